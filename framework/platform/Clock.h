@@ -1,0 +1,29 @@
+// The one seam through which the program reads time: milliseconds since start, the
+// high-resolution counter and its frequency, and the millisecond sleep. The default source is
+// SDL's; tests install a manual clock whose sleep advances it, so nothing in a test waits.
+#pragma once
+#include <cstdint>
+
+namespace Vorla
+{
+
+class ClockSource
+{
+public:
+	virtual ~ClockSource() = default;
+	virtual uint32_t GetTicks() = 0;
+	virtual uint64_t GetPerformanceCounter() = 0;
+	virtual uint64_t GetPerformanceFrequency() = 0;
+	virtual void Delay(uint32_t theMilliseconds) = 0;
+};
+
+// Installs a clock for the whole process; null restores SDL's. The caller keeps ownership.
+void SetClockSource(ClockSource* theClock);
+ClockSource& GetClockSource();
+
+uint32_t ClockGetTicks();
+uint64_t ClockGetPerformanceCounter();
+uint64_t ClockGetPerformanceFrequency();
+void ClockDelay(uint32_t theMilliseconds);
+
+} // namespace Vorla

@@ -1,0 +1,41 @@
+// Captures what SDL's log receives while the object lives, so tests can check what was logged
+// and at which priority.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+
+struct LogEntry
+{
+	int mCategory;
+	SDL_LogPriority mPriority;
+	std::string mMessage;
+};
+
+class LogCapture
+{
+public:
+	LogCapture();
+	~LogCapture();
+	LogCapture(const LogCapture&) = delete;
+	LogCapture& operator=(const LogCapture&) = delete;
+
+	const std::vector<LogEntry>& Entries() const { return mEntries; }
+	bool Contains(const std::string& theText) const;
+	void Clear() { mEntries.clear(); }
+
+private:
+	static void Callback(void* theUserData, int theCategory, SDL_LogPriority thePriority,
+		const char* theMessage);
+
+	std::vector<LogEntry> mEntries;
+	SDL_LogOutputFunction mOldFunction = nullptr;
+	void* mOldUserData = nullptr;
+	SDL_LogPriority mOldPriority = SDL_LOG_PRIORITY_INFO;
+};
+
+} // namespace TarvonTest

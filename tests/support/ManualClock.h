@@ -1,0 +1,38 @@
+// A clock the test drives: time moves only through Advance and through the program's own
+// sleeps, which return at once after moving the clock forward.
+#pragma once
+#include "framework/platform/Clock.h"
+
+#include <cstdint>
+
+namespace TarvonTest
+{
+
+class ManualClock final : public Vorla::ClockSource
+{
+public:
+	// Installs itself as the process clock until destroyed.
+	explicit ManualClock(uint32_t theStartTicks = 0);
+	~ManualClock() override;
+	ManualClock(const ManualClock&) = delete;
+	ManualClock& operator=(const ManualClock&) = delete;
+
+	void Advance(uint32_t theMilliseconds) { mMicroseconds += uint64_t(theMilliseconds) * 1000; }
+	void AdvanceMicroseconds(uint64_t theMicroseconds) { mMicroseconds += theMicroseconds; }
+	uint32_t SleptMilliseconds() const { return mSlept; }
+
+	uint32_t GetTicks() override { return static_cast<uint32_t>(mMicroseconds / 1000); }
+	uint64_t GetPerformanceCounter() override { return mMicroseconds; }
+	uint64_t GetPerformanceFrequency() override { return 1000000; }
+	void Delay(uint32_t theMilliseconds) override
+	{
+		mSlept += theMilliseconds;
+		Advance(theMilliseconds);
+	}
+
+private:
+	uint64_t mMicroseconds;
+	uint32_t mSlept = 0;
+};
+
+} // namespace TarvonTest
