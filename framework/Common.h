@@ -1,0 +1,136 @@
+// Shared free functions of the framework: text helpers (case, trimming, strict number parsing,
+// formatting, XML entities, memory cursors), the two logging calls, and the path, folder and
+// file helpers through which every subsystem names its files.
+#pragma once
+#include <cstdarg>
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#if defined(__GNUC__) || defined(__clang__)
+#define VORLA_PRINTF_FORMAT(theFormatIndex, theFirstArg) \
+	__attribute__((format(printf, theFormatIndex, theFirstArg)))
+#else
+#define VORLA_PRINTF_FORMAT(theFormatIndex, theFirstArg)
+#endif
+
+namespace Vorla
+{
+
+// ---- Case and comparison ----
+
+// Copies with every byte passed through toupper / tolower; only ASCII letters change.
+std::string StringToUpper(std::string_view theString);
+std::string StringToLower(std::string_view theString);
+std::string Upper(std::string_view theString);
+std::string Lower(std::string_view theString);
+
+// Index of the first case-insensitive occurrence of theFind in theStr, or -1. An empty
+// theStr always gives -1; an empty theFind is found at 0 in a non-empty theStr.
+int StrFindNoCase(const char* theStr, const char* theFind);
+// Whether theStr begins with thePrefix, comparing at most theMaxLength bytes without case.
+// True when theMaxLength is 0 or less.
+bool StrPrefixNoCase(const char* theStr, const char* thePrefix, int theMaxLength = 10000000);
+
+// ---- Trimming ----
+
+// Removes leading and trailing white space, ASCII and the Unicode spaces, decoding UTF-8.
+std::string Trim(std::string_view theString);
+
+// ---- Number parsing ----
+
+// Strict parses: *theIntVal / *theDoubleVal is set to 0 first and receives the value only
+// when the whole text was consumed. Integers outside 32 bits clamp and still succeed.
+bool StringToInt(const std::string& theString, int* theIntVal);
+bool StringToDouble(const std::string& theString, double* theDoubleVal);
+
+// ---- Formatting and logging ----
+
+// printf-style formatting into a new string of exactly the needed size; a format the runtime
+// rejects, or one producing nothing, gives the empty string.
+std::string VFormat(const char* theFormat, va_list theArgs);
+std::string StrFormat(const char* theFormat, ...) VORLA_PRINTF_FORMAT(1, 2);
+
+// The framework's only logging: SDL's application category at information (PrintF) or error
+// (LogError) priority. An empty text is not logged; callers write their own line ends.
+void PrintF(const char* theFormat, ...) VORLA_PRINTF_FORMAT(1, 2);
+void LogError(const char* theFormat, ...) VORLA_PRINTF_FORMAT(1, 2);
+
+// ---- XML entities ----
+
+std::string XMLEncodeString(std::string_view theString);
+// Replaces "&name;" references; unknown names give '&', an '&' without a later ';' stays.
+std::string XMLDecodeString(std::string_view theString);
+
+// ---- Memory cursor ----
+// The cursor points into a buffer owned by the caller and moves on by the bytes copied.
+
+void SMemW(void*& theCursor, const void* theSource, size_t theCount);
+// Writes a 64-bit little-endian length, then the bytes without a terminator.
+void SMemWStr(void*& theCursor, std::string_view theString);
+// The read forms take the end of the buffer: when the bytes are not all there they copy
+// nothing, leave the cursor where it was and return false.
+bool SMemR(void*& theCursor, void* theDest, size_t theCount, const void* theEnd);
+bool SMemRStr(void*& theCursor, std::string& theString, const void* theEnd);
+
+// ---- Substitution and grouping ----
+
+using DefinesMap = std::map<std::string, std::string>;
+
+// Replaces "%name%" by the value of name in theDefinesMap (nothing when absent), rescanning
+// from the start after each replacement. A table that refers back to itself never ends.
+std::string Evaluate(std::string_view theString, const DefinesMap& theDefinesMap);
+// Decimal digits grouped by three with ",", "-" in front of a negative value.
+std::string CommaSeperate(int theValue);
+
+// ---- The two process-wide folders ----
+
+extern std::filesystem::path gResourceFolder;
+extern std::string gResourceFolderStr;
+extern std::filesystem::path gAppDataFolder;
+
+// The generic form of a path: "/" separators, runs of separators collapsed, a trailing
+// separator kept.
+std::string PathToU8(const std::filesystem::path& thePath);
+
+void SetResourceFolder(std::string_view theFolder);
+const std::string& GetResourceFolder();
+void SetAppDataFolder(std::string_view theFolder);
+std::string GetAppDataFolder();
+// The folder joined with a relative path (a rooted path replaces the folder).
+std::string GetResourcePath(std::string_view theRelative);
+std::string GetAppDataPath(std::string_view theRelative);
+
+// ---- Lexical path operations (no file-system access) ----
+// A "\" in any path counts as "/". Roots are POSIX roots: only a leading "/" roots a path.
+
+// An absolute, lexically normal form of thePath: rooted paths as they are, others joined to
+// theBase (or to the current folder when theBase is empty).
+std::string GetPathFrom(std::string_view thePath, std::string_view theBase);
+std::string GetFullPath(std::string_view thePath);
+// The lexically normal form ("." and ".." resolved); a trailing separator stays.
+std::string RemoveTrailingSlash(std::string_view thePath);
+// The parent of thePath, with "/" appended when theAddSlash is set and the result not empty.
+std::string GetFileDir(std::string_view thePath, bool theAddSlash = false);
+// The last component when it is a file name, else empty; its stem with theNoExtension.
+std::string GetFileName(std::string_view thePath, bool theNoExtension = false);
+bool IsPathRooted(std::string_view thePath);
+
+// ---- File-system operations (errors become the documented results; nothing throws) ----
+
+// The current working folder, or empty when it cannot be read.
+std::string GetCurDir();
+// Creates the folder and its missing parents; reports nothing.
+void MkDir(std::string_view thePath);
+// True for an existing file or folder of any kind. This tests the disk; the application's
+// own FileExists goes through the package layer instead.
+bool FileExists(std::string_view thePath);
+// Removes a file or a folder with everything below it; true only when it existed and every
+// removal succeeded.
+bool Deltree(std::string_view thePath);
+// Does nothing and returns false.
+bool AllowAllAccess(std::string_view thePath);
+
+} // namespace Vorla
