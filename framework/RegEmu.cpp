@@ -1,0 +1,279 @@
+// The settings store and its "REGEMU" file: little-endian fields read and written through the
+// byte buffer. The loader trusts no count or size from the file, and the writer replaces the
+// file through the crash-safe write so a failed save never loses the settings already on disk.
+#include "framework/RegEmu.h"
+
+#include "framework/Buffer.h"
+#include "framework/Common.h"
+#include "framework/fcaseopen.h"
+#include "framework/platform/SafeFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace regemu
+{
+
+namespace
+{
+
+using ValueMap = std::map<std::string, RegValue>;
+
+std::map<std::string, ValueMap> registry;
+std::string currFile;
+
+constexpr char REGEMU_MAGIC[6] = {'R', 'E', 'G', 'E', 'M', 'U'};
+constexpr uint16_t REGEMU_VERSION = 1;
+
+// Reads the whole file into theBuffer; appending stops at the buffer's size limit, and the
+// parse then meets that end like a short read.
+bool ReadWholeFile(const std::string& theFileName, Vorla::Buffer* theBuffer)
+{
+	FILE* aFile = fcaseopen(theFileName.c_str(), "rb");
+	if (aFile == nullptr)
+		return false;
+	uint8_t aChunk[4096];
+	size_t aRead;
+	while ((aRead = std::fread(aChunk, 1, sizeof(aChunk), aFile)) > 0
+		&& theBuffer->GetDataLen() < Vorla::Buffer::MAX_BYTES)
+		theBuffer->WriteBytes(aChunk, static_cast<int>(aRead));
+	std::fclose(aFile);
+	return true;
+}
+
+// Field reads over the loaded file, each checked against the bytes that remain.
+class FileReader
+{
+public:
+	explicit FileReader(const Vorla::Buffer& theBuffer) : mBuffer(theBuffer) {}
+
+	uint32_t BytesLeft() const
+	{
+		return static_cast<uint32_t>(mBuffer.GetDataLen() - mBuffer.mReadBitPos / 8);
+	}
+	bool ReadUInt16(uint16_t* theValue) const
+	{
+		if (BytesLeft() < 2)
+			return false;
+		*theValue = static_cast<uint16_t>(mBuffer.ReadShort());
+		return true;
+	}
+	bool ReadUInt32(uint32_t* theValue) const
+	{
+		if (BytesLeft() < 4)
+			return false;
+		*theValue = mBuffer.ReadUInt32();
+		return true;
+	}
+	bool ReadBytes(std::vector<uint8_t>* theBytes, uint32_t theCount) const
+	{
+		if (BytesLeft() < theCount)
+			return false;
+		theBytes->resize(theCount);
+		mBuffer.ReadBytes(theBytes->data(), static_cast<int>(theCount));
+		return true;
+	}
+	// A name field: its size (name length + 1), then the name and its zero byte. A size of 0
+	// is damage. The name is the text up to the first zero byte, or the whole field.
+	bool ReadName(std::string* theName) const
+	{
+		uint32_t aSize;
+		std::vector<uint8_t> aField;
+		if (!ReadUInt32(&aSize) || aSize == 0 || !ReadBytes(&aField, aSize))
+			return false;
+		const void* aZero = std::memchr(aField.data(), 0, aField.size());
+		const size_t aLength = aZero != nullptr
+			? static_cast<size_t>(static_cast<const uint8_t*>(aZero) - aField.data())
+			: aField.size();
+		theName->assign(reinterpret_cast<const char*>(aField.data()), aLength);
+		return true;
+	}
+
+private:
+	const Vorla::Buffer& mBuffer;
+};
+
+// Reads one key record into the store; false at a short read or a damaged size.
+bool LoadKey(const FileReader& theReader)
+{
+	std::string aKeyName;
+	if (!theReader.ReadName(&aKeyName))
+		return false;
+	ValueMap& aValues = registry[aKeyName];
+	aValues.clear();
+	uint32_t aValueCount;
+	if (!theReader.ReadUInt32(&aValueCount))
+		return false;
+	for (uint32_t i = 0; i < aValueCount; i++)
+	{
+		std::string aValueName;
+		RegValue aValue;
+		if (!theReader.ReadName(&aValueName) || !theReader.ReadUInt32(&aValue.mType)
+			|| !theReader.ReadUInt32(&aValue.mLength)
+			|| !theReader.ReadBytes(&aValue.mValueBytes, aValue.mLength))
+			return false;
+		aValues[aValueName] = std::move(aValue);
+	}
+	return true;
+}
+
+void WriteName(Vorla::Buffer& theBuffer, const std::string& theName)
+{
+	theBuffer.WriteUInt32(static_cast<uint32_t>(theName.size() + 1));
+	theBuffer.WriteBytes(reinterpret_cast<const uint8_t*>(theName.data()),
+		static_cast<int>(theName.size()));
+	theBuffer.WriteByte(0);
+}
+
+// The byte count of the whole file, so that a store beyond the buffer's limit is refused
+// rather than written cut short.
+size_t FileSize()
+{
+	size_t aSize = sizeof(REGEMU_MAGIC) + 2 + 4;
+	for (const auto& [aKeyName, aValues] : registry)
+	{
+		aSize += 4 + aKeyName.size() + 1 + 4;
+		for (const auto& [aValueName, aValue] : aValues)
+			aSize += 4 + aValueName.size() + 1 + 4 + 4 + aValue.mValueBytes.size();
+	}
+	return aSize;
+}
+
+void SaveToFile()
+{
+	if (currFile.empty())
+	{
+		Vorla::PrintF("RegEmu: Filename not specified, can't save\n");
+		return;
+	}
+	const size_t anExpected = FileSize();
+	Vorla::Buffer aBuffer;
+	if (anExpected <= static_cast<size_t>(Vorla::Buffer::MAX_BYTES))
+	{
+		aBuffer.WriteBytes(reinterpret_cast<const uint8_t*>(REGEMU_MAGIC), sizeof(REGEMU_MAGIC));
+		aBuffer.WriteShort(static_cast<int16_t>(REGEMU_VERSION));
+		aBuffer.WriteUInt32(static_cast<uint32_t>(registry.size()));
+		for (const auto& [aKeyName, aValues] : registry)
+		{
+			WriteName(aBuffer, aKeyName);
+			aBuffer.WriteUInt32(static_cast<uint32_t>(aValues.size()));
+			for (const auto& [aValueName, aValue] : aValues)
+			{
+				WriteName(aBuffer, aValueName);
+				aBuffer.WriteUInt32(aValue.mType);
+				aBuffer.WriteUInt32(static_cast<uint32_t>(aValue.mValueBytes.size()));
+				aBuffer.WriteBytes(aValue.mValueBytes.data(),
+					static_cast<int>(aValue.mValueBytes.size()));
+			}
+		}
+	}
+	if (static_cast<size_t>(aBuffer.GetDataLen()) != anExpected
+		|| !Vorla::SafeWriteFile(currFile, aBuffer.GetDataPtr(),
+			static_cast<size_t>(aBuffer.GetDataLen())))
+		Vorla::PrintF("RegEmu: Couldn't open '%s' for writing\n", currFile.c_str());
+}
+
+} // namespace
+
+void SetRegFile(const std::string& theFileName)
+{
+	currFile = theFileName;
+	registry.clear();
+
+	Vorla::Buffer aBuffer;
+	if (!ReadWholeFile(theFileName, &aBuffer))
+	{
+		Vorla::PrintF("RegEmu: Can't read '%s': File does not exist\n", theFileName.c_str());
+		return;
+	}
+	FileReader aReader(aBuffer);
+	std::vector<uint8_t> aMagic;
+	if (!aReader.ReadBytes(&aMagic, sizeof(REGEMU_MAGIC))
+		|| std::memcmp(aMagic.data(), REGEMU_MAGIC, sizeof(REGEMU_MAGIC)) != 0)
+	{
+		Vorla::PrintF("RegEmu: Can't read '%s': Invalid header\n", theFileName.c_str());
+		return;
+	}
+	// The version is not tested: later versions load like version 1.
+	uint16_t aVersion;
+	uint32_t aKeyCount;
+	if (!aReader.ReadUInt16(&aVersion) || !aReader.ReadUInt32(&aKeyCount))
+		return;
+	// NOTE: the counts come from the file, so they bound loops, never reservations; every
+	// record consumes bytes, so a huge count simply runs into the end of the data.
+	for (uint32_t i = 0; i < aKeyCount; i++)
+	{
+		if (!LoadKey(aReader))
+			return;
+	}
+	Vorla::PrintF("RegEmu: Loaded from '%s': %zu total key(s)\n", theFileName.c_str(),
+		registry.size());
+}
+
+bool RegistryRead(const std::string& theKey, const std::string& theValue, uint32_t* theType,
+	uint8_t* theData, uint32_t* theLength)
+{
+	auto aKey = registry.find(theKey);
+	if (aKey == registry.end())
+	{
+		Vorla::PrintF("RegEmu: Key '%s' does not exist\n", theKey.c_str());
+		return false;
+	}
+	auto aValue = aKey->second.find(theValue);
+	if (aValue == aKey->second.end())
+	{
+		Vorla::PrintF("RegEmu: Value '%s' does not exist\n", theValue.c_str());
+		return false;
+	}
+	const RegValue& aStored = aValue->second;
+	// As a registry answers a too-small area: nothing copied, the caller keeps its default.
+	if (aStored.mValueBytes.size() > *theLength)
+		return false;
+	*theType = aStored.mType;
+	*theLength = static_cast<uint32_t>(aStored.mValueBytes.size());
+	if (!aStored.mValueBytes.empty())
+		std::memcpy(theData, aStored.mValueBytes.data(), aStored.mValueBytes.size());
+	return true;
+}
+
+bool RegistryWrite(const std::string& theKey, const std::string& theValue, uint32_t theType,
+	const uint8_t* theData, uint32_t theLength)
+{
+	RegValue aValue;
+	aValue.mType = theType;
+	if (theData != nullptr)
+		aValue.mValueBytes.assign(theData, theData + theLength);
+	aValue.mLength = static_cast<uint32_t>(aValue.mValueBytes.size());
+	registry[theKey][theValue] = std::move(aValue);
+	SaveToFile();
+	return true;
+}
+
+bool RegistryEraseKey(const std::string& theKey)
+{
+	auto aKey = registry.find(theKey);
+	if (aKey == registry.end())
+		return false;
+	registry.erase(aKey);
+	Vorla::PrintF("RegEmu: Erased key '%s'\n", theKey.c_str());
+	SaveToFile();
+	return true;
+}
+
+bool RegistryEraseValue(const std::string& theKey, const std::string& theValue)
+{
+	auto aKey = registry.find(theKey);
+	if (aKey == registry.end())
+		return false;
+	auto aValue = aKey->second.find(theValue);
+	if (aValue == aKey->second.end())
+		return false;
+	aKey->second.erase(aValue);
+	Vorla::PrintF("RegEmu: Erased value '%s' from key '%s'\n", theValue.c_str(),
+		theKey.c_str());
+	SaveToFile();
+	return true;
+}
+
+} // namespace regemu
