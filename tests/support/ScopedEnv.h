@@ -1,0 +1,35 @@
+// Sets an environment variable for the life of the object and restores the old value (or
+// its absence) afterwards; used to choose SDL's audio driver before audio starts.
+#pragma once
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace TarvonTest
+{
+
+class ScopedEnv
+{
+public:
+	ScopedEnv(const char* theName, const std::string& theValue) : mName(theName)
+	{
+		if (const char* anOld = std::getenv(theName))
+			mOld = anOld;
+		setenv(theName, theValue.c_str(), 1);
+	}
+	~ScopedEnv()
+	{
+		if (mOld)
+			setenv(mName.c_str(), mOld->c_str(), 1);
+		else
+			unsetenv(mName.c_str());
+	}
+	ScopedEnv(const ScopedEnv&) = delete;
+	ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+	std::string mName;
+	std::optional<std::string> mOld;
+};
+
+} // namespace TarvonTest
