@@ -1,0 +1,500 @@
+// The application object itself: the program's run from the entry point, construction,
+// start-up (Init), the run of the main loop with its end-of-run statistics (Start), shutdown
+// with its thread rule, destruction in its fixed order, and the small fixed operations.
+#include "framework/VorlaAppBase.h"
+
+#include "framework/Common.h"
+#include "framework/Dialog.h"
+#include "framework/GLImage.h"
+#include "framework/GLInterface.h"
+#include "framework/MTRand.h"
+#include "framework/MemoryImageBlend.h"
+#include "framework/MusicInterface.h"
+#include "framework/PakInterface.h"
+#include "framework/ResourceManager.h"
+#include "framework/SDLSoundManager.h"
+#include "framework/Widget.h"
+#include "framework/WidgetManager.h"
+#include "framework/platform/Clock.h"
+#include "framework/platform/SystemUI.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+namespace Vorla
+{
+
+VorlaAppBase* gVorlaAppBase = nullptr;
+std::vector<std::string> gUtf8ArgsStorage;
+std::vector<char*> gUtf8Argv;
+
+namespace
+{
+
+// The organisation part of the per-user folder.
+constexpr const char* kPrefOrganisation = "org.tarvon";
+constexpr const char* kPrefApplication = "Tarvon";
+
+// Whether theText is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool IsValidUTF8(std::string_view theText)
+{
+	size_t i = 0;
+	while (i < theText.size())
+	{
+		unsigned char aLead = static_cast<unsigned char>(theText[i]);
+		int aCount;
+		uint32_t aCode;
+		if (aLead < 0x80)
+		{
+			i++;
+			continue;
+		}
+		else if (aLead >= 0xC2 && aLead <= 0xDF)
+		{
+			aCount = 1;
+			aCode = aLead & 0x1F;
+		}
+		else if (aLead >= 0xE0 && aLead <= 0xEF)
+		{
+			aCount = 2;
+			aCode = aLead & 0x0F;
+		}
+		else if (aLead >= 0xF0 && aLead <= 0xF4)
+		{
+			aCount = 3;
+			aCode = aLead & 0x07;
+		}
+		else
+			return false;
+		if (i + aCount >= theText.size())
+			return false;
+		for (int j = 1; j <= aCount; j++)
+		{
+			unsigned char aByte = static_cast<unsigned char>(theText[i + j]);
+			if ((aByte & 0xC0) != 0x80)
+				return false;
+			aCode = (aCode << 6) | (aByte & 0x3F);
+		}
+		static constexpr uint32_t kMinCode[4] = { 0, 0x80, 0x800, 0x10000 };
+		if (aCode < kMinCode[aCount] || aCode > 0x10FFFF || (aCode >= 0xD800 && aCode <= 0xDFFF))
+			return false;
+		i += aCount + 1;
+	}
+	return true;
+}
+
+} // namespace
+
+void BuildUtf8Args(int argc, char** argv)
+{
+	gUtf8ArgsStorage.clear();
+	gUtf8Argv.clear();
+	int aCount = argc > 0 && argv != nullptr ? argc : 0;
+	gUtf8ArgsStorage.reserve(aCount);
+	gUtf8Argv.reserve(aCount);
+	for (int i = 0; i < aCount; i++)
+	{
+		std::string_view anArg = argv[i] != nullptr ? std::string_view(argv[i]) : std::string_view();
+		gUtf8ArgsStorage.emplace_back(IsValidUTF8(anArg) ? std::string(anArg) : std::string());
+	}
+	for (std::string& anArg : gUtf8ArgsStorage)
+		gUtf8Argv.push_back(anArg.data());
+}
+
+int RunApplication(int argc, char** argv, VorlaAppBase* (*theMaker)())
+{
+	BuildUtf8Args(argc, argv);
+	VorlaAppBase* anApp = theMaker != nullptr ? theMaker() : nullptr;
+	if (anApp == nullptr)
+		return 1;
+	anApp->SetArgs(static_cast<int>(gUtf8Argv.size()), gUtf8Argv.empty() ? nullptr : gUtf8Argv.data());
+	anApp->Init();
+	anApp->Start();
+	anApp->Shutdown();
+	delete anApp;
+	return 0;
+}
+
+VorlaAppBase::VorlaAppBase()
+{
+	gVorlaAppBase = this;
+	SDL_Init(SDL_INIT_TIMER);
+	mOnlyOneInstance = true;
+
+	char* aBasePath = SDL_GetBasePath();
+	mResourceDir = aBasePath != nullptr ? aBasePath : "";
+	SDL_free(aBasePath);
+
+	mStartTicks = ClockGetTicks();
+	mLastDrawTick = ClockGetTicks();
+	mNextDrawTick = ClockGetTicks();
+
+	mProdName = "Product";
+	mTitle = "VorlaApp";
+	mWindowAspect = Ratio(4, 3);
+	std::copy(kAdd8BitMaxTable.begin(), kAdd8BitMaxTable.end(), mAdd8BitMaxTable);
+
+	SetString("DIALOG_BUTTON_OK", "OK");
+	SetString("DIALOG_BUTTON_CANCEL", "CANCEL");
+	SetString("UPDATE_CHECK_TITLE", "Update Check");
+	SetString("UPDATE_CHECK_BODY", "Checking if there are any updates available for this product ...");
+	SetString("UP_TO_DATE_TITLE", "Up to Date");
+	SetString("UP_TO_DATE_BODY", "There are no updates available for this product at this time.");
+	SetString("NEW_VERSION_TITLE", "New Version");
+	SetString("NEW_VERSION_BODY",
+		"There is an update available for this product.  Would you like to visit the web site to download it?");
+
+	mDemoPrefix = "vorlaapp";
+	mDemoFileName = mDemoPrefix + ".dmo";
+
+	mWidgetManager = new WidgetManager(this);
+	mResourceManager = new ResourceManager(this);
+
+	mPrimaryThreadId = std::this_thread::get_id();
+}
+
+// The framework's own shutdown steps, run once on the main thread.
+void VorlaAppBase::ShutdownSteps()
+{
+	if (mRecordingDemo)
+	{
+		WriteDemoTimingBlock();
+		mDemoBuffer.WriteNumBits(0, 1);
+		mDemoBuffer.WriteNumBits(DEMO_CLOSE, 5);
+	}
+	mShutdown = true;
+	mExitUpdateLoop = true;
+	ShutdownHook();
+	if (mMusicInterface != nullptr)
+		mMusicInterface->StopAllMusic();
+	if (mSettingsRead)
+		WriteToRegistry();
+}
+
+VorlaAppBase::~VorlaAppBase()
+{
+	// NOTE: the derived parts are gone here, so the calls below reach the framework's bodies.
+	if (IsMainThread())
+	{
+		if (!mShutdown)
+			ShutdownSteps();
+	}
+	else
+		mShutdownRequested = true;
+
+	WaitForLoadingThread();
+
+	for (auto& anEntry : mDialogMap)
+	{
+		mWidgetManager->RemoveWidget(anEntry.second);
+		delete anEntry.second;
+	}
+	mDialogMap.clear();
+	mDialogList.clear();
+	// Widgets still queued when no timing step followed would otherwise be lost.
+	for (WidgetSafeDeleteInfo& anInfo : mSafeDeleteList)
+		delete anInfo.mWidget;
+	mSafeDeleteList.clear();
+
+	delete mWidgetManager;
+	mWidgetManager = nullptr;
+	delete mResourceManager;
+	mResourceManager = nullptr;
+
+	for (auto& anEntry : mSharedImageMap)
+	{
+		delete anEntry.second.mImage;
+		anEntry.second.mImage = nullptr;
+	}
+	mSharedImageMap.clear();
+
+	delete mGLInterface;
+	mGLInterface = nullptr;
+	delete mMusicInterface;
+	mMusicInterface = nullptr;
+	delete mSoundManager;
+	mSoundManager = nullptr;
+
+	ReleaseCursors();
+
+	gVorlaAppBase = nullptr;
+	WriteDemoBuffer();
+}
+
+void VorlaAppBase::SetArgs(int argc, char** argv)
+{
+	mArgc = argc;
+	mArgv = argv;
+}
+
+void VorlaAppBase::Init()
+{
+	mPrimaryThreadId = std::this_thread::get_id();
+	if (mShutdown)
+		return;
+
+	if (!ChangeDirHook(mResourceDir.c_str()))
+	{
+		SetResourceFolder(mResourceDir);
+		if (gPakInterface != nullptr)
+			gPakInterface->RefreshModResourceDir();
+	}
+	if (gPakInterface != nullptr)
+		gPakInterface->AddPakFile(GetResourcePath("main.pak"));
+
+	if (mPlayingDemo)
+	{
+		std::string anError;
+		if (!ReadDemoBuffer(anError))
+		{
+			mPlayingDemo = false;
+			Popup(anError);
+			DoExit(1);
+		}
+	}
+
+	InitPropertiesHook();
+	ChooseAppDataFolder();
+	ReadFromRegistry();
+	SeedRandom();
+	srand(ClockGetTicks());
+	PreDisplayHook();
+
+	TRect<int> aScreen(0, 0, mWidth, mHeight);
+	mWidgetManager->Resize(aScreen, aScreen);
+	MakeWindow();
+	if (mGLInterface == nullptr)
+	{
+		LogError("FATAL: Failed to create OpenGL interface.");
+		mShutdown = true;
+		return;
+	}
+	if (mPlayingDemo)
+	{
+		PrepareDemoCommand(true);
+		mDemoNeedsCommand = true;
+		mIsWindowed = mDemoBuffer.ReadBoolean();
+		mRefreshRate = mDemoBuffer.ReadByte();
+	}
+
+	if (mSoundManager == nullptr)
+		mSoundManager = new SDLSoundManager();
+	SetSfxVolume(mSfxVolume);
+	mMusicInterface = CreateMusicInterface();
+	SetMusicVolume(mMusicVolume);
+
+	if (mIsScreenSaver)
+	{
+		mCursorNum = CURSOR_NONE;
+		EnforceCursor();
+	}
+	InitHook();
+	InitInput();
+	mInitialized = true;
+}
+
+// Start-up steps 7 to 9: the per-user data folder.
+void VorlaAppBase::ChooseAppDataFolder()
+{
+	char* aPrefPath = SDL_GetPrefPath(kPrefOrganisation, kPrefApplication);
+	if (aPrefPath != nullptr)
+	{
+		SetAppDataFolder(aPrefPath);
+		SDL_free(aPrefPath);
+	}
+	if (mIsScreenSaver)
+		mOnlyOneInstance = false;
+	if (!mUserDataDirOverride.empty())
+		SetAppDataFolder(mUserDataDirOverride);
+	else if (GetAppDataFolder().empty())
+		SetAppDataFolder(GetResourcePath("savedata"));
+}
+
+// Start-up step 11: the seed of the global generator, and the start of a recording.
+void VorlaAppBase::SeedRandom()
+{
+	if (mPlayingDemo)
+		return;
+	mRandSeed = ClockGetTicks();
+	SRand(mRandSeed);
+	if (!mRecordingDemo)
+		return;
+	time_t aNow = time(nullptr);
+	mDemoStartTime = static_cast<int64_t>(aNow);
+	struct tm aLocal = {};
+	if (localtime_r(&aNow, &aLocal) != nullptr)
+		mDemoTimeZoneOffset = static_cast<int32_t>(static_cast<int64_t>(timegm(&aLocal)) - mDemoStartTime);
+}
+
+void VorlaAppBase::Start()
+{
+	if (mShutdown)
+		return;
+	if (mAutoStartLoadingThread && !mLoadingThreadStarted)
+		StartLoadingThread();
+
+	uint32_t aStartTicks = ClockGetTicks();
+	mRunning = true;
+	mTimerTicks = aStartTicks;
+	mLastUserInputTicks = aStartTicks;
+
+	while (!mShutdown)
+		DoMainLoop();
+
+	ProcessSafeDeleteList();
+	mRunning = false;
+	WaitForLoadingThread();
+
+	PrintF("Seconds       = %g\r\n", static_cast<uint32_t>(ClockGetTicks() - aStartTicks) / 1000.0);
+	PrintF("Sleep Count   = %u\r\n", mSleepCount);
+	PrintF("Update Count  = %u\r\n", mUpdateCount);
+	PrintF("Draw Count    = %u\r\n", mDrawCount);
+	PrintF("Draw Time     = %llu\r\n", static_cast<unsigned long long>(mDrawTime));
+	PrintF("Screen Blt    = %u\r\n", mScreenBltTime);
+	uint64_t aTotalTime = mDrawTime + mScreenBltTime;
+	if (aTotalTime != 0)
+		PrintF("Avg FPS       = %llu\r\n", static_cast<unsigned long long>(uint64_t(mDrawCount) * 1000 / aTotalTime));
+
+	PreTerminate();
+	WriteToRegistry();
+}
+
+void VorlaAppBase::Shutdown()
+{
+	if (!IsMainThread())
+	{
+		mShutdownRequested = true;
+		return;
+	}
+	if (mShutdown)
+		return;
+	ShutdownSteps();
+}
+
+void VorlaAppBase::DoExit(int theCode)
+{
+	std::exit(theCode);
+}
+
+bool VorlaAppBase::IsScreenSaver()
+{
+	return mIsScreenSaver;
+}
+
+void VorlaAppBase::HandleGameAlreadyRunning()
+{
+	if (mOnlyOneInstance)
+		DoExit(0);
+}
+
+bool VorlaAppBase::AppCanRestore()
+{
+	return true;
+}
+
+std::string VorlaAppBase::GetProductVersion(const std::string&)
+{
+	return "0";
+}
+
+bool VorlaAppBase::ChangeDirHook(const char*)
+{
+	return false;
+}
+
+bool VorlaAppBase::DebugKeyDown(int)
+{
+	return false;
+}
+
+void VorlaAppBase::HandleNotifyGameMessage(int)
+{
+}
+
+void VorlaAppBase::InitHook()
+{
+}
+
+void VorlaAppBase::ShutdownHook()
+{
+}
+
+void VorlaAppBase::PreTerminate()
+{
+}
+
+void VorlaAppBase::PreDisplayHook()
+{
+}
+
+void VorlaAppBase::InitPropertiesHook()
+{
+}
+
+void VorlaAppBase::ReservedAppHook()
+{
+}
+
+bool VorlaAppBase::Is3DAccelerated()
+{
+	return true;
+}
+
+bool VorlaAppBase::Is3DAccelerationSupported()
+{
+	return true;
+}
+
+bool VorlaAppBase::Is3DAccelerationRecommended()
+{
+	return true;
+}
+
+void VorlaAppBase::Set3DAcclerated(bool, bool)
+{
+}
+
+void VorlaAppBase::RestoreScreenResolution()
+{
+}
+
+void VorlaAppBase::ShowMemoryUsage()
+{
+}
+
+void VorlaAppBase::StartCursorThread()
+{
+}
+
+void VorlaAppBase::CursorThreadProcStub(void*)
+{
+}
+
+bool VorlaAppBase::OpenURL(const std::string& theURL, bool shutdownOnOpen)
+{
+	if (mIsOpeningURL && mOpeningURL == theURL)
+		return true;
+	mIsOpeningURL = true;
+	mOpeningURL = theURL;
+	mShutdownOnURLOpen = shutdownOnOpen;
+	mOpeningURLTime = ClockGetTicks();
+	return true;
+}
+
+void VorlaAppBase::URLOpenFailed(const std::string&)
+{
+	mIsOpeningURL = false;
+}
+
+void VorlaAppBase::URLOpenSucceeded(const std::string&)
+{
+	mIsOpeningURL = false;
+	if (mShutdownOnURLOpen)
+		Shutdown();
+}
+
+} // namespace Vorla

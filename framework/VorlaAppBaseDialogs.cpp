@@ -1,0 +1,256 @@
+// The dialog registry of the application object (dialogs by id, sized and shown on adding,
+// queued for deletion on closing), the depth-aware deferred deletion of widgets, and the
+// popups: the fatal-error box, the logged message box and the resource-error exit.
+#include "framework/VorlaAppBase.h"
+
+#include "framework/Common.h"
+#include "framework/Dialog.h"
+#include "framework/MTRand.h"
+#include "framework/ResourceManager.h"
+#include "framework/WidgetManager.h"
+#include "framework/platform/Clock.h"
+#include "framework/platform/SystemUI.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace Vorla
+{
+
+Dialog* VorlaAppBase::NewDialog(int theDialogId, bool isModal, const std::string& theDialogHeader,
+	const std::string& theDialogLines, const std::string& theDialogFooter, int theButtonMode)
+{
+	return new Dialog(nullptr, nullptr, theDialogId, isModal, theDialogHeader, theDialogLines, theDialogFooter,
+		theButtonMode);
+}
+
+Dialog* VorlaAppBase::DoDialog(int theDialogId, bool isModal, const std::string& theDialogHeader,
+	const std::string& theDialogLines, const std::string& theDialogFooter, int theButtonMode)
+{
+	KillDialog(theDialogId);
+	Dialog* aDialog = NewDialog(theDialogId, isModal, theDialogHeader, theDialogLines, theDialogFooter, theButtonMode);
+	AddDialog(theDialogId, aDialog);
+	return aDialog;
+}
+
+Dialog* VorlaAppBase::GetDialog(int theDialogId)
+{
+	auto anItr = mDialogMap.find(theDialogId);
+	return anItr != mDialogMap.end() ? anItr->second : nullptr;
+}
+
+void VorlaAppBase::AddDialog(int theDialogId, Dialog* theDialog)
+{
+	// NOTE: adding the dialog that is already registered under this id changes nothing; closing
+	// it first would queue it for deletion while it stays registered.
+	if (GetDialog(theDialogId) == theDialog)
+		return;
+	KillDialog(theDialogId);
+
+	if (theDialog->mWidth == 0)
+	{
+		int aWidth = mWidth / 2;
+		int aHeight = theDialog->GetPreferredHeight(aWidth);
+		theDialog->Resize((mWidth - aWidth) / 2, mHeight / 5, aWidth, aHeight);
+	}
+	mDialogMap[theDialogId] = theDialog;
+	mDialogList.push_back(theDialog);
+	mWidgetManager->AddWidget(theDialog);
+	if (theDialog->IsModal())
+	{
+		mWidgetManager->AddBaseModal(theDialog);
+		ModalOpen();
+	}
+}
+
+void VorlaAppBase::AddDialog(Dialog* theDialog)
+{
+	AddDialog(theDialog->mId, theDialog);
+}
+
+bool VorlaAppBase::KillDialog(int theDialogId, bool removeWidget, bool deleteWidget)
+{
+	auto anItr = mDialogMap.find(theDialogId);
+	if (anItr == mDialogMap.end())
+		return false;
+	Dialog* aDialog = anItr->second;
+	if (aDialog->mResult == INT_MAX)
+		aDialog->mResult = 0;
+
+	auto aListItr = std::find(mDialogList.begin(), mDialogList.end(), aDialog);
+	if (aListItr != mDialogList.end())
+		mDialogList.erase(aListItr);
+	mDialogMap.erase(anItr);
+
+	if (removeWidget || deleteWidget)
+		mWidgetManager->RemoveWidget(aDialog);
+	if (aDialog->IsModal())
+	{
+		ModalClose();
+		mWidgetManager->RemoveBaseModal(aDialog);
+	}
+	if (deleteWidget)
+		SafeDeleteWidget(aDialog);
+	return true;
+}
+
+bool VorlaAppBase::KillDialog(int theDialogId)
+{
+	return KillDialog(theDialogId, true, true);
+}
+
+bool VorlaAppBase::KillDialog(Dialog* theDialog)
+{
+	return KillDialog(theDialog->mId);
+}
+
+int VorlaAppBase::GetDialogCount()
+{
+	return static_cast<int>(mDialogMap.size());
+}
+
+void VorlaAppBase::ModalOpen()
+{
+}
+
+void VorlaAppBase::ModalClose()
+{
+}
+
+void VorlaAppBase::DialogButtonPress(int theDialogId, int theButtonId)
+{
+	if (theButtonId == DIALOG_BUTTON_ID_FIRST)
+		ButtonPress(theDialogId + 2000);
+	else if (theButtonId == DIALOG_BUTTON_ID_SECOND)
+		ButtonPress(theDialogId + 3000);
+}
+
+void VorlaAppBase::DialogButtonDepress(int theDialogId, int theButtonId)
+{
+	if (theButtonId == DIALOG_BUTTON_ID_FIRST)
+		ButtonDepress(theDialogId + 2000);
+	else if (theButtonId == DIALOG_BUTTON_ID_SECOND)
+		ButtonDepress(theDialogId + 3000);
+}
+
+void VorlaAppBase::SafeDeleteWidget(Widget* theWidget)
+{
+	mSafeDeleteList.push_back(WidgetSafeDeleteInfo { mUpdateAppDepth, theWidget });
+}
+
+void VorlaAppBase::ProcessSafeDeleteList()
+{
+	MTRand::SetRandAllowed(false);
+	std::list<WidgetSafeDeleteInfo> aDone;
+	auto anItr = mSafeDeleteList.begin();
+	while (anItr != mSafeDeleteList.end())
+	{
+		if (anItr->mUpdateAppDepth < mUpdateAppDepth)
+		{
+			++anItr;
+			continue;
+		}
+		// NOTE: the entry stays in the list while its widget is deleted, so widgets that the
+		// destructor queues are appended behind it and visited by this same walk.
+		Widget* aWidget = anItr->mWidget;
+		anItr->mWidget = nullptr;
+		delete aWidget;
+		auto aNext = std::next(anItr);
+		aDone.splice(aDone.end(), mSafeDeleteList, anItr);
+		anItr = aNext;
+	}
+	aDone.clear();
+	MTRand::SetRandAllowed(true);
+}
+
+void VorlaAppBase::BeginPopup()
+{
+}
+
+void VorlaAppBase::EndPopup()
+{
+	mUpdateTimeAcc = 0;
+	mLastTimeCheck = ClockGetTicks();
+	std::fill(std::begin(mWidgetManager->mKeyDown), std::end(mWidgetManager->mKeyDown), false);
+	if (mWidgetManager->mDownButtons != 0)
+		mWidgetManager->DoMouseUps();
+}
+
+void VorlaAppBase::Popup(const std::string& theString)
+{
+	if (mIsScreenSaver)
+	{
+		LogScreenSaverError(theString);
+		return;
+	}
+	// NOTE: off the main thread the text is only logged; the popup bracket would reset the
+	// main loop's timing and the widget tree's input state from the wrong thread.
+	if (!IsMainThread())
+	{
+		if (!mShutdown)
+			PrintF("FATAL ERROR\n===\n%s\n", theString.c_str());
+		return;
+	}
+	BeginPopup();
+	if (!mShutdown)
+	{
+		PrintF("FATAL ERROR\n===\n%s\n", theString.c_str());
+		GetSystemUISource().ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "FATAL ERROR", theString.c_str(), nullptr);
+	}
+	EndPopup();
+}
+
+int VorlaAppBase::MsgBox(const std::string& theText, const std::string& theTitle, int)
+{
+	BeginPopup();
+	PrintF("%s\n===\n%s\n", theTitle.c_str(), theText.c_str());
+	EndPopup();
+	return 0;
+}
+
+void VorlaAppBase::LogScreenSaverError(const std::string&)
+{
+}
+
+void VorlaAppBase::ShowResourceError(bool doExit)
+{
+	std::string aMessage = mResourceManager != nullptr ? mResourceManager->GetErrorText() : std::string();
+	if (!aMessage.empty())
+		aMessage += "\n\n";
+	aMessage += "Please place main.pak and the properties/ folder into:\n";
+	aMessage += GetResourceFolder();
+
+	// NOTE: exiting from the loading thread would end the process under the main thread's
+	// drawing; the main thread shows the error and exits at its next timing step instead.
+	if (doExit && !IsMainThread())
+	{
+		if (!mResourceErrorPending)
+		{
+			mPendingResourceError = aMessage;
+			mResourceErrorPending = true;
+		}
+		mShutdownRequested = true;
+		return;
+	}
+	Popup(aMessage);
+	if (doExit)
+		DoExit(1);
+}
+
+void VorlaAppBase::ShowPendingResourceError()
+{
+	Popup(mPendingResourceError);
+	DoExit(1);
+}
+
+bool VorlaAppBase::LoadResourceManifest()
+{
+	if (mResourceManager->ParseResourcesFile("properties/resources.xml"))
+		return true;
+	ShowResourceError(true);
+	return false;
+}
+
+} // namespace Vorla
