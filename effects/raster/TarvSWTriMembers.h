@@ -1,0 +1,27 @@
+// The name table of the software triangle family: one row per member, from which the member
+// functions, their declarations and their registration into the framework's table are stamped
+// out. Rows are in registration order; a member of gate None is an additive twin and is not
+// registered.
+#pragma once
+
+// X(name, pixel format, TALPHA, MOD, GLOB, BLEND, gate)
+// Gates, read on entry: Return (the additive flag set: draw nothing), Forward8888 (draw as the
+// 8888 member of the same flags), ForwardAdditive (the flag set: draw through the _ADDITIVE
+// twin), None (no test; the twins).
+#define TARV_SWTRI_MEMBERS(X) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA0_MOD0_GLOB0_BLEND0, 0x8888, 0, 0, 0, 0, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA0_MOD0_GLOB0_BLEND1, 0x8888, 0, 0, 0, 1, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA0_MOD0_GLOB1_BLEND0, 0x8888, 0, 0, 1, 0, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA0_MOD0_GLOB1_BLEND1, 0x8888, 0, 0, 1, 1, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA0_MOD1_GLOB0_BLEND0, 0x8888, 0, 1, 0, 0, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA0_MOD1_GLOB0_BLEND1, 0x8888, 0, 1, 0, 1, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA0_MOD1_GLOB1_BLEND0, 0x8888, 0, 1, 1, 0, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA0_MOD1_GLOB1_BLEND1, 0x8888, 0, 1, 1, 1, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA1_MOD0_GLOB0_BLEND0, 0x8888, 1, 0, 0, 0, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA1_MOD0_GLOB0_BLEND1, 0x8888, 1, 0, 0, 1, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA1_MOD0_GLOB1_BLEND0, 0x8888, 1, 0, 1, 0, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA1_MOD0_GLOB1_BLEND1, 0x8888, 1, 0, 1, 1, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA1_MOD1_GLOB0_BLEND0, 0x8888, 1, 1, 0, 0, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA1_MOD1_GLOB0_BLEND1, 0x8888, 1, 1, 0, 1, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA1_MOD1_GLOB1_BLEND0, 0x8888, 1, 1, 1, 0, Return) \
+	X(TarvDrawTriangle_8888_TEX1_TALPHA1_MOD1_GLOB1_BLEND1, 0x8888, 1, 1, 1, 1, Return)
