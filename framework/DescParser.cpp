@@ -190,9 +190,6 @@ bool DescParser::ParseListItems(const std::string& theString, ListDataElement* t
 			aToken = nullptr;
 		else
 			Append(aChar);
-
-		if (*thePos >= theString.size())
-			break;
 	}
 
 	if (inSingleQuotes)
