@@ -319,9 +319,11 @@ SharedImageRef VorlaAppBase::GetSharedImage(const std::string& theFileName, cons
 	}
 	if (aRef.mSharedImage == nullptr)
 	{
-		anInserted = InsertSharedImage(this, aKey, nullptr, &aRef);
-		if (anInserted)
-			aRef.mSharedImage->mImage = GetImage(theFileName, false);
+		const bool anEmpty = !theFileName.empty() && theFileName[0] == '!';
+		GLImage* anImage = anEmpty ? new GLImage(mGLInterface) : GetImage(theFileName, false);
+		anInserted = InsertSharedImage(this, aKey, anImage, &aRef);
+		if (!anInserted)
+			delete anImage;
 	}
 	if (isNew != nullptr)
 		*isNew = anInserted;
