@@ -105,6 +105,33 @@ void ScanPolygon(Graphics& theGraphics, const TPoint<int>* theVertices, int theN
 	Graphics::mPFPoints = nullptr;
 }
 
+// The pixels touched by the translated polygon's bounding box, inside theClip; false when
+// nothing is left. NOTE: the box is cut to the clip rectangle before any buffer is sized, so
+// far-out coordinates cannot ask for an unbounded one.
+bool CoverageBox(const TPoint<int>* theVertices, int theNumVertices, float theTransX, float theTransY,
+	const TRect<int>& theClip, TRect<int>& theBox)
+{
+	double aMinX = VertexX(theVertices[0], theTransX);
+	double aMaxX = aMinX;
+	double aMinY = VertexY(theVertices[0], theTransY);
+	double aMaxY = aMinY;
+	for (int i = 1; i < theNumVertices; i++)
+	{
+		aMinX = std::min(aMinX, VertexX(theVertices[i], theTransX));
+		aMaxX = std::max(aMaxX, VertexX(theVertices[i], theTransX));
+		aMinY = std::min(aMinY, VertexY(theVertices[i], theTransY));
+		aMaxY = std::max(aMaxY, VertexY(theVertices[i], theTransY));
+	}
+	const double aLeft = std::max(std::floor(aMinX), double(theClip.mX));
+	const double aTop = std::max(std::floor(aMinY), double(theClip.mY));
+	const double aRight = std::min(std::ceil(aMaxX), double(theClip.mX) + theClip.mWidth);
+	const double aBottom = std::min(std::ceil(aMaxY), double(theClip.mY) + theClip.mHeight);
+	if (aRight <= aLeft || aBottom <= aTop)
+		return false;
+	theBox = TRect<int>(int(aLeft), int(aTop), int(aRight - aLeft), int(aBottom - aTop));
+	return true;
+}
+
 // Adds theAmount (0..1 of a pixel) to a coverage byte, capped at 255.
 void AddCoverage(uint8_t& theByte, double theAmount)
 {
@@ -152,7 +179,7 @@ void Graphics::PFInsert(int theIndex, int theY)
 		std::swap(p, q);
 
 	Edge& anEdge = mPFActiveEdgeList[mPFNumActiveEdges++];
-	anEdge.mDX = double(q->mX - p->mX) / double(q->mY - p->mY);
+	anEdge.mDX = (double(q->mX) - double(p->mX)) / (double(q->mY) - double(p->mY));
 	anEdge.mB = double(p->mX) - anEdge.mDX * double(p->mY);
 	anEdge.mX = (theY + 0.5 - p->mY - double(mTransY)) * anEdge.mDX + p->mX + double(mTransX);
 	anEdge.mI = theIndex;
@@ -188,30 +215,9 @@ void Graphics::PolyFillAA(const TPoint<int>* theVertexList, int theNumVertices, 
 	if (theNumVertices <= 0)
 		return;
 
-	double aMinX = VertexX(theVertexList[0], mTransX);
-	double aMaxX = aMinX;
-	double aMinY = VertexY(theVertexList[0], mTransY);
-	double aMaxY = aMinY;
-	for (int i = 1; i < theNumVertices; i++)
-	{
-		aMinX = std::min(aMinX, VertexX(theVertexList[i], mTransX));
-		aMaxX = std::max(aMaxX, VertexX(theVertexList[i], mTransX));
-		aMinY = std::min(aMinY, VertexY(theVertexList[i], mTransY));
-		aMaxY = std::max(aMaxY, VertexY(theVertexList[i], mTransY));
-	}
-	// NOTE: the box is cut to the clip rectangle before anything is allocated, so far-out
-	// coordinates cannot ask for an unbounded buffer.
-	const double aClipLeft = mClipRect.mX;
-	const double aClipTop = mClipRect.mY;
-	const double aClipRight = double(mClipRect.mX) + mClipRect.mWidth;
-	const double aClipBottom = double(mClipRect.mY) + mClipRect.mHeight;
-	const double aBoxLeft = std::max(std::floor(aMinX), aClipLeft);
-	const double aBoxTop = std::max(std::floor(aMinY), aClipTop);
-	const double aBoxRight = std::min(std::ceil(aMaxX), aClipRight);
-	const double aBoxBottom = std::min(std::ceil(aMaxY), aClipBottom);
-	if (aBoxRight <= aBoxLeft || aBoxBottom <= aBoxTop)
+	TRect<int> aBox;
+	if (!CoverageBox(theVertexList, theNumVertices, mTransX, mTransY, mClipRect, aBox))
 		return;
-	const TRect<int> aBox(int(aBoxLeft), int(aBoxTop), int(aBoxRight - aBoxLeft), int(aBoxBottom - aBoxTop));
 
 	std::vector<uint8_t> anOwnBuffer;
 	uint8_t* aCoverage = gCoverage;
