@@ -1,5 +1,6 @@
 // libFuzzer target of the package reader: the input is written as a package file, indexed by
 // a fresh PakInterface, and every entry it registered is read through each read operation.
+#include "fuzz/FuzzSupport.h"
 #include "framework/PakInterface.h"
 
 #include <cstddef>
@@ -40,25 +41,14 @@ void ReadEntry(PakInterface& thePak, PakRecord& theRecord)
 	thePak.FTell(&aFile);
 }
 
-// Writes the input to this process's scratch file, removed again at exit.
-// NOTE: a plain write, not the program's safe write: its flush to disk would slow every run.
 const std::string& InputPath()
 {
-	static const std::string aPath = (std::filesystem::temp_directory_path() /
-		("fuzz_pak-" + std::to_string(::getpid()) + ".pak")).string();
-	// Registered after aPath is made, so it runs before aPath is destroyed.
-	static const bool aRemoveAtExit = std::atexit([] { std::remove(InputPath().c_str()); }) == 0;
-	(void)aRemoveAtExit;
-	return aPath;
+	return FuzzSupport::ScratchPath("fuzz_pak.pak");
 }
 
 bool WriteInput(const uint8_t* theData, size_t theSize)
 {
-	FILE* aFile = fopen(InputPath().c_str(), "wb");
-	if (aFile == nullptr)
-		return false;
-	bool aWritten = fwrite(theData, 1, theSize, aFile) == theSize;
-	return fclose(aFile) == 0 && aWritten;
+	return FuzzSupport::WriteScratch(InputPath(), theData, theSize);
 }
 
 } // namespace

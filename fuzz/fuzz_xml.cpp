@@ -1,5 +1,6 @@
 // libFuzzer target of the XML reader: the input is parsed once as a text in memory and once as
 // a file opened through the package layer, which also detects UTF-8 and UTF-16 marks.
+#include "fuzz/FuzzSupport.h"
 #include "framework/PakInterface.h"
 #include "framework/XMLParser.h"
 
@@ -25,25 +26,14 @@ void ReadAll(Vorla::XMLParser& theParser)
 	theParser.GetCurrentLineNum();
 }
 
-// Writes the input to this process's scratch file, removed again at exit.
-// NOTE: a plain write, not the program's safe write: its flush to disk would slow every run.
 const std::string& InputPath()
 {
-	static const std::string aPath = (std::filesystem::temp_directory_path() /
-		("fuzz_xml-" + std::to_string(::getpid()) + ".xml")).string();
-	// Registered after aPath is made, so it runs before aPath is destroyed.
-	static const bool aRemoveAtExit = std::atexit([] { std::remove(InputPath().c_str()); }) == 0;
-	(void)aRemoveAtExit;
-	return aPath;
+	return FuzzSupport::ScratchPath("fuzz_xml.xml");
 }
 
 bool WriteInput(const uint8_t* theData, size_t theSize)
 {
-	FILE* aFile = fopen(InputPath().c_str(), "wb");
-	if (aFile == nullptr)
-		return false;
-	bool aWritten = fwrite(theData, 1, theSize, aFile) == theSize;
-	return fclose(aFile) == 0 && aWritten;
+	return FuzzSupport::WriteScratch(InputPath(), theData, theSize);
 }
 
 } // namespace
