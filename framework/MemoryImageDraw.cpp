@@ -279,23 +279,32 @@ void MemoryImage::FillScanLinesWithCoverage(Span* theSpans, int theSpanCount, co
 	BitsChanged();
 }
 
-void MemoryImage::DrawLine(double theStartX, double theStartY, double theEndX, double theEndY,
-	const Color& theColor, int theDrawMode)
+// A horizontal or vertical line is a one-pixel-wide rectangle fill; false for any other line.
+static bool FillStraightLine(MemoryImage& theImage, double theStartX, double theStartY, double theEndX,
+	double theEndY, const Color& theColor, int theDrawMode)
 {
 	if (theStartY == theEndY)
 	{
 		const int aLeft = ToInt(theStartX < theEndX ? theStartX : theEndX);
 		const int aRight = ToInt(theStartX < theEndX ? theEndX : theStartX);
-		FillRect(TRect<int>(aLeft, ToInt(theStartY), aRight - aLeft + 1, 1), theColor, theDrawMode);
-		return;
+		theImage.FillRect(TRect<int>(aLeft, ToInt(theStartY), aRight - aLeft + 1, 1), theColor, theDrawMode);
+		return true;
 	}
 	if (theStartX == theEndX)
 	{
 		const int aTop = ToInt(theStartY < theEndY ? theStartY : theEndY);
 		const int aBottom = ToInt(theStartY < theEndY ? theEndY : theStartY);
-		FillRect(TRect<int>(ToInt(theStartX), aTop, 1, aBottom - aTop + 1), theColor, theDrawMode);
-		return;
+		theImage.FillRect(TRect<int>(ToInt(theStartX), aTop, 1, aBottom - aTop + 1), theColor, theDrawMode);
+		return true;
 	}
+	return false;
+}
+
+void MemoryImage::DrawLine(double theStartX, double theStartY, double theEndX, double theEndY,
+	const Color& theColor, int theDrawMode)
+{
+	if (FillStraightLine(*this, theStartX, theStartY, theEndX, theEndY, theColor, theDrawMode))
+		return;
 	if (theDrawMode == 0)
 		NormalDrawLine(theStartX, theStartY, theEndX, theEndY, theColor);
 	else if (theDrawMode == 1)
@@ -306,20 +315,8 @@ void MemoryImage::DrawLine(double theStartX, double theStartY, double theEndX, d
 void MemoryImage::DrawLineAA(double theStartX, double theStartY, double theEndX, double theEndY,
 	const Color& theColor, int theDrawMode)
 {
-	if (theStartY == theEndY)
-	{
-		const int aLeft = ToInt(theStartX < theEndX ? theStartX : theEndX);
-		const int aRight = ToInt(theStartX < theEndX ? theEndX : theStartX);
-		FillRect(TRect<int>(aLeft, ToInt(theStartY), aRight - aLeft + 1, 1), theColor, theDrawMode);
+	if (FillStraightLine(*this, theStartX, theStartY, theEndX, theEndY, theColor, theDrawMode))
 		return;
-	}
-	if (theStartX == theEndX)
-	{
-		const int aTop = ToInt(theStartY < theEndY ? theStartY : theEndY);
-		const int aBottom = ToInt(theStartY < theEndY ? theEndY : theStartY);
-		FillRect(TRect<int>(ToInt(theStartX), aTop, 1, aBottom - aTop + 1), theColor, theDrawMode);
-		return;
-	}
 	NormalDrawLineAA(theStartX, theStartY, theEndX, theEndY, theColor);
 	BitsChanged();
 }
