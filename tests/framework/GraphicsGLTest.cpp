@@ -2,6 +2,7 @@
 // nine-piece box drawn there matches, pixel for pixel, the same box drawn into a memory image.
 #include "framework/GLImage.h"
 #include "framework/Graphics.h"
+#include "framework/TextureData.h"
 #include "tests/framework/GLRendererTestKit.h"
 #include "tests/framework/SoftDrawTestKit.h"
 
@@ -20,19 +21,24 @@ class GraphicsGLTest : public RendererFixture
 {
 };
 
-// A 30 x 30 source whose pixels tell their position and their piece of the box.
-std::unique_ptr<Vorla::MemoryImage> BoxSource()
+// A 30 x 30 source whose pixels tell their position and their piece of the box. It belongs to
+// the test's application, so its texture goes with the renderer, and keeps its alpha channel so
+// the texture holds all eight bits of every colour (an opaque image would go to 5-6-5).
+std::unique_ptr<Vorla::MemoryImage> BoxSource(Vorla::VorlaAppBase* theApp)
 {
 	std::vector<uint32_t> aPixels;
 	for (int y = 0; y < 30; y++)
 		for (int x = 0; x < 30; x++)
 			aPixels.push_back(Argb(255, x * 8, y * 8, ((x / 10) * 3 + (y / 10) + 1) * 20));
-	return MakeImage(30, 30, aPixels);
+	auto anImage = std::make_unique<Vorla::MemoryImage>(theApp);
+	anImage->SetBits(aPixels.data(), 30, 30, true);
+	anImage->mTextureFlags |= Vorla::TEXTURE_FLAG_KEEP_ALPHA;
+	return anImage;
 }
 
 TEST_F(GraphicsGLTest, BoxOnTheScreenMatchesTheBoxInMemory)
 {
-	auto aSource = BoxSource();
+	auto aSource = BoxSource(mApp.get());
 	auto aReference = Filled(100, 100, Argb(255, 0, 0, 0));
 	Graphics aMemory(aReference.get());
 	aMemory.DrawImageBox(TRect<int>(0, 0, 95, 45), aSource.get());
