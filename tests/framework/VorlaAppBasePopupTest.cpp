@@ -4,6 +4,7 @@
 
 #include "framework/Common.h"
 #include "framework/ResourceManager.h"
+#include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 
 #include <SDL.h>
@@ -32,8 +33,13 @@ TEST_F(VorlaAppBasePopupTest, MsgBoxIsOnlyLogged)
 TEST_F(VorlaAppBasePopupTest, PopupOnTheMainThreadLogsAndShowsTheBox)
 {
 	TestApp& anApp = App();
+	// The press lands on a widget, so the manager holds a capture for the bracket to release.
+	Vorla::Widget aTarget;
+	aTarget.Resize(0, 0, 50, 50);
+	anApp.mWidgetManager->AddWidget(&aTarget);
 	anApp.mWidgetManager->mKeyDown[65] = true;
 	anApp.mWidgetManager->MouseDown(10, 10, 1);
+	ASSERT_EQ(anApp.mWidgetManager->mLastDownWidget, &aTarget);
 	anApp.ClearUpdateBacklog();
 	mClock.Advance(70);
 	anApp.UpdateFTimeAcc();
@@ -49,6 +55,8 @@ TEST_F(VorlaAppBasePopupTest, PopupOnTheMainThreadLogsAndShowsTheBox)
 	EXPECT_EQ(anApp.mWidgetManager->mDownButtons, 0);
 	EXPECT_DOUBLE_EQ(anApp.mUpdateTimeAcc, 0.0);
 	EXPECT_EQ(anApp.mLastTimeCheck, 1070u);
+	EXPECT_FALSE(aTarget.mIsDown);
+	anApp.mWidgetManager->RemoveWidget(&aTarget);
 }
 
 TEST_F(VorlaAppBasePopupTest, PopupOffTheMainThreadIsOnlyLogged)
