@@ -24,6 +24,8 @@
 
 struct SDL_Window;
 struct SDL_Cursor;
+union SDL_Event;
+struct tm;
 
 namespace Vorla
 {
@@ -504,6 +506,22 @@ public:
 	void DemoAssertIntEqual(int theInt);
 	void DemoAssertStringEqual(const std::string& theString);
 	void DemoAddMarker(const std::string& theString);
+	// The demo side of the main thread's file and settings results: recorded while recording,
+	// taken from the stream instead of performed while playing.
+	bool DemoRecordsResults() const { return mRecordingDemo && IsMainThread(); }
+	bool DemoSuppliesResults() const { return mPlayingDemo && IsMainThread(); }
+	void RecordDemoResult(DemoCommand theCommand, bool theResult);
+	bool ConsumeDemoResult();
+	void RecordDemoFileRead(const Buffer* theContents);
+	bool ConsumeDemoFileRead(Buffer* theBuffer);
+	void RecordDemoRegistryRead(bool theResult, uint32_t theType, const uint8_t* theValue, uint32_t theLength);
+	bool ConsumeDemoRegistryRead(uint32_t* theType, uint8_t* theValue, uint32_t* theLength);
+	// Records one platform event before it is handled.
+	void RecordDemoEvent(const SDL_Event& theEvent);
+	// The clock of game code: while a demo records or plays, the demo's start plus the updates
+	// run, and local dates as the UTC date of time + the recorded offset; otherwise the wall clock.
+	int64_t GetTimeSeconds();
+	bool GetLocalDate(int64_t theTime, struct tm* theDate);
 
 	// Settings store access.
 	bool RegistryReadKey(const std::string& theValueName, uint32_t* theType, uint8_t* theValue, uint32_t* theLength);

@@ -3,6 +3,8 @@
 // mode) and the rejection of every option nobody knows.
 #include "framework/VorlaAppBase.h"
 
+#include "framework/DemoFiles.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -85,6 +87,16 @@ void VorlaAppBase::DoParseCmdLine()
 	}
 	// NOTE: the demo to play (when none was named) and the name of a new recording are chosen
 	// here, after every option, by the demo file search.
+	if (mPlayingDemo && !mDemoFileNameSet)
+	{
+		if (!ChooseDemoToPlay(mDemoPrefix, mDemoPlayIndex, &mDemoFileName))
+		{
+			Popup("No demo recordings found");
+			DoExit(1);
+		}
+	}
+	else if (mRecordingDemo && !mDemoFileNameSet)
+		mDemoFileName = NewDemoFileName(mDemoPrefix);
 }
 
 void VorlaAppBase::HandleCmdLineParam(std::string_view theParamName, std::string_view theParamValue)

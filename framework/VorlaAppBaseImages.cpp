@@ -562,9 +562,13 @@ void VorlaAppBase::PrecacheNative(MemoryImage* theImage)
 // ---- File operations ----
 
 bool VorlaAppBase::ReadBufferFromFile(const std::string& theFileName, Buffer* theBuffer,
-	[[maybe_unused]] bool dontWriteToDemo)
+	bool dontWriteToDemo)
 {
+	if (!dontWriteToDemo && DemoSuppliesResults())
+		return ConsumeDemoFileRead(theBuffer);
 	const bool aResult = ReadWholeFile(theFileName, theBuffer);
+	if (!dontWriteToDemo && DemoRecordsResults())
+		RecordDemoFileRead(aResult ? theBuffer : nullptr);
 	return aResult;
 }
 
@@ -578,21 +582,29 @@ bool VorlaAppBase::ReadUTF8StringFromFile(const std::string& theFileName, std::s
 
 bool VorlaAppBase::FileExists(const std::string& theFileName)
 {
+	if (DemoSuppliesResults())
+		return ConsumeDemoResult();
 	PFILE* aFile = gPakInterface != nullptr ? gPakInterface->FOpen(theFileName.c_str(), "rb") : nullptr;
 	const bool aResult = aFile != nullptr;
 	if (aFile != nullptr)
 		gPakInterface->FClose(aFile);
+	if (DemoRecordsResults())
+		RecordDemoResult(DEMO_FILE_EXISTS, aResult);
 	return aResult;
 }
 
 bool VorlaAppBase::WriteBytesToFile(const std::string& theFileName, const void* theData, unsigned long theDataLen)
 {
+	if (DemoSuppliesResults())
+		return ConsumeDemoResult();
 	bool aResult = false;
 	if (theData != nullptr || theDataLen == 0)
 	{
 		MkDir(GetFileDir(theFileName));
 		aResult = SafeWriteFile(theFileName, theData, size_t(theDataLen));
 	}
+	if (DemoRecordsResults())
+		RecordDemoResult(DEMO_FILE_WRITE, aResult);
 	return aResult;
 }
 
@@ -605,6 +617,8 @@ bool VorlaAppBase::WriteBufferToFile(const std::string& theFileName, const Buffe
 
 bool VorlaAppBase::EraseFile(const std::string& theFileName)
 {
+	if (mPlayingDemo)
+		return true;
 	return std::remove(theFileName.c_str()) == 0;
 }
 

@@ -63,11 +63,15 @@ bool VorlaAppBase::RegistryReadKey(const std::string& theValueName, uint32_t* th
 {
 	if (mRegKey.empty() || theType == nullptr || theLength == nullptr || (theValue == nullptr && *theLength != 0))
 		return false;
+	if (DemoSuppliesResults())
+		return ConsumeDemoRegistryRead(theType, theValue, theLength);
 	std::string aKey;
 	std::string aName;
 	SplitValuePath(mRegKey, theValueName, &aKey, &aName);
 	// The store copies nothing beyond *theLength, the capacity of the caller's area.
 	const bool aResult = regemu::RegistryRead(aKey, aName, theType, theValue, theLength);
+	if (DemoRecordsResults())
+		RecordDemoRegistryRead(aResult, *theType, theValue, *theLength);
 	return aResult;
 }
 
@@ -124,11 +128,15 @@ bool VorlaAppBase::RegistryWrite(const std::string& theValueName, uint32_t theTy
 {
 	if (mRegKey.empty() || (theValue == nullptr && theLength != 0))
 		return false;
+	if (DemoSuppliesResults())
+		return ConsumeDemoResult();
 	std::string aKey;
 	std::string aName;
 	SplitValuePath(mRegKey, theValueName, &aKey, &aName);
 	// True even when the file could not be saved: the change lives on in the in-memory store.
 	const bool aResult = regemu::RegistryWrite(aKey, aName, theType, theValue, theLength);
+	if (DemoRecordsResults())
+		RecordDemoResult(DEMO_REGISTRY_WRITE, aResult);
 	return aResult;
 }
 
@@ -159,7 +167,11 @@ bool VorlaAppBase::RegistryEraseKey(const std::string& theKeyName)
 {
 	if (mRegKey.empty())
 		return false;
+	if (DemoSuppliesResults())
+		return ConsumeDemoResult();
 	const bool aResult = regemu::RegistryEraseKey(BaseKey(mRegKey) + "\\" + theKeyName);
+	if (DemoRecordsResults())
+		RecordDemoResult(DEMO_REGISTRY_ERASE, aResult);
 	return aResult;
 }
 

@@ -32,7 +32,7 @@ void Trace(const char* theCall, std::initializer_list<int> theArgs = {})
 	gInputTrace(aLine);
 }
 
-// The character of a non-letter key: plain and with Shift, or 0 when it types none.
+// The character a non-letter key types, plain and with Shift held.
 struct ShiftedChar
 {
 	int32_t mSym;
@@ -451,6 +451,8 @@ bool VorlaAppBase::ProcessDeferredMessages(bool)
 	{
 		// NOTE: while a demo records, this is where the event enters the recording, before it
 		// is handled (the demo recorder's part).
+		if (mRecordingDemo && !mShutdown)
+			RecordDemoEvent(anEvent);
 		if (mPlayingDemo)
 			DispatchWhilePlaying(*this, anEvent);
 		else

@@ -172,6 +172,7 @@ TEST_F(VorlaAppBaseTest, ARecordingStoresItsStartTimeAndZoneOffset)
 	tzset();
 	TestApp& anApp = App();
 	anApp.mRecordingDemo = true;
+	anApp.mDemoFileName = mTemp.File("recording.dmo");
 	time_t aBefore = time(nullptr);
 	anApp.Init();
 	time_t anAfter = time(nullptr);
