@@ -1,0 +1,104 @@
+// The stand-in data set: an original, plainly placeholder set of every image, sound and font
+// of the game's resource list (generated shapes, colours, tones and the tool's own pixel
+// font), with the resource list and properties files, packed into one scrambled main.pak. The
+// program can start and be tested end to end on it. The output depends on the id list alone.
+#pragma once
+#include "framework/ImageLib.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TarvonStandIn
+{
+
+enum class ResourceKind
+{
+	Image,
+	Sound,
+	Font
+};
+
+// One id of the resource list: its number, name (also the resource id), kind and group.
+struct ResourceEntry
+{
+	int mId;
+	std::string_view mName;
+	ResourceKind mKind;
+	std::string_view mGroup;
+};
+
+// The game's resource ids in id order, from the game's id list.
+const std::vector<ResourceEntry>& GameResources();
+// The groups of theResources in the order of their first id.
+std::vector<std::string_view> GroupsInOrder(const std::vector<ResourceEntry>& theResources);
+
+// Where each resource lives inside the package.
+std::string ImagePath(std::string_view theName);
+// Without extension: the sound manager tries ".wav" first.
+std::string SoundPath(std::string_view theName);
+std::string FontPath(std::string_view theName);
+std::string FontImagePath(std::string_view theName);
+
+// ---- Images ----
+
+// The cel size and cel grid of an image; the image is mCols x mRows cels.
+struct ImageShape
+{
+	const char* mId;
+	int mCelWidth;
+	int mCelHeight;
+	int mRows;
+	int mCols;
+};
+
+// The images with a shape of their own.
+std::span<const ImageShape> ImageShapes();
+// The shape of an image: its row of the table, else one 60 x 60 cel.
+const ImageShape& ShapeOf(std::string_view theName);
+
+// The stand-in image of an image id: per cel a colour taken from the name, a frame, a shape
+// and the name (with the cel's index on cel images) in the pixel font.
+std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName);
+// The fill colour of a cel, 0xAARRGGBB.
+uint32_t CelColor(std::string_view theName, int theCel);
+
+// ---- Fonts ----
+
+// Glyph cell of the font atlas in pixel-font units: the glyph, one column of spacing after
+// it, one row of padding above and one below.
+constexpr int kFontCellWidth = 6;
+constexpr int kFontCellHeight = 9;
+
+// The integer scale of a font: its line height kFontCellHeight x scale comes nearest the first
+// number in its name, or 12 when there is none or it is above 36.
+int FontScale(std::string_view theName);
+// The 95 printable ASCII glyphs side by side, white on transparent, at theScale.
+std::unique_ptr<ImageLib::Image> MakeFontAtlas(int theScale);
+// The font descriptor of a font whose atlas lies beside it as theImageFile.
+std::string MakeFontDescriptor(std::string_view theName, std::string_view theImageFile, int theScale);
+
+// ---- Text files ----
+
+// "properties/resources.xml": every group in id order, every id in its group.
+std::string MakeResourceManifest(const std::vector<ResourceEntry>& theResources);
+// A properties document holding only a comment.
+std::string MakeEmptyProperties(std::string_view theComment);
+// "properties/partner.xml": the settings key, so the settings store is used.
+std::string MakePartnerProperties();
+
+// ---- The set ----
+
+// Writes theFolder/main.pak holding the whole set for theResources; the images pass through
+// a staging folder next to it that is removed afterwards. False with *theError on failure.
+bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEntry>& theResources,
+	std::string* theError);
+// The set of the game's resource ids.
+bool WriteStandInSet(const std::string& theFolder, std::string* theError);
+
+// The program: tarvon_standin <folder>. 0 on success, 1 on failure, 2 on a wrong call.
+int StandInMain(int argc, char** argv);
+
+} // namespace TarvonStandIn

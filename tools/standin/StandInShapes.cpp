@@ -1,0 +1,97 @@
+// The shapes of the stand-in images that the game relies on: sizes the screens and the board
+// draw at fixed places, cel grids the drawing code indexes, and sides that nine-part boxes and
+// slider tracks cut into thirds. Every other image is one 60 x 60 cel. Add a row here when a
+// new user of an image needs a shape of its own.
+#include "tools/standin/StandIn.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace TarvonStandIn
+{
+
+namespace
+{
+
+constexpr ImageShape kImageShapes[] = {
+	// Level backgrounds: drawn at x -220 while the board slides from 220 to -380, so they
+	// reach well past both sides of the 800 x 600 screen.
+	{ "IMAGE_BACKGROUND1", 1400, 600, 1, 1 },
+	{ "IMAGE_BACKGROUND1UNSODDED", 1400, 600, 1, 1 },
+	{ "IMAGE_BACKGROUND2", 1400, 600, 1, 1 },
+	{ "IMAGE_BACKGROUND3", 1400, 600, 1, 1 },
+	{ "IMAGE_BACKGROUND4", 1400, 600, 1, 1 },
+	{ "IMAGE_BACKGROUND5", 1400, 600, 1, 1 },
+	{ "IMAGE_BACKGROUND6BOSS", 1400, 600, 1, 1 },
+
+	// Drawn as the whole screen at (0, 0).
+	{ "IMAGE_TITLESCREEN", 800, 600, 1, 1 },
+	{ "IMAGE_AQUARIUM1", 800, 600, 1, 1 },
+	{ "IMAGE_BACKGROUND_MUSHROOMGARDEN", 800, 600, 1, 1 },
+	{ "IMAGE_BACKGROUND_GREENHOUSE", 800, 600, 1, 1 },
+	{ "IMAGE_AWARDSCREEN_BACK", 800, 600, 1, 1 },
+	{ "IMAGE_CHALLENGE_BACKGROUND", 800, 600, 1, 1 },
+	{ "IMAGE_ALMANAC_INDEXBACK", 800, 600, 1, 1 },
+	{ "IMAGE_ALMANAC_PLANTBACK", 800, 600, 1, 1 },
+	{ "IMAGE_ALMANAC_RIRIRABACK", 800, 600, 1, 1 },
+	{ "IMAGE_STORE_BACKGROUND", 800, 600, 1, 1 },
+	{ "IMAGE_STORE_BACKGROUNDNIGHT", 800, 600, 1, 1 },
+	{ "IMAGE_GHOULMASK_MAIN_BG", 800, 600, 1, 1 },
+	{ "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG", 800, 600, 1, 1 },
+
+	// The pool's caustic texture is sampled over 256 x 256 pixels.
+	{ "IMAGE_POOL_CAUSTIC_EFFECT", 256, 256, 1, 1 },
+
+	// A nine-part box: both sides are cut into thirds.
+	{ "IMAGE_EDITBOX", 90, 30, 1, 1 },
+	// Slider tracks drawn in three parts along their length: across for the options
+	// sliders, down for the vertical slider of the terms dialog.
+	{ "IMAGE_OPTIONS_SLIDERSLOT", 150, 15, 1, 1 },
+	{ "IMAGE_GHOULMASK_TOS_SLIDER", 27, 135, 1, 1 },
+
+	// Level numbers: one cel per digit 0 to 9.
+	{ "IMAGE_SELECTORSCREEN_LEVELNUMBERS", 20, 27, 1, 10 },
+
+	// Cels in one row.
+	{ "IMAGE_SEEDS", 60, 60, 1, 9 },
+	{ "IMAGE_PACKET_PLANTS", 60, 60, 1, 13 },
+	{ "IMAGE_FOG", 60, 60, 1, 8 },
+	{ "IMAGE_CONVEYORBELT", 60, 60, 1, 6 },
+	{ "IMAGE_FLAGMETERPARTS", 60, 60, 1, 3 },
+	{ "IMAGE_SUNFLOWER_TROPHY", 60, 60, 1, 2 },
+	{ "IMAGE_RIRIRAPOGO", 60, 60, 1, 3 },
+	{ "IMAGE_ZEN_NEED_ICONS", 60, 60, 1, 3 },
+
+	// Two cel columns.
+	{ "IMAGE_CRATER", 60, 60, 1, 2 },
+	{ "IMAGE_CRATER_FADING", 60, 60, 1, 2 },
+	{ "IMAGE_CRATER_WATER_DAY", 60, 60, 1, 2 },
+	{ "IMAGE_CRATER_WATER_NIGHT", 60, 60, 1, 2 },
+	{ "IMAGE_CRATER_ROOF_LEFT", 60, 60, 1, 2 },
+	{ "IMAGE_CRATER_ROOF_CENTER", 60, 60, 1, 2 },
+	{ "IMAGE_PEA_SHADOWS", 60, 60, 1, 2 },
+
+	// The progress meter: two cel rows at least 150 pixels wide.
+	{ "IMAGE_FLAGMETER", 150, 30, 2, 1 },
+
+	// The achievement icons: 7 x 3 cels of 70 x 70.
+	{ "IMAGE_ACHEESEMENTS_ICONS", 70, 70, 3, 7 },
+};
+
+constexpr ImageShape kDefaultShape = { "", 60, 60, 1, 1 };
+
+} // namespace
+
+std::span<const ImageShape> ImageShapes()
+{
+	return kImageShapes;
+}
+
+const ImageShape& ShapeOf(std::string_view theName)
+{
+	auto anItr = std::find_if(std::begin(kImageShapes), std::end(kImageShapes),
+		[theName](const ImageShape& aShape) { return theName == aShape.mId; });
+	return anItr != std::end(kImageShapes) ? *anItr : kDefaultShape;
+}
+
+} // namespace TarvonStandIn
