@@ -3,6 +3,7 @@
 // pending taken by an operation of its kind. Logging is silenced to keep the output readable.
 #include "framework/VorlaAppBase.h"
 #include "fuzz/FuzzSupport.h"
+#include "tests/support/ButtonlessApp.h"
 
 #include <SDL.h>
 
@@ -18,15 +19,9 @@ void DropLog(void*, int, SDL_LogPriority, const char*)
 }
 
 // An application without window, sound or settings file; what the replay reaches stays in memory.
-class FuzzApp : public Vorla::VorlaAppBase
+class FuzzApp : public TarvonTest::ButtonlessApp<Vorla::VorlaAppBase>
 {
 public:
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
 	void EnforceCursor() override {}
 	void WriteToRegistry() override {}
 	void ReadFromRegistry() override {}

@@ -3,6 +3,7 @@
 #include "framework/Buffer.h"
 #include "framework/PropertiesParser.h"
 #include "framework/VorlaAppBase.h"
+#include "tests/support/ButtonlessApp.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,15 +13,9 @@ namespace
 {
 
 // The application with its button hooks stubbed; nothing else of it runs here.
-class FuzzApp final : public Vorla::VorlaAppBase
+class FuzzApp final : public TarvonTest::ButtonlessApp<Vorla::VorlaAppBase>
 {
 public:
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
 };
 
 Vorla::VorlaAppBase& App()

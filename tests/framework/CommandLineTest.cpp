@@ -3,6 +3,7 @@
 // which end the process (death tests).
 #include "framework/VorlaApp.h"
 #include "tests/framework/AppTestKit.h"
+#include "tests/support/ButtonlessApp.h"
 
 #include <gtest/gtest.h>
 
@@ -242,7 +243,7 @@ TEST_F(CommandLineDeathTest, TheRejectionTextIsATextProperty)
 }
 
 // A product-layer application that says which folder it had when it met "-version".
-class ProductApp : public Vorla::VorlaApp
+class ProductApp : public TarvonTest::ButtonlessApp<Vorla::VorlaApp>
 {
 public:
 	ProductApp()
@@ -252,12 +253,6 @@ public:
 		mBuildNum = 7;
 		mBuildDate = "2026-01-01";
 	}
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
 	void HandleCmdLineParam(std::string_view theName, std::string_view theValue) override
 	{
 		if (theName == "-version")

@@ -6,6 +6,7 @@
 #include "framework/GLInterface.h"
 #include "framework/VorlaAppBase.h"
 #include "tests/support/GLFixture.h"
+#include "tests/support/ButtonlessApp.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +18,10 @@
 namespace TarvonTest
 {
 
-class RendererTestApp : public Vorla::VorlaAppBase
+class RendererTestApp : public TarvonTest::ButtonlessApp<Vorla::VorlaAppBase>
 {
 public:
 	int mShutdownCalls = 0;
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
 	void Shutdown() override
 	{
 		mShutdownCalls++;

@@ -9,6 +9,7 @@
 #include "tests/framework/AppTestKit.h"
 #include "tests/framework/DemoTestKit.h"
 #include "tests/framework/platform/PlatformTestKit.h"
+#include "tests/support/ButtonlessApp.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ namespace
 // The game stand-in: its update runs a script keyed to the update count. Both runs run the same
 // script, except that the recording pushes the real input and ends the run, while the replay
 // pushes unrelated input that must change nothing and ends through the recorded close.
-class RoundTripApp : public Vorla::VorlaApp
+class RoundTripApp : public TarvonTest::ButtonlessApp<Vorla::VorlaApp>
 {
 public:
 	bool mReplay = false;
@@ -64,12 +65,6 @@ public:
 		mWindow = nullptr;
 	}
 
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
 
 	void Init() override
 	{

@@ -3,6 +3,7 @@
 // both layers.
 #include "framework/VorlaApp.h"
 #include "tests/framework/AppTestKit.h"
+#include "tests/support/ButtonlessApp.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,11 @@ namespace
 {
 
 // A product-layer application without a window; its registry hooks are the real ones.
-class ProductTestApp : public Vorla::VorlaApp
+class ProductTestApp : public TarvonTest::ButtonlessApp<Vorla::VorlaApp>
 {
 public:
 	int mMakeWindowCalls = 0;
 
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
 	void MakeWindow() override { mMakeWindowCalls++; }
 };
 

@@ -17,6 +17,7 @@
 #include "framework/VorlaApp.h"
 #include "game/Resources.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ButtonlessApp.h"
 
 #include <gtest/gtest.h>
 
@@ -37,17 +38,11 @@ using TarvonStandIn::ResourceEntry;
 using TarvonStandIn::ResourceKind;
 
 // An application object that makes no window and keeps its error boxes.
-class StandInApp final : public Vorla::VorlaApp
+class StandInApp final : public TarvonTest::ButtonlessApp<Vorla::VorlaApp>
 {
 public:
 	std::vector<std::string> mPopups;
 
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
 	void MakeWindow() override {}
 	void Popup(const std::string& theText) override { mPopups.push_back(theText); }
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/VorlaAppBase.h"
 #include "tests/framework/AppTestKit.h"
+#include "tests/support/ButtonlessApp.h"
 
 #include <SDL.h>
 
@@ -15,7 +16,7 @@ namespace TarvonTest
 
 // A VorlaAppBase whose window code is the real one. Its destructor takes down the renderer, the
 // context and the window, which the program itself keeps to the end of the process.
-class WindowApp : public Vorla::VorlaAppBase
+class WindowApp : public TarvonTest::ButtonlessApp<Vorla::VorlaAppBase>
 {
 public:
 	std::vector<std::string> mLog;
@@ -25,12 +26,6 @@ public:
 
 	int Count(const std::string& theEntry) const;
 
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
 
 	void MakeWindow() override;
 	void GotFocus() override { mLog.push_back("app GotFocus"); }
