@@ -10,8 +10,6 @@ namespace Vorla
 
 Image GraphicsState::mStaticImage;
 
-thread_local const TPoint<int>* Graphics::mPFPoints = nullptr;
-
 void GraphicsState::CopyStateFrom(const GraphicsState* theState)
 {
 	*this = *theState;

@@ -67,7 +67,8 @@ public:
 
 	// The vertices of the polygon being filled, read by the sort comparators. One per thread,
 	// because images in memory are also drawn on the loading thread.
-	static thread_local const TPoint<int>* mPFPoints;
+	// NOTE: defined here, so every user sees its constant start and reaches it directly.
+	static inline thread_local const TPoint<int>* mPFPoints = nullptr;
 
 	explicit Graphics(Image* theDestImage);
 	// Copies the state; the copy starts with an empty stack.
