@@ -92,21 +92,4 @@ void DrawStateRecorder::Clear()
 	mStates.clear();
 }
 
-std::unique_ptr<Vorla::MemoryImage> MakeAppImage(Vorla::VorlaAppBase* theApp, int theWidth, int theHeight,
-	const std::vector<uint32_t>& thePixels)
-{
-	auto anImage = std::make_unique<Vorla::MemoryImage>(theApp);
-	std::vector<uint32_t> aPixels = thePixels;
-	aPixels.resize(size_t(theWidth) * size_t(theHeight), aPixels.empty() ? 0 : aPixels.back());
-	anImage->SetBits(aPixels.data(), theWidth, theHeight, true);
-	return anImage;
-}
-
-std::unique_ptr<Vorla::MemoryImage> MakeFilledAppImage(Vorla::VorlaAppBase* theApp, int theWidth, int theHeight,
-	uint32_t thePixel)
-{
-	return MakeAppImage(theApp, theWidth, theHeight,
-		std::vector<uint32_t>(size_t(theWidth) * size_t(theHeight), thePixel));
-}
-
 } // namespace TarvonTest

@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/MemoryImage.h"
 #include "tests/framework/GLRendererTestKit.h"
+#include "tests/framework/SoftDrawTestKit.h"
 
 #include <array>
 #include <map>
@@ -49,13 +50,5 @@ public:
 private:
 	Vorla::GLFunctions mBelow;
 };
-
-// A memory image of theApp with the given pixels (row-major, 0xAARRGGBB), its alpha committed.
-// Images drawn by the renderer belong to its application, so their textures go with them.
-std::unique_ptr<Vorla::MemoryImage> MakeAppImage(Vorla::VorlaAppBase* theApp, int theWidth, int theHeight,
-	const std::vector<uint32_t>& thePixels);
-// The same filled with one pixel value.
-std::unique_ptr<Vorla::MemoryImage> MakeFilledAppImage(Vorla::VorlaAppBase* theApp, int theWidth, int theHeight,
-	uint32_t thePixel);
 
 } // namespace TarvonTest

@@ -30,8 +30,7 @@ std::unique_ptr<Vorla::MemoryImage> BoxSource(Vorla::VorlaAppBase* theApp)
 	for (int y = 0; y < 30; y++)
 		for (int x = 0; x < 30; x++)
 			aPixels.push_back(Argb(255, x * 8, y * 8, ((x / 10) * 3 + (y / 10) + 1) * 20));
-	auto anImage = std::make_unique<Vorla::MemoryImage>(theApp);
-	anImage->SetBits(aPixels.data(), 30, 30, true);
+	auto anImage = MakeAppImage(theApp, 30, 30, aPixels);
 	anImage->mTextureFlags |= Vorla::TEXTURE_FLAG_KEEP_ALPHA;
 	return anImage;
 }

@@ -21,19 +21,36 @@ constexpr uint32_t Argb(int a, int r, int g, int b)
 	return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
-// An image of the given pixels (row-major), flags committed from them.
-inline std::unique_ptr<Vorla::MemoryImage> MakeImage(int theWidth, int theHeight, std::vector<uint32_t> thePixels)
+// A memory image of theApp (none: nullptr) with the given pixels (row-major, 0xAARRGGBB), flags
+// committed from them. Images drawn by the renderer belong to its application, so their textures
+// go with them.
+inline std::unique_ptr<Vorla::MemoryImage> MakeAppImage(Vorla::VorlaAppBase* theApp, int theWidth, int theHeight,
+	std::vector<uint32_t> thePixels)
 {
-	auto anImage = std::make_unique<Vorla::MemoryImage>(nullptr);
+	auto anImage = std::make_unique<Vorla::MemoryImage>(theApp);
 	thePixels.resize(size_t(theWidth) * size_t(theHeight), thePixels.empty() ? 0 : thePixels.back());
 	anImage->SetBits(thePixels.data(), theWidth, theHeight, true);
 	return anImage;
 }
 
-// An image filled with one pixel value.
+// The same filled with one pixel value.
+inline std::unique_ptr<Vorla::MemoryImage> MakeFilledAppImage(Vorla::VorlaAppBase* theApp, int theWidth,
+	int theHeight, uint32_t thePixel)
+{
+	return MakeAppImage(theApp, theWidth, theHeight,
+		std::vector<uint32_t>(size_t(theWidth) * size_t(theHeight), thePixel));
+}
+
+// An image of the given pixels without an application.
+inline std::unique_ptr<Vorla::MemoryImage> MakeImage(int theWidth, int theHeight, std::vector<uint32_t> thePixels)
+{
+	return MakeAppImage(nullptr, theWidth, theHeight, std::move(thePixels));
+}
+
+// An image filled with one pixel value, without an application.
 inline std::unique_ptr<Vorla::MemoryImage> Filled(int theWidth, int theHeight, uint32_t thePixel)
 {
-	return MakeImage(theWidth, theHeight, std::vector<uint32_t>(size_t(theWidth) * size_t(theHeight), thePixel));
+	return MakeFilledAppImage(nullptr, theWidth, theHeight, thePixel);
 }
 
 inline uint32_t PixelAt(Vorla::MemoryImage& theImage, int x, int y)
