@@ -4,6 +4,7 @@
 #include "tests/effects/DefinitionTestKit.h"
 
 #include "effects/Definition.h"
+#include "effects/TarvCommon.h"
 #include "framework/ImageLib.h"
 #include "framework/MemoryImage.h"
 
@@ -39,6 +40,8 @@ TEST_F(DefinitionImageTest, AResourceIdWinsOverEveryPath)
 	ASSERT_TRUE(DefinitionLoadImage(&anImage, "IMAGE_REANIM_X"));
 	EXPECT_EQ(ColorOf(anImage), 0xFF0000FFu);
 	EXPECT_EQ(anImage, static_cast<Vorla::Image*>(mManager->GetImage("IMAGE_REANIM_X")));
+	EXPECT_EQ(dynamic_cast<Vorla::MemoryImage*>(anImage)->mTextureFlags & TARV_IMAGE_FLAG_NEEDS_SANDING, 0u)
+		<< "a resource's image is used unchanged";
 }
 
 TEST_F(DefinitionImageTest, ThePrefixPathsAreTriedInTheirOrder)
@@ -55,6 +58,7 @@ TEST_F(DefinitionImageTest, ThePrefixPathsAreTriedInTheirOrder)
 		Vorla::Image* anImage = nullptr;
 		ASSERT_TRUE(DefinitionLoadImage(&anImage, "IMAGE_REANIM_X"));
 		EXPECT_EQ(ColorOf(anImage), 0xFF000000u + uint32_t(i + 1));
+		EXPECT_NE(dynamic_cast<Vorla::MemoryImage*>(anImage)->mTextureFlags & TARV_IMAGE_FLAG_NEEDS_SANDING, 0u);
 		std::string aName;
 		ASSERT_TRUE(TarvFindImagePath(anImage, &aName));
 		EXPECT_EQ(aName, "IMAGE_REANIM_X");

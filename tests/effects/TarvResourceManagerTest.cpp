@@ -2,6 +2,7 @@
 // shutdown stop; a failure on the loading thread; the reverse lookups and image registration.
 #include "tests/effects/DefinitionTestKit.h"
 
+#include "effects/TarvCommon.h"
 #include "framework/GLImage.h"
 #include "framework/SharedImage.h"
 
@@ -100,8 +101,11 @@ TEST_F(TarvResourceManagerTest, AGroupLoadsOnceAndIsExtractedAndMarked)
 {
 	ASSERT_TRUE(TarvLoadResources("G"));
 	EXPECT_EQ(mCounting->mLoads, 2);
-	EXPECT_NE(Loaded("IMAGE_A"), nullptr);
-	EXPECT_NE(Loaded("IMAGE_B"), nullptr);
+	for (const char* anId : { "IMAGE_A", "IMAGE_B" })
+	{
+		ASSERT_NE(Loaded(anId), nullptr) << anId;
+		EXPECT_NE(Loaded(anId)->mTextureFlags & TARV_IMAGE_FLAG_NEEDS_SANDING, 0u) << anId;
+	}
 	EXPECT_TRUE(mManager->IsGroupLoaded("g"));
 	EXPECT_EQ(gExtracted, (std::vector<std::string> { "G" }));
 
