@@ -3,6 +3,7 @@
 // override folder, loose files) pass straight through to stdio.
 #include "framework/PakInterface.h"
 
+#include "framework/ByteCursor.h"
 #include "framework/Common.h"
 #include "framework/fcaseopen.h"
 
@@ -86,14 +87,6 @@ bool EscapesFolder(std::string_view theName)
 		return false;
 	std::string aNormal = Vorla::RemoveTrailingSlash(theName);
 	return aNormal == ".." || aNormal.starts_with("../");
-}
-
-uint32_t ReadLE(const uint8_t* theBytes, int theCount)
-{
-	uint32_t aValue = 0;
-	for (int i = theCount - 1; i >= 0; i--)
-		aValue = (aValue << 8) | theBytes[i];
-	return aValue;
 }
 
 // A directory record as read, before it is checked against the package length.
@@ -197,8 +190,11 @@ bool PakInterface::ReadDirectory(PFILE* theHandle, PakFileData* theData, int64_t
 	const std::string& thePath)
 {
 	uint8_t aHeader[8];
-	if (FRead(aHeader, 1, 8, theHandle) != 8 || ReadLE(aHeader, 4) != kPakMagic ||
-		ReadLE(aHeader + 4, 4) != kPakVersion)
+	Vorla::ByteCursor aHeaderFields(aHeader, sizeof(aHeader));
+	uint32_t aMagic = 0;
+	uint32_t aVersion = 0;
+	if (FRead(aHeader, 1, 8, theHandle) != 8 || !aHeaderFields.U32(&aMagic) || aMagic != kPakMagic ||
+		!aHeaderFields.U32(&aVersion) || aVersion != kPakVersion)
 		return false;
 
 	std::vector<DirRecord> aRecords;
@@ -221,9 +217,11 @@ bool PakInterface::ReadDirectory(PFILE* theHandle, PakFileData* theData, int64_t
 		}
 		std::string aFileName(aName, strnlen(aName, aNameLen));
 		std::replace(aFileName.begin(), aFileName.end(), '\\', '/');
-		int32_t aSize = static_cast<int32_t>(ReadLE(aFields, 4));
-		int64_t aTime = static_cast<int64_t>(
-			static_cast<uint64_t>(ReadLE(aFields + 4, 4)) | (static_cast<uint64_t>(ReadLE(aFields + 8, 4)) << 32));
+		Vorla::ByteCursor aFieldBytes(aFields, sizeof(aFields));
+		int32_t aSize = 0;
+		int64_t aTime = 0;
+		aFieldBytes.I32(&aSize);
+		aFieldBytes.I64(&aTime);
 		aRecords.push_back({NormalizePakPath(aFileName), aTime, anOffset, aSize});
 		anOffset += aSize;
 	}
