@@ -80,6 +80,32 @@ bool IsReadMode(const char* theAccess)
 		strcasecmp(theAccess, "rt") == 0;
 }
 
+// A drive letter with its colon at the start of a package name: a root name of its own.
+bool HasDriveRoot(std::string_view theName)
+{
+	return theName.size() >= 2 && theName[1] == ':' &&
+		((theName[0] >= 'a' && theName[0] <= 'z') || (theName[0] >= 'A' && theName[0] <= 'Z'));
+}
+
+// The lexical normal form of a package name with '/' separators and no leading "./". A drive
+// root name stays in front of the rest, which is normalised as rooted when a separator follows
+// the drive ("D:\..\g.bin" is "D:/g.bin") and as relative otherwise.
+// NOTE: only package keys know drives; paths on disk keep the POSIX rules of the framework.
+std::string LexicalKey(std::string_view theName)
+{
+	if (!HasDriveRoot(theName))
+	{
+		std::string aKey = Vorla::RemoveTrailingSlash(theName);
+		if (aKey.starts_with("./"))
+			aKey.erase(0, 2);
+		return aKey;
+	}
+	std::string aRest = Vorla::RemoveTrailingSlash(theName.substr(2));
+	if (aRest == ".")
+		aRest.clear();
+	return std::string(theName.substr(0, 2)) + aRest;
+}
+
 // A relative name whose normal form climbs out of its folder.
 bool EscapesFolder(std::string_view theName)
 {
@@ -130,9 +156,7 @@ std::string PakInterface::NormalizePakPath(std::string_view theName)
 	const std::string& aFolder = Vorla::GetResourceFolder();
 	if (Vorla::IsPathRooted(aName) && !aFolder.empty())
 		aName = StripFolder(aName, aFolder);
-	std::string aKey = Vorla::RemoveTrailingSlash(aName);
-	if (aKey.starts_with("./"))
-		aKey.erase(0, 2);
+	std::string aKey = LexicalKey(aName);
 	for (char& aChar : aKey)
 	{
 		if (aChar >= 'a' && aChar <= 'z')
