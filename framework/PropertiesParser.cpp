@@ -215,28 +215,8 @@ bool PropertiesParser::StoreValue(const XMLElement& theStart, const std::string&
 
 bool PropertiesParser::DoParseProperties()
 {
-	if (!mXMLParser->HasFailed())
-	{
-		XMLElement anElement;
-		while (mXMLParser->NextElement(&anElement))
-		{
-			if (anElement.mKind == ELEMENT_START)
-			{
-				if (anElement.mValue != "Properties")
-				{
-					Fail("Invalid Section '" + anElement.mValue + "'");
-					break;
-				}
-				if (!ParseProperties())
-					break;
-			}
-			else if (anElement.mKind == ELEMENT_TEXT)
-			{
-				Fail("Element Not Expected '" + anElement.mValue + "'");
-				break;
-			}
-		}
-	}
+	ReadSections(*mXMLParser, "Properties", [this](const XMLElement&) { return ParseProperties(); },
+		[this](const std::string& theError) { Fail(theError); });
 	if (mXMLParser->HasFailed())
 		Fail(mXMLParser->GetErrorText());
 
