@@ -69,10 +69,13 @@ void PropertiesParser::Fail(const std::string& theErrorText)
 		mErrorText += StrFormat(" in File '%s'", mXMLParser->GetFileName().c_str());
 }
 
-void PropertiesParser::FailAtEnd()
+bool PropertiesParser::NextInSection(XMLElement* theElement)
 {
+	if (mXMLParser->NextElement(theElement))
+		return true;
 	if (!mXMLParser->HasFailed())
 		Fail("Unexpected End of File");
+	return false;
 }
 
 bool PropertiesParser::ParseSingleElement(std::string* theString)
@@ -81,11 +84,8 @@ bool PropertiesParser::ParseSingleElement(std::string* theString)
 	XMLElement anElement;
 	for (;;)
 	{
-		if (!mXMLParser->NextElement(&anElement))
-		{
-			FailAtEnd();
+		if (!NextInSection(&anElement))
 			return false;
-		}
 		if (anElement.mKind == ELEMENT_START)
 		{
 			Fail("Unexpected Section: '" + anElement.mValue + "'");
@@ -104,11 +104,8 @@ bool PropertiesParser::ParseStringArray(std::vector<std::string>* theStringVecto
 	XMLElement anElement;
 	for (;;)
 	{
-		if (!mXMLParser->NextElement(&anElement))
-		{
-			FailAtEnd();
+		if (!NextInSection(&anElement))
 			return false;
-		}
 		if (anElement.mKind == ELEMENT_START)
 		{
 			if (anElement.mValue != "String")
@@ -136,11 +133,8 @@ bool PropertiesParser::ParseProperties()
 	XMLElement anElement;
 	for (;;)
 	{
-		if (!mXMLParser->NextElement(&anElement))
-		{
-			FailAtEnd();
+		if (!NextInSection(&anElement))
 			return false;
-		}
 		if (anElement.mKind == ELEMENT_TEXT)
 		{
 			Fail("Element Not Expected '" + anElement.mValue + "'");
