@@ -291,8 +291,16 @@ TEST_F(CommandLineDeathTest, CopyrightAndLicensePrintTheirTexts)
 
 TEST(CommandLineLicenseTest, TheBuiltInLicenseIsTheRepositoryFile)
 {
-	// The repository root, three folders above this file.
-	std::filesystem::path aRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+	// The repository root, three folders above this file. NOTE: a compiler cache that hashes
+	// paths relative to the root makes __FILE__ relative to the build folder, an ancestor of
+	// the folder the test runs in.
+	std::filesystem::path aSource = __FILE__;
+	for (std::filesystem::path aBase = std::filesystem::current_path(); aSource.is_relative(); aBase = aBase.parent_path())
+	{
+		if (std::filesystem::exists(aBase / aSource) || aBase == aBase.parent_path())
+			aSource = aBase / aSource;
+	}
+	const std::filesystem::path aRoot = aSource.parent_path().parent_path().parent_path();
 	std::ifstream aFile(aRoot / "LICENSE", std::ios::binary);
 	ASSERT_TRUE(aFile.good());
 	std::stringstream aText;
