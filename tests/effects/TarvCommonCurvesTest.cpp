@@ -244,4 +244,17 @@ TEST_F(TarvRandomPickTest, ASmoothTableWithoutWeightTakesTheLastRowAfterOneDraw)
 	EXPECT_EQ(anOnly[0].secondLastPicked, 1);
 }
 
+// Nothing to pick has no item to return: the pickers that must return one stop the program.
+TEST(TarvRandomPickDeathTest, PickersWithoutAResultFailAsAssertions)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	const TarvWeightedArray kZero[] = { { 1, 0 } };
+	EXPECT_EXIT(TarvPickFromWeightedArray(kZero, 1), ::testing::ExitedWithCode(1),
+		"--Assertion failed--\n(.|\n)*TarvPickFromWeightedArray: nothing to pick from 1 rows");
+	EXPECT_EXIT(TarvPickFromWeightedArray(kZero, 0), ::testing::ExitedWithCode(1), "--Assertion failed--");
+	TarvSmoothArray aRows[1] = { { 0, 1, 0, 0 } };
+	EXPECT_EXIT(TarvPickFromSmoothArray(aRows, 0), ::testing::ExitedWithCode(1),
+		"--Assertion failed--\n(.|\n)*TarvPickFromSmoothArray: no rows \\(0\\)");
+}
+
 } // namespace
