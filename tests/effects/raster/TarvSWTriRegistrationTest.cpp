@@ -15,7 +15,8 @@ namespace
 TEST(TarvSWTriRegistrationTest, EachSlotHoldsTheMemberOfItsName)
 {
 	Tarv_SWTri_AddAllDrawTriFuncs();
-	for (int aSlot = 0; aSlot < 128; aSlot++)
+	// The 32-bit half of the table; the 16-bit half has its own test.
+	for (int aSlot = 0; aSlot < 0x40; aSlot++)
 	{
 		Vorla::DrawTriFunc anExpected = nullptr;
 		if (aSlot >= 0x10 && aSlot < 0x20)
