@@ -1,6 +1,9 @@
 // Registration of the family into the framework's triangle table, and one draw through the
 // framework's software path: a bilinear matrix blit into a memory image reaches the
 // texture-alpha bilinear member.
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "framework/MemoryImage.h"
@@ -12,17 +15,63 @@ namespace TarvonTest
 namespace
 {
 
+// The registered member whose name carries the flags of theSlot's low four bits, by name.
+Vorla::DrawTriFunc NamedMember(const char* theFormat, int theSlot, const char* theSuffix = "")
+{
+	const std::string aName = std::string("TarvDrawTriangle_") + theFormat + "_TEX1_TALPHA" +
+		std::to_string((theSlot >> 3) & 1) + "_MOD" + std::to_string((theSlot >> 2) & 1) + "_GLOB" +
+		std::to_string((theSlot >> 1) & 1) + "_BLEND" + std::to_string(theSlot & 1) + theSuffix;
+	for (const SWTriMember& aMember : kSWTriMembers)
+		if (aName == aMember.mName)
+			return aMember.mFunc;
+	return nullptr;
+}
+
+// The formats whose members are registered, by the first slot of their textured block.
+struct FormatBlock
+{
+	int mFirstSlot;
+	const char* mFormat;
+};
+const FormatBlock kFormatBlocks[] = {{0x10, "8888"}, {0x30, "0888"}, {0x50, "0565"}, {0x70, "0555"}};
+
 TEST(TarvSWTriRegistrationTest, EachSlotHoldsTheMemberOfItsName)
 {
 	Tarv_SWTri_AddAllDrawTriFuncs();
-	// The 32-bit half of the table; the 16-bit half has its own test.
-	for (int aSlot = 0; aSlot < 0x40; aSlot++)
+	Vorla::DrawTriFunc anExpected[128] = {};
+	for (const FormatBlock& aBlock : kFormatBlocks)
+		for (int k = 0; k < 16; k++)
+		{
+			anExpected[aBlock.mFirstSlot + k] = NamedMember(aBlock.mFormat, k);
+			EXPECT_NE(anExpected[aBlock.mFirstSlot + k], nullptr) << aBlock.mFormat << " member " << k;
+		}
+	for (int aSlot = 0; aSlot < 128; aSlot++)
+		EXPECT_EQ(Vorla::gDrawTriFunc[aSlot], anExpected[aSlot]) << "slot " << aSlot;
+}
+
+TEST(TarvSWTriRegistrationTest, NoAdditiveTwinHasASlot)
+{
+	Tarv_SWTri_AddAllDrawTriFuncs();
+	int aTwins = 0;
+	for (const SWTriMember& aMember : kSWTriMembers)
 	{
-		Vorla::DrawTriFunc anExpected = nullptr;
-		if (aSlot >= 0x10 && aSlot < 0x20)
-			anExpected = Member8888(aSlot - 0x10).mFunc;
-		EXPECT_EQ(Vorla::gDrawTriFunc[aSlot], anExpected) << "slot " << aSlot;
+		if (!aMember.mTwin)
+			continue;
+		aTwins++;
+		EXPECT_TRUE(std::string_view(aMember.mName).ends_with("_ADDITIVE")) << aMember.mName;
+		for (int aSlot = 0; aSlot < 128; aSlot++)
+			EXPECT_NE(Vorla::gDrawTriFunc[aSlot], aMember.mFunc) << aMember.mName << " in slot " << aSlot;
 	}
+	// Every 0888 member that draws by itself has its twin; the two that forward have none.
+	for (int k = 0; k < 16; k++)
+		EXPECT_EQ(NamedMember("0888", k, "_ADDITIVE") != nullptr, k >= 2) << "0888 member " << k;
+	// Likewise every 5-6-5 member but the two plain copies; no 5-5-5 member has one.
+	for (int k = 0; k < 16; k++)
+	{
+		EXPECT_EQ(NamedMember("0565", k, "_ADDITIVE") != nullptr, k >= 2) << "0565 member " << k;
+		EXPECT_EQ(NamedMember("0555", k, "_ADDITIVE"), nullptr) << "0555 member " << k;
+	}
+	EXPECT_EQ(aTwins, 28);
 }
 
 TEST(TarvSWTriRegistrationTest, BilinearMatrixBlitIntoMemoryImage)

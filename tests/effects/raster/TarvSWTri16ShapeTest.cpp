@@ -1,8 +1,6 @@
-// Registration of the 16-bit members into the framework's triangle table, and quads drawn
-// through the framework's shape drawer onto 5-6-5 and 5-5-5 surfaces.
+// Quads drawn through the framework's shape drawer onto 5-6-5 and 5-5-5 surfaces reach the
+// 16-bit members registered in the framework's triangle table.
 #include <gtest/gtest.h>
-
-#include <set>
 
 #include "framework/MemoryImage.h"
 #include "tests/effects/raster/SWTri16TestKit.h"
@@ -12,51 +10,10 @@ namespace TarvonTest
 namespace
 {
 
-TEST(TarvSWTri16RegistrationTest, SixteenBitSlotsHoldTheMembersOfTheirNames)
-{
-	Tarv_SWTri_AddAllDrawTriFuncs();
-	for (int aSlot = 0x40; aSlot < 0x80; aSlot++)
-	{
-		SCOPED_TRACE(testing::Message() << "slot 0x" << std::hex << aSlot);
-		const int aFormat = aSlot < 0x60 ? 0x565 : 0x555;
-		const int aFlags = aSlot & 0x0F;
-		if ((aSlot & 0x10) == 0)
-			EXPECT_EQ(Vorla::gDrawTriFunc[aSlot], nullptr);
-		else
-			EXPECT_EQ(Vorla::gDrawTriFunc[aSlot], Member16(aFormat, aFlags).mFunc);
-	}
-}
-
-TEST(TarvSWTri16RegistrationTest, NoTwinInAnySlotAndOnlyFamilySlotsFilled)
-{
-	Tarv_SWTri_AddAllDrawTriFuncs();
-	int aTwins = 0;
-	for (const SWTriMember* aMember : Members16())
-	{
-		if (!aMember->mTwin)
-			continue;
-		aTwins++;
-		for (Vorla::DrawTriFunc aFunc : Vorla::gDrawTriFunc)
-			EXPECT_NE(aFunc, aMember->mFunc) << aMember->mName;
-	}
-	EXPECT_EQ(aTwins, 14);
-	EXPECT_EQ(Members16().size(), 46u);
-
-	std::set<int> aFilled;
-	for (int aSlot = 0; aSlot < 128; aSlot++)
-		if (Vorla::gDrawTriFunc[aSlot] != nullptr)
-			aFilled.insert(aSlot);
-	std::set<int> anExpected;
-	for (int aBase : {0x10, 0x50, 0x70})
-		for (int i = 0; i < 16; i++)
-			anExpected.insert(aBase + i);
-	EXPECT_TRUE(aFilled == anExpected) << aFilled.size() << " slots filled";
-}
-
 // A 4 x 4 texture of distinct opaque texels drawn 1:1 as a quad at (2, 2) through the shape
 // drawer reaches the nearest plain copy of the surface's format: each texel lands on its pixel,
 // nothing else is written.
-TEST(TarvSWTri16RegistrationTest, ShapeDrawerDrawsAQuadOnSixteenBitSurfaces)
+TEST(TarvSWTri16ShapeTest, ShapeDrawerDrawsAQuadOnSixteenBitSurfaces)
 {
 	Tarv_SWTri_AddAllDrawTriFuncs();
 	Vorla::MemoryImage aTexture;
