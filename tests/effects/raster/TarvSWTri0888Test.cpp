@@ -109,6 +109,30 @@ TEST(TarvSWTri0888Test, WorkedValuesThroughMemberAndReference)
 	}
 }
 
+// Vertex colours one unit below 0 read as whole part 65535: the pixel passes the opaque test and
+// each channel of the tint is kept to 8 bits (every non-zero one comes out 0xFF).
+TEST(TarvSWTri0888Test, VertexColoursBelowZeroStayInsideTheirChannels)
+{
+	const struct
+	{
+		int mFlags;
+		double mSample;
+	} kCases[] = {{M, 0.5}, {M | B, 1.5}, {T | M, 0.5}, {T | M | B, 1.5}};
+	for (const auto& aCase : kCases)
+	{
+		const SWTriMember& aMember = Member0888(aCase.mFlags);
+		SCOPED_TRACE(aMember.mName);
+		SWTriScene aScene;
+		aScene.SetUniformTexture(4, 4, Px(255, 0x20, 0x40, 0x60));
+		aScene.FillDest(kSentinel);
+		aScene.CoverUniform(aCase.mSample, aCase.mSample);
+		for (Vorla::SWHelper::SWVertex& aVert : aScene.mVerts)
+			aVert.mA = aVert.mR = aVert.mG = aVert.mB = -1;
+		DrawBoth0888(aMember, aScene);
+		EXPECT_EQ(aScene.At(1, 1), kWhite) << std::hex << aScene.At(1, 1);
+	}
+}
+
 // Where the colour alpha starts to write without reading the destination: a pixel is opaque
 // when it comes out the same over two different destinations.
 struct ThresholdCase
