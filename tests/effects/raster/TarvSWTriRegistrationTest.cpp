@@ -1,6 +1,6 @@
-// Registration of the family into the framework's triangle table, and one draw through the
+// Registration of the family into the framework's triangle table, and draws through the
 // framework's software path: a bilinear matrix blit into a memory image reaches the
-// texture-alpha bilinear member.
+// texture-alpha bilinear member, into an opaque one the member for 0-8-8-8 destinations.
 #include <string>
 #include <string_view>
 
@@ -98,6 +98,54 @@ TEST(TarvSWTriRegistrationTest, BilinearMatrixBlitIntoMemoryImage)
 		{
 			const bool anInside = x >= 2 && x <= 5 && y >= 2 && y <= 5;
 			EXPECT_EQ(aPixels[y * 8 + x], anInside ? 0xFFFDFDFDu : 0u) << x << "," << y;
+		}
+}
+
+int gOpaqueBilinearCalls = 0;
+
+// Counts its calls and draws as the member it stands in for.
+void CountingOpaqueBilinear(Vorla::SWHelper::SWVertex* theVertices, void* theFrameBuffer, unsigned thePitch,
+	const Vorla::SWHelper::SWTextureInfo* theTexture, Vorla::SWHelper::SWDiffuse& theGlobalDiffuse)
+{
+	gOpaqueBilinearCalls++;
+	TarvDrawTriangle_0888_TEX1_TALPHA1_MOD0_GLOB0_BLEND1(
+		theVertices, theFrameBuffer, thePitch, theTexture, theGlobalDiffuse);
+}
+
+TEST(TarvSWTriRegistrationTest, BilinearMatrixBlitIntoOpaqueMemoryImage)
+{
+	Tarv_SWTri_AddAllDrawTriFuncs();
+	ASSERT_EQ(Vorla::gDrawTriFunc[0x39], &TarvDrawTriangle_0888_TEX1_TALPHA1_MOD0_GLOB0_BLEND1);
+	Vorla::gDrawTriFunc[0x39] = &CountingOpaqueBilinear;
+	gOpaqueBilinearCalls = 0;
+
+	Vorla::MemoryImage aTexture;
+	aTexture.Create(4, 4);
+	uint32_t* aTexels = aTexture.GetBits();
+	for (int i = 0; i < 16; i++)
+		aTexels[i] = 0xFFFFFFFF;
+	aTexture.BitsChanged();
+
+	constexpr uint32_t kBefore = 0x12345678;
+	Vorla::MemoryImage aDest;
+	aDest.Create(8, 8);
+	aDest.SetImageMode(false, false);
+	uint32_t* aPixels = aDest.GetBits();
+	for (int i = 0; i < 64; i++)
+		aPixels[i] = kBefore;
+	Vorla::VorlaMatrix3 anIdentity;
+	anIdentity.LoadIdentity();
+	aDest.BltMatrix(&aTexture, 4.0f, 4.0f, anIdentity, Vorla::TRect<int>(0, 0, 8, 8), Vorla::Color::White, 0,
+		Vorla::TRect<int>(0, 0, 4, 4), true);
+	Tarv_SWTri_AddAllDrawTriFuncs();
+
+	EXPECT_GT(gOpaqueBilinearCalls, 0);
+	aPixels = aDest.GetBits();
+	for (int y = 0; y < 8; y++)
+		for (int x = 0; x < 8; x++)
+		{
+			const bool anInside = x >= 2 && x <= 5 && y >= 2 && y <= 5;
+			EXPECT_EQ(aPixels[y * 8 + x], anInside ? 0xFFFDFDFDu : kBefore) << x << "," << y;
 		}
 }
 
