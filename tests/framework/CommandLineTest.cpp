@@ -291,16 +291,8 @@ TEST_F(CommandLineDeathTest, CopyrightAndLicensePrintTheirTexts)
 
 TEST(CommandLineLicenseTest, TheBuiltInLicenseIsTheRepositoryFile)
 {
-	// The repository root, three folders above this file. NOTE: a compiler cache that hashes
-	// paths relative to the root makes __FILE__ relative to the build folder, an ancestor of
-	// the folder the test runs in.
-	std::filesystem::path aSource = __FILE__;
-	for (std::filesystem::path aBase = std::filesystem::current_path(); aSource.is_relative(); aBase = aBase.parent_path())
-	{
-		if (std::filesystem::exists(aBase / aSource) || aBase == aBase.parent_path())
-			aSource = aBase / aSource;
-	}
-	const std::filesystem::path aRoot = aSource.parent_path().parent_path().parent_path();
+	// The build passes the repository root in; the file's own name may be relative to the build.
+	std::filesystem::path aRoot = TARVON_SOURCE_ROOT;
 	std::ifstream aFile(aRoot / "LICENSE", std::ios::binary);
 	ASSERT_TRUE(aFile.good());
 	std::stringstream aText;
