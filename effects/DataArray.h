@@ -163,7 +163,8 @@ public:
 	}
 
 	iterator begin() { return iterator(this, NextLiveIndex(0)); }
-	iterator end() { return iterator(this, maxUsedCount); }
+	// Always past the last live slot, wherever the high-water mark has moved.
+	iterator end() { return iterator(this, UINT32_MAX); }
 
 private:
 	// The first live slot at or after theIndex, or the high-water mark.

@@ -291,8 +291,8 @@ TEST_F(CommandLineDeathTest, CopyrightAndLicensePrintTheirTexts)
 
 TEST(CommandLineLicenseTest, TheBuiltInLicenseIsTheRepositoryFile)
 {
-	// The repository root, three folders above this file.
-	std::filesystem::path aRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+	// The build passes the repository root in; the file's own name may be relative to the build.
+	std::filesystem::path aRoot = TARVON_SOURCE_ROOT;
 	std::ifstream aFile(aRoot / "LICENSE", std::ios::binary);
 	ASSERT_TRUE(aFile.good());
 	std::stringstream aText;
