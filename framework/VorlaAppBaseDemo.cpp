@@ -9,7 +9,6 @@
 #include "framework/DemoFiles.h"
 #include "framework/GLInterface.h"
 #include "framework/MTRand.h"
-#include "framework/SDLSoundInstance.h"
 #include "framework/WidgetManager.h"
 #include "framework/platform/Input.h"
 #include "framework/platform/SafeFile.h"
@@ -36,21 +35,6 @@ constexpr uint32_t kRegDword = 4;
 constexpr uint32_t kMaxDelta = 15;
 // Buffer strings carry a 16-bit length.
 constexpr size_t kMaxBufferString = 0xFFFF;
-
-// What the sound instances read of the application to time sounds by updates during demos.
-SoundDemoState ApplicationSoundDemoState()
-{
-	SoundDemoState aState;
-	if (gVorlaAppBase != nullptr)
-	{
-		aState.mDemoActive = gVorlaAppBase->mRecordingDemo || gVorlaAppBase->mPlayingDemo;
-		aState.mUpdateCount = gVorlaAppBase->mUpdateCount;
-	}
-	return aState;
-}
-
-// NOTE: installed once at program start; the hook itself looks for the application each call.
-[[maybe_unused]] const bool gSoundDemoHookInstalled = (gSoundDemoHook = &ApplicationSoundDemoState, true);
 
 // ---- Writing the stream ----
 

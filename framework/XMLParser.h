@@ -39,7 +39,9 @@ struct XMLElement
 class XMLParser
 {
 public:
-	enum XMLEncodingType
+	// NOTE: the fixed underlying type makes every int a value of the type, so a value outside
+	// the list reaches the guard in SetEncodingType instead of being undefined.
+	enum XMLEncodingType : int
 	{
 		ENCODING_ASCII = 0,
 		ENCODING_UTF8 = 1,
