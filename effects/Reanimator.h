@@ -196,6 +196,8 @@ public:
 	void GetTransformAtTime(int theTrackIndex, ReanimatorTransform* theTransform, const ReanimatorFrameTime* theFrameTime);
 	void StartBlend(int theBlendTime);
 	bool ShouldTriggerTimedEvent(float theEventTime);
+	// The per-track half of an update: blends, shaking, attacher tracks and attachments.
+	void UpdateTracks();
 
 	// Attacher tracks and attachments (ReanimatorAttacher.cpp).
 	void UpdateAttacherTrack(int theTrackIndex);
@@ -248,3 +250,9 @@ public:
 
 // The registered row of a type, null outside the table.
 const ReanimationParams* ReanimationGetParams(ReanimationType theReanimationType);
+// The registered type whose file is "reanim/<name>.reanim" (ASCII case folded), else None.
+ReanimationType ReanimationTypeFromName(const std::string& theReanimName);
+
+// Track names compare with ASCII case folding.
+bool ReanimNameEqualsI(const char* theName, const char* theOther);
+bool ReanimNameStartsWithI(const char* theName, const char* thePrefix);
