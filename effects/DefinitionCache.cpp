@@ -611,12 +611,14 @@ uint8_t* DefinitionUncompressCompiledBuffer(const void* theBuffer, size_t theSiz
 		TarvTrace("Compiled fire cookie wrong: %s\n", theName.c_str());
 		return nullptr;
 	}
-	if (aBodySize > kDefCompiledMaxBytes)
+	// NOTE: deflate packs at most about 1032 bytes into one, so a larger stated size cannot be
+	// what the stream holds; refusing it keeps a forged size from costing a huge allocation.
+	if (aBodySize > kDefCompiledMaxBytes || aBodySize / 1032 > theSize)
 	{
 		TarvTrace("Compiled file wrong size: %s\n", theName.c_str());
 		return nullptr;
 	}
-	uint8_t* aBody = new uint8_t[aBodySize + 1]();
+	uint8_t* aBody = new uint8_t[aBodySize + 1];
 	if (aBodySize == 0)
 		return aBody;
 	uLongf aLength = aBodySize;

@@ -10,8 +10,10 @@
 #include "framework/platform/SafeFile.h"
 
 #include <cstdio>
-#include <string_view>
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace regemu
 {

@@ -403,6 +403,21 @@ TEST_F(DefinitionCacheTest, WithoutACacheNothingIsCompiled)
 	EXPECT_EQ(Traces(), "");
 }
 
+TEST_F(DefinitionCacheTest, CompilingFailsWithoutTheXmlOrWithABrokenOne)
+{
+	ReanimatorDefinition aReanim;
+	EXPECT_FALSE(DefinitionCompileFile("reanim/none.reanim", "compiled/reanim/none.reanim.compiled", &gReanimatorDefMap,
+		&aReanim));
+	EXPECT_TRUE(Traced("XML file not found: reanim/none.reanim\n")) << Traces();
+
+	// A reader failure after the last complete element is a broken file, not the end of one.
+	WriteRes("reanim/cut.reanim", "<fps>5</fps><track><name>a</na");
+	EXPECT_FALSE(DefinitionCompileFile("reanim/cut.reanim", "compiled/reanim/cut.reanim.compiled", &gReanimatorDefMap,
+		&aReanim));
+	DefinitionFreeMap(&gReanimatorDefMap, &aReanim);
+	EXPECT_FALSE(std::filesystem::exists(UserFile("cache64/compiled/reanim/cut.reanim.compiled")));
+}
+
 using DefinitionCacheDeathTest = DefinitionCacheTest;
 
 TEST_F(DefinitionCacheDeathTest, AMissingXmlStopsTheProgram)
