@@ -8,8 +8,13 @@
 #include "effects/TarvTriangleGroup.h"
 #include "effects/raster/TarvSWTri.h"
 
+#include "framework/Common.h"
 #include "framework/Graphics.h"
+#include "framework/ImageFont.h"
+#include "framework/ImageLib.h"
 #include "framework/MemoryImage.h"
+#include "framework/PakInterface.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/effects/ReanimDrawTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/SoftDrawTestKit.h"
@@ -495,6 +500,104 @@ TEST_F(ReanimatorDrawTest, TheTrackMatrixIgnoresTheContextAndEndsHalfAPixelBack)
 		EXPECT_FLOAT_EQ(aMatrix.m12, aCase.mY);
 		EXPECT_FLOAT_EQ(aMatrix.m00, 1);
 	}
+}
+
+TEST_F(ReanimatorDrawTest, AnOverrideOnAnAtlasFrameIsAPlainDrawCentredByTheEntry)
+{
+	auto aSmall = Filled(10, 6, Argb(255, 0, 0, 255));
+	auto anOther = Filled(12, 12, Argb(255, 0, 255, 0));
+	mDefinition->AddTrack("a", { ReanimFrame(10, 10, anOther.get()) });
+	mDefinition->AddTrack("b", { ReanimFrame(100, 50, aSmall.get()) });
+	ReanimAtlas& anAtlas = mDefinition->MakeAtlas();
+	ASSERT_EQ(anAtlas.mImageArray.size(), 2u);
+	Reanimation& r = Start();
+	r.SetImageOverride("b", mImage.get());
+	r.Draw(&mGraphics);
+
+	ASSERT_EQ(mTarget.mCalls.size(), 2u);
+	EXPECT_EQ(mTarget.mCalls[0].mOp, "BltTrianglesTex");
+	const DrawCall& aCall = mTarget.mCalls[1];
+	EXPECT_EQ(aCall.mOp, "BltMatrix");
+	EXPECT_EQ(aCall.mSource, mImage.get());
+	EXPECT_EQ(aCall.mSrc, TRect<int>(0, 0, 40, 20));
+	EXPECT_FLOAT_EQ(aCall.mMatrix.m02, 105);
+	EXPECT_FLOAT_EQ(aCall.mMatrix.m12, 53);
+}
+
+// Texts in a bitmap font of two 8 x 16 glyphs, A and B, ascent 12, loaded from a temporary folder.
+class ReanimatorTextDrawTest : public AppTest
+{
+protected:
+	void SetUp() override
+	{
+		App();
+		Vorla::SetResourceFolder(mTemp.Path().string());
+		if (gPakInterface != nullptr)
+			gPakInterface->RefreshModResourceDir();
+		Vorla::MkDir(mTemp.File("data"));
+		ImageLib::Image anImage;
+		anImage.mWidth = 16;
+		anImage.mHeight = 16;
+		anImage.mBits = new uint32_t[16 * 16];
+		for (int i = 0; i < 16 * 16; i++)
+			anImage.mBits[i] = Argb(255, 255, 255, 255);
+		ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File("data/font.png"), &anImage));
+		mTemp.Write("data/F.txt", "CreateLayer Main;\nLayerSetImage Main 'font.png';\nDefine Chars ('A' 'B');\n"
+								  "CreateHorzSpanRectList Rects (0 0 0 16) (8 8);\nLayerSetImageMap Main Chars Rects;\n"
+								  "LayerSetCharWidths Main Chars (8 8);\nLayerSetAscent Main 12;\n");
+		mFont = std::make_unique<Vorla::ImageFont>(&App(), "data/F.txt");
+		ASSERT_TRUE(mFont->mFontData->mInitialized);
+		ReanimatorTransform aFrame = ReanimFrame(100, 50, nullptr);
+		aFrame.font = mFont.get();
+		aFrame.text = "AB";
+		mDefinition.AddTrack("text", { aFrame });
+		mReanim.ReanimationInitialize(0, 0, mDefinition.Get());
+	}
+	void TearDown() override
+	{
+		mFont.reset();
+		Vorla::SetResourceFolder("");
+	}
+
+	std::unique_ptr<Vorla::ImageFont> mFont;
+	MemoryDefinition mDefinition;
+	Reanimation mReanim;
+	RecordingImage mTarget { 800, 600 };
+	Vorla::Graphics mGraphics { &mTarget };
+};
+
+TEST_F(ReanimatorTextDrawTest, ATextIsCentredOnItsOriginWithAnAdditivePassAndNoOverlay)
+{
+	mReanim.enableExtraAdditiveDraw = true;
+	mReanim.extraAdditiveColor = Color(10, 20, 30, 255);
+	mReanim.enableExtraOverlayDraw = true;
+	mReanim.trackInstances[0].trackColor = Color(200, 100, 50, 255);
+	mGraphics.SetDrawMode(0);
+	mReanim.Draw(&mGraphics);
+
+	// The 16-pixel text spans x 92 to 108 with its top at y 50: glyph centres (96, 58), (104, 58).
+	const std::vector<DrawCall> aCalls = mTarget.Calls("BltMatrix");
+	ASSERT_EQ(aCalls.size(), 4u);
+	ASSERT_EQ(mTarget.mCalls.size(), 4u);
+	const float kCentres[] = { 96, 104, 96, 104 };
+	for (size_t i = 0; i < 4; i++)
+	{
+		SCOPED_TRACE(i);
+		EXPECT_FLOAT_EQ(aCalls[i].mMatrix.m02, kCentres[i]);
+		EXPECT_FLOAT_EQ(aCalls[i].mMatrix.m12, 58);
+		EXPECT_EQ(aCalls[i].mColor, i < 2 ? Color(200, 100, 50, 255) : Color(10, 20, 30, 255));
+		EXPECT_EQ(aCalls[i].mDrawMode, i < 2 ? 0 : 1);
+	}
+	EXPECT_EQ(mGraphics.GetDrawMode(), 0);
+}
+
+TEST_F(ReanimatorTextDrawTest, TheTrackMatrixOfATextMovesDownByTheAscentOnly)
+{
+	Vorla::VorlaTransform2D aMatrix;
+	mGraphics.mTransX = 30;
+	mReanim.GetTrackMatrix(0, aMatrix);
+	EXPECT_FLOAT_EQ(aMatrix.m02, 100 - 0.5f);
+	EXPECT_FLOAT_EQ(aMatrix.m12, 50 + 12 - 0.5f);
 }
 
 } // namespace
