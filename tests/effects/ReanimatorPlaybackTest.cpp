@@ -611,9 +611,9 @@ TEST_F(ReanimatorQueryTest, VelocityShowingAndImages)
 	ReanimAtlas anAtlas;
 	anAtlas.mImageArray.push_back(ReanimAtlasImage { 1, 1, 4, 4, &mImageB });
 	mDef.Def()->reanimAtlas = &anAtlas;
-	mDef.Frame(mHead, 1).image = reinterpret_cast<Vorla::Image*>(uintptr_t(1));
+	mDef.Frame(mHead, 1).atlasIndex = 1;
 	EXPECT_EQ(mReanim.GetCurrentTrackImage("head"), nullptr);
-	mDef.Frame(mHead, 1).image = &mImageB;
+	mDef.Frame(mHead, 1).atlasIndex = 0;
 	EXPECT_EQ(mReanim.GetCurrentTrackImage("head"), &mImageB);
 	mDef.Def()->reanimAtlas = nullptr;
 }
