@@ -181,6 +181,57 @@ TEST_F(EffectSystemTest, InitializingAgainGivesFreshHoldersAndKeepsTheSystemGlob
 	EXPECT_NE(StartReanim(kLongReanim), nullptr);
 }
 
+// Reanimations whose tracks carry particle systems, trails, carried reanimations and nested
+// attachments, plus an owner's attachment of them, run for a few ticks.
+class EffectSystemTeardownTest : public EffectSystemTest
+{
+protected:
+	void Fill(AttachmentID& theOwner)
+	{
+		for (int i = 0; i < 4; i++)
+		{
+			Reanimation* aCarrier = StartReanim(kCarrierReanim);
+			Reanimation* aBody = StartReanim(kLongReanim);
+			aBody->AttachParticleToTrack("body", StartParticles(kSteadyEffect), 1, 2);
+			AttachmentID& aTrack = aBody->trackInstances[0].attachmentID;
+			AttachTrail(aTrack, StartTrail(), 0, 0);
+			AttachmentID aNested = 0;
+			AttachParticle(aNested, StartParticles(kSteadyEffect), 0, 0);
+			AttachReanim(aNested, StartReanim(kShortReanim), 0, 0);
+			CreateEffectAttachment(aTrack, EffectType::Attachment, aNested, 0, 0);
+			AttachReanim(theOwner, aCarrier, 0, 0);
+			AttachReanim(theOwner, aBody, 0, 0);
+		}
+		for (int i = 0; i < 5; i++)
+		{
+			mSystem.Update();
+			AttachmentUpdateAndMove(theOwner, 10.0f * i, 0);
+			mSystem.ProcessDeleteQueue();
+		}
+	}
+};
+
+TEST_F(EffectSystemTeardownTest, BeforeTheDefinitionsAndAllocatorsGo)
+{
+	AttachmentID anOwner = 0;
+	Fill(anOwner);
+	ASSERT_NE(Resolve(anOwner), nullptr);
+	ASSERT_GT(mSystem.attachmentHolder->attachments.size, 8u);
+
+	// Initialising a used system replaces its holders.
+	mSystem.EffectSystemInitialize();
+	EXPECT_EQ(gEffectSystem, &mSystem);
+	AttachmentID aSecondOwner = 0;
+	Fill(aSecondOwner);
+
+	mSystem.EffectSystemDispose();
+	EXPECT_EQ(gEffectSystem, nullptr);
+	FreeDefinitions();
+	FreeGlobalAllocators();
+	AttachmentDie(aSecondOwner);
+	EXPECT_EQ(aSecondOwner, 0u);
+}
+
 TEST(EffectSystemLifeTest, TheGlobalPointsAtTheInitialisedSystemOnly)
 {
 	{
