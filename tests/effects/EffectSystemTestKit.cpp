@@ -38,9 +38,10 @@ std::string Track(const std::string& theName, int theFrames, const std::string& 
 void EffectSystemTest::SetUp()
 {
 	DefinitionAppTest::SetUp();
-	WriteDefinitions(false);
+	WriteEffectDefinitions(mTemp, "res/", false);
 	List("");
-	LoadDefinitions();
+	LoadEffectDefinitions();
+	mLoaded = true;
 	mSystem.EffectSystemInitialize();
 }
 
@@ -51,14 +52,17 @@ void EffectSystemTest::TearDown()
 	DefinitionAppTest::TearDown();
 }
 
-void EffectSystemTest::WriteDefinitions(bool theWithImages)
+void WriteEffectDefinitions(const TempDir& theTemp, const std::string& theResFolder, bool theWithImages)
 {
+	auto WriteRes = [&](const std::string& theName, const std::string& theText) {
+		theTemp.Write(theResFolder + theName, theText);
+	};
 	const std::string aSpark = theWithImages ? "<Image>IMAGE_SPARK</Image>" : "";
-	const std::string aBlock = theWithImages ? "<i>IMAGE_BLOCK</i>" : "";
-	// One particle a tick, each living 40 ticks, for 1000 ticks.
+	const std::string aBlock = theWithImages ? "<i>IMAGE_REANIM_BLOCK</i>" : "";
+	// One particle a tick, each living 40 ticks and moving right by one pixel a tick, for 1000 ticks.
 	WriteRes("particles/Steady.xml", "<Emitter>" + aSpark +
 										 "<SystemDuration>1000</SystemDuration><SpawnRate>100</SpawnRate>"
-										 "<ParticleDuration>40</ParticleDuration></Emitter>");
+										 "<ParticleDuration>40</ParticleDuration><LaunchSpeed>100</LaunchSpeed><LaunchAngle>90</LaunchAngle></Emitter>");
 	WriteRes("particles/TwoEmitters.xml",
 		"<Emitter><Name>glow</Name><SystemDuration>1000</SystemDuration><SpawnRate>100</SpawnRate></Emitter>"
 		"<Emitter><SystemDuration>1000</SystemDuration><SpawnRate>100</SpawnRate></Emitter>"
@@ -73,21 +77,25 @@ void EffectSystemTest::WriteDefinitions(bool theWithImages)
 	WriteRes("particles/Ice.trail", "<TrailDuration>100</TrailDuration><MaxPoints>8</MaxPoints>");
 }
 
-void EffectSystemTest::LoadDefinitions()
+void LoadEffectDefinitions()
 {
 	TarvParticleLoadDefinitions(kParticleTable, 2);
 	ReanimatorLoadDefinitions(kReanimTable, 4);
 	TrailLoadDefinitions(kTrailTable, 1);
-	mLoaded = true;
+}
+
+void FreeEffectDefinitions()
+{
+	TarvParticleFreeDefinitions();
+	ReanimatorFreeDefinitions();
+	TrailFreeDefinitions();
 }
 
 void EffectSystemTest::FreeDefinitions()
 {
 	if (!mLoaded)
 		return;
-	TarvParticleFreeDefinitions();
-	ReanimatorFreeDefinitions();
-	TrailFreeDefinitions();
+	FreeEffectDefinitions();
 	mLoaded = false;
 }
 

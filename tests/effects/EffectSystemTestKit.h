@@ -9,6 +9,9 @@
 #include "effects/Reanimator.h"
 #include "effects/TarvParticle.h"
 #include "effects/Trail.h"
+#include "tests/support/TempDir.h"
+
+#include <string>
 
 namespace TarvonTest
 {
@@ -26,15 +29,19 @@ constexpr ReanimationType kCarrierReanim = static_cast<ReanimationType>(2);
 // 10 tracks of 10 frames, looping.
 constexpr ReanimationType kTenTrackReanim = static_cast<ReanimationType>(3);
 
+// Writes the definition files below theResFolder; with images they name "particles/SPARK.png"
+// and "reanim/BLOCK.png", which the drawing tests write themselves.
+void WriteEffectDefinitions(const TempDir& theTemp, const std::string& theResFolder, bool theWithImages);
+// Registers and loads the fixture's tables.
+void LoadEffectDefinitions();
+void FreeEffectDefinitions();
+
 class EffectSystemTest : public DefinitionAppTest
 {
 protected:
 	void SetUp() override;
 	void TearDown() override;
 
-	// Writes the definition files; images are named for the drawing tests and written by them.
-	void WriteDefinitions(bool theWithImages);
-	void LoadDefinitions();
 	void FreeDefinitions();
 
 	TarvParticleSystem* StartParticles(ParticleEffect theEffect, float theX = 0, float theY = 0);
