@@ -15,6 +15,9 @@
 #include "effects/Trail.h"
 
 #include <cstdint>
+#include <cstring>
+#include <new>
+#include <type_traits>
 
 namespace
 {
@@ -77,21 +80,26 @@ bool StillThere(const Attachment* theAttachment, uint32_t theId)
 }
 
 // The entries in use at the start of a walk.
-struct EntryCopy
+// NOTE: kept as raw bytes: default-constructing 16 entries (16 identity matrices) for each walk
+// would cost more than the walk itself.
+class EntryCopy
 {
-	AttachmentEntry effects[MAX_EFFECTS_PER_ATTACHMENT];
-	int count = 0;
+public:
+	static_assert(std::is_trivially_copyable_v<AttachmentEntry>);
 
 	explicit EntryCopy(const Attachment& theAttachment)
 	{
-		count = theAttachment.numEffects < 0 ? 0 : theAttachment.numEffects;
-		if (count > MAX_EFFECTS_PER_ATTACHMENT)
-			count = MAX_EFFECTS_PER_ATTACHMENT;
-		for (int i = 0; i < count; i++)
-			effects[i] = theAttachment.effects[i];
+		mCount = theAttachment.numEffects < 0 ? 0 : theAttachment.numEffects;
+		if (mCount > MAX_EFFECTS_PER_ATTACHMENT)
+			mCount = MAX_EFFECTS_PER_ATTACHMENT;
+		std::memcpy(mBytes, theAttachment.effects, sizeof(AttachmentEntry) * size_t(mCount));
 	}
-	const AttachmentEntry* begin() const { return effects; }
-	const AttachmentEntry* end() const { return effects + count; }
+	const AttachmentEntry* begin() const { return std::launder(reinterpret_cast<const AttachmentEntry*>(mBytes)); }
+	const AttachmentEntry* end() const { return begin() + mCount; }
+
+private:
+	alignas(AttachmentEntry) unsigned char mBytes[sizeof(AttachmentEntry) * MAX_EFFECTS_PER_ATTACHMENT];
+	int mCount = 0;
 };
 
 enum class GoneRule
