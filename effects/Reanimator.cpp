@@ -72,8 +72,14 @@ int Reanimation::TrackCount() const
 
 void Reanimation::ReanimationInitialize(float theX, float theY, ReanimatorDefinition* theDefinition)
 {
-	ReanimationCreateAtlas(theDefinition, reanimationType);
 	ReanimationDelete();
+	if (theDefinition == nullptr)
+	{
+		definition = nullptr;
+		frameCount = 0;
+		return;
+	}
+	ReanimationCreateAtlas(theDefinition, reanimationType);
 	definition = theDefinition;
 	dead = false;
 	lastFrameTime = -1.0f;

@@ -157,6 +157,8 @@ const ReanimationParams* ReanimationGetParams(ReanimationType theReanimationType
 
 void ReanimatorLoadDefinitions(const ReanimationParams* theReanimationParamArray, int theReanimationParamArraySize)
 {
+	if (gReanimatorDefArray != nullptr)
+		ReanimatorFreeDefinitions();
 	{
 		std::lock_guard<std::mutex> aLock(gReanimatorRegistryMutex);
 		const int aCount = theReanimationParamArraySize > 0 ? theReanimationParamArraySize : 0;
