@@ -1,0 +1,311 @@
+// Speed of drawing reanimations from their atlas: on the renderer over SDL's offscreen driver,
+// 200 reanimations of one 12-track definition of small distinct images are updated and drawn
+// once per frame, each frame ending in glFinish. The same definition file is registered twice,
+// the second row without an atlas, so the baseline draws every frame image on its own. After the
+// runs the program prints how many times faster the atlas frames are and exits with 1 when that
+// is below 1.5.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "effects/Reanimator.h"
+#include "effects/TarvResourceManager.h"
+#include "framework/Common.h"
+#include "framework/GLFunctions.h"
+#include "framework/GLImage.h"
+#include "framework/GLInterface.h"
+#include "framework/Graphics.h"
+#include "framework/ImageLib.h"
+#include "framework/PakInterface.h"
+#include "framework/VorlaAppBase.h"
+
+namespace
+{
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kReanims = 200;
+constexpr int kTracks = 12;
+constexpr double kLeastSpeedUp = 1.5;
+
+constexpr ReanimationType kWithAtlas = static_cast<ReanimationType>(0);
+constexpr ReanimationType kWithoutAtlas = static_cast<ReanimationType>(1);
+const ReanimationParams kTable[] = {
+	{ kWithAtlas, "reanim/Bench.reanim", 0 },
+	{ kWithoutAtlas, "reanim/Bench.reanim", REANIM_FLAG_NO_ATLAS },
+};
+
+class BenchApp : public Vorla::VorlaAppBase
+{
+public:
+	void ButtonPress(int) override {}
+	void ButtonDepress(int) override {}
+	void ButtonDownTick(int) override {}
+	void ButtonMouseEnter(int) override {}
+	void ButtonMouseLeave(int) override {}
+	void ButtonMouseMove(int, int, int) override {}
+};
+
+// The definition file and its images in a fresh temporary folder, removed at the end.
+class DataFolder
+{
+public:
+	bool Make()
+	{
+		mPath = std::filesystem::temp_directory_path() / ("tarvon_bench_reanim_" + std::to_string(getpid()));
+		std::error_code anError;
+		std::filesystem::create_directories(mPath / "res" / "reanim", anError);
+		std::filesystem::create_directories(mPath / "user", anError);
+		if (anError)
+			return false;
+		std::string aText = "<fps>12</fps>\n";
+		for (int i = 0; i < kTracks; i++)
+		{
+			const std::string aName = "PART" + std::to_string(i);
+			if (!WritePNG((mPath / "res" / "reanim" / (aName + ".png")).string(), 5 + i % 4, 6 + i / 4, i))
+				return false;
+			// Two frames that move the part a little, so every update changes the picture.
+			const int x = (i % 4) * 9;
+			const int y = (i / 4) * 10;
+			aText += Vorla::StrFormat("<track><name>%s</name><t><x>%d</x><y>%d</y><i>IMAGE_REANIM_%s</i></t>"
+									  "<t><x>%d</x><y>%d</y><kx>8</kx><ky>8</ky></t></track>\n",
+				aName.c_str(), x, y, aName.c_str(), x + 3, y + 2);
+		}
+		return Write("res/reanim/Bench.reanim", aText) &&
+			Write("res/resources.xml", "<ResourceManifest>\n<Resources id=\"G\">\n</Resources>\n</ResourceManifest>\n");
+	}
+
+	~DataFolder()
+	{
+		std::error_code anError;
+		if (!mPath.empty())
+			std::filesystem::remove_all(mPath, anError);
+	}
+
+	std::string File(const std::string& theName) const { return (mPath / theName).string(); }
+
+private:
+	bool Write(const std::string& theName, const std::string& theText)
+	{
+		FILE* aFile = std::fopen(File(theName).c_str(), "wb");
+		if (aFile == nullptr)
+			return false;
+		const bool anOk = std::fwrite(theText.data(), 1, theText.size(), aFile) == theText.size();
+		return std::fclose(aFile) == 0 && anOk;
+	}
+
+	static bool WritePNG(const std::string& thePath, int theWidth, int theHeight, int theSeed)
+	{
+		ImageLib::Image anImage;
+		anImage.mWidth = theWidth;
+		anImage.mHeight = theHeight;
+		anImage.mBits = new uint32_t[size_t(theWidth) * size_t(theHeight)];
+		for (int i = 0; i < theWidth * theHeight; i++)
+			anImage.mBits[i] = 0xFF000000u | uint32_t(theSeed * 0x151515 + i * 0x0301);
+		return ImageLib::WritePNGImage(thePath, &anImage);
+	}
+
+	std::filesystem::path mPath;
+};
+
+// A hidden window with an OpenGL ES 2.0 context, a renderer and the game's resource manager.
+class Screen
+{
+public:
+	bool Open(const DataFolder& theData)
+	{
+		SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+			return Fail("SDL video");
+		SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+		SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+		mWindow = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+		if (mWindow == nullptr)
+			return Fail("window");
+		mContext = SDL_GL_CreateContext(mWindow);
+		if (mContext == nullptr)
+			return Fail("context");
+		mApp = std::make_unique<BenchApp>();
+		mApp->mWindow = mWindow;
+		mApp->mWidth = kWidth;
+		mApp->mHeight = kHeight;
+		mApp->mGLInterface = new Vorla::GLInterface(mApp.get());
+		if (!mApp->mGLInterface->Init(true))
+			return Fail("renderer");
+
+		Vorla::SetResourceFolder(theData.File("res"));
+		Vorla::SetAppDataFolder(theData.File("user"));
+		gPakInterface->RefreshModResourceDir();
+		delete mApp->mResourceManager;
+		mManager = new TarvResourceManager(mApp.get());
+		mApp->mResourceManager = mManager;
+		if (!mManager->ParseResourcesFile("resources.xml"))
+			return Fail("resource list");
+		mGraphics = std::make_unique<Vorla::Graphics>(mApp->mGLInterface->GetScreenImage());
+		return true;
+	}
+
+	~Screen()
+	{
+		mGraphics.reset();
+		delete mManager;
+		if (mApp)
+			mApp->mResourceManager = nullptr;
+		mApp.reset();
+		if (mContext != nullptr)
+			SDL_GL_DeleteContext(mContext);
+		if (mWindow != nullptr)
+			SDL_DestroyWindow(mWindow);
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+		Vorla::SetResourceFolder("");
+		Vorla::SetAppDataFolder("");
+	}
+
+	Vorla::Graphics* Context() { return mGraphics.get(); }
+	void Finish()
+	{
+		if (Vorla::gGL.Finish != nullptr)
+			Vorla::gGL.Finish();
+	}
+
+private:
+	bool Fail(const char* theWhat)
+	{
+		std::fprintf(stderr, "%s: %s\n", theWhat, SDL_GetError());
+		return false;
+	}
+
+	SDL_Window* mWindow = nullptr;
+	SDL_GLContext mContext = nullptr;
+	std::unique_ptr<BenchApp> mApp;
+	TarvResourceManager* mManager = nullptr;
+	std::unique_ptr<Vorla::Graphics> mGraphics;
+};
+
+Screen* gScreen = nullptr;
+
+// kReanims looping reanimations of the type on a grid over the screen.
+std::vector<std::unique_ptr<Reanimation>> StartReanims(ReanimationType theType)
+{
+	std::vector<std::unique_ptr<Reanimation>> aReanims;
+	for (int i = 0; i < kReanims; i++)
+	{
+		auto aReanim = std::make_unique<Reanimation>();
+		aReanim->ReanimationInitializeType(float(10 + (i % 20) * 38), float(10 + (i / 20) * 56), theType);
+		aReanim->loopType = ReanimLoopType::Loop;
+		aReanim->animTime = float(i % 10) * 0.1f;
+		aReanims.push_back(std::move(aReanim));
+	}
+	return aReanims;
+}
+
+void DrawFrame(const std::vector<std::unique_ptr<Reanimation>>& theReanims, Vorla::Graphics* g)
+{
+	for (const std::unique_ptr<Reanimation>& aReanim : theReanims)
+	{
+		aReanim->Update();
+		aReanim->Draw(g);
+	}
+	gScreen->Finish();
+}
+
+void DrawFrames(benchmark::State& theState, ReanimationType theType)
+{
+	std::vector<std::unique_ptr<Reanimation>> aReanims = StartReanims(theType);
+	Vorla::Graphics* g = gScreen->Context();
+	for (auto _ : theState)
+		DrawFrame(aReanims, g);
+}
+
+// Frames of both kinds before any timing: the first ones make the textures and let the driver
+// compile its shader variants, which takes far longer than a frame.
+void WarmUp()
+{
+	for (ReanimationType aType : { kWithAtlas, kWithoutAtlas })
+	{
+		std::vector<std::unique_ptr<Reanimation>> aReanims = StartReanims(aType);
+		for (int i = 0; i < 10; i++)
+			DrawFrame(aReanims, gScreen->Context());
+	}
+}
+
+void BM_Atlas(benchmark::State& theState)
+{
+	DrawFrames(theState, kWithAtlas);
+}
+
+void BM_NoAtlas(benchmark::State& theState)
+{
+	DrawFrames(theState, kWithoutAtlas);
+}
+
+// The console output as usual, and the time per frame of every plain run kept by name.
+class FrameReporter : public benchmark::ConsoleReporter
+{
+public:
+	std::map<std::string, double> mSeconds;
+
+	void ReportRuns(const std::vector<Run>& theRuns) override
+	{
+		ConsoleReporter::ReportRuns(theRuns);
+		for (const Run& aRun : theRuns)
+			if (aRun.run_type == Run::RT_Iteration && !aRun.error_occurred && aRun.iterations > 0)
+				mSeconds[aRun.benchmark_name()] = aRun.real_accumulated_time / double(aRun.iterations);
+	}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+	DataFolder aData;
+	if (!aData.Make())
+	{
+		std::fprintf(stderr, "cannot write the definition file and its images\n");
+		return 2;
+	}
+	int aResult = 0;
+	{
+		Screen aScreen;
+		if (!aScreen.Open(aData))
+			return 2;
+		gScreen = &aScreen;
+		ReanimatorLoadDefinitions(kTable, 2);
+		WarmUp();
+		benchmark::RegisterBenchmark("atlas", BM_Atlas)->UseRealTime();
+		benchmark::RegisterBenchmark("no_atlas", BM_NoAtlas)->UseRealTime();
+
+		benchmark::Initialize(&argc, argv);
+		if (benchmark::ReportUnrecognizedArguments(argc, argv))
+			return 2;
+		FrameReporter aReporter;
+		benchmark::RunSpecifiedBenchmarks(&aReporter);
+		benchmark::Shutdown();
+		ReanimatorFreeDefinitions();
+		gScreen = nullptr;
+
+		const auto anAtlas = aReporter.mSeconds.find("atlas/real_time");
+		const auto aPlain = aReporter.mSeconds.find("no_atlas/real_time");
+		if (anAtlas != aReporter.mSeconds.end() && aPlain != aReporter.mSeconds.end() && anAtlas->second > 0.0)
+		{
+			const double aSpeedUp = aPlain->second / anAtlas->second;
+			std::printf("\n%d reanimations of %d tracks: atlas %.3f ms per frame, without atlas %.3f ms, ratio %.2f%s\n",
+				kReanims, kTracks, anAtlas->second * 1e3, aPlain->second * 1e3, aSpeedUp,
+				aSpeedUp < kLeastSpeedUp ? "  BELOW 1.5" : "");
+			aResult = aSpeedUp < kLeastSpeedUp ? 1 : 0;
+		}
+	}
+	return aResult;
+}
