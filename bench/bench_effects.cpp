@@ -173,8 +173,8 @@ bool BuildWorld(EffectSystem& theSystem, World& theWorld)
 
 int main(int argc, char** argv)
 {
-	char aTemplate[] = "/tmp/bench_effects_XXXXXX";
-	if (mkdtemp(aTemplate) == nullptr)
+	std::string aTemplate = (std::filesystem::temp_directory_path() / "bench_effects_XXXXXX").string();
+	if (mkdtemp(aTemplate.data()) == nullptr)
 		return 2;
 	const std::filesystem::path aFolder = aTemplate;
 	WriteDefinitions(aFolder / "res");
