@@ -1,6 +1,7 @@
 // The atlas of a reanimation definition: its small single-cel images packed into one image, so
 // that every atlas frame of a reanimation is drawn as triangles of one texture. Frames of packed
-// images refer to their entry by a small 1-based index instead of the image.
+// images name their entry by a small 1-based index (ReanimatorTransform::atlasIndex) beside the
+// image pointer, which stays; every "is this an atlas frame" test reads the index.
 #pragma once
 #include "framework/TRect.h"
 
@@ -15,7 +16,8 @@ class MemoryImage;
 
 struct ReanimatorDefinition;
 
-// A reference value from 1 to this count, within the entry count, names an atlas entry.
+// An index from 1 to this count, within the entry count, names an atlas entry; images beyond
+// it stay plain.
 constexpr int MAX_REANIM_ATLAS_ENTRIES = 1000;
 
 struct ReanimAtlasImage
@@ -42,10 +44,11 @@ public:
 
 	void ReanimAtlasCreate(ReanimatorDefinition* theDefinition);
 	void ReanimAtlasDispose();
-	// The entry an encoded reference names, null for a real image or no image.
-	ReanimAtlasImage* GetEncodedReanimAtlas(Vorla::Image* theImage);
+	// The entry a frame's atlas index names: 1 to the entry count; null for anything else.
+	ReanimAtlasImage* GetEncodedReanimAtlas(int theAtlasIndex);
 	int FindImage(Vorla::Image* theImage);
 	void AddImage(Vorla::Image* theImage);
+	// Sorts and places the entries; an entry that finds no place leaves the list.
 	void ArrangeImages(int& theAtlasWidth, int& theAtlasHeight);
 	int PickAtlasWidth();
 	bool ImageFits(int theImageCount, const Vorla::TRect<int>& theRectTest, int theMaxWidth);

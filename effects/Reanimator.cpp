@@ -253,7 +253,7 @@ Vorla::Image* Reanimation::GetCurrentTrackImage(const char* theTrackName)
 	if (aTransform.atlasIndex != 0)
 		return nullptr;
 	ReanimAtlas* anAtlas = definition->reanimAtlas;
-	if (anAtlas != nullptr && anAtlas->GetEncodedReanimAtlas(aTransform.image) != nullptr)
+	if (anAtlas != nullptr && anAtlas->GetEncodedReanimAtlas(aTransform.atlasIndex) != nullptr)
 		return nullptr;
 	return aTransform.image;
 }

@@ -226,20 +226,21 @@ TEST_F(TarvTriangleGroupTest, ACelAcrossAnEdgeIsCutThere)
 	EXPECT_NEAR(CoveredArea(aFlushes[0].mCorners), 10.0 * 20.0, 1e-3);
 }
 
-TEST_F(TarvTriangleGroupTest, CutEdgesMixTheCornerColoursPerChannel)
+TEST_F(TarvTriangleGroupTest, ACutInsideTheCelKeepsItsColourAndTheRightPart)
 {
 	// The clip's left edge at x 5 sits three quarters of the way along the top edge.
 	SourceImage anImage(20, 20);
 	mGroup.AddTriangle(&mGraphics, &anImage, At(0.5f, 50.5f), TRect<int>(5, 0, 100, 100), Color(255, 255, 255, 255),
 		0, TRect<int>(0, 0, 20, 20));
 	mGroup.DrawGroup(&mGraphics);
-	ASSERT_EQ(Flushes().size(), 1u);
-	for (const TriVertex& aVertex : Flushes()[0].mCorners)
+	const std::vector<DrawCall> aFlushes = Flushes();
+	ASSERT_EQ(aFlushes.size(), 1u);
+	for (const TriVertex& aVertex : aFlushes[0].mCorners)
 	{
 		EXPECT_GE(aVertex.x, 5.0f);
 		EXPECT_EQ(aVertex.color, 0xFFFFFFFFu);
 	}
-	EXPECT_NEAR(CoveredArea(Flushes()[0].mCorners), 5.0 * 20.0, 1e-3);
+	EXPECT_NEAR(CoveredArea(aFlushes[0].mCorners), 5.0 * 20.0, 1e-3);
 }
 
 TEST_F(TarvTriangleGroupTest, ACelWhollyOutsideAddsNothing)
