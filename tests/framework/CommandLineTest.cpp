@@ -2,7 +2,7 @@
 // their numbers, the rejection of unknown options, and the product layer's printing options,
 // which end the process (death tests).
 #include "framework/VorlaApp.h"
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/support/ButtonlessApp.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Demo file names: the stamped form, the newest-first search of the working folder, the name of a
 // new recording, the demo chosen for playback, and the pruning of old stamped recordings.
 #include "framework/DemoFiles.h"
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/framework/DemoTestKit.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "framework/DescParser.h"
 #include "framework/PakInterface.h"
 #include "framework/PakWriter.h"
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "framework/ButtonWidget.h"
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
-#include "tests/framework/WidgetTestKit.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include <memory>
 #include <string>

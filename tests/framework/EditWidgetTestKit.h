@@ -3,7 +3,7 @@
 // with one zero-width character, plus helpers that deliver keys and clicks as the platform does.
 #pragma once
 #include "framework/EditWidget.h"
-#include "tests/framework/WidgetTestKit.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,8 @@
 // bound texture, its filters, the sampling bounds, the clamp and texture switches and the blend.
 #pragma once
 #include "framework/MemoryImage.h"
-#include "tests/framework/GLRendererTestKit.h"
-#include "tests/framework/SoftDrawTestKit.h"
+#include "tests/support/GLRendererTestKit.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 #include <array>
 #include <map>

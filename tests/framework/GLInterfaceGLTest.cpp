@@ -5,7 +5,7 @@
 #include "framework/GLImage.h"
 #include "framework/Image.h"
 #include "framework/TextureData.h"
-#include "tests/framework/GLRendererTestKit.h"
+#include "tests/support/GLRendererTestKit.h"
 #include "tests/support/LogCapture.h"
 
 #include <string>

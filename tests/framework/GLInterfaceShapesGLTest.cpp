@@ -2,7 +2,7 @@
 // rectangles and polygons in both draw modes, and the vertices each shape hands the driver.
 #include "framework/Color.h"
 #include "framework/Image.h"
-#include "tests/framework/GLRendererTestKit.h"
+#include "tests/support/GLRendererTestKit.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "framework/GLImage.h"
 #include "framework/Graphics.h"
 #include "framework/TextureData.h"
-#include "tests/framework/GLRendererTestKit.h"
-#include "tests/framework/SoftDrawTestKit.h"
+#include "tests/support/GLRendererTestKit.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 #include <array>
 #include <vector>

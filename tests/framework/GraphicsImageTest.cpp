@@ -3,8 +3,8 @@
 // nine-piece box and clipped blits drawn for real into memory images.
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
-#include "tests/framework/GraphicsTestKit.h"
-#include "tests/framework/SoftDrawTestKit.h"
+#include "tests/support/GraphicsTestKit.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 #include <functional>
 #include <memory>

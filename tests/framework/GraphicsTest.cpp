@@ -2,7 +2,7 @@
 // clip rectangle) and its shapes (rectangles, lines, polygons), seen through the calls that a
 // recording destination image receives.
 #include "framework/Graphics.h"
-#include "tests/framework/GraphicsTestKit.h"
+#include "tests/support/GraphicsTestKit.h"
 
 #include <cmath>
 #include <memory>

@@ -1,7 +1,7 @@
 // The drawing context's text operations over a recording font of fixed widths: colour codes and
 // justification of WriteString, and the line breaking, visibility test, heights and colour
 // handling of WriteWordWrapped and its two wrappers.
-#include "tests/framework/GraphicsTestKit.h"
+#include "tests/support/GraphicsTestKit.h"
 
 #include "framework/Font.h"
 #include "framework/Graphics.h"

@@ -2,10 +2,10 @@
 // and its error popups, the descriptor commands, the older widths-file form, layer selection by
 // point size, scale and tags with scaled glyph images, measuring with kerning, and string
 // drawing (bucket order, colours, modes, the command pool) into recording and memory images.
-#include "tests/framework/AppTestKit.h"
-#include "tests/framework/GLRendererTestKit.h"
-#include "tests/framework/GraphicsTestKit.h"
-#include "tests/framework/SoftDrawTestKit.h"
+#include "tests/support/AppTestKit.h"
+#include "tests/support/GLRendererTestKit.h"
+#include "tests/support/GraphicsTestKit.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 #include "framework/Common.h"
 #include "framework/GLImage.h"

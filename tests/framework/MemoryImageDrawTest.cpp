@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/MemoryImageBlend.h"
-#include "tests/framework/SoftDrawTestKit.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 using namespace Vorla;
 using TarvonTest::Argb;

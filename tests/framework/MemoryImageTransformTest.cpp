@@ -10,7 +10,7 @@
 
 #include "framework/SWTri.h"
 #include "framework/VorlaMatrix.h"
-#include "tests/framework/SoftDrawTestKit.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 using namespace Vorla;
 using TarvonTest::Argb;

@@ -1,7 +1,7 @@
 // The properties reader against the real property tables of a test application: value
 // conversions with their exact failure texts, the storing rules, the grammar errors, truncated
 // documents, buffer encodings and files read through the package layer.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/Buffer.h"
 #include "framework/PakInterface.h"

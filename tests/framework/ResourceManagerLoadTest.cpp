@@ -1,7 +1,7 @@
 // Loading resource groups into an application without a renderer: the group cursor and its
 // error state, images with their alpha images, alpha grids, sharing, flags and cel grids,
 // sounds through a recording sound manager, and access, replacement and unloading by id.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/framework/ResourceManagerTestKit.h"
 
 #include "framework/Common.h"

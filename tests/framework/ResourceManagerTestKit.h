@@ -3,7 +3,7 @@
 // one that loads them into an application without a renderer.
 #pragma once
 #include "framework/ResourceManager.h"
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/MemoryImage.h"
-#include "tests/framework/SoftDrawTestKit.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 using namespace Vorla;
 using namespace Vorla::SWHelper;

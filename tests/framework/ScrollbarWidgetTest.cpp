@@ -5,8 +5,8 @@
 
 #include "framework/Graphics.h"
 #include "framework/ScrollbuttonWidget.h"
-#include "tests/framework/SoftDrawTestKit.h"
-#include "tests/framework/WidgetTestKit.h"
+#include "tests/support/SoftDrawTestKit.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include <gtest/gtest.h>
 

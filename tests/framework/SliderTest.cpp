@@ -4,8 +4,8 @@
 
 #include "framework/Graphics.h"
 #include "framework/VorlaAppBase.h"
-#include "tests/framework/SoftDrawTestKit.h"
-#include "tests/framework/WidgetTestKit.h"
+#include "tests/support/SoftDrawTestKit.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/ScrollbarWidget.h"
-#include "tests/framework/WidgetTestKit.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // converted upload with its copied edge texels, re-uploads, and reading textures back.
 #include "framework/GLImage.h"
 #include "framework/TextureData.h"
-#include "tests/framework/GLRendererTestKit.h"
+#include "tests/support/GLRendererTestKit.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 // Cursors through the platform seam: the system cursor of each number, the hidden cursor, the
 // arrow for unknown numbers and after a crash, colour cursors from a memory image with their
 // one-entry cache, and the release of everything at destruction.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/Image.h"
 #include "framework/MemoryImage.h"

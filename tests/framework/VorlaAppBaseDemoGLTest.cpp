@@ -6,7 +6,7 @@
 #include "framework/RegEmu.h"
 #include "framework/VorlaApp.h"
 #include "framework/WidgetManager.h"
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/framework/DemoTestKit.h"
 #include "tests/framework/platform/PlatformTestKit.h"
 #include "tests/support/ButtonlessApp.h"

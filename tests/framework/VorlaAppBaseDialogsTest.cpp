@@ -1,7 +1,7 @@
 // The dialog registry and the deferred deletion: sizing on adding, one dialog per id, modal
 // layers, results of unanswered dialogs, the button ids the application hears, and the
 // nesting-depth rule of the safe-delete list.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/Dialog.h"
 #include "framework/MTRand.h"

@@ -2,7 +2,7 @@
 // images and the passes over them, the shared-image map with its clean-up and its failed loads,
 // the pixel utilities (copy, colorize, mirror, flip, cross-fade, hue), and whole-file reads and
 // crash-safe writes through the package layer and the disk.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/support/GLFixture.h"
 
 #include "framework/Buffer.h"

@@ -1,6 +1,6 @@
 // The loading thread: one start, the completion handshake noticed only by an update, the
 // loading-time line, the progress value, and the forced draw that starts with the noticing.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The main loop on the manual clock: fixed 10 ms updates, the 200 ms catch-up cap, the forced
 // draw once loading is noticed, sleeping, the loading throttle, the backlog operations and the
 // update step itself.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/MTRand.h"
 #include "framework/Widget.h"

@@ -1,6 +1,6 @@
 // Popups: the logged message box, the fatal-error box on and off the main thread with its
 // bracket, and the resource error with its exit, also when the loading thread reports it.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/Common.h"
 #include "framework/ResourceManager.h"

@@ -1,7 +1,7 @@
 // The application's property tables: the built-in default texts, getters with and without
 // defaults over five independent case-sensitive tables, loading properties files through the
 // package layer with their popups, and readers racing a writer.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/Common.h"
 #include "framework/PakInterface.h"

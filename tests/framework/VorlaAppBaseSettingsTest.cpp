@@ -1,7 +1,7 @@
 // The application's settings access on a real store file in a temporary per-user folder: the
 // inactive store without a registry key, the key of a value path, the typed reads with their
 // capacities and type tests, and the twelve framework settings saved and restored.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/Common.h"
 #include "framework/RegEmu.h"

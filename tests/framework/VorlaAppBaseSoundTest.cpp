@@ -1,6 +1,6 @@
 // Volumes and sound shortcuts: music applied before sound effects, the nesting mute count and
 // its automatic part, the master volume, the music interface made, and the two PlaySamples.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/DummyMusicInterface.h"
 #include "framework/SDLMusicInterface.h"

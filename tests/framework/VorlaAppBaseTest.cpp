@@ -1,7 +1,7 @@
 // The application object's life: construction, start-up with and without a renderer, the run
 // and its statistics, shutdown and its thread rule, destruction, the entry function, the
 // web-address bookkeeping and the small fixed operations.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/Common.h"
 #include "framework/Dialog.h"

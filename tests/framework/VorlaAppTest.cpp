@@ -2,7 +2,7 @@
 // start-up log lines, the partner properties file, the plain forwards, and the crash hooks of
 // both layers.
 #include "framework/VorlaApp.h"
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/support/ButtonlessApp.h"
 
 #include <gtest/gtest.h>

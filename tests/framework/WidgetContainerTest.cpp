@@ -1,7 +1,7 @@
 // The widget tree: z-order insertion and reordering, the update walk under removals and modal
 // flags, dirty marking at the root, the hit test, the drawing-order test, attaching and
 // detaching subtrees, and the draw recursion read back from the screen image.
-#include "tests/framework/WidgetTestKit.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include "framework/Graphics.h"
 

@@ -1,7 +1,7 @@
 // The widget manager: hover and capture while buttons are held, keys and window focus, the
 // modal layers, the popup-command widget, the mapping of window pixels, the screen pass that
 // redraws only dirty top-level widgets, and the deferred overlays between priorities.
-#include "tests/framework/WidgetTestKit.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include "framework/Graphics.h"
 

@@ -1,7 +1,7 @@
 // The widget base: click codes split into button and count, Tab focus links, the colour table,
 // visibility, disabling and geometry, Layout, the text and number helpers drawn into the screen
 // image, and listeners reached through each of their interfaces.
-#include "tests/framework/WidgetTestKit.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include "framework/Graphics.h"
 #include "framework/VorlaAppBase.h"

@@ -3,7 +3,7 @@
 // to the widget manager, and helpers that push SDL events.
 #pragma once
 #include "framework/VorlaAppBase.h"
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/support/ButtonlessApp.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 // The shared pieces of the widget toolkit tests: the fixed-metric font, the recording listener,
 // the logging widget and the fixture around the application's widget manager.
-#include "tests/framework/WidgetTestKit.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include "framework/Graphics.h"
 

@@ -1,6 +1,6 @@
 // The renderer test kit: the recorder's wrappers over the GL table and the fixture that puts
 // an application and its renderer on an offscreen context.
-#include "tests/framework/GLRendererTestKit.h"
+#include "tests/support/GLRendererTestKit.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The shared pieces of the application-object tests.
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include "framework/GLInterface.h"
 

@@ -13,7 +13,7 @@
 #include "framework/SliderListener.h"
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
-#include "tests/framework/AppTestKit.h"
+#include "tests/support/AppTestKit.h"
 
 #include <functional>
 #include <memory>
