@@ -3,6 +3,8 @@
 // definition cache, variable substitution and thousands grouping. None keeps state.
 #include "framework/Common.h"
 
+#include "framework/ByteCursor.h"
+
 #include <SDL.h>
 
 #include <cctype>
@@ -382,17 +384,10 @@ bool SMemR(void*& theCursor, void* theDest, size_t theCount, const void* theEnd)
 
 bool SMemRStr(void*& theCursor, std::string& theString, const void* theEnd)
 {
-	size_t aLeft = BytesLeft(theCursor, theEnd);
-	if (aLeft < 8)
+	ByteCursor aReader(static_cast<const uint8_t*>(theCursor), BytesLeft(theCursor, theEnd));
+	if (!aReader.String64(&theString))
 		return false;
-	const unsigned char* aBytes = static_cast<const unsigned char*>(theCursor);
-	uint64_t aLength = 0;
-	for (int i = 0; i < 8; ++i)
-		aLength |= static_cast<uint64_t>(aBytes[i]) << (8 * i);
-	if (aLength > aLeft - 8)
-		return false;
-	theString.assign(reinterpret_cast<const char*>(aBytes + 8), static_cast<size_t>(aLength));
-	theCursor = static_cast<unsigned char*>(theCursor) + 8 + aLength;
+	theCursor = static_cast<unsigned char*>(theCursor) + aReader.Position();
 	return true;
 }
 

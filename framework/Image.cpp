@@ -2,6 +2,10 @@
 // the derived images override. Rectangle outlines and scan lines end in FillRect.
 #include "framework/Image.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace Vorla
 {
 
@@ -36,19 +40,22 @@ void AnimInfo::Compute(int theNumCels, int theBeginFrameTime, int theEndFrameTim
 	if (theEndFrameTime > 0)
 		SetPerFrameDelay(mNumCels - 1, theEndFrameTime);
 
+	// NOTE: the total is summed in 64 bits and capped, since delays from a resource list can
+	// add up past the int range (and wrap to 0, a division by zero in GetCel).
+	int64_t aTotal = 0;
 	if (mPerFrameDelay.empty())
-		mTotalAnimTime = mNumCels * mFrameDelay;
+		aTotal = int64_t(mNumCels) * mFrameDelay;
 	else
 	{
 		mPerFrameDelay.resize(size_t(mNumCels), 0);
-		mTotalAnimTime = 0;
 		for (int& aDelay : mPerFrameDelay)
 		{
 			if (aDelay < 1)
 				aDelay = mFrameDelay;
-			mTotalAnimTime += aDelay;
+			aTotal += aDelay;
 		}
 	}
+	mTotalAnimTime = int(std::min<int64_t>(aTotal, INT_MAX));
 
 	if (!mFrameMap.empty())
 		mFrameMap.resize(size_t(mNumCels), 0);
@@ -73,8 +80,11 @@ int AnimInfo::GetCel(int theTime) const
 	if (mAnimType == ANIM_ONCE && theTime >= mTotalAnimTime)
 		return mFrameMap.empty() ? mNumCels - 1 : mFrameMap.back();
 
+	// A record without a total (Compute not run) or without cels shows its first cel.
+	if (mTotalAnimTime < 1 || mNumCels < 1)
+		return 0;
 	const int aTime = theTime % mTotalAnimTime;
-	const int aFrame = mPerFrameDelay.empty() ? (aTime / mFrameDelay) % mNumCels : GetPerFrameCel(aTime);
+	const int aFrame = mPerFrameDelay.empty() ? (aTime / std::max(mFrameDelay, 1)) % mNumCels : GetPerFrameCel(aTime);
 	if (mFrameMap.empty())
 		return aFrame;
 	return mFrameMap[size_t(aFrame)];

@@ -357,6 +357,14 @@ void my_error_exit(jpeg_common_struct* theInfo)
 	std::longjmp(*static_cast<std::jmp_buf*>(theInfo->client_data), 1);
 }
 
+void InitJpegErrors(jpeg_common_struct* theInfo, size_t theSize, jpeg_error_mgr* theErr, std::jmp_buf* theJump)
+{
+	std::memset(theInfo, 0, theSize);
+	theInfo->err = jpeg_std_error(theErr);
+	theErr->error_exit = my_error_exit;
+	theInfo->client_data = theJump;
+}
+
 namespace
 {
 
@@ -510,11 +518,9 @@ Image* GetJPEGImage(const std::string& theFileName)
 	if (aFile == nullptr)
 		return nullptr;
 	JpegReadState aState;
-	std::memset(&aState.mInfo, 0, sizeof(aState.mInfo));
+	InitJpegErrors(reinterpret_cast<jpeg_common_struct*>(&aState.mInfo), sizeof(aState.mInfo), &aState.mErr,
+		&aState.mJump);
 	aState.mFile = aFile;
-	aState.mInfo.err = jpeg_std_error(&aState.mErr);
-	aState.mErr.error_exit = my_error_exit;
-	aState.mInfo.client_data = &aState.mJump;
 	bool anOk = DecodeJPEG(&aState);
 	jpeg_destroy_decompress(&aState.mInfo);
 	gPakInterface->FClose(aFile);

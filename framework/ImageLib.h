@@ -3,6 +3,8 @@
 // so sizes are capped and every length is checked before anything is allocated or indexed.
 #pragma once
 #include <atomic>
+#include <csetjmp>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <set>
@@ -11,6 +13,7 @@
 
 struct PFILE;
 struct jpeg_common_struct;
+struct jpeg_error_mgr;
 
 namespace ImageLib
 {
@@ -79,6 +82,10 @@ int ReadBlobBlock(PFILE* theFile, char* theBuffer);
 // The libjpeg error exit of the JPEG reader and writer: the library prints its message, then
 // the call long-jumps to the std::jmp_buf that the structure's client_data points at.
 void my_error_exit(jpeg_common_struct* theInfo);
+// The error set-up of the JPEG reader and writer: clears theInfo (theSize bytes, the whole
+// decompress or compress structure) and makes it report through theErr, the library's standard
+// error manager, whose error exit is my_error_exit, jumping back to theJump.
+void InitJpegErrors(jpeg_common_struct* theInfo, size_t theSize, jpeg_error_mgr* theErr, std::jmp_buf* theJump);
 
 // Writers: a temporary file in the target's folder is renamed over the target once complete.
 // False when the image is empty, the encoder fails or the file cannot be written; the old

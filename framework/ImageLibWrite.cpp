@@ -211,11 +211,9 @@ bool WriteJPEGImage(const std::string& theFileName, Image* theImage)
 	if (!HasPixels(theImage))
 		return false;
 	JpegWriteState aState;
-	std::memset(&aState.mInfo, 0, sizeof(aState.mInfo));
+	InitJpegErrors(reinterpret_cast<jpeg_common_struct*>(&aState.mInfo), sizeof(aState.mInfo), &aState.mErr,
+		&aState.mJump);
 	aState.mImage = theImage;
-	aState.mInfo.err = jpeg_std_error(&aState.mErr);
-	aState.mErr.error_exit = my_error_exit;
-	aState.mInfo.client_data = &aState.mJump;
 	bool anOk = EncodeJPEG(&aState);
 	jpeg_destroy_compress(&aState.mInfo);
 	anOk = anOk && Vorla::SafeWriteFile(theFileName, aState.mOut, aState.mOutSize);

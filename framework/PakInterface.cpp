@@ -3,6 +3,7 @@
 // override folder, loose files) pass straight through to stdio.
 #include "framework/PakInterface.h"
 
+#include "framework/ByteCursor.h"
 #include "framework/Common.h"
 #include "framework/fcaseopen.h"
 
@@ -79,6 +80,32 @@ bool IsReadMode(const char* theAccess)
 		strcasecmp(theAccess, "rt") == 0;
 }
 
+// A drive letter with its colon at the start of a package name: a root name of its own.
+bool HasDriveRoot(std::string_view theName)
+{
+	return theName.size() >= 2 && theName[1] == ':' &&
+		((theName[0] >= 'a' && theName[0] <= 'z') || (theName[0] >= 'A' && theName[0] <= 'Z'));
+}
+
+// The lexical normal form of a package name with '/' separators and no leading "./". A drive
+// root name stays in front of the rest, which is normalised as rooted when a separator follows
+// the drive ("D:\..\g.bin" is "D:/g.bin") and as relative otherwise.
+// NOTE: only package keys know drives; paths on disk keep the POSIX rules of the framework.
+std::string LexicalKey(std::string_view theName)
+{
+	if (!HasDriveRoot(theName))
+	{
+		std::string aKey = Vorla::RemoveTrailingSlash(theName);
+		if (aKey.starts_with("./"))
+			aKey.erase(0, 2);
+		return aKey;
+	}
+	std::string aRest = Vorla::RemoveTrailingSlash(theName.substr(2));
+	if (aRest == ".")
+		aRest.clear();
+	return std::string(theName.substr(0, 2)) + aRest;
+}
+
 // A relative name whose normal form climbs out of its folder.
 bool EscapesFolder(std::string_view theName)
 {
@@ -86,14 +113,6 @@ bool EscapesFolder(std::string_view theName)
 		return false;
 	std::string aNormal = Vorla::RemoveTrailingSlash(theName);
 	return aNormal == ".." || aNormal.starts_with("../");
-}
-
-uint32_t ReadLE(const uint8_t* theBytes, int theCount)
-{
-	uint32_t aValue = 0;
-	for (int i = theCount - 1; i >= 0; i--)
-		aValue = (aValue << 8) | theBytes[i];
-	return aValue;
 }
 
 // A directory record as read, before it is checked against the package length.
@@ -137,9 +156,7 @@ std::string PakInterface::NormalizePakPath(std::string_view theName)
 	const std::string& aFolder = Vorla::GetResourceFolder();
 	if (Vorla::IsPathRooted(aName) && !aFolder.empty())
 		aName = StripFolder(aName, aFolder);
-	std::string aKey = Vorla::RemoveTrailingSlash(aName);
-	if (aKey.starts_with("./"))
-		aKey.erase(0, 2);
+	std::string aKey = LexicalKey(aName);
 	for (char& aChar : aKey)
 	{
 		if (aChar >= 'a' && aChar <= 'z')
@@ -197,8 +214,11 @@ bool PakInterface::ReadDirectory(PFILE* theHandle, PakFileData* theData, int64_t
 	const std::string& thePath)
 {
 	uint8_t aHeader[8];
-	if (FRead(aHeader, 1, 8, theHandle) != 8 || ReadLE(aHeader, 4) != kPakMagic ||
-		ReadLE(aHeader + 4, 4) != kPakVersion)
+	Vorla::ByteCursor aHeaderFields(aHeader, sizeof(aHeader));
+	uint32_t aMagic = 0;
+	uint32_t aVersion = 0;
+	if (FRead(aHeader, 1, 8, theHandle) != 8 || !aHeaderFields.U32(&aMagic) || aMagic != kPakMagic ||
+		!aHeaderFields.U32(&aVersion) || aVersion != kPakVersion)
 		return false;
 
 	std::vector<DirRecord> aRecords;
@@ -221,9 +241,11 @@ bool PakInterface::ReadDirectory(PFILE* theHandle, PakFileData* theData, int64_t
 		}
 		std::string aFileName(aName, strnlen(aName, aNameLen));
 		std::replace(aFileName.begin(), aFileName.end(), '\\', '/');
-		int32_t aSize = static_cast<int32_t>(ReadLE(aFields, 4));
-		int64_t aTime = static_cast<int64_t>(
-			static_cast<uint64_t>(ReadLE(aFields + 4, 4)) | (static_cast<uint64_t>(ReadLE(aFields + 8, 4)) << 32));
+		Vorla::ByteCursor aFieldBytes(aFields, sizeof(aFields));
+		int32_t aSize = 0;
+		int64_t aTime = 0;
+		aFieldBytes.I32(&aSize);
+		aFieldBytes.I64(&aTime);
 		aRecords.push_back({NormalizePakPath(aFileName), aTime, anOffset, aSize});
 		anOffset += aSize;
 	}

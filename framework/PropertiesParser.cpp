@@ -69,10 +69,13 @@ void PropertiesParser::Fail(const std::string& theErrorText)
 		mErrorText += StrFormat(" in File '%s'", mXMLParser->GetFileName().c_str());
 }
 
-void PropertiesParser::FailAtEnd()
+bool PropertiesParser::NextInSection(XMLElement* theElement)
 {
+	if (mXMLParser->NextElement(theElement))
+		return true;
 	if (!mXMLParser->HasFailed())
 		Fail("Unexpected End of File");
+	return false;
 }
 
 bool PropertiesParser::ParseSingleElement(std::string* theString)
@@ -81,11 +84,8 @@ bool PropertiesParser::ParseSingleElement(std::string* theString)
 	XMLElement anElement;
 	for (;;)
 	{
-		if (!mXMLParser->NextElement(&anElement))
-		{
-			FailAtEnd();
+		if (!NextInSection(&anElement))
 			return false;
-		}
 		if (anElement.mKind == ELEMENT_START)
 		{
 			Fail("Unexpected Section: '" + anElement.mValue + "'");
@@ -104,11 +104,8 @@ bool PropertiesParser::ParseStringArray(std::vector<std::string>* theStringVecto
 	XMLElement anElement;
 	for (;;)
 	{
-		if (!mXMLParser->NextElement(&anElement))
-		{
-			FailAtEnd();
+		if (!NextInSection(&anElement))
 			return false;
-		}
 		if (anElement.mKind == ELEMENT_START)
 		{
 			if (anElement.mValue != "String")
@@ -136,11 +133,8 @@ bool PropertiesParser::ParseProperties()
 	XMLElement anElement;
 	for (;;)
 	{
-		if (!mXMLParser->NextElement(&anElement))
-		{
-			FailAtEnd();
+		if (!NextInSection(&anElement))
 			return false;
-		}
 		if (anElement.mKind == ELEMENT_TEXT)
 		{
 			Fail("Element Not Expected '" + anElement.mValue + "'");
@@ -215,28 +209,8 @@ bool PropertiesParser::StoreValue(const XMLElement& theStart, const std::string&
 
 bool PropertiesParser::DoParseProperties()
 {
-	if (!mXMLParser->HasFailed())
-	{
-		XMLElement anElement;
-		while (mXMLParser->NextElement(&anElement))
-		{
-			if (anElement.mKind == ELEMENT_START)
-			{
-				if (anElement.mValue != "Properties")
-				{
-					Fail("Invalid Section '" + anElement.mValue + "'");
-					break;
-				}
-				if (!ParseProperties())
-					break;
-			}
-			else if (anElement.mKind == ELEMENT_TEXT)
-			{
-				Fail("Element Not Expected '" + anElement.mValue + "'");
-				break;
-			}
-		}
-	}
+	ReadSections(*mXMLParser, "Properties", [this](const XMLElement&) { return ParseProperties(); },
+		[this](const std::string& theError) { Fail(theError); });
 	if (mXMLParser->HasFailed())
 		Fail(mXMLParser->GetErrorText());
 

@@ -29,9 +29,10 @@ public:
 
 protected:
 	void Fail(const std::string& theErrorText);
-	// Fails with "Unexpected End of File" when the reader ran out of items without an error of
-	// its own; its own error is recorded by DoParseProperties.
-	void FailAtEnd();
+	// The next item inside a section; false at the end of the items, failing with "Unexpected
+	// End of File" when the reader ran out without an error of its own (its own error is
+	// recorded by DoParseProperties).
+	bool NextInSection(XMLElement* theElement);
 
 	bool ParseSingleElement(std::string* theString);
 	bool ParseStringArray(std::vector<std::string>* theStringVector);

@@ -4,13 +4,16 @@
 #include "framework/RegEmu.h"
 
 #include "framework/Buffer.h"
+#include "framework/ByteCursor.h"
 #include "framework/Common.h"
 #include "framework/fcaseopen.h"
 #include "framework/platform/SafeFile.h"
 
 #include <cstdio>
-#include <cstring>
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace regemu
 {
@@ -42,76 +45,35 @@ bool ReadWholeFile(const std::string& theFileName, Vorla::Buffer* theBuffer)
 	return true;
 }
 
-// Field reads over the loaded file, each checked against the bytes that remain.
-class FileReader
+// A name field: its size (name length + 1), then the name and its zero byte. A size of 0
+// is damage. The name is the text up to the first zero byte, or the whole field.
+bool ReadName(Vorla::ByteCursor& theReader, std::string* theName)
 {
-public:
-	explicit FileReader(const Vorla::Buffer& theBuffer) : mBuffer(theBuffer) {}
-
-	uint32_t BytesLeft() const
-	{
-		return static_cast<uint32_t>(mBuffer.GetDataLen() - mBuffer.mReadBitPos / 8);
-	}
-	bool ReadUInt16(uint16_t* theValue) const
-	{
-		if (BytesLeft() < 2)
-			return false;
-		*theValue = static_cast<uint16_t>(mBuffer.ReadShort());
-		return true;
-	}
-	bool ReadUInt32(uint32_t* theValue) const
-	{
-		if (BytesLeft() < 4)
-			return false;
-		*theValue = mBuffer.ReadUInt32();
-		return true;
-	}
-	bool ReadBytes(std::vector<uint8_t>* theBytes, uint32_t theCount) const
-	{
-		if (BytesLeft() < theCount)
-			return false;
-		theBytes->resize(theCount);
-		mBuffer.ReadBytes(theBytes->data(), static_cast<int>(theCount));
-		return true;
-	}
-	// A name field: its size (name length + 1), then the name and its zero byte. A size of 0
-	// is damage. The name is the text up to the first zero byte, or the whole field.
-	bool ReadName(std::string* theName) const
-	{
-		uint32_t aSize;
-		std::vector<uint8_t> aField;
-		if (!ReadUInt32(&aSize) || aSize == 0 || !ReadBytes(&aField, aSize))
-			return false;
-		const void* aZero = std::memchr(aField.data(), 0, aField.size());
-		const size_t aLength = aZero != nullptr
-			? static_cast<size_t>(static_cast<const uint8_t*>(aZero) - aField.data())
-			: aField.size();
-		theName->assign(reinterpret_cast<const char*>(aField.data()), aLength);
-		return true;
-	}
-
-private:
-	const Vorla::Buffer& mBuffer;
-};
+	uint32_t aSize = 0;
+	std::string aField;
+	if (!theReader.U32(&aSize) || aSize == 0 || !theReader.Text(aSize, &aField))
+		return false;
+	theName->assign(aField, 0, aField.find('\0'));
+	return true;
+}
 
 // Reads one key record into the store; false at a short read or a damaged size.
-bool LoadKey(const FileReader& theReader)
+bool LoadKey(Vorla::ByteCursor& theReader)
 {
 	std::string aKeyName;
-	if (!theReader.ReadName(&aKeyName))
+	if (!ReadName(theReader, &aKeyName))
 		return false;
 	ValueMap& aValues = registry[aKeyName];
 	aValues.clear();
 	uint32_t aValueCount;
-	if (!theReader.ReadUInt32(&aValueCount))
+	if (!theReader.U32(&aValueCount))
 		return false;
 	for (uint32_t i = 0; i < aValueCount; i++)
 	{
 		std::string aValueName;
 		RegValue aValue;
-		if (!theReader.ReadName(&aValueName) || !theReader.ReadUInt32(&aValue.mType)
-			|| !theReader.ReadUInt32(&aValue.mLength)
-			|| !theReader.ReadBytes(&aValue.mValueBytes, aValue.mLength))
+		if (!ReadName(theReader, &aValueName) || !theReader.U32(&aValue.mType) || !theReader.U32(&aValue.mLength)
+			|| !theReader.Bytes(aValue.mLength, &aValue.mValueBytes))
 			return false;
 		aValues[aValueName] = std::move(aValue);
 	}
@@ -187,10 +149,9 @@ void SetRegFile(const std::string& theFileName)
 		Vorla::PrintF("RegEmu: Can't read '%s': File does not exist\n", theFileName.c_str());
 		return;
 	}
-	FileReader aReader(aBuffer);
-	std::vector<uint8_t> aMagic;
-	if (!aReader.ReadBytes(&aMagic, sizeof(REGEMU_MAGIC))
-		|| std::memcmp(aMagic.data(), REGEMU_MAGIC, sizeof(REGEMU_MAGIC)) != 0)
+	Vorla::ByteCursor aReader(aBuffer.GetDataPtr(), static_cast<size_t>(aBuffer.GetDataLen()));
+	std::string aMagic;
+	if (!aReader.Text(sizeof(REGEMU_MAGIC), &aMagic) || aMagic != std::string_view(REGEMU_MAGIC, sizeof(REGEMU_MAGIC)))
 	{
 		Vorla::PrintF("RegEmu: Can't read '%s': Invalid header\n", theFileName.c_str());
 		return;
@@ -198,7 +159,7 @@ void SetRegFile(const std::string& theFileName)
 	// The version is not tested: later versions load like version 1.
 	uint16_t aVersion;
 	uint32_t aKeyCount;
-	if (!aReader.ReadUInt16(&aVersion) || !aReader.ReadUInt32(&aKeyCount))
+	if (!aReader.U16(&aVersion) || !aReader.U32(&aKeyCount))
 		return;
 	// NOTE: the counts come from the file, so they bound loops, never reservations; every
 	// record consumes bytes, so a huge count simply runs into the end of the data.

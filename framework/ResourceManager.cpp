@@ -170,33 +170,16 @@ bool ResourceManager::ReparseResourcesFile(const std::string& theFilename)
 
 bool ResourceManager::DoParseResources()
 {
-	XMLElement anElement;
-	while (!mXMLParser->HasFailed() && mXMLParser->NextElement(&anElement))
+	auto aReadGroup = [this](const XMLElement& theElement)
 	{
-		if (anElement.mKind == ELEMENT_START)
-		{
-			if (anElement.mValue != "Resources")
-			{
-				Fail("Invalid Section '" + anElement.mValue + "'");
-				break;
-			}
-			const std::string* anId = FindAttribute(anElement, "id");
-			mCurResGroup = anId != nullptr ? *anId : std::string();
-			mCurResGroupList = &mResGroupMap[mCurResGroup];
-			if (mCurResGroup.empty())
-			{
-				Fail("No id specified.");
-				break;
-			}
-			if (!ParseResources())
-				break;
-		}
-		else if (anElement.mKind == ELEMENT_TEXT)
-		{
-			Fail("Element Not Expected '" + anElement.mValue + "'");
-			break;
-		}
-	}
+		const std::string* anId = FindAttribute(theElement, "id");
+		mCurResGroup = anId != nullptr ? *anId : std::string();
+		mCurResGroupList = &mResGroupMap[mCurResGroup];
+		if (mCurResGroup.empty())
+			return Fail("No id specified.");
+		return ParseResources();
+	};
+	ReadSections(*mXMLParser, "Resources", aReadGroup, [this](const std::string& theError) { Fail(theError); });
 	if (mXMLParser->HasFailed())
 		Fail(mXMLParser->GetErrorText());
 	delete mXMLParser;

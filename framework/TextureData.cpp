@@ -162,6 +162,29 @@ void FillPiece(std::vector<uint8_t>& theBuffer, MemoryImage* theImage, const Tex
 			aRowBytes);
 }
 
+// The texture coordinates of the pixel rectangle (theLeft, theTop)-(theRight, theBottom) of a
+// piece, and the bounds half a texel inside its edges (the middle when it is thinner than
+// that), which keep linear filtering from reading texels outside the rectangle.
+void PieceUVs(const TexturePiece& thePiece, float theLeft, float theTop, float theRight, float theBottom,
+	float& u1, float& v1, float& u2, float& v2, float* theUvBounds)
+{
+	const float aPieceWidth = float(thePiece.mWidth);
+	const float aPieceHeight = float(thePiece.mHeight);
+	u1 = theLeft / aPieceWidth;
+	v1 = theTop / aPieceHeight;
+	u2 = theRight / aPieceWidth;
+	v2 = theBottom / aPieceHeight;
+
+	const float aHalfU = 0.5f / aPieceWidth;
+	const float aHalfV = 0.5f / aPieceHeight;
+	const float aMidU = (u1 + u2) / 2;
+	const float aMidV = (v1 + v2) / 2;
+	theUvBounds[0] = std::min(aMidU, u1 + aHalfU);
+	theUvBounds[1] = std::min(aMidV, v1 + aHalfV);
+	theUvBounds[2] = std::max(aMidU, u2 - aHalfU);
+	theUvBounds[3] = std::max(aMidV, v2 - aHalfV);
+}
+
 } // namespace
 
 void GetBestTextureDimensions(int& theWidth, int& theHeight, bool powerOfTwo, unsigned int theFlags)
@@ -331,21 +354,7 @@ TexturePiece* TextureData::GetTexture(int x, int y, int& theWidth, int& theHeigh
 	theWidth = aRight - anOffsetX;
 	theHeight = aBottom - anOffsetY;
 
-	const float aPieceWidth = float(aPiece.mWidth);
-	const float aPieceHeight = float(aPiece.mHeight);
-	u1 = float(anOffsetX) / aPieceWidth;
-	v1 = float(anOffsetY) / aPieceHeight;
-	u2 = float(aRight) / aPieceWidth;
-	v2 = float(aBottom) / aPieceHeight;
-
-	const float aHalfU = 0.5f / aPieceWidth;
-	const float aHalfV = 0.5f / aPieceHeight;
-	const float aMidU = (u1 + u2) / 2;
-	const float aMidV = (v1 + v2) / 2;
-	theUvBounds[0] = std::min(aMidU, u1 + aHalfU);
-	theUvBounds[1] = std::min(aMidV, v1 + aHalfV);
-	theUvBounds[2] = std::max(aMidU, u2 - aHalfU);
-	theUvBounds[3] = std::max(aMidV, v2 - aHalfV);
+	PieceUVs(aPiece, float(anOffsetX), float(anOffsetY), float(aRight), float(aBottom), u1, v1, u2, v2, theUvBounds);
 	return &aPiece;
 }
 
@@ -365,19 +374,7 @@ TexturePiece* TextureData::GetTextureF(float x, float y, float& theWidth, float&
 	theWidth = aRight - anOffsetX;
 	theHeight = aBottom - anOffsetY;
 
-	u1 = anOffsetX / aPieceWidth;
-	v1 = anOffsetY / aPieceHeight;
-	u2 = aRight / aPieceWidth;
-	v2 = aBottom / aPieceHeight;
-
-	const float aHalfU = 0.5f / aPieceWidth;
-	const float aHalfV = 0.5f / aPieceHeight;
-	const float aMidU = (u1 + u2) / 2;
-	const float aMidV = (v1 + v2) / 2;
-	theUvBounds[0] = std::min(aMidU, u1 + aHalfU);
-	theUvBounds[1] = std::min(aMidV, v1 + aHalfV);
-	theUvBounds[2] = std::max(aMidU, u2 - aHalfU);
-	theUvBounds[3] = std::max(aMidV, v2 - aHalfV);
+	PieceUVs(aPiece, anOffsetX, anOffsetY, aRight, aBottom, u1, v1, u2, v2, theUvBounds);
 	return &aPiece;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/MusicInterface.h"
 #include "framework/PakInterface.h"
 #include "framework/ResourceManager.h"
+#include "framework/SDLSoundInstance.h"
 #include "framework/SDLSoundManager.h"
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
@@ -33,6 +34,18 @@ std::vector<char*> gUtf8Argv;
 
 namespace
 {
+
+// What the sound instances read of the application to time sounds by updates during demos.
+SoundDemoState ApplicationSoundDemoState()
+{
+	SoundDemoState aState;
+	if (gVorlaAppBase != nullptr)
+	{
+		aState.mDemoActive = gVorlaAppBase->mRecordingDemo || gVorlaAppBase->mPlayingDemo;
+		aState.mUpdateCount = gVorlaAppBase->mUpdateCount;
+	}
+	return aState;
+}
 
 // The organisation part of the per-user folder.
 constexpr const char* kPrefOrganisation = "org.tarvon";
@@ -122,6 +135,9 @@ int RunApplication(int argc, char** argv, VorlaAppBase* (*theMaker)())
 VorlaAppBase::VorlaAppBase()
 {
 	gVorlaAppBase = this;
+	// NOTE: set here rather than by a static initializer, which a static library drops when
+	// nothing else pulls in its object file; the hook looks for the application each call.
+	gSoundDemoHook = &ApplicationSoundDemoState;
 	SDL_Init(SDL_INIT_TIMER);
 	mOnlyOneInstance = true;
 

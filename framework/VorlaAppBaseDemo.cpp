@@ -4,11 +4,11 @@
 // settings operations take recorded outcomes, the synchronisation operations and the demo clock.
 #include "framework/VorlaAppBase.h"
 
+#include "framework/ByteCursor.h"
 #include "framework/Common.h"
 #include "framework/DemoFiles.h"
 #include "framework/GLInterface.h"
 #include "framework/MTRand.h"
-#include "framework/SDLSoundInstance.h"
 #include "framework/WidgetManager.h"
 #include "framework/platform/Input.h"
 #include "framework/platform/SafeFile.h"
@@ -35,21 +35,6 @@ constexpr uint32_t kRegDword = 4;
 constexpr uint32_t kMaxDelta = 15;
 // Buffer strings carry a 16-bit length.
 constexpr size_t kMaxBufferString = 0xFFFF;
-
-// What the sound instances read of the application to time sounds by updates during demos.
-SoundDemoState ApplicationSoundDemoState()
-{
-	SoundDemoState aState;
-	if (gVorlaAppBase != nullptr)
-	{
-		aState.mDemoActive = gVorlaAppBase->mRecordingDemo || gVorlaAppBase->mPlayingDemo;
-		aState.mUpdateCount = gVorlaAppBase->mUpdateCount;
-	}
-	return aState;
-}
-
-// NOTE: installed once at program start; the hook itself looks for the application each call.
-[[maybe_unused]] const bool gSoundDemoHookInstalled = (gSoundDemoHook = &ApplicationSoundDemoState, true);
 
 // ---- Writing the stream ----
 
@@ -344,62 +329,6 @@ void RecordWindowEvent(VorlaAppBase& theApp, const SDL_WindowEvent& theEvent)
 
 // ---- The demo file ----
 
-// A read cursor over the file's bytes; every read checks what remains.
-class ByteCursor
-{
-public:
-	ByteCursor(const uint8_t* theData, size_t theSize) : mData(theData), mLeft(theSize) {}
-
-	size_t Left() const { return mLeft; }
-
-	bool Take(size_t theCount, const uint8_t** theBytes)
-	{
-		if (theCount > mLeft)
-			return false;
-		*theBytes = mData;
-		mData += theCount;
-		mLeft -= theCount;
-		return true;
-	}
-
-	bool Little(size_t theCount, uint64_t* theValue)
-	{
-		const uint8_t* aBytes = nullptr;
-		if (!Take(theCount, &aBytes))
-			return false;
-		*theValue = 0;
-		for (size_t i = 0; i < theCount; i++)
-			*theValue |= uint64_t(aBytes[i]) << (8 * i);
-		return true;
-	}
-
-	bool U16(uint32_t* theValue) { return Narrow(2, theValue); }
-	bool U32(uint32_t* theValue) { return Narrow(4, theValue); }
-
-	bool String(std::string* theString)
-	{
-		uint32_t aLength = 0;
-		const uint8_t* aBytes = nullptr;
-		if (!U16(&aLength) || !Take(aLength, &aBytes))
-			return false;
-		theString->assign(reinterpret_cast<const char*>(aBytes), aLength);
-		return true;
-	}
-
-private:
-	bool Narrow(size_t theCount, uint32_t* theValue)
-	{
-		uint64_t aValue = 0;
-		if (!Little(theCount, &aValue))
-			return false;
-		*theValue = static_cast<uint32_t>(aValue);
-		return true;
-	}
-
-	const uint8_t* mData;
-	size_t mLeft;
-};
-
 // The whole file; false when it cannot be opened or read. A file too large for the stream
 // buffer is read as nothing, with theTooLarge set.
 bool ReadWholeDemoFile(const std::string& theFileName, std::vector<uint8_t>* theBytes, bool* theTooLarge)
@@ -656,7 +585,7 @@ bool VorlaAppBase::ReadDemoBuffer(std::string& theError)
 	SRand(mRandSeed);
 	uint64_t aStartTime = 0;
 	uint32_t anOffset = 0;
-	if (!aFile.Little(8, &aStartTime) || !aFile.U32(&anOffset))
+	if (!aFile.U64(&aStartTime) || !aFile.U32(&anOffset))
 		return false;
 	mDemoStartTime = static_cast<int64_t>(aStartTime);
 	mDemoTimeZoneOffset = static_cast<int32_t>(anOffset);
@@ -675,11 +604,11 @@ bool VorlaAppBase::ReadDemoBuffer(std::string& theError)
 	if (!aFile.U32(&aBlockWord))
 		return false;
 	const int64_t aBlockLength = static_cast<int32_t>(aBlockWord);
-	const uint8_t* aBlock = nullptr;
-	if (aBlockLength < 0 || aBlockLength >= aRest - 4 || !aFile.Take(size_t(aBlockLength), &aBlock))
+	ByteCursor aBlock;
+	if (aBlockLength < 0 || aBlockLength >= aRest - 4 || !aFile.Sub(size_t(aBlockLength), &aBlock))
 		return false;
 	std::list<DemoMarker> aMarkers;
-	if (!ParseMarkerBlock(ByteCursor(aBlock, size_t(aBlockLength)), &aMarkers))
+	if (!ParseMarkerBlock(aBlock, &aMarkers))
 		return false;
 	uint32_t anEndCount = 0;
 	if (!aFile.U32(&anEndCount) || aFile.Left() < 1)

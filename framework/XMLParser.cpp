@@ -554,4 +554,28 @@ bool XMLParser::CloseEndTag(XMLElement* theElement)
 	return true;
 }
 
+void ReadSections(XMLParser& theParser, std::string_view theSection,
+	const std::function<bool(const XMLElement&)>& theReader, const std::function<void(const std::string&)>& theFail)
+{
+	XMLElement anElement;
+	while (!theParser.HasFailed() && theParser.NextElement(&anElement))
+	{
+		if (anElement.mKind == ELEMENT_START)
+		{
+			if (anElement.mValue != theSection)
+			{
+				theFail("Invalid Section '" + anElement.mValue + "'");
+				return;
+			}
+			if (!theReader(anElement))
+				return;
+		}
+		else if (anElement.mKind == ELEMENT_TEXT)
+		{
+			theFail("Element Not Expected '" + anElement.mValue + "'");
+			return;
+		}
+	}
+}
+
 } // namespace Vorla

@@ -3,6 +3,7 @@
 // package entries and the override folder are seen); UTF-16 input is turned into UTF-8.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,7 +40,9 @@ struct XMLElement
 class XMLParser
 {
 public:
-	enum XMLEncodingType
+	// NOTE: the fixed underlying type makes every int a value of the type, so a value outside
+	// the list reaches the guard in SetEncodingType instead of being undefined.
+	enum XMLEncodingType : int
 	{
 		ENCODING_ASCII = 0,
 		ENCODING_UTF8 = 1,
@@ -111,5 +114,12 @@ private:
 	void CloseStartTag(XMLElement* theElement, TagState& theState);
 	bool CloseEndTag(XMLElement* theElement);
 };
+
+// Walks the top-level items of a document up to its end or the first stop: each start tag
+// named theSection goes to theReader, which reads the section and returns false to stop; any
+// other start tag stops with "Invalid Section '<name>'" and a text with "Element Not Expected
+// '<text>'", both handed to theFail. A failure of the reader itself is left to the caller.
+void ReadSections(XMLParser& theParser, std::string_view theSection,
+	const std::function<bool(const XMLElement&)>& theReader, const std::function<void(const std::string&)>& theFail);
 
 } // namespace Vorla

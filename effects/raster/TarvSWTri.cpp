@@ -3,6 +3,7 @@
 // stores the rows in table order. Also the additive flag they all read.
 #include "effects/raster/TarvSWTri.h"
 
+#include "effects/raster/TarvSWTri0888.h"
 #include "effects/raster/TarvSWTri8888.h"
 
 uint8_t gTarvTriangleDrawAdditive = 0;
@@ -25,8 +26,12 @@ template <int Format, bool TAlpha, bool Mod, bool Glob, bool Blend>
 void DrawBody(const SWVertex* theVertices, void* theBits, unsigned thePitch, const SWTextureInfo* theTexture,
 	const SWDiffuse& theGlobalDiffuse)
 {
-	static_assert(Format == 0x8888, "no pixel steps for this destination format");
-	Draw8888<TAlpha, Mod, Glob, Blend>(theVertices, theBits, thePitch, *theTexture, theGlobalDiffuse);
+	if constexpr (Format == 0x8888)
+		Draw8888<TAlpha, Mod, Glob, Blend>(theVertices, theBits, thePitch, *theTexture, theGlobalDiffuse);
+	else if constexpr (Format == 0x888)
+		Draw0888<TAlpha, Mod, Glob, Blend>(theVertices, theBits, thePitch, *theTexture, theGlobalDiffuse);
+	else
+		static_assert(Format == 0x8888, "no pixel steps for this destination format");
 }
 
 template <int Format, bool TAlpha, bool Mod, bool Glob, bool Blend, Gate theGate>

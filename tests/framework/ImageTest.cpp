@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 using namespace Vorla;
@@ -143,6 +144,47 @@ TEST(AnimInfoTest, NegativeTimeCountsAsZero)
 		EXPECT_EQ(anInfo.GetCel(-5), anInfo.GetCel(0));
 		EXPECT_EQ(anInfo.GetCel(-1000000), anInfo.GetCel(0));
 	}
+}
+
+// Delays whose total passes the int range: the total stops at INT_MAX and every time gives a
+// cel of the animation instead of a division by a wrapped total.
+TEST(AnimInfoTest, HugeDelaysCapTheTotalAndKeepCelsValid)
+{
+	struct Case
+	{
+		const char* mName;
+		int mType;
+		int mDelay;
+		int mNumCels;
+		std::vector<int> mDelays;
+	};
+	const Case kCases[] = {
+		{"loop, 4 x 2^30 wraps to 0 in 32 bits", ANIM_LOOP, 1073741824, 4, {}},
+		{"per-frame delays past the range", ANIM_LOOP, 1, 3, {INT_MAX, INT_MAX, 2}},
+		{"ping-pong of huge frames", ANIM_PINGPONG, INT_MAX, 3, {}},
+		{"once of huge frames", ANIM_ONCE, INT_MAX, 2, {}},
+	};
+	const int kTimes[] = {0, 1, 1073741823, 1073741824, INT_MAX - 1, INT_MAX};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		const AnimInfo anInfo = MakeAnim(aCase.mType, aCase.mDelay, aCase.mNumCels, aCase.mDelays);
+		EXPECT_EQ(anInfo.mTotalAnimTime, INT_MAX);
+		for (int aTime : kTimes)
+		{
+			const int aCel = anInfo.GetCel(aTime);
+			EXPECT_GE(aCel, 0) << "time " << aTime;
+			EXPECT_LT(aCel, aCase.mNumCels) << "time " << aTime;
+		}
+	}
+}
+
+TEST(AnimInfoTest, WithoutComputeTheFirstCelShows)
+{
+	AnimInfo anInfo;
+	anInfo.mAnimType = ANIM_LOOP;
+	anInfo.mNumCels = 4;
+	EXPECT_EQ(anInfo.GetCel(17), 0);
 }
 
 TEST(ImageTest, AnimCelRectOfRowAndColumnSheets)

@@ -77,6 +77,13 @@ TEST_F(PakInterfaceTest, NormalizePakPathGivesOneKeyPerFile)
 		{"/elsewhere/sub/x.png", "/ELSEWHERE/SUB/X.PNG"},
 		// A folder whose name only begins like the resource folder's is elsewhere.
 		{mTemp.Path().string() + "x/a.png", Vorla::Upper(mTemp.Path().string() + "x/a.png")},
+		// A drive letter and its colon are a root name: ".." right after its root goes.
+		{"D:\\..\\g.bin", "D:/G.BIN"},
+		{"d:/G.bin", "D:/G.BIN"},
+		{"c:\\a\\.\\b\\..\\x.png", "C:/A/X.PNG"},
+		{"D:..\\g.bin", "D:../G.BIN"},
+		{"D:", "D:"},
+		{"D:.", "D:"},
 	};
 	for (const Case& aCase : kCases)
 		EXPECT_EQ(PakInterface::NormalizePakPath(aCase.mName), aCase.mKey) << aCase.mName;
@@ -91,6 +98,28 @@ TEST_F(PakInterfaceTest, NormalizePakPathWithFolderWithoutTrailingSeparator)
 }
 
 // ---- Packages ----
+
+// Entries are found by key, so a drive-rooted entry opens under every spelling of its key and
+// never under the bare name; a name that repeats a key in another spelling overwrites it.
+TEST_F(PakInterfaceTest, EntriesOpenUnderEverySpellingOfTheirKey)
+{
+	ASSERT_TRUE(mPak.AddPakFile(WritePak("keys.pak",
+		{{"D:\\..\\g.bin", "drive"}, {"dup.bin", "early"}, {"./q/../DUP.bin", "late"}})));
+	struct Case
+	{
+		const char* mName;
+		const char* mContent;
+	};
+	const Case kCases[] = {
+		{"d:/G.bin", "drive"},
+		{"D:\\g.BIN", "drive"},
+		{"g.bin", "<null>"},
+		{"dup.bin", "late"},
+	};
+	for (const Case& aCase : kCases)
+		EXPECT_EQ(ReadAll(aCase.mName), aCase.mContent) << aCase.mName;
+}
+
 
 TEST_F(PakInterfaceTest, WrittenPackagesReadBackAndLastDefinitionWins)
 {

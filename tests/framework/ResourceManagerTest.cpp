@@ -303,6 +303,28 @@ TEST_F(ResourceListTest, AnimationsAreComputedFromTheirAttributes)
 	EXPECT_EQ(mManager.Image("huge")->mAnimInfo.mNumCels, 16384);
 }
 
+// Delays whose total passes the int range parse; the total stops at INT_MAX and every time
+// shows a cel of the image.
+TEST_F(ResourceListTest, HugeDelaysGiveACappedTotal)
+{
+	ASSERT_TRUE(Parse(Manifest("<Resources id=\"G\">\n"
+							   "<Image id=\"IMAGE_X\" path=\"x\" rows=\"4\" anim=\"loop\" framedelay=\"1073741824\"/>\n"
+							   "<Image id=\"IMAGE_Y\" path=\"y\" cols=\"3\" anim=\"once\" "
+							   "perframedelay=\"2147483647,2147483647,2\"/>\n"
+							   "</Resources>\n")));
+	for (const char* anId : {"IMAGE_X", "IMAGE_Y"})
+	{
+		SCOPED_TRACE(anId);
+		const Vorla::AnimInfo& anInfo = mManager.Image(anId)->mAnimInfo;
+		EXPECT_EQ(anInfo.mTotalAnimTime, INT_MAX);
+		for (int aTime : {0, 1, 1 << 30, INT_MAX - 1, INT_MAX})
+		{
+			const int aCel = anInfo.GetCel(aTime);
+			EXPECT_TRUE(aCel >= 0 && aCel < anInfo.mNumCels) << "time " << aTime << " cel " << aCel;
+		}
+	}
+}
+
 TEST_F(ResourceListTest, SoundAndFontAttributesReachTheRecord)
 {
 	ASSERT_TRUE(Parse(Manifest("<Resources id=\"G\">\n<SetDefaults path=\"snd\"/>\n"

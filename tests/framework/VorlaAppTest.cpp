@@ -1,6 +1,7 @@
 // The product layer of the application object and the crash information: construction, the
 // start-up log lines, the partner properties file, the plain forwards, and the crash hooks of
 // both layers.
+#include "framework/SDLSoundInstance.h"
 #include "framework/VorlaApp.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/ButtonlessApp.h"
@@ -44,9 +45,12 @@ protected:
 TEST_F(VorlaAppTest, ConstructionNamesTheDemosAndSetsTheGlobal)
 {
 	EXPECT_EQ(Vorla::gVorlaApp, nullptr);
+	Vorla::gSoundDemoHook = nullptr;
 	ProductTestApp& anApp = Product();
 	EXPECT_EQ(Vorla::gVorlaApp, &anApp);
 	EXPECT_EQ(Vorla::gVorlaAppBase, &anApp);
+	// The sounds' view of the demo state is installed by the application, not at start-up.
+	EXPECT_NE(Vorla::gSoundDemoHook, nullptr);
 	EXPECT_EQ(anApp.mDemoPrefix, "tarv");
 	EXPECT_EQ(anApp.mDemoFileName, "tarv.dmo");
 	EXPECT_EQ(anApp.mBuildNum, 0);

@@ -224,7 +224,9 @@ TEST_F(XMLParserFileTest, ForcedEncodingSkipsDetection)
 	mTemp.Write("be.xml", SampleAsUTF16(true, false));
 	XMLParser aParser;
 	aParser.SetEncodingType(XMLParser::ENCODING_UTF16_BE);
+	// Values outside the list are ignored.
 	aParser.SetEncodingType(static_cast<XMLParser::XMLEncodingType>(9));
+	aParser.SetEncodingType(static_cast<XMLParser::XMLEncodingType>(-1));
 	ASSERT_TRUE(aParser.OpenFile(mTemp.File("be.xml")));
 	Parsed aParsed = ParseAll(aParser);
 	EXPECT_EQ(aParsed.mItems.size(), 5u);

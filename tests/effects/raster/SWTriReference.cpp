@@ -197,6 +197,14 @@ void RefDrawTri(int theFlags, uint8_t theAdditive, const SWVertex* theVertices, 
 {
 	if (theAdditive != 0)
 		return;
+	RefScanTri((theFlags & REF_MOD) != 0, theVertices, theBits, thePitch, 4,
+		[&](uint8_t* thePixel, const uint32_t(&theAttr)[6])
+		{ RefPixel(theFlags, thePixel, theAttr, theTexture, theDiffuse); });
+}
+
+void RefScanTri(bool theMod, const SWVertex* theVertices, void* theBits, unsigned thePitch, unsigned thePixelBytes,
+	const RefPixelStep& theStep)
+{
 	int anOrder[3] = {0, 1, 2};
 	std::stable_sort(anOrder, anOrder + 3,
 		[theVertices](int a, int b) { return theVertices[a].mY < theVertices[b].mY; });
@@ -222,7 +230,7 @@ void RefDrawTri(int theFlags, uint8_t theAdditive, const SWVertex* theVertices, 
 	Attributes(aTop, aTopAttr);
 	Attributes(aMid, aMidAttr);
 	Attributes(aBot, aBotAttr);
-	const int aFirstAttr = (theFlags & REF_MOD) ? 0 : 4;
+	const int aFirstAttr = theMod ? 0 : 4;
 	const int32_t aTopPre = Sub(FixedCeil(aTop.mY), aTop.mY);
 	int64_t aLongSlope[6] = {}, aSpanSlope[6] = {};
 	uint32_t aLongStart[6] = {};
@@ -248,7 +256,7 @@ void RefDrawTri(int theFlags, uint8_t theAdditive, const SWVertex* theVertices, 
 		aLowerStart = uint32_t(aMid.mX) + Low32(Times(aLowerSlope, Sub(FixedCeil(aMid.mY), aMid.mY)));
 	}
 
-	const size_t aRowBytes = size_t(thePitch / 4) * 4;
+	const size_t aRowBytes = size_t(thePitch / thePixelBytes) * thePixelBytes;
 	uint8_t* const aBytes = static_cast<uint8_t*>(theBits);
 	for (int32_t aRow = aFirstRow; aRow < anEndRow; aRow++)
 	{
@@ -267,8 +275,7 @@ void RefDrawTri(int theFlags, uint8_t theAdditive, const SWVertex* theVertices, 
 				anAttr[i] = aLongStart[i] + k * Low32(aLongSlope[i]) + Low32(Times(aSpanSlope[i], aSpanPre)) +
 					uint32_t(j) * Low32(aSpanSlope[i]);
 			const int32_t aColumn = (FixedCeil(aLeft) >> 16) + j;
-			RefPixel(theFlags, aBytes + size_t(aRow) * aRowBytes + size_t(aColumn) * 4, anAttr, theTexture,
-				theDiffuse);
+			theStep(aBytes + size_t(aRow) * aRowBytes + size_t(aColumn) * thePixelBytes, anAttr);
 		}
 	}
 }

@@ -3,6 +3,7 @@
 // closed form, one channel at a time. It shares no code with the family.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "framework/SWTri.h"
 
@@ -23,6 +24,15 @@ enum RefFlag
 void RefDrawTri(int theFlags, uint8_t theAdditive, const Vorla::SWHelper::SWVertex* theVertices, void* theBits,
 	unsigned thePitch, const Vorla::SWHelper::SWTextureInfo& theTexture,
 	const Vorla::SWHelper::SWDiffuse& theDiffuse);
+
+// The per-pixel step of a reference member: the destination pixel's first byte and the
+// interpolated a, r, g, b, u, v (a, r, g, b are 0 when the member has no vertex colours).
+using RefPixelStep = std::function<void(uint8_t* thePixel, const uint32_t (&theAttr)[6])>;
+
+// Scan-converts one triangle and calls theStep for every covered pixel, rows thePitch bytes
+// apart (rounded down to whole pixels of thePixelBytes), vertex colours interpolated when theMod.
+void RefScanTri(bool theMod, const Vorla::SWHelper::SWVertex* theVertices, void* theBits, unsigned thePitch,
+	unsigned thePixelBytes, const RefPixelStep& theStep);
 
 // The bilinear sample at texture position (theU, theV): alpha sum and alpha-weighted colour.
 struct RefFiltered

@@ -1,4 +1,4 @@
-// Every 8888 member against the reference on seeded random triangles biased to the cases that
+// Every 8888 and 0888 member, twins included, against the reference on seeded random triangles biased to the cases that
 // matter (whole and half pixels, shared y, collinear, flat and sliver triangles, texture
 // positions outside the texture, threshold alphas, odd pitches, the additive flag): the whole
 // destination must match bit for bit, the input records and texels stay as they were, and
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/effects/raster/SWTriReference0888.h"
 #include "tests/effects/raster/SWTriTestKit.h"
 
 namespace TarvonTest
@@ -176,7 +177,13 @@ void MakeVertices(Draw& theDraw, Case& theCase, bool theMod)
 		aVert.mU = theDraw.OneIn(16) ? int32_t(theDraw.Next()) : theDraw.Coord(-3, aWidth + 3);
 		aVert.mV = theDraw.OneIn(16) ? int32_t(theDraw.Next()) : theDraw.Coord(-3, aHeight + 3);
 		aVert.mA = aVert.mR = aVert.mG = aVert.mB = 0;
-		if (theMod)
+		if (theMod && theDraw.OneIn(4))
+		{
+			// Channels on or just around 0, so that interpolants step below it.
+			for (int32_t* aChannel : {&aVert.mA, &aVert.mR, &aVert.mG, &aVert.mB})
+				*aChannel = theDraw.OneIn(2) ? 0 : int32_t(theDraw.Next() % 0x300) - 0x100;
+		}
+		else if (theMod)
 		{
 			const uint32_t aColour = (theDraw.Alpha() << 24) | theDraw.Channels();
 			aVert.mA = int32_t(aColour >> 24) << 16;
@@ -198,6 +205,33 @@ Case MakeCase(uint32_t theSeed, int theFlags)
 	aCase.mDiffuse = {int(aDraw.Alpha()), int((aColour >> 16) & 0xFF), int((aColour >> 8) & 0xFF), int(aColour & 0xFF)};
 	aCase.mAdditive = aDraw.OneIn(8) ? uint8_t(1 + aDraw.Next() % 2) : 0;
 	return aCase;
+}
+
+// The members with a reference: 8888 and 0888, twins included.
+std::vector<const SWTriMember*> MembersWithReference()
+{
+	std::vector<const SWTriMember*> aList;
+	for (const SWTriMember& aMember : kSWTriMembers)
+		if (aMember.mFormat == 0x8888 || aMember.mFormat == 0x888)
+			aList.push_back(&aMember);
+	return aList;
+}
+
+void RefDraw(const SWTriMember& theMember, const Case& theCase, std::vector<uint32_t>& theDest)
+{
+	if (theMember.mFormat == 0x888)
+		RefDrawTri0888(theMember.mFlags, theCase.mAdditive, theCase.mVerts, theDest.data(), theCase.mPitch,
+			theCase.mTexture, theCase.mDiffuse);
+	else
+		RefDrawTri(theMember.mFlags, theCase.mAdditive, theCase.mVerts, theDest.data(), theCase.mPitch,
+			theCase.mTexture, theCase.mDiffuse);
+}
+
+// Whether the member draws nothing while the additive flag is set: every 8888 member and the
+// 0888 ones that forward to them. The other 0888 members draw as with the flag clear.
+bool AdditiveDrawsNothing(const SWTriMember& theMember)
+{
+	return theMember.mFormat == 0x8888 || (theMember.mFlags & (REF_TALPHA | REF_MOD | REF_GLOB)) == 0;
 }
 
 // Words outside the triangle's bounding box (whole pixels around its vertices) that differ.
@@ -229,8 +263,7 @@ std::string RunCase(const SWTriMember& theMember, uint32_t theSeed)
 	Case aCase = MakeCase(theSeed, theMember.mFlags);
 	const Case anInput = aCase;
 	std::vector<uint32_t> aRefDest = aCase.mDest;
-	RefDrawTri(theMember.mFlags, aCase.mAdditive, anInput.mVerts, aRefDest.data(), aCase.mPitch, anInput.mTexture,
-		anInput.mDiffuse);
+	RefDraw(theMember, anInput, aRefDest);
 	gTarvTriangleDrawAdditive = aCase.mAdditive;
 	theMember.mFunc(aCase.mVerts, aCase.mDest.data(), aCase.mPitch, &aCase.mTexture, aCase.mDiffuse);
 	gTarvTriangleDrawAdditive = 0;
@@ -252,7 +285,7 @@ std::string RunCase(const SWTriMember& theMember, uint32_t theSeed)
 		aProblems << " changed the colour";
 	if (const int aStray = WritesOutsideBox(aCase, anInput.mDest); aStray != 0)
 		aProblems << " wrote " << aStray << " words outside the bounding box";
-	if (aCase.mAdditive != 0 && aCase.mDest != anInput.mDest)
+	if (aCase.mAdditive != 0 && AdditiveDrawsNothing(theMember) && aCase.mDest != anInput.mDest)
 		aProblems << " drew with the additive flag set";
 	return aProblems.str();
 }
@@ -263,7 +296,7 @@ class TarvSWTriFamilyTest : public ::testing::TestWithParam<int>
 
 TEST_P(TarvSWTriFamilyTest, MatchesReferenceOnRandomTriangles)
 {
-	const SWTriMember& aMember = *Members8888()[size_t(GetParam())];
+	const SWTriMember& aMember = *MembersWithReference()[size_t(GetParam())];
 	int aFailures = 0;
 	for (int i = 0; i < kCasesPerMember && aFailures < 5; i++)
 	{
@@ -277,10 +310,10 @@ TEST_P(TarvSWTriFamilyTest, MatchesReferenceOnRandomTriangles)
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(AllMembers, TarvSWTriFamilyTest, ::testing::Range(0, 16),
+INSTANTIATE_TEST_SUITE_P(AllMembers, TarvSWTriFamilyTest, ::testing::Range(0, int(MembersWithReference().size())),
 	[](const ::testing::TestParamInfo<int>& theInfo)
 	{
-		const std::string aName = Members8888()[size_t(theInfo.param)]->mName;
+		const std::string aName = MembersWithReference()[size_t(theInfo.param)]->mName;
 		return aName.substr(std::string("TarvDrawTriangle_").size());
 	});
 
