@@ -4,6 +4,7 @@
 #include "effects/raster/TarvSWTri.h"
 
 #include "effects/raster/TarvSWTri0888.h"
+#include "effects/raster/TarvSWTri16.h"
 #include "effects/raster/TarvSWTri8888.h"
 
 uint8_t gTarvTriangleDrawAdditive = 0;
@@ -30,6 +31,8 @@ void DrawBody(const SWVertex* theVertices, void* theBits, unsigned thePitch, con
 		Draw8888<TAlpha, Mod, Glob, Blend>(theVertices, theBits, thePitch, *theTexture, theGlobalDiffuse);
 	else if constexpr (Format == 0x888)
 		Draw0888<TAlpha, Mod, Glob, Blend>(theVertices, theBits, thePitch, *theTexture, theGlobalDiffuse);
+	else if constexpr (Format == 0x565 || Format == 0x555)
+		Draw16<Format, TAlpha, Mod, Glob, Blend>(theVertices, theBits, thePitch, *theTexture, theGlobalDiffuse);
 	else
 		static_assert(Format == 0x8888, "no pixel steps for this destination format");
 }

@@ -54,4 +54,50 @@
 	X(TarvDrawTriangle_0888_TEX1_TALPHA1_MOD1_GLOB1_BLEND0, 0x888, 1, 1, 1, 0, ForwardAdditive) \
 	X(TarvDrawTriangle_0888_TEX1_TALPHA1_MOD1_GLOB1_BLEND0_ADDITIVE, 0x888, 1, 1, 1, 0, None) \
 	X(TarvDrawTriangle_0888_TEX1_TALPHA1_MOD1_GLOB1_BLEND1, 0x888, 1, 1, 1, 1, ForwardAdditive) \
-	X(TarvDrawTriangle_0888_TEX1_TALPHA1_MOD1_GLOB1_BLEND1_ADDITIVE, 0x888, 1, 1, 1, 1, None)
+	X(TarvDrawTriangle_0888_TEX1_TALPHA1_MOD1_GLOB1_BLEND1_ADDITIVE, 0x888, 1, 1, 1, 1, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD0_GLOB0_BLEND0, 0x565, 0, 0, 0, 0, Return) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD0_GLOB0_BLEND1, 0x565, 0, 0, 0, 1, Return) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD0_GLOB1_BLEND0, 0x565, 0, 0, 1, 0, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD0_GLOB1_BLEND1, 0x565, 0, 0, 1, 1, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD1_GLOB0_BLEND0, 0x565, 0, 1, 0, 0, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD1_GLOB0_BLEND1, 0x565, 0, 1, 0, 1, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD1_GLOB1_BLEND0, 0x565, 0, 1, 1, 0, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD1_GLOB1_BLEND1, 0x565, 0, 1, 1, 1, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD0_GLOB0_BLEND0, 0x565, 1, 0, 0, 0, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD0_GLOB0_BLEND1, 0x565, 1, 0, 0, 1, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD0_GLOB1_BLEND0, 0x565, 1, 0, 1, 0, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD0_GLOB1_BLEND1, 0x565, 1, 0, 1, 1, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD1_GLOB0_BLEND0, 0x565, 1, 1, 0, 0, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD1_GLOB0_BLEND1, 0x565, 1, 1, 0, 1, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD1_GLOB1_BLEND0, 0x565, 1, 1, 1, 0, ForwardAdditive) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD1_GLOB1_BLEND1, 0x565, 1, 1, 1, 1, ForwardAdditive) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA0_MOD0_GLOB0_BLEND0, 0x555, 0, 0, 0, 0, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA0_MOD0_GLOB0_BLEND1, 0x555, 0, 0, 0, 1, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA0_MOD0_GLOB1_BLEND0, 0x555, 0, 0, 1, 0, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA0_MOD0_GLOB1_BLEND1, 0x555, 0, 0, 1, 1, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA0_MOD1_GLOB0_BLEND0, 0x555, 0, 1, 0, 0, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA0_MOD1_GLOB0_BLEND1, 0x555, 0, 1, 0, 1, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA0_MOD1_GLOB1_BLEND0, 0x555, 0, 1, 1, 0, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA0_MOD1_GLOB1_BLEND1, 0x555, 0, 1, 1, 1, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA1_MOD0_GLOB0_BLEND0, 0x555, 1, 0, 0, 0, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA1_MOD0_GLOB0_BLEND1, 0x555, 1, 0, 0, 1, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA1_MOD0_GLOB1_BLEND0, 0x555, 1, 0, 1, 0, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA1_MOD0_GLOB1_BLEND1, 0x555, 1, 0, 1, 1, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA1_MOD1_GLOB0_BLEND0, 0x555, 1, 1, 0, 0, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA1_MOD1_GLOB0_BLEND1, 0x555, 1, 1, 0, 1, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA1_MOD1_GLOB1_BLEND0, 0x555, 1, 1, 1, 0, Return) \
+	X(TarvDrawTriangle_0555_TEX1_TALPHA1_MOD1_GLOB1_BLEND1, 0x555, 1, 1, 1, 1, Return) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD0_GLOB1_BLEND0_ADDITIVE, 0x565, 0, 0, 1, 0, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD0_GLOB1_BLEND1_ADDITIVE, 0x565, 0, 0, 1, 1, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD1_GLOB0_BLEND0_ADDITIVE, 0x565, 0, 1, 0, 0, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD1_GLOB0_BLEND1_ADDITIVE, 0x565, 0, 1, 0, 1, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD1_GLOB1_BLEND0_ADDITIVE, 0x565, 0, 1, 1, 0, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA0_MOD1_GLOB1_BLEND1_ADDITIVE, 0x565, 0, 1, 1, 1, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD0_GLOB0_BLEND0_ADDITIVE, 0x565, 1, 0, 0, 0, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD0_GLOB0_BLEND1_ADDITIVE, 0x565, 1, 0, 0, 1, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD0_GLOB1_BLEND0_ADDITIVE, 0x565, 1, 0, 1, 0, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD0_GLOB1_BLEND1_ADDITIVE, 0x565, 1, 0, 1, 1, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD1_GLOB0_BLEND0_ADDITIVE, 0x565, 1, 1, 0, 0, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD1_GLOB0_BLEND1_ADDITIVE, 0x565, 1, 1, 0, 1, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD1_GLOB1_BLEND0_ADDITIVE, 0x565, 1, 1, 1, 0, None) \
+	X(TarvDrawTriangle_0565_TEX1_TALPHA1_MOD1_GLOB1_BLEND1_ADDITIVE, 0x565, 1, 1, 1, 1, None)

@@ -33,7 +33,7 @@ struct FormatBlock
 	int mFirstSlot;
 	const char* mFormat;
 };
-const FormatBlock kFormatBlocks[] = {{0x10, "8888"}, {0x30, "0888"}};
+const FormatBlock kFormatBlocks[] = {{0x10, "8888"}, {0x30, "0888"}, {0x50, "0565"}, {0x70, "0555"}};
 
 TEST(TarvSWTriRegistrationTest, EachSlotHoldsTheMemberOfItsName)
 {
@@ -65,7 +65,13 @@ TEST(TarvSWTriRegistrationTest, NoAdditiveTwinHasASlot)
 	// Every 0888 member that draws by itself has its twin; the two that forward have none.
 	for (int k = 0; k < 16; k++)
 		EXPECT_EQ(NamedMember("0888", k, "_ADDITIVE") != nullptr, k >= 2) << "0888 member " << k;
-	EXPECT_EQ(aTwins, 14);
+	// Likewise every 5-6-5 member but the two plain copies; no 5-5-5 member has one.
+	for (int k = 0; k < 16; k++)
+	{
+		EXPECT_EQ(NamedMember("0565", k, "_ADDITIVE") != nullptr, k >= 2) << "0565 member " << k;
+		EXPECT_EQ(NamedMember("0555", k, "_ADDITIVE"), nullptr) << "0555 member " << k;
+	}
+	EXPECT_EQ(aTwins, 28);
 }
 
 TEST(TarvSWTriRegistrationTest, BilinearMatrixBlitIntoMemoryImage)

@@ -1,0 +1,228 @@
+// Speed of batching cels: on the renderer over SDL's offscreen driver, one frame of 2,048 cels of
+// an 8 x 8 image goes through one TarvTriangleGroup, against the same triangles sent as one
+// renderer call per cel. Every frame ends in glFinish. After the runs the program prints how many
+// times faster the batch is and exits with 1 when that is below 4.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/TarvCommon.h"
+#include "effects/TarvTriangleGroup.h"
+#include "framework/GLFunctions.h"
+#include "framework/GLImage.h"
+#include "framework/GLInterface.h"
+#include "framework/Graphics.h"
+#include "framework/MemoryImage.h"
+#include "framework/VorlaAppBase.h"
+
+namespace
+{
+
+using Vorla::Color;
+using Vorla::TRect;
+using Vorla::TriVertex;
+
+constexpr int kCels = 2048;
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr double kLeastSpeedUp = 4.0;
+const TRect<int> kScreen(0, 0, kWidth, kHeight);
+const TRect<int> kCel(0, 0, 8, 8);
+
+class BenchApp : public Vorla::VorlaAppBase
+{
+public:
+	void ButtonPress(int) override {}
+	void ButtonDepress(int) override {}
+	void ButtonDownTick(int) override {}
+	void ButtonMouseEnter(int) override {}
+	void ButtonMouseLeave(int) override {}
+	void ButtonMouseMove(int, int, int) override {}
+};
+
+// A hidden window with an OpenGL ES 2.0 context and a renderer on it.
+class Screen
+{
+public:
+	bool Open()
+	{
+		SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+			return Fail("SDL video");
+		SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+		SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+		mWindow = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+		if (mWindow == nullptr)
+			return Fail("window");
+		mContext = SDL_GL_CreateContext(mWindow);
+		if (mContext == nullptr)
+			return Fail("context");
+		mApp = std::make_unique<BenchApp>();
+		mApp->mWindow = mWindow;
+		mApp->mWidth = kWidth;
+		mApp->mHeight = kHeight;
+		mApp->mGLInterface = new Vorla::GLInterface(mApp.get());
+		if (!mApp->mGLInterface->Init(true))
+			return Fail("renderer");
+		mImage = std::make_unique<Vorla::MemoryImage>(mApp.get());
+		std::vector<uint32_t> aPixels(64, 0xFFFFFFFFu);
+		mImage->SetBits(aPixels.data(), 8, 8, true);
+		mGraphics = std::make_unique<Vorla::Graphics>(mApp->mGLInterface->GetScreenImage());
+		return true;
+	}
+
+	~Screen()
+	{
+		mGraphics.reset();
+		mImage.reset();
+		mApp.reset();
+		if (mContext != nullptr)
+			SDL_GL_DeleteContext(mContext);
+		if (mWindow != nullptr)
+			SDL_DestroyWindow(mWindow);
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+	}
+
+	Vorla::GLInterface& Renderer() { return *mApp->mGLInterface; }
+	Vorla::Graphics* Context() { return mGraphics.get(); }
+	Vorla::Image* CelImage() { return mImage.get(); }
+	void Finish()
+	{
+		if (Vorla::gGL.Finish != nullptr)
+			Vorla::gGL.Finish();
+	}
+
+private:
+	bool Fail(const char* theWhat)
+	{
+		std::fprintf(stderr, "%s: %s\n", theWhat, SDL_GetError());
+		return false;
+	}
+
+	SDL_Window* mWindow = nullptr;
+	SDL_GLContext mContext = nullptr;
+	std::unique_ptr<BenchApp> mApp;
+	std::unique_ptr<Vorla::MemoryImage> mImage;
+	std::unique_ptr<Vorla::Graphics> mGraphics;
+};
+
+Screen* gScreen = nullptr;
+
+// Where cel i sits: a grid over the screen.
+void CelCentre(int i, float& x, float& y)
+{
+	x = float(8 + (i % 64) * 12);
+	y = float(8 + (i / 64) * 18);
+}
+
+Color CelColor(int i)
+{
+	return Color(255, (i * 7) & 0xFF, (i * 13) & 0xFF, 255);
+}
+
+void BM_Group(benchmark::State& theState)
+{
+	Vorla::Graphics* g = gScreen->Context();
+	Vorla::Image* anImage = gScreen->CelImage();
+	for (auto _ : theState)
+	{
+		TarvTriangleGroup aGroup;
+		for (int i = 0; i < kCels; i++)
+		{
+			float x, y;
+			CelCentre(i, x, y);
+			Vorla::VorlaMatrix3 m;
+			TarvScaleTransformMatrix(m, x, y, 1, 1);
+			aGroup.AddTriangle(g, anImage, m, kScreen, CelColor(i), 0, kCel);
+		}
+		aGroup.DrawGroup(g);
+		gScreen->Finish();
+	}
+}
+
+// The two triangles AddTriangle makes for cel i.
+void CelTriangles(int i, TriVertex (&theTriangles)[2][3])
+{
+	float x, y;
+	CelCentre(i, x, y);
+	const uint32_t aColor = CelColor(i).ToInt();
+	const TriVertex c0 { x - 4.5f, y - 4.5f, 0, 0, aColor };
+	const TriVertex c1 { x - 4.5f, y + 3.5f, 0, 1, aColor };
+	const TriVertex c2 { x + 3.5f, y - 4.5f, 1, 0, aColor };
+	const TriVertex c3 { x + 3.5f, y + 3.5f, 1, 1, aColor };
+	theTriangles[0][0] = c0;
+	theTriangles[0][1] = c1;
+	theTriangles[0][2] = c2;
+	theTriangles[1][0] = c2;
+	theTriangles[1][1] = c1;
+	theTriangles[1][2] = c3;
+}
+
+void BM_CallPerCel(benchmark::State& theState)
+{
+	std::vector<TriVertex> aStore(size_t(kCels) * 6);
+	auto* aTriangles = reinterpret_cast<TriVertex(*)[2][3]>(aStore.data());
+	for (int i = 0; i < kCels; i++)
+		CelTriangles(i, aTriangles[i]);
+	Vorla::Image* anImage = gScreen->CelImage();
+	const bool aLinear = gScreen->Context()->mLinearBlend;
+	for (auto _ : theState)
+	{
+		for (int i = 0; i < kCels; i++)
+			gScreen->Renderer().DrawTrianglesTex(aTriangles[i], 2, Color::White, 0, anImage, 0, 0, aLinear);
+		gScreen->Finish();
+	}
+}
+
+// The console output as usual, and the time per frame of every plain run kept by name.
+class FrameReporter : public benchmark::ConsoleReporter
+{
+public:
+	std::map<std::string, double> mSeconds;
+
+	void ReportRuns(const std::vector<Run>& theRuns) override
+	{
+		ConsoleReporter::ReportRuns(theRuns);
+		for (const Run& aRun : theRuns)
+			if (aRun.run_type == Run::RT_Iteration && !aRun.error_occurred && aRun.iterations > 0)
+				mSeconds[aRun.benchmark_name()] = aRun.real_accumulated_time / double(aRun.iterations);
+	}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+	Screen aScreen;
+	if (!aScreen.Open())
+		return 2;
+	gScreen = &aScreen;
+	benchmark::RegisterBenchmark("group", BM_Group)->UseRealTime();
+	benchmark::RegisterBenchmark("call_per_cel", BM_CallPerCel)->UseRealTime();
+
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv))
+		return 2;
+	FrameReporter aReporter;
+	benchmark::RunSpecifiedBenchmarks(&aReporter);
+	benchmark::Shutdown();
+	gScreen = nullptr;
+
+	const auto aGroup = aReporter.mSeconds.find("group/real_time");
+	const auto aPerCel = aReporter.mSeconds.find("call_per_cel/real_time");
+	if (aGroup == aReporter.mSeconds.end() || aPerCel == aReporter.mSeconds.end() || aGroup->second <= 0.0)
+		return 0;
+	const double aSpeedUp = aPerCel->second / aGroup->second;
+	std::printf("\nbatched %d cels: %.3f ms per frame, one call per cel: %.3f ms, ratio %.2f%s\n", kCels,
+		aGroup->second * 1e3, aPerCel->second * 1e3, aSpeedUp, aSpeedUp < kLeastSpeedUp ? "  BELOW 4" : "");
+	return aSpeedUp < kLeastSpeedUp ? 1 : 0;
+}
