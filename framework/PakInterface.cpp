@@ -185,6 +185,7 @@ bool PakInterface::AddPakFile(const std::string& thePath)
 
 	mPakFiles.emplace_back();
 	PakFileData* aData = &mPakFiles.back();
+	aData->mPath = thePath;
 	aData->mBytes.resize(static_cast<size_t>(aLength));
 	size_t aRead = aLength > 0 ? fread(aData->mBytes.data(), 1, aData->mBytes.size(), aFile) : 0;
 	fclose(aFile);

@@ -23,6 +23,8 @@ constexpr uint8_t kPakEndFlag = 0x80;
 struct PakFileData
 {
 	std::vector<uint8_t> mBytes;
+	// The path the package was opened with; its file time dates the entries.
+	std::string mPath;
 };
 
 // One entry name of the package directory; the last definition of a name wins.

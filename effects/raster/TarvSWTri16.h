@@ -12,8 +12,9 @@ namespace TarvSWTri
 
 using Vorla::SWHelper::SWDiffuse;
 
-// The field layout of one 16-bit destination format. Every word these build has bit 15 of a
-// 5-5-5 word at 0, so a sum of a faded word and a source word never carries out of a field.
+// The field layout of one 16-bit destination format. The words built here keep bit 15 of a
+// 5-5-5 word at 0, and the weights keep each field of a faded word plus a source word within
+// its bits, so the two words add without a carry between fields.
 template <int Format>
 struct Word16;
 

@@ -1,0 +1,47 @@
+// The resource manager the game runs with: the framework's manager plus a timed, traced group
+// load that stops promptly at shutdown and marks loaded images for sanding, and the reverse
+// lookups from an image or font to the resource id it is registered under.
+#pragma once
+#include "framework/ResourceManager.h"
+
+#include <mutex>
+#include <string>
+
+namespace Vorla
+{
+class Image;
+class _Font;
+class SharedImageRef;
+} // namespace Vorla
+
+class TarvResourceManager : public Vorla::ResourceManager
+{
+public:
+	explicit TarvResourceManager(Vorla::VorlaAppBase* theApp) : Vorla::ResourceManager(theApp) {}
+	~TarvResourceManager() override;
+
+	// Loads every resource of the group, extracts its variables and marks it loaded; false at
+	// shutdown (quietly) or after a failure (the resource error is shown).
+	bool TarvLoadResources(const std::string& theGroup);
+	// Loads the next resource of the current group that still needs loading; false when the group
+	// is done or a load failed.
+	bool TarvLoadNextResource();
+	// The first id, in key order, whose record holds the image or font.
+	bool FindImagePath(Vorla::Image* theImage, std::string* theOutName);
+	bool FindFontPath(Vorla::_Font* theFont, std::string* theOutName);
+	// Registers an image record named theName sharing theImage; an existing name is kept.
+	void AddImageToMap(Vorla::SharedImageRef* theImage, const std::string& theName);
+
+	// NOTE: the loading thread and the main thread both look images and fonts up by name and
+	// register images while definitions load; this lock guards those walks of the two maps.
+	std::recursive_mutex mMapMutex;
+};
+
+// The application's manager when it is a TarvResourceManager, else null.
+TarvResourceManager* TarvGetResourceManager();
+
+bool TarvLoadResources(const std::string& theGroup);
+bool TarvLoadNextResource();
+bool TarvFindImagePath(Vorla::Image* theImage, std::string* theOutName);
+bool TarvFindFontPath(Vorla::_Font* theFont, std::string* theOutName);
+void TarvAddImageToMap(Vorla::SharedImageRef* theImage, const std::string& theName);

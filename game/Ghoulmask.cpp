@@ -1,0 +1,181 @@
+// The part layout tables of the avatar heads, one row per item of each page, and their lookup.
+#include "game/Ghoulmask.h"
+
+#include <cstddef>
+
+constexpr GhoulmaskLayout gHairLayout[16] = {
+	{ 23, 0, 8, 1, 8 }, // 0
+	{ 23, 25, 2, 3, 8 }, // 1
+	{ 23, 30, 0, 0, 8 }, // 2
+	{ 30, 15, 0, 0, 8 }, // 3
+	{ 36, 37, 0, 0, 8 }, // 4
+	{ 39, 13, 0, 0, 8 }, // 5
+	{ 51, 22, 0, 0, 8 }, // 6
+	{ 28, 15, 0, 0, 8 }, // 7
+	{ 128, 55, 0, 0, 8 }, // 8
+	{ 22, 32, 0, 0, 8 }, // 9
+	{ 25, 19, 2, 2, 8 }, // 10
+	{ 51, -5, 2, 2, 8 }, // 11
+	{ 33, 13, 2, 2, 8 }, // 12
+	{ 9, -2, 1, 5, 8 }, // 13
+	{ 45, 4, 0, -1, 8 }, // 14
+	{ 26, 20, 0, 0, 8 }, // 15
+};
+
+constexpr GhoulmaskLayout gFacialHairLayout[24] = {
+	{ 35, 107, 1, 0, 6 }, // 0
+	{ 51, 110, 0, 0, 6 }, // 1
+	{ 45, 110, 0, 0, 6 }, // 2
+	{ 38, 105, 3, 2, 6 }, // 3
+	{ 69, 145, 0, 0, 6 }, // 4
+	{ 48, 112, 0, 0, 6 }, // 5
+	{ 13, 107, 0, 0, 6 }, // 6
+	{ 45, 105, 1, 1, 6 }, // 7
+	{ 41, 105, 1, 1, 6 }, // 8
+	{ 44, 112, 1, 2, 6 }, // 9
+	{ 43, 88, 1, 4, 6 }, // 10
+	{ 28, 105, 8, 1, 6 }, // 11
+	{ 45, 110, 0, 0, 6 }, // 12
+	{ 18, 103, 1, 1, 6 }, // 13
+	{ 63, 145, 2, 1, 6 }, // 14
+	{ 63, 140, 1, 1, 6 }, // 15
+	{ 43, 110, 0, 0, 6 }, // 16
+	{ 58, 96, 1, 3, 6 }, // 17
+	{ 46, 92, 0, 0, 6 }, // 18
+	{ 114, 80, 0, 0, 6 }, // 19
+	{ 118, 83, 1, 1, 6 }, // 20
+	{ 13, 87, 3, 4, 6 }, // 21
+	{ 58, 145, 1, 1, 6 }, // 22
+	{ 38, 108, 4, 2, 6 }, // 23
+};
+
+constexpr GhoulmaskLayout gTidbitsLayout[14] = {
+	{ 28, 63, 18, 48, 2 }, // 0
+	{ 28, 63, 0, 0, 2 }, // 1
+	{ 46, 111, 0, 0, 2 }, // 2
+	{ 31, 62, 0, 0, 2 }, // 3
+	{ 31, 58, 0, 0, 2 }, // 4
+	{ 28, 66, 0, 0, 2 }, // 5
+	{ 28, 72, 0, 0, 2 }, // 6
+	{ 33, 55, 0, 0, 2 }, // 7
+	{ 21, 76, 0, 0, 2 }, // 8
+	{ 36, 71, 0, 0, 2 }, // 9
+	{ 36, 70, 0, 0, 2 }, // 10
+	{ 86, 91, 0, 6, 2 }, // 11
+	{ 88, 50, 0, 8, 2 }, // 12
+	{ 113, 115, 0, 0, 2 }, // 13
+};
+
+constexpr GhoulmaskLayout gEyewearLayout[16] = {
+	{ 28, 73, 0, 0, 10 }, // 0
+	{ 31, 85, 0, -1, 10 }, // 1
+	{ 28, 69, 0, 1, 10 }, // 2
+	{ 28, 78, 0, -1, 10 }, // 3
+	{ 30, 75, -1, -1, 10 }, // 4
+	{ 30, 78, -1, -1, 10 }, // 5
+	{ 50, 90, -1, -1, 10 }, // 6
+	{ 32, 70, -1, -1, 10 }, // 7
+	{ 36, 100, -1, -1, 10 }, // 8
+	{ 31, 75, -1, -1, 10 }, // 9
+	{ 31, 67, -1, -1, 10 }, // 10
+	{ 38, 95, -1, -1, 10 }, // 11
+	{ 30, 81, 0, 0, 10 }, // 12
+	{ 35, 64, 0, 0, 10 }, // 13
+	{ 42, 65, 0, 0, 10 }, // 14
+	{ 35, 65, 0, 0, 10 }, // 15
+};
+
+constexpr GhoulmaskLayout gClothesLayout[12] = {
+	{ 88, 110, 0, 0, 0 }, // 0
+	{ 75, 100, 0, 0, 0 }, // 1
+	{ 85, 112, 0, 0, 0 }, // 2
+	{ 76, 110, 0, 0, 0 }, // 3
+	{ 89, 115, 0, 0, 0 }, // 4
+	{ 93, 110, 0, 0, 0 }, // 5
+	{ 78, 105, 0, 0, 0 }, // 6
+	{ 88, 110, 0, 0, 0 }, // 7
+	{ 88, 102, 0, 0, 0 }, // 8
+	{ 85, 110, 0, 0, 0 }, // 9
+	{ 85, 110, 0, 0, 0 }, // 10
+	{ 79, 112, 0, 0, 0 }, // 11
+};
+
+constexpr GhoulmaskLayout gAccessoryLayout[15] = {
+	{ 103, 110, 0, 0, 4 }, // 0
+	{ 108, 110, 0, 0, 4 }, // 1
+	{ 86, 113, 0, 0, 4 }, // 2
+	{ 131, 95, 0, 0, 4 }, // 3
+	{ 131, 100, 0, 0, 4 }, // 4
+	{ 131, 100, 0, 0, 4 }, // 5
+	{ 104, 111, 0, 0, 4 }, // 6
+	{ 118, 65, 0, 0, 4 }, // 7
+	{ 61, 118, 0, 0, 4 }, // 8
+	{ 43, 100, 0, 0, 4 }, // 9
+	{ 135, 92, 0, 0, 4 }, // 10
+	{ 78, 130, 0, 0, 4 }, // 11
+	{ 68, 145, 0, 0, 4 }, // 12
+	{ 133, 70, 0, 0, 4 }, // 13
+	{ 13, 40, 0, 0, 10 }, // 14
+};
+
+constexpr GhoulmaskLayout gHatsLayout[14] = {
+	{ 28, 5, 2, 1, 12 }, // 0
+	{ 47, 12, 0, 0, 12 }, // 1
+	{ 36, 20, 15, -1, 12 }, // 2
+	{ 11, 10, 0, 0, 12 }, // 3
+	{ 41, 16, 0, 0, 12 }, // 4
+	{ 18, 3, 4, -2, 12 }, // 5
+	{ 53, 17, 0, 15, 12 }, // 6
+	{ 3, 0, 0, -2, 12 }, // 7
+	{ 38, 0, -1, -2, 12 }, // 8
+	{ 13, 45, 0, 0, 12 }, // 9
+	{ 63, 8, 1, 14, 12 }, // 10
+	{ 43, 15, 0, 0, 12 }, // 11
+	{ 18, 0, 0, 0, 12 }, // 12
+	{ 23, 5, 0, 0, 12 }, // 13
+};
+
+namespace
+{
+
+template <size_t N> const GhoulmaskLayout* Row(const GhoulmaskLayout (&theTable)[N], int theItem)
+{
+	return theItem >= 0 && size_t(theItem) < N ? &theTable[theItem] : nullptr;
+}
+
+} // namespace
+
+const GhoulmaskLayout* GetPartLayout(GhoulmaskPage thePage, int theItem)
+{
+	if (theItem < 0)
+		return nullptr;
+	switch (thePage)
+	{
+	case GHOULMASK_PAGE_HAIR:
+		return Row(gHairLayout, theItem);
+	case GHOULMASK_PAGE_FACIAL_HAIR:
+		// Number 17 is never given out; the numbers above it close the gap.
+		return Row(gFacialHairLayout, theItem > 16 ? theItem - 1 : theItem);
+	case GHOULMASK_PAGE_TIDBITS:
+		return Row(gTidbitsLayout, theItem);
+	case GHOULMASK_PAGE_EYEWEAR:
+		return Row(gEyewearLayout, theItem);
+	case GHOULMASK_PAGE_CLOTHES:
+		return Row(gClothesLayout, theItem);
+	case GHOULMASK_PAGE_ACCESSORY:
+		return Row(gAccessoryLayout, theItem);
+	case GHOULMASK_PAGE_HATS:
+		return Row(gHatsLayout, theItem);
+	default:
+		return nullptr;
+	}
+}
+
+int32_t& GhoulmaskRecord::Field(int theIndex)
+{
+	int32_t* aFields[NUM_FIELDS] = { &reserved, &skinColor, &clothesItem, &clothesColor,
+		&tidbitsItem, &tidbitsColor, &accessoryItem, &accessoryColor, &facialHairItem,
+		&facialHairColor, &hairItem, &hairColor, &eyewearItem, &eyewearColor, &hatItem, &hatColor,
+		&backdropItem, &backdropColor };
+	return *aFields[theIndex];
+}

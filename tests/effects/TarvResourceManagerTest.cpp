@@ -1,0 +1,221 @@
+// The game's resource manager: group loads with their skips, extraction, timing trace and
+// shutdown stop; a failure on the loading thread; the reverse lookups and image registration.
+#include "tests/effects/DefinitionTestKit.h"
+
+#include "effects/TarvCommon.h"
+#include "framework/GLImage.h"
+#include "framework/SharedImage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+std::vector<std::string> gExtracted;
+
+bool RecordExtraction(Vorla::ResourceManager*, const char* theGroup)
+{
+	gExtracted.push_back(theGroup);
+	return true;
+}
+
+bool RefuseExtraction(Vorla::ResourceManager*, const char* theGroup)
+{
+	gExtracted.push_back(theGroup);
+	return false;
+}
+
+// A manager whose image loads are counted and may take time, fail or request shutdown.
+class CountingManager : public OpenTarvResourceManager
+{
+public:
+	using OpenTarvResourceManager::OpenTarvResourceManager;
+
+	int mLoads = 0;
+	uint32_t mMsPerLoad = 0;
+	ManualClock* mClock = nullptr;
+	int mShutdownAtLoad = 0;
+	bool mFail = false;
+
+	bool DoLoadImage(ImageRes* theRes) override
+	{
+		mLoads++;
+		if (mClock != nullptr)
+			mClock->Advance(mMsPerLoad);
+		if (mShutdownAtLoad == mLoads)
+			mApp->mShutdown = true;
+		if (mFail)
+			return Fail("cannot load " + theRes->mId);
+		return OpenTarvResourceManager::DoLoadImage(theRes);
+	}
+};
+
+class TarvResourceManagerTest : public DefinitionAppTest
+{
+protected:
+	void SetUp() override
+	{
+		DefinitionAppTest::SetUp();
+		App().mResourceManager = nullptr;
+		delete mManager;
+		mCounting = new CountingManager(&App());
+		mManager = mCounting;
+		App().mResourceManager = mManager;
+		mCounting->mClock = &mClock;
+		gExtracted.clear();
+		mOldExtract = Vorla::gExtractResourcesByName;
+		Vorla::gExtractResourcesByName = RecordExtraction;
+		WritePNG("images/A.png", 2, 2);
+		WritePNG("images/B.png", 2, 2);
+		WriteRes("resources.xml", "<ResourceManifest>\n"
+								  "<Resources id=\"G\"><Image id=\"IMAGE_A\" path=\"images/A\"/>"
+								  "<Image id=\"IMAGE_B\" path=\"images/B\"/></Resources>\n"
+								  "<Resources id=\"Shared\"><Image id=\"IMAGE_S\" path=\"images/A\"/></Resources>\n"
+								  "<Resources id=\"Empty\"></Resources>\n"
+								  "</ResourceManifest>\n");
+		ASSERT_TRUE(mManager->ParseResourcesFile("resources.xml")) << mManager->GetErrorText();
+	}
+
+	void TearDown() override
+	{
+		Vorla::gExtractResourcesByName = mOldExtract;
+		DefinitionAppTest::TearDown();
+	}
+
+	Vorla::GLImage* Loaded(const std::string& theId)
+	{
+		return static_cast<Vorla::GLImage*>(mManager->GetImage(theId));
+	}
+
+	CountingManager* mCounting = nullptr;
+	bool (*mOldExtract)(Vorla::ResourceManager*, const char*) = nullptr;
+};
+
+TEST_F(TarvResourceManagerTest, AGroupLoadsOnceAndIsExtractedAndMarked)
+{
+	ASSERT_TRUE(TarvLoadResources("G"));
+	EXPECT_EQ(mCounting->mLoads, 2);
+	for (const char* anId : { "IMAGE_A", "IMAGE_B" })
+	{
+		ASSERT_NE(Loaded(anId), nullptr) << anId;
+		EXPECT_NE(Loaded(anId)->mTextureFlags & TARV_IMAGE_FLAG_NEEDS_SANDING, 0u) << anId;
+	}
+	EXPECT_TRUE(mManager->IsGroupLoaded("g"));
+	EXPECT_EQ(gExtracted, (std::vector<std::string> { "G" }));
+
+	mLogs.Clear();
+	ASSERT_TRUE(TarvLoadResources("G"));
+	EXPECT_EQ(mCounting->mLoads, 2);
+	EXPECT_EQ(gExtracted.size(), 1u);
+	EXPECT_EQ(Traces(), "");
+}
+
+TEST_F(TarvResourceManagerTest, EmptyAndAlreadyLoadedGroupsAreStillExtractedAndMarked)
+{
+	// Loaded on demand before its group.
+	ASSERT_NE(static_cast<Vorla::Image*>(mManager->LoadImageA("IMAGE_S")), nullptr);
+	ASSERT_EQ(mCounting->mLoads, 1);
+	ASSERT_TRUE(TarvLoadResources("Shared"));
+	ASSERT_TRUE(TarvLoadResources("Empty"));
+	EXPECT_EQ(mCounting->mLoads, 1);
+	EXPECT_EQ(gExtracted, (std::vector<std::string> { "Shared", "Empty" }));
+	EXPECT_TRUE(mManager->IsGroupLoaded("Shared"));
+	EXPECT_TRUE(mManager->IsGroupLoaded("Empty"));
+
+	mManager->StartLoadResources("Empty");
+	EXPECT_FALSE(TarvLoadNextResource());
+}
+
+TEST_F(TarvResourceManagerTest, TheCursorStandsOnEachResourceItLoads)
+{
+	ASSERT_NE(static_cast<Vorla::Image*>(mManager->LoadImageA("IMAGE_A")), nullptr);
+	mManager->StartLoadResources("G");
+	ASSERT_TRUE(TarvLoadNextResource());
+	EXPECT_EQ(mCounting->mLoads, 2) << "IMAGE_A was skipped, IMAGE_B loaded";
+	EXPECT_NE(Loaded("IMAGE_B"), nullptr);
+	EXPECT_FALSE(TarvLoadNextResource());
+	EXPECT_EQ(mCounting->mLoads, 2);
+}
+
+TEST_F(TarvResourceManagerTest, AShutdownMidGroupStopsQuietly)
+{
+	mCounting->mShutdownAtLoad = 1;
+	EXPECT_FALSE(TarvLoadResources("G"));
+	EXPECT_EQ(mCounting->mLoads, 1);
+	EXPECT_FALSE(mManager->IsGroupLoaded("G"));
+	EXPECT_TRUE(gExtracted.empty());
+	EXPECT_TRUE(mUI.mBoxes.empty());
+	App().mShutdown = false;
+}
+
+TEST_F(TarvResourceManagerTest, OnlyLoadsOverTwentyWholeMillisecondsAreTraced)
+{
+	const std::pair<uint32_t, std::string> kCases[] = { { 20, "" }, { 25, "LOADED: 'Shared' 25 ms on Before App\n" } };
+	for (const auto& [aMs, aTrace] : kCases)
+	{
+		SCOPED_TRACE(aMs);
+		mManager->DeleteResources("");
+		mManager->mLoadedGroups.clear();
+		mLogs.Clear();
+		mCounting->mMsPerLoad = aMs;
+		ASSERT_TRUE(TarvLoadResources("Shared"));
+		EXPECT_EQ(mCounting->mLoads, 1);
+		mCounting->mLoads = 0;
+		EXPECT_EQ(Traces(), aTrace);
+	}
+}
+
+TEST_F(TarvResourceManagerTest, AFailureShowsTheResourceErrorAndLeavesTheGroupUnloaded)
+{
+	mCounting->mFail = true;
+	bool aLoaded = true;
+	std::thread aThread([&aLoaded] { aLoaded = TarvLoadResources("G"); });
+	aThread.join();
+	EXPECT_FALSE(aLoaded);
+	EXPECT_FALSE(mManager->IsGroupLoaded("G"));
+	EXPECT_TRUE(App().mResourceErrorPending);
+	EXPECT_NE(App().mPendingResourceError.find("cannot load IMAGE_A"), std::string::npos) << App().mPendingResourceError;
+	EXPECT_TRUE(App().mShutdownRequested);
+	EXPECT_TRUE(gExtracted.empty());
+}
+
+TEST_F(TarvResourceManagerTest, AGroupWhoseExtractionFailsIsAnError)
+{
+	Vorla::gExtractResourcesByName = RefuseExtraction;
+	bool aLoaded = true;
+	std::thread aThread([&aLoaded] { aLoaded = TarvLoadResources("G"); });
+	aThread.join();
+	EXPECT_FALSE(aLoaded);
+	EXPECT_FALSE(mManager->IsGroupLoaded("G"));
+	EXPECT_TRUE(App().mResourceErrorPending);
+}
+
+TEST_F(TarvResourceManagerTest, ReverseLookupsGiveTheFirstIdInKeyOrder)
+{
+	ASSERT_TRUE(TarvLoadResources("G"));
+	Vorla::SharedImageRef aRef = mManager->GetImage("IMAGE_B");
+	TarvAddImageToMap(&aRef, "IMAGE_0B");
+	std::string aName;
+	ASSERT_TRUE(TarvFindImagePath(aRef, &aName));
+	EXPECT_EQ(aName, "IMAGE_0B");
+
+	// A name already present keeps its first registration.
+	Vorla::SharedImageRef anA = mManager->GetImage("IMAGE_A");
+	TarvAddImageToMap(&anA, "IMAGE_0B");
+	EXPECT_EQ(static_cast<Vorla::Image*>(mManager->GetImage("IMAGE_0B")), static_cast<Vorla::Image*>(aRef));
+
+	Vorla::MemoryImage aStranger;
+	aName = "unchanged";
+	EXPECT_FALSE(TarvFindImagePath(&aStranger, &aName));
+	EXPECT_EQ(aName, "unchanged");
+	EXPECT_FALSE(TarvFindFontPath(nullptr, &aName));
+}
+
+} // namespace
+} // namespace TarvonTest

@@ -1,0 +1,435 @@
+// Tests of the player profile and its file, through a framework application object with its
+// per-user folder in a temporary folder: the layout in bytes, the round trip of every field,
+// short and damaged files, the avatar fields' own recovery, the mini-game block, coins, new
+// potted plants against the generator, and a save that cannot be written.
+#include "game/system/PlayerInfo.h"
+
+#include "framework/Common.h"
+#include "framework/MTRand.h"
+#include "game/system/DataSync.h"
+#include "tests/support/AppTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr size_t NEW_PROFILE_SIZE = 886;
+constexpr size_t PLANT_SIZE = 88;
+constexpr size_t HEAD_SIZE = 72;
+constexpr size_t NUM_PLANTS_OFFSET = 816;
+
+Bytes ReadFile(const std::string& thePath)
+{
+	std::ifstream aFile(thePath, std::ios::binary);
+	return Bytes(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& thePath, const Bytes& theBytes)
+{
+	std::filesystem::create_directories(std::filesystem::path(thePath).parent_path());
+	std::ofstream aFile(thePath, std::ios::binary | std::ios::trunc);
+	aFile.write(reinterpret_cast<const char*>(theBytes.data()), std::streamsize(theBytes.size()));
+}
+
+void PutU32(Bytes& theBytes, size_t theOffset, uint32_t theValue)
+{
+	for (int i = 0; i < 4; i++)
+		theBytes.at(theOffset + i) = uint8_t(theValue >> (8 * i));
+}
+
+// A profile in which every field holds its own value, with three plants (padding set) and two
+// heads.
+PlayerInfo FullProfile()
+{
+	PlayerInfo aProfile;
+	aProfile.name = "Ann";
+	aProfile.profileId = 1;
+	aProfile.useSeq = 5;
+	int32_t aNext = 2;
+	aProfile.level = aNext++;
+	aProfile.coins = aNext++;
+	aProfile.finishedAdventure = uint32_t(aNext++);
+	for (uint32_t& aRecord : aProfile.challengeRecords)
+		aRecord = uint32_t(aNext++);
+	for (uint32_t& aPurchase : aProfile.purchases)
+		aPurchase = uint32_t(aNext++);
+	aProfile.playTimeActive = uint32_t(aNext++);
+	aProfile.playTimeInactive = uint32_t(aNext++);
+	for (int32_t* aField : { &aProfile.hasUsedCheatKeys, &aProfile.hasWokenStinky, &aProfile.declinedSlotOffers,
+			 &aProfile.stinkyPosX, &aProfile.stinkyPosY, &aProfile.hasUnlockedMinigames,
+			 &aProfile.hasUnlockedPuzzles, &aProfile.hasNewMinigame, &aProfile.hasNewVaseBreaker,
+			 &aProfile.hasNewIRirira, &aProfile.hasNewSurvival, &aProfile.hasUnlockedSurvival,
+			 &aProfile.showAdventureCompleteMessage, &aProfile.storeIntroPending, &aProfile.hasStartedStinky,
+			 &aProfile.storeUnlocked, &aProfile.reservedStat })
+		*aField = -aNext++;
+	aProfile.lastStinkyChocolateTime = 0x80000000u + uint32_t(aNext++);
+	aProfile.numPottedPlants = 3;
+	for (int i = 0; i < 3; i++)
+	{
+		PottedPlant& aPlant = aProfile.pottedPlants[i];
+		aPlant = { aNext, aNext + 1, aNext + 2, aNext + 3, aNext + 4, uint32_t(aNext + 5), -int64_t(aNext + 6) << 33,
+			aNext + 7, aNext + 8, aNext + 9, aNext + 10, aNext + 11, uint32_t(aNext + 12), int64_t(aNext + 13) << 34,
+			int64_t(aNext + 14) << 35, int64_t(aNext + 15) << 36, int64_t(aNext + 16) << 37 };
+		aNext += 17;
+	}
+	for (int i = 0; i < PlayerInfo::NUM_ACHIEVEMENTS; i++)
+		aProfile.earnedAchievements[i] = aProfile.shownAchievements[i] = i % 3 == 0;
+	aProfile.acceptedGhoulmaskTerms = true;
+	for (int h = 0; h < 2; h++)
+	{
+		GhoulmaskRecord aHead;
+		for (int f = 0; f < GhoulmaskRecord::NUM_FIELDS; f++)
+			aHead.Field(f) = aNext++ * (f % 2 == 0 ? 1 : -1);
+		aProfile.ghoulmaskHeads.push_back(aHead);
+	}
+	aProfile.numGhoulmaskHeads = 2;
+	aProfile.hasCreatedGhoulmask = true;
+	return aProfile;
+}
+
+// The profile with its avatar fields as a damaged avatar part leaves them.
+PlayerInfo WithoutAvatar(PlayerInfo theProfile)
+{
+	theProfile.acceptedGhoulmaskTerms = false;
+	theProfile.numGhoulmaskHeads = 0;
+	theProfile.ghoulmaskHeads.clear();
+	theProfile.hasCreatedGhoulmask = false;
+	return theProfile;
+}
+
+// SDL's log drops the line end of a message.
+const char* const RESET_TRACE = "Failed to player data, resetting it";
+
+class PlayerInfoTest : public TarvonTest::AppTest
+{
+protected:
+	void SetUp() override { App().Init(); }
+
+	std::string UserFile(int theId) const
+	{
+		return Vorla::GetAppDataPath(Vorla::StrFormat("userdata/user%d.dat", theId));
+	}
+
+	// The bytes theProfile saves as its file.
+	Bytes Saved(PlayerInfo& theProfile)
+	{
+		EXPECT_TRUE(theProfile.SaveDetails());
+		return ReadFile(UserFile(int(theProfile.profileId)));
+	}
+
+	// A profile named Ann, id 1, use sequence 5, loaded from theBytes as its file.
+	PlayerInfo Loaded(const Bytes& theBytes)
+	{
+		WriteFile(UserFile(1), theBytes);
+		PlayerInfo aProfile;
+		aProfile.name = "Ann";
+		aProfile.profileId = 1;
+		aProfile.useSeq = 5;
+		aProfile.level = 9;
+		aProfile.coins = 9;
+		aProfile.LoadDetails();
+		return aProfile;
+	}
+
+	bool Traced() const { return mLogs.Contains(RESET_TRACE); }
+};
+
+} // namespace
+
+TEST_F(PlayerInfoTest, NewProfileFileIs886Bytes)
+{
+	PlayerInfo aProfile;
+	aProfile.profileId = 1;
+	const Bytes aFile = Saved(aProfile);
+	ASSERT_EQ(aFile.size(), NEW_PROFILE_SIZE);
+	EXPECT_EQ(Bytes(aFile.begin(), aFile.begin() + 8), (Bytes { 0x0C, 0, 0, 0, 0x01, 0, 0, 0 }));
+	EXPECT_EQ(std::count(aFile.begin() + 8, aFile.end(), 0), std::ptrdiff_t(NEW_PROFILE_SIZE - 8));
+}
+
+TEST_F(PlayerInfoTest, EveryFieldComesBack)
+{
+	PlayerInfo aProfile = FullProfile();
+	const Bytes aFile = Saved(aProfile);
+	EXPECT_EQ(aFile.size(), 1294u);
+	// Spot checks of the layout: level, the first plant's padding, the head count.
+	EXPECT_EQ(aFile[4], 2);
+	EXPECT_EQ(aFile[NUM_PLANTS_OFFSET], 3);
+	EXPECT_EQ(aFile[820 + 20], uint8_t(aProfile.pottedPlants[0].padding1));
+	EXPECT_EQ(aFile[861 + 3 * PLANT_SIZE], 2);
+
+	EXPECT_EQ(Loaded(aFile), aProfile);
+	EXPECT_FALSE(Traced());
+}
+
+TEST_F(PlayerInfoTest, TwoHundredPlantsLoad)
+{
+	PlayerInfo aProfile;
+	aProfile.profileId = 1;
+	aProfile.name = "Ann";
+	aProfile.useSeq = 5;
+	aProfile.numPottedPlants = PlayerInfo::MAX_POTTED_PLANTS;
+	for (int i = 0; i < PlayerInfo::MAX_POTTED_PLANTS; i++)
+		aProfile.pottedPlants[i].seedType = i + 1;
+	EXPECT_EQ(Loaded(Saved(aProfile)), aProfile);
+	EXPECT_FALSE(Traced());
+}
+
+TEST_F(PlayerInfoTest, ShortAvatarPartClearsOnlyTheAvatarFields)
+{
+	PlayerInfo aProfile = FullProfile();
+	const Bytes aFile = Saved(aProfile);
+	const size_t aPlants = 3 * PLANT_SIZE;
+	const struct
+	{
+		const char* mName;
+		size_t mLength;
+	} aCases[] = {
+		{ "after the achievements", 860 + aPlants },
+		{ "after the terms flag", 861 + aPlants },
+		{ "inside the count", 863 + aPlants },
+		{ "after the first head", 865 + aPlants + HEAD_SIZE },
+		{ "inside the mini-game block", 865 + aPlants + 2 * HEAD_SIZE + 10 },
+		{ "without the last byte", aFile.size() - 1 },
+	};
+	for (const auto& aCase : aCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		EXPECT_EQ(Loaded(Bytes(aFile.begin(), aFile.begin() + std::ptrdiff_t(aCase.mLength))), WithoutAvatar(aProfile));
+	}
+	EXPECT_FALSE(Traced());
+}
+
+TEST_F(PlayerInfoTest, TooManyHeadsAnnouncedClearsTheAvatarFields)
+{
+	PlayerInfo aProfile = FullProfile();
+	Bytes aFile = Saved(aProfile);
+	PutU32(aFile, 861 + 3 * PLANT_SIZE, 101);
+	EXPECT_EQ(Loaded(aFile), WithoutAvatar(aProfile));
+	EXPECT_FALSE(Traced());
+}
+
+TEST_F(PlayerInfoTest, AtMostAHundredHeadsAreWritten)
+{
+	PlayerInfo aProfile;
+	aProfile.name = "Ann";
+	aProfile.profileId = 1;
+	aProfile.useSeq = 5;
+	for (int i = 0; i < 120; i++)
+	{
+		GhoulmaskRecord aHead;
+		aHead.hairItem = i;
+		aProfile.ghoulmaskHeads.push_back(aHead);
+	}
+	const Bytes aFile = Saved(aProfile);
+	EXPECT_EQ(aFile.size(), NEW_PROFILE_SIZE + 100 * HEAD_SIZE);
+	ASSERT_EQ(aProfile.ghoulmaskHeads.size(), 100u);
+	EXPECT_EQ(aProfile.numGhoulmaskHeads, 100u);
+	EXPECT_EQ(aProfile.ghoulmaskHeads.back().hairItem, 99);
+	EXPECT_EQ(Loaded(aFile), aProfile);
+}
+
+TEST_F(PlayerInfoTest, OtherVersionsGiveDefaultsSilently)
+{
+	PlayerInfo aSource = FullProfile();
+	const Bytes aFile = Saved(aSource);
+	for (uint32_t aVersion : { 11u, 13u })
+	{
+		SCOPED_TRACE(aVersion);
+		Bytes aChanged = aFile;
+		PutU32(aChanged, 0, aVersion);
+		const PlayerInfo aProfile = Loaded(aChanged);
+		PlayerInfo aDefaults;
+		aDefaults.name = "Ann";
+		aDefaults.profileId = 1;
+		aDefaults.useSeq = 5;
+		EXPECT_EQ(aProfile, aDefaults);
+		EXPECT_EQ(aProfile.level, 1);
+		EXPECT_EQ(aProfile.coins, 0);
+	}
+	EXPECT_FALSE(Traced());
+}
+
+TEST_F(PlayerInfoTest, DamagedFileIsTracedAndReset)
+{
+	PlayerInfo aSource = FullProfile();
+	const Bytes aFile = Saved(aSource);
+	Bytes aTooManyPlants = aFile;
+	PutU32(aTooManyPlants, NUM_PLANTS_OFFSET, 201);
+	Bytes aNegativePlants = aFile;
+	PutU32(aNegativePlants, NUM_PLANTS_OFFSET, 0xFFFFFFFFu);
+	const struct
+	{
+		const char* mName;
+		Bytes mFile;
+	} aCases[] = {
+		{ "500 bytes", Bytes(aFile.begin(), aFile.begin() + 500) },
+		{ "inside the plants", Bytes(aFile.begin(), aFile.begin() + 820 + 100) },
+		{ "inside the achievements", Bytes(aFile.begin(), aFile.begin() + 830 + 3 * PLANT_SIZE) },
+		{ "empty", Bytes() },
+		{ "201 plants", aTooManyPlants },
+		{ "-1 plants", aNegativePlants },
+	};
+	PlayerInfo aDefaults;
+	aDefaults.name = "Ann";
+	aDefaults.profileId = 1;
+	aDefaults.useSeq = 5;
+	for (const auto& aCase : aCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		mLogs.Clear();
+		EXPECT_EQ(Loaded(aCase.mFile), aDefaults);
+		EXPECT_TRUE(Traced());
+	}
+}
+
+TEST_F(PlayerInfoTest, MissingFileKeepsTheProfile)
+{
+	PlayerInfo aProfile = FullProfile();
+	aProfile.profileId = 4;
+	const PlayerInfo aBefore = aProfile;
+	aProfile.LoadDetails();
+	EXPECT_EQ(aProfile, aBefore);
+}
+
+TEST_F(PlayerInfoTest, WrittenPlantCountIsHeldToTheArray)
+{
+	PlayerInfo aProfile;
+	aProfile.profileId = 1;
+	aProfile.numPottedPlants = 250;
+	EXPECT_EQ(Saved(aProfile).size(), NEW_PROFILE_SIZE + 200 * PLANT_SIZE);
+	aProfile.numPottedPlants = -3;
+	EXPECT_EQ(Saved(aProfile).size(), NEW_PROFILE_SIZE);
+}
+
+TEST_F(PlayerInfoTest, EarnedAchievementsComeBackShown)
+{
+	PlayerInfo aProfile;
+	aProfile.profileId = 1;
+	aProfile.earnedAchievements[3] = true;
+	aProfile.shownAchievements[5] = true;
+	const PlayerInfo aLoaded = Loaded(Saved(aProfile));
+	for (int i = 0; i < PlayerInfo::NUM_ACHIEVEMENTS; i++)
+	{
+		SCOPED_TRACE(i);
+		EXPECT_EQ(aLoaded.earnedAchievements[i], i == 3);
+		EXPECT_EQ(aLoaded.shownAchievements[i], i == 3);
+	}
+}
+
+TEST_F(PlayerInfoTest, MiniGameBlockMirrorsRecordsAndIsIgnoredOnLoad)
+{
+	PlayerInfo aProfile;
+	aProfile.name = "Ann";
+	aProfile.profileId = 1;
+	aProfile.useSeq = 5;
+	aProfile.challengeRecords[15] = 7;  // mode 16
+	aProfile.challengeRecords[34] = 1;  // mode 35
+	aProfile.challengeRecords[35] = 1;  // mode 36, past the block
+	Bytes aFile = Saved(aProfile);
+	const size_t aBlock = 865;
+	Bytes anExpected(20, 0);
+	anExpected[0] = 1;
+	anExpected[19] = 1;
+	EXPECT_EQ(Bytes(aFile.begin() + aBlock, aFile.begin() + aBlock + 20), anExpected);
+
+	for (size_t i = 0; i < 20; i++)
+		aFile[aBlock + i] = uint8_t(0x5A + i);
+	EXPECT_EQ(Loaded(aFile), aProfile);
+}
+
+TEST_F(PlayerInfoTest, SaveThatCannotBeWrittenKeepsTheOldFile)
+{
+	PlayerInfo aProfile = FullProfile();
+	const Bytes anOld = { 'o', 'l', 'd' };
+	WriteFile(UserFile(1), anOld);
+
+	// Files may grow to 100 bytes only, so the write of the new file fails part way.
+	std::signal(SIGXFSZ, SIG_IGN);
+	rlimit anOldLimit {};
+	ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anOldLimit), 0);
+	rlimit aSmall = anOldLimit;
+	aSmall.rlim_cur = 100;
+	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &aSmall), 0);
+	const bool aSaved = aProfile.SaveDetails();
+	ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &anOldLimit), 0);
+
+	EXPECT_FALSE(aSaved);
+	EXPECT_TRUE(mLogs.Contains("Couldn't write '" + UserFile(1) + "'"));
+	EXPECT_EQ(ReadFile(UserFile(1)), anOld);
+	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Vorla::GetAppDataPath("userdata")), {}), 1);
+}
+
+TEST_F(PlayerInfoTest, AddCoinsHoldsTheSumInRange)
+{
+	const struct
+	{
+		int mCoins;
+		int mDelta;
+		int mResult;
+	} aCases[] = { { 99990, 20, 99999 }, { 5, -10, 0 }, { 5, 10, 15 }, { 99999, INT32_MAX, 99999 },
+		{ 0, INT32_MIN, 0 } };
+	for (const auto& aCase : aCases)
+	{
+		SCOPED_TRACE(std::to_string(aCase.mCoins) + " + " + std::to_string(aCase.mDelta));
+		PlayerInfo aProfile;
+		aProfile.coins = aCase.mCoins;
+		EXPECT_EQ(aProfile.AddCoins(aCase.mDelta), aCase.mResult);
+		EXPECT_EQ(aProfile.coins, aCase.mResult);
+	}
+}
+
+TEST_F(PlayerInfoTest, ResetKeepsOnlyNameAndNumbers)
+{
+	PlayerInfo aProfile = FullProfile();
+	aProfile.Reset();
+	PlayerInfo aDefaults;
+	aDefaults.name = "Ann";
+	aDefaults.profileId = 1;
+	aDefaults.useSeq = 5;
+	EXPECT_EQ(aProfile, aDefaults);
+
+	aProfile.challengeRecords[15] = 3;
+	aProfile.challengeRecords[99] = 4;
+	aProfile.ResetChallengeRecord(16);
+	aProfile.ResetChallengeRecord(0);
+	aProfile.ResetChallengeRecord(101);
+	EXPECT_EQ(aProfile.challengeRecords[15], 0u);
+	EXPECT_EQ(aProfile.challengeRecords[99], 4u);
+}
+
+TEST_F(PlayerInfoTest, NewPottedPlantDrawsFacingThenFeedings)
+{
+	for (uint32_t aSeed : { 1u, 77u, 123456u })
+	{
+		SCOPED_TRACE(aSeed);
+		Vorla::SRand(aSeed);
+		Vorla::MTRand aMirror(aSeed);
+		const uint32_t aFirst = aMirror.Next();
+		const uint32_t aSecond = aMirror.Next();
+		const uint32_t aThird = aMirror.Next();
+
+		PottedPlant aPlant;
+		aPlant.gridX = 4;
+		aPlant.padding2 = 9;
+		aPlant.InitializePottedPlant(33);
+		PottedPlant anExpected;
+		anExpected.seedType = 33;
+		anExpected.facing = int32_t(aFirst % 2);
+		anExpected.feedingsPerGrow = int32_t(3 + aSecond % 3);
+		EXPECT_EQ(aPlant, anExpected);
+		EXPECT_EQ(uint32_t(Vorla::Rand(0x7FFFFFFF)), aThird % 0x7FFFFFFF);
+	}
+}
