@@ -77,7 +77,8 @@ TriVertex Crossing(const TriVertex& theIn, const TriVertex& theOut, const ClipEd
 	return v;
 }
 
-// Room for a clipped triangle: three corners and at most one more vertex per edge.
+// Room for a clipped triangle: clipping a convex polygon against one edge adds at most one
+// vertex, so three corners and four edges give at most seven.
 constexpr int kMaxPolygon = 8;
 
 // One Sutherland-Hodgman stage; returns the number of vertices left.
@@ -92,7 +93,7 @@ int ClipStage(const TriVertex* const* theIn, int theCount, const TriVertex** the
 		const bool bKept = theEdge.Keeps(b);
 		if (aKept)
 			theOut[anOut++] = &a;
-		if (aKept != bKept && anOut < kMaxPolygon && gTarvVertexReservoirUsed < kTarvVertexReservoirSize)
+		if (aKept != bKept && gTarvVertexReservoirUsed < kTarvVertexReservoirSize)
 		{
 			TriVertex& aNew = gTarvVertexReservoir[gTarvVertexReservoirUsed++];
 			aNew = aKept ? Crossing(a, b, theEdge) : Crossing(b, a, theEdge);

@@ -1,19 +1,18 @@
-// The generic reader on XML files: a test map with one row of each kind that needs no resource
-// manager, the real emitter and reanimation maps for their flags, names and defaults, the error
-// texts with file and line, array growth and freeing.
+// The generic reader on XML files: a test map with one row of each kind, the real emitter and
+// reanimation maps for their flags, names and defaults, the error texts with file and line,
+// array growth and freeing.
 #include "effects/Definition.h"
 
-#include "framework/Common.h"
-#include "framework/PakInterface.h"
 #include "framework/XMLParser.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TempDir.h"
+#include "tests/effects/DefinitionTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+namespace TarvonTest
+{
 namespace
 {
 
@@ -33,6 +32,8 @@ struct TestRecord
 	DefinitionArray<TestEntry> mEntries;
 	FloatParameterTrack mTrack;
 	uint32_t mFlags;
+	Vorla::Image* mImage;
+	Vorla::_Font* mFont;
 };
 
 constexpr DefField kEntryFields[] = {
@@ -51,24 +52,27 @@ constexpr DefField kRecordFields[] = {
 	{ "Entry", 32, DefFieldType::Array, &kEntryMap, offsetof(TestRecord, mEntries) },
 	{ "Track", 48, DefFieldType::FloatTrack, nullptr, offsetof(TestRecord, mTrack) },
 	{ "Flags", 64, DefFieldType::Flags, gParticleFlagSymbols, offsetof(TestRecord, mFlags) },
+	{ "Picture", 72, DefFieldType::Image, nullptr, offsetof(TestRecord, mImage) },
+	{ "Letters", 80, DefFieldType::Font, nullptr, offsetof(TestRecord, mFont) },
 	{ "", 0, DefFieldType::Invalid, nullptr, 0 },
 };
-constexpr DefMap kRecordMap { kRecordFields, 72, nullptr, sizeof(TestRecord) };
+constexpr DefMap kRecordMap { kRecordFields, 88, nullptr, sizeof(TestRecord) };
 
-class DefinitionXmlTest : public TarvonTest::TempDirTest
+class DefinitionXmlTest : public DefinitionAppTest
 {
 protected:
 	void SetUp() override
 	{
-		Vorla::SetResourceFolder(mTemp.Path().string());
-		gPakInterface->RefreshModResourceDir();
+		DefinitionAppTest::SetUp();
+		WritePNG("particles/DOT.png", 1, 1);
+		WriteFont("fonts/F.txt");
+		List("<Font path=\"fonts/F.txt\" id=\"FONT_F\"/>\n");
 	}
-	void TearDown() override { Vorla::SetResourceFolder(""); }
 
 	// Writes theText as reanim/x.reanim and reads it into theRecord with theMap.
 	bool Load(const std::string& theText, const DefMap* theMap, void* theRecord)
 	{
-		mTemp.Write("reanim/x.reanim", theText);
+		WriteRes("reanim/x.reanim", theText);
 		Vorla::XMLParser aParser;
 		EXPECT_TRUE(aParser.OpenFile("reanim/x.reanim"));
 		const bool aLoaded = DefinitionLoadMap(&aParser, theMap, theRecord);
@@ -76,25 +80,9 @@ protected:
 		return aLoaded;
 	}
 
-	bool Logged(const std::string& theMessage) const
-	{
-		for (const TarvonTest::LogEntry& anEntry : mLogs.Entries())
-		{
-			if (anEntry.mMessage == theMessage)
-				return true;
-		}
-		return false;
-	}
+	bool Logged(const std::string& theMessage) const { return Traced(theMessage); }
+	std::string Logs() const { return Traces(); }
 
-	std::string Logs() const
-	{
-		std::string aText;
-		for (const TarvonTest::LogEntry& anEntry : mLogs.Entries())
-			aText += anEntry.mMessage + "\n";
-		return aText;
-	}
-
-	TarvonTest::LogCapture mLogs;
 	bool mFailed = false;
 };
 
@@ -138,6 +126,9 @@ TEST_F(DefinitionXmlTest, EachKindReadsItsText)
 				EXPECT_STREQ(r.mEntries[1].mLabel, "two");
 			} },
 		{ "comments between elements", "<!-- note --><Int>7</Int>", [](const TestRecord& r) { EXPECT_EQ(r.mInt, 7); } },
+		{ "image by name", "<Picture>IMAGE_DOT</Picture>", [](const TestRecord& r) { EXPECT_NE(r.mImage, nullptr); } },
+		{ "empty image is none", "<Picture></Picture>", [](const TestRecord& r) { EXPECT_EQ(r.mImage, nullptr); } },
+		{ "font by resource id", "<Letters>FONT_F</Letters>", [](const TestRecord& r) { EXPECT_NE(r.mFont, nullptr); } },
 	};
 	for (const FieldCase& aCase : aCases)
 	{
@@ -289,3 +280,4 @@ TEST_F(DefinitionXmlTest, SymbolsAreFoundWithoutRegardToCase)
 }
 
 } // namespace
+} // namespace TarvonTest
