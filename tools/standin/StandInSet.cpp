@@ -129,7 +129,15 @@ private:
 	std::atomic<size_t> mNext { 0 };
 };
 
-// Packs the set in a fixed order: the properties files, then every resource in id order.
+// The two reanimations the application loads before its title screen: one track each, sprouting
+// over two frames. NOTE: the rest of the game's reanimations, particles and string tables are not
+// in the stand-in set yet.
+constexpr const char* kLoaderBarReanims[] = { "LoadBar_sprout", "LoadBar_Ririrahead" };
+constexpr const char* kLoaderBarReanim =
+	"<fps>12</fps>\n<track>\n<name>anim_sprout</name>\n<t><x>0</x><y>0</y></t>\n<t><x>1</x></t>\n</track>\n";
+
+// Packs the set in a fixed order: the properties files, every resource in id order, then the
+// loader bar's reanimations.
 class SetWriter
 {
 public:
@@ -228,6 +236,9 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 		return false;
 	for (const ResourceEntry& anEntry : theResources)
 		if (!aWriter.AddResource(anEntry))
+			return false;
+	for (const char* aName : kLoaderBarReanims)
+		if (!aWriter.AddText(std::string("reanim/") + aName + ".reanim", kLoaderBarReanim))
 			return false;
 	return aWriter.Write((fs::path(theFolder) / "main.pak").string());
 }
