@@ -32,7 +32,7 @@ class GameSelector;
 class Music;
 class PlayerInfo;
 class PoolEffect;
-class PottedPlant;
+struct PottedPlant;
 class ProfileMgr;
 class Reanimation;
 class ReanimatorCache;
