@@ -360,4 +360,11 @@ bool SDLMusicInterface::SetChannelVolume(int theSongId, int theChannel, int theV
 	return anInfo != nullptr && mMixer->SetChannelVolume(anInfo->mStream, theChannel, theVolume);
 }
 
+int SDLMusicInterface::GetChannelVolume(int theSongId, int theChannel)
+{
+	std::lock_guard aLock(mMixer->GetMutex());
+	SDLMusicInfo* anInfo = Find(theSongId);
+	return anInfo == nullptr ? -1 : mMixer->GetChannelVolume(anInfo->mStream, theChannel);
+}
+
 } // namespace Vorla

@@ -74,6 +74,8 @@ public:
 	// Stream volume and tracker channel volume, both 0..128.
 	void SetStreamVolume(int theSongId, int theVolume);
 	bool SetChannelVolume(int theSongId, int theChannel, int theVolume);
+	// -1 for an id that is not loaded, an Ogg song or a channel past the count.
+	int GetChannelVolume(int theSongId, int theChannel);
 
 private:
 	// The record of a loaded id, or null; the caller holds the mixer's mutex.

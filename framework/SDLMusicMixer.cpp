@@ -32,6 +32,7 @@ public:
 	virtual int32_t GetPosition() = 0;
 	virtual int GetNumChannels() { return 0; }
 	virtual bool SetChannelVolume(int, int) { return false; }
+	virtual int GetChannelVolume(int) { return -1; }
 
 	bool mPlaying = false;
 	bool mPaused = false;
@@ -58,6 +59,7 @@ public:
 			mInteractive = static_cast<openmpt::ext::interactive*>(
 				mModule->get_interface(openmpt::ext::interactive_id));
 			mNumChannels = mModule->get_num_channels();
+			mSetVolumes.assign(size_t(std::max(mNumChannels, 0)), -1);
 			return true;
 		}
 		catch (const std::exception& anException)
@@ -80,6 +82,7 @@ public:
 		{
 			mModule->set_repeat_count(theLoop ? -1 : 0);
 			mModule->set_position_order_row(0, 0);
+			ForgetChannelVolumes();
 			return true;
 		}
 		catch (...)
@@ -117,6 +120,7 @@ public:
 				aRow >= mModule->get_pattern_num_rows(aPattern))
 				return false;
 			mModule->set_position_order_row(anOrder, aRow);
+			ForgetChannelVolumes();
 			return true;
 		}
 		catch (...)
@@ -147,12 +151,32 @@ public:
 			return false;
 		try
 		{
-			mInteractive->set_channel_volume(theChannel, std::clamp(theVolume, 0, kMusicMaxVolume) / 128.0);
+			const int aVolume = std::clamp(theVolume, 0, kMusicMaxVolume);
+			mInteractive->set_channel_volume(theChannel, aVolume / 128.0);
+			mSetVolumes[size_t(theChannel)] = aVolume;
 			return true;
 		}
 		catch (...)
 		{
 			return false;
+		}
+	}
+
+	int GetChannelVolume(int theChannel) override
+	{
+		if (mInteractive == nullptr || theChannel < 0 || theChannel >= mNumChannels)
+			return -1;
+		try
+		{
+			// NOTE: libopenmpt keeps channel volumes at half our resolution; the value last set
+			// is given back as set, until a restart or a jump resets the module's volumes.
+			if (mSetVolumes[size_t(theChannel)] >= 0)
+				return mSetVolumes[size_t(theChannel)];
+			return static_cast<int>(std::lround(mInteractive->get_channel_volume(theChannel) * 128.0));
+		}
+		catch (...)
+		{
+			return -1;
 		}
 	}
 
@@ -163,6 +187,10 @@ private:
 	std::unique_ptr<openmpt::module_ext> mModule;
 	openmpt::ext::interactive* mInteractive = nullptr;
 	int mNumChannels = 0;
+	// The volume last set on each channel since the last restart or jump, -1 none.
+	std::vector<int> mSetVolumes;
+
+	void ForgetChannelVolumes() { std::fill(mSetVolumes.begin(), mSetVolumes.end(), -1); }
 };
 
 class OggStream : public SDLMusicStream
@@ -541,6 +569,14 @@ bool SDLMusicMixer::SetChannelVolume(SDLMusicStream* theStream, int theChannel, 
 		return false;
 	std::lock_guard aLock(mMutex);
 	return theStream->SetChannelVolume(theChannel, theVolume);
+}
+
+int SDLMusicMixer::GetChannelVolume(SDLMusicStream* theStream, int theChannel)
+{
+	if (theStream == nullptr)
+		return -1;
+	std::lock_guard aLock(mMutex);
+	return theStream->GetChannelVolume(theChannel);
 }
 
 int SDLMusicMixer::GetNumChannels(SDLMusicStream* theStream)

@@ -67,6 +67,10 @@ public:
 	// Volume 0..128 of one tracker channel; false for Ogg streams and channels past the count.
 	// NOTE: Play and SetPosition reset the module's channel volumes; set them afterwards.
 	bool SetChannelVolume(SDLMusicStream* theStream, int theChannel, int theVolume);
+	// The channel's volume 0..128, as last set since the module was restarted or jumped (the
+	// module holds it at half that resolution), else the module's own; -1 for Ogg streams and
+	// channels past the count.
+	int GetChannelVolume(SDLMusicStream* theStream, int theChannel);
 	int GetNumChannels(SDLMusicStream* theStream);
 
 	// Volume 0..128 (clamped) applied over every stream.

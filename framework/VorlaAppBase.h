@@ -275,6 +275,8 @@ public:
 	StringDoubleMap mDoubleProperties;
 
 	// Settings values.
+	// Developer keys; off at start and kept for the run only.
+	bool mDebugKeysEnabled = false;
 	int32_t mDifficulty = 0;
 	bool mWaitForVSync = false;
 	bool mAutoCollect = false;

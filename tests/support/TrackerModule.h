@@ -1,8 +1,9 @@
-// A writer of small tracker modules (the four-to-eight-channel pattern format) for the music
-// tests: each channel plays its own looped sample, each order its own pattern, and one
-// channel's notes can be left out to compare against muting that channel.
+// Writers of small tracker modules for the music tests: the four-to-eight-channel pattern
+// format, and the extended format of up to 32 channels and 256 orders. Each channel plays its
+// own looped wave, and channels can be written without notes to compare against muting them.
 #pragma once
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace TarvonTest
@@ -25,5 +26,22 @@ std::vector<uint8_t> MakeTrackerModule(const TrackerModuleSpec& theSpec = {});
 
 // Frames one pattern lasts at 44100 Hz.
 int TrackerPatternFrames(const TrackerModuleSpec& theSpec = {});
+
+struct XmModuleSpec
+{
+	int mChannels = 30;		 // 2 to 32
+	int mOrders = 232;		 // 1 to 256; order i plays pattern i % mPatterns
+	int mPatterns = 8;		 // 1 to 256 distinct patterns
+	int mRows = 16;			 // rows per pattern, 1 to 256
+	int mSpeed = 1;			 // ticks per row at 125 beats per minute (882 frames at 44100 Hz)
+	int mNoteEvery = 4;		 // rows between the notes of a channel
+	std::set<int> mOmitChannels; // channels written without notes
+};
+
+// The extended module's bytes: one instrument with a looped 8-bit wave per channel.
+std::vector<uint8_t> MakeXmModule(const XmModuleSpec& theSpec = {});
+
+// Frames one pattern of the extended module lasts at 44100 Hz.
+int XmPatternFrames(const XmModuleSpec& theSpec = {});
 
 } // namespace TarvonTest

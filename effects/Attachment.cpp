@@ -1,0 +1,754 @@
+// Attachments: the entries of one owner's effects, their per-tick update and placement, colour,
+// scale, drawing, release and killing; the attachment pool with its purge; the functions owners
+// call with their attachment id.
+//
+// NOTE: updating an entry can re-enter the pool: a reanimation's attacher track may attach and
+// so purge, which removes entries and frees attachments, and the freed slot is the first one the
+// pool hands out again. Every walk below therefore runs over a copy of the entries taken at its
+// start, looks each id up when it gets to it, and touches the attachment itself afterwards only
+// when its slot still holds it.
+#include "effects/Attachment.h"
+
+#include "effects/EffectSystem.h"
+#include "effects/Reanimator.h"
+#include "effects/TarvParticle.h"
+#include "effects/Trail.h"
+
+#include <cstdint>
+
+namespace
+{
+
+// The id of a live object inside the pool, 0 for anything else.
+template <typename T> uint32_t PoolIdOf(DataArray<T>& thePool, const T* theItem)
+{
+	if (theItem == nullptr || thePool.block == nullptr)
+		return 0;
+	const uintptr_t anOffset = reinterpret_cast<uintptr_t>(theItem) - reinterpret_cast<uintptr_t>(thePool.block);
+	if (reinterpret_cast<uintptr_t>(theItem) < reinterpret_cast<uintptr_t>(thePool.block) || anOffset % sizeof(T) != 0 ||
+		anOffset / sizeof(T) >= thePool.maxSize)
+		return 0;
+	const uint32_t anId = thePool.ids[anOffset / sizeof(T)];
+	return anId > 0xFFFF ? anId : 0;
+}
+
+// Lookups in the global system's pools; null while there is no system or no such holder.
+TarvParticleSystem* ParticleSystemOf(uint32_t theId)
+{
+	if (gEffectSystem == nullptr || gEffectSystem->particleHolder == nullptr)
+		return nullptr;
+	return gEffectSystem->particleHolder->particleSystems.DataArrayTryToGet(theId);
+}
+
+Trail* TrailOf(uint32_t theId)
+{
+	if (gEffectSystem == nullptr || gEffectSystem->trailHolder == nullptr)
+		return nullptr;
+	return gEffectSystem->trailHolder->trails.DataArrayTryToGet(theId);
+}
+
+Reanimation* ReanimationOf(uint32_t theId)
+{
+	if (gEffectSystem == nullptr || gEffectSystem->reanimationHolder == nullptr)
+		return nullptr;
+	return gEffectSystem->reanimationHolder->reanimations.DataArrayTryToGet(theId);
+}
+
+Attachment* AttachmentOf(uint32_t theId)
+{
+	if (gEffectSystem == nullptr || gEffectSystem->attachmentHolder == nullptr)
+		return nullptr;
+	return gEffectSystem->attachmentHolder->attachments.DataArrayTryToGet(theId);
+}
+
+// The attachment's own id, 0 outside the pool.
+uint32_t OwnIdOf(const Attachment* theAttachment)
+{
+	if (gEffectSystem == nullptr || gEffectSystem->attachmentHolder == nullptr)
+		return 0;
+	return PoolIdOf(gEffectSystem->attachmentHolder->attachments, theAttachment);
+}
+
+// True while theId (from OwnIdOf) still names theAttachment; an attachment outside the pool
+// cannot be freed under a walk and always counts as still there.
+bool StillThere(const Attachment* theAttachment, uint32_t theId)
+{
+	return theId == 0 || AttachmentOf(theId) == theAttachment;
+}
+
+// The entries in use at the start of a walk.
+struct EntryCopy
+{
+	AttachmentEntry effects[MAX_EFFECTS_PER_ATTACHMENT];
+	int count = 0;
+
+	explicit EntryCopy(const Attachment& theAttachment)
+	{
+		count = theAttachment.numEffects < 0 ? 0 : theAttachment.numEffects;
+		if (count > MAX_EFFECTS_PER_ATTACHMENT)
+			count = MAX_EFFECTS_PER_ATTACHMENT;
+		for (int i = 0; i < count; i++)
+			effects[i] = theAttachment.effects[i];
+	}
+	const AttachmentEntry* begin() const { return effects; }
+	const AttachmentEntry* end() const { return effects + count; }
+};
+
+enum class GoneRule
+{
+	// Update: a nested attachment is gone only when its id finds nothing; Other and unknown kinds go.
+	Update,
+	// The pool's purge: a dead nested attachment is gone too; Other and unknown kinds stay.
+	Purge,
+};
+
+bool EntryIsGone(const AttachmentEntry& theEntry, GoneRule theRule)
+{
+	switch (theEntry.effectKind)
+	{
+	case EffectType::Particle:
+	{
+		const TarvParticleSystem* aSystem = ParticleSystemOf(theEntry.effectID);
+		return aSystem == nullptr || aSystem->dead;
+	}
+	case EffectType::Trail:
+	{
+		const Trail* aTrail = TrailOf(theEntry.effectID);
+		return aTrail == nullptr || aTrail->dead;
+	}
+	case EffectType::Reanim:
+	{
+		const Reanimation* aReanimation = ReanimationOf(theEntry.effectID);
+		return aReanimation == nullptr || aReanimation->dead;
+	}
+	case EffectType::Attachment:
+	{
+		const Attachment* aNested = AttachmentOf(theEntry.effectID);
+		return aNested == nullptr || (theRule == GoneRule::Purge && aNested->dead);
+	}
+	default:
+		return theRule == GoneRule::Update;
+	}
+}
+
+// Removes the gone entries, the later ones moving down in order.
+void RemoveGoneEntries(Attachment& theAttachment, GoneRule theRule)
+{
+	int aKept = 0;
+	for (int i = 0; i < theAttachment.numEffects; i++)
+	{
+		if (EntryIsGone(theAttachment.effects[i], theRule))
+			continue;
+		if (aKept != i)
+			theAttachment.effects[aKept] = theAttachment.effects[i];
+		aKept++;
+	}
+	for (int i = aKept; i < theAttachment.numEffects; i++)
+		theAttachment.effects[i] = AttachmentEntry();
+	theAttachment.numEffects = aKept;
+}
+
+void RemoveEntryAt(Attachment& theAttachment, int theIndex)
+{
+	for (int i = theIndex; i + 1 < theAttachment.numEffects; i++)
+		theAttachment.effects[i] = theAttachment.effects[i + 1];
+	theAttachment.numEffects--;
+	theAttachment.effects[theAttachment.numEffects] = AttachmentEntry();
+}
+
+// Appends an entry to the owner's attachment, starting a new one when the id finds none or a
+// dead one. Null when the attachment is full or the pool has no room.
+AttachmentEntry* AppendEntry(AttachmentID& theAttachmentID, EffectType theKind, uint32_t theEffectID, float theOffsetX,
+	float theOffsetY)
+{
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	if (anAttachment == nullptr || anAttachment->dead)
+	{
+		if (gEffectSystem == nullptr || gEffectSystem->attachmentHolder == nullptr)
+			return nullptr;
+		AttachmentHolder* aHolder = gEffectSystem->attachmentHolder;
+		anAttachment = aHolder->AllocAttachment();
+		if (anAttachment == nullptr)
+			return nullptr;
+		theAttachmentID = aHolder->attachments.DataArrayGetID(anAttachment);
+	}
+	if (anAttachment->numEffects >= MAX_EFFECTS_PER_ATTACHMENT)
+		return nullptr;
+	AttachmentEntry& anEntry = anAttachment->effects[anAttachment->numEffects];
+	anEntry = AttachmentEntry();
+	anEntry.effectID = theEffectID;
+	anEntry.effectKind = theKind;
+	anEntry.offset.LoadIdentity();
+	anEntry.offset.m02 = theOffsetX;
+	anEntry.offset.m12 = theOffsetY;
+	anAttachment->numEffects++;
+	return &anEntry;
+}
+
+} // namespace
+
+// ---- Attachment ----
+
+// Every entry's offset starts as the identity.
+Attachment::Attachment() = default;
+
+Attachment::~Attachment()
+{
+	if (numEffects > 0 && gEffectSystem != nullptr)
+		AttachmentDie();
+}
+
+void Attachment::Update()
+{
+	const uint32_t anOwnId = OwnIdOf(this);
+	RemoveGoneEntries(*this, GoneRule::Update);
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	{
+		switch (anEntry.effectKind)
+		{
+		case EffectType::Particle:
+			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+				aSystem->Update();
+			break;
+		case EffectType::Trail:
+			if (Trail* aTrail = TrailOf(anEntry.effectID))
+				aTrail->Update();
+			break;
+		case EffectType::Reanim:
+			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+				aReanimation->Update();
+			break;
+		case EffectType::Attachment:
+			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
+				aNested->Update();
+			break;
+		default:
+			break;
+		}
+	}
+	if (StillThere(this, anOwnId) && numEffects == 0)
+		dead = true;
+}
+
+void Attachment::SetPosition(const Vorla::VorlaVector2& thePosition)
+{
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	{
+		const Vorla::VorlaVector2 aPoint = anEntry.offset * thePosition;
+		switch (anEntry.effectKind)
+		{
+		case EffectType::Particle:
+			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+				aSystem->SystemMove(aPoint.x, aPoint.y);
+			break;
+		case EffectType::Trail:
+			if (Trail* aTrail = TrailOf(anEntry.effectID))
+				aTrail->AddPoint(aPoint.x, aPoint.y);
+			break;
+		case EffectType::Reanim:
+			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+				aReanimation->SetPosition(aPoint.x, aPoint.y);
+			break;
+		case EffectType::Attachment:
+			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
+				aNested->SetPosition(aPoint);
+			break;
+		default:
+			break;
+		}
+	}
+}
+
+void Attachment::SetMatrix(const Vorla::VorlaTransform2D& theMatrix)
+{
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	{
+		const Vorla::VorlaTransform2D aMatrix = theMatrix * anEntry.offset;
+		switch (anEntry.effectKind)
+		{
+		case EffectType::Particle:
+			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+				aSystem->SystemMove(aMatrix.m02, aMatrix.m12);
+			break;
+		case EffectType::Trail:
+			if (Trail* aTrail = TrailOf(anEntry.effectID))
+				aTrail->translation = Vorla::VorlaVector2(aMatrix.m02, aMatrix.m12);
+			break;
+		case EffectType::Reanim:
+			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+				aReanimation->overlayMatrix = aMatrix;
+			break;
+		case EffectType::Attachment:
+			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
+				aNested->SetMatrix(aMatrix);
+			break;
+		default:
+			break;
+		}
+	}
+}
+
+void Attachment::OverrideColor(const Vorla::Color& theColor)
+{
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	{
+		switch (anEntry.effectKind)
+		{
+		case EffectType::Particle:
+			// NOTE: the empty name picks only the emitters whose definition has no name.
+			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+				aSystem->OverrideColor("", theColor);
+			break;
+		case EffectType::Reanim:
+			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+				aReanimation->colorOverride = theColor;
+			break;
+		case EffectType::Attachment:
+			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
+				aNested->OverrideColor(theColor);
+			break;
+		default:
+			break;
+		}
+	}
+}
+
+void Attachment::PropogateColor(const Vorla::Color& theColor, bool theEnableAdditiveColor,
+	const Vorla::Color& theAdditiveColor, bool theEnableOverlayColor, const Vorla::Color& theOverlayColor)
+{
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	{
+		if (anEntry.dontPropagateColor)
+			continue;
+		switch (anEntry.effectKind)
+		{
+		case EffectType::Particle:
+			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+			{
+				aSystem->OverrideColor(nullptr, theColor);
+				aSystem->OverrideExtraAdditiveDraw(nullptr, theEnableAdditiveColor);
+			}
+			break;
+		case EffectType::Reanim:
+			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+			{
+				aReanimation->colorOverride = theColor;
+				aReanimation->enableExtraAdditiveDraw = theEnableAdditiveColor;
+				aReanimation->extraAdditiveColor = theAdditiveColor;
+				aReanimation->enableExtraOverlayDraw = theEnableOverlayColor;
+				aReanimation->extraOverlayColor = theOverlayColor;
+				aReanimation->PropogateColorToAttachments();
+			}
+			break;
+		case EffectType::Attachment:
+			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
+				aNested->PropogateColor(theColor, theEnableAdditiveColor, theAdditiveColor, theEnableOverlayColor,
+					theOverlayColor);
+			break;
+		default:
+			break;
+		}
+	}
+}
+
+void Attachment::OverrideScale(float theScale)
+{
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	{
+		switch (anEntry.effectKind)
+		{
+		case EffectType::Particle:
+			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+				aSystem->OverrideScale(nullptr, theScale);
+			break;
+		case EffectType::Reanim:
+			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+				aReanimation->OverrideScale(theScale, theScale);
+			break;
+		case EffectType::Attachment:
+			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
+				aNested->OverrideScale(theScale);
+			break;
+		default:
+			break;
+		}
+	}
+}
+
+void Attachment::CrossFade(const char* theCrossFadeName)
+{
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	{
+		if (anEntry.effectKind != EffectType::Particle)
+			continue;
+		if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+			aSystem->CrossFade(theCrossFadeName);
+	}
+}
+
+void Attachment::Draw(Vorla::Graphics* g, bool theParentHidden)
+{
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	{
+		if (theParentHidden && anEntry.dontDrawIfParentHidden)
+			continue;
+		switch (anEntry.effectKind)
+		{
+		case EffectType::Particle:
+			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+				aSystem->Draw(g);
+			break;
+		case EffectType::Trail:
+			if (Trail* aTrail = TrailOf(anEntry.effectID))
+				aTrail->Draw(g);
+			break;
+		case EffectType::Reanim:
+			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+				aReanimation->DrawAllRenderGroups(g);
+			break;
+		case EffectType::Attachment:
+			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
+				aNested->Draw(g, theParentHidden);
+			break;
+		default:
+			break;
+		}
+	}
+}
+
+void Attachment::Detach()
+{
+	const uint32_t anOwnId = OwnIdOf(this);
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	{
+		switch (anEntry.effectKind)
+		{
+		case EffectType::Particle:
+			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+				aSystem->isAttachment = false;
+			break;
+		case EffectType::Trail:
+			if (Trail* aTrail = TrailOf(anEntry.effectID))
+				aTrail->isAttachment = false;
+			break;
+		case EffectType::Reanim:
+			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+				aReanimation->isAttachment = false;
+			break;
+		case EffectType::Attachment:
+			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
+				aNested->Detach();
+			break;
+		default:
+			break;
+		}
+	}
+	if (!StillThere(this, anOwnId))
+		return;
+	for (AttachmentEntry& anEntry : effects)
+		anEntry.effectID = 0;
+	numEffects = 0;
+	dead = true;
+}
+
+void Attachment::AttachmentDie()
+{
+	const uint32_t anOwnId = OwnIdOf(this);
+	if (numEffects > 0 && gEffectSystem != nullptr)
+	{
+		for (const AttachmentEntry& anEntry : EntryCopy(*this))
+		{
+			switch (anEntry.effectKind)
+			{
+			case EffectType::Particle:
+				if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+					aSystem->ParticleSystemDie();
+				break;
+			case EffectType::Trail:
+				if (Trail* aTrail = TrailOf(anEntry.effectID))
+					aTrail->dead = true;
+				break;
+			case EffectType::Reanim:
+				if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+					aReanimation->ReanimationDie();
+				break;
+			case EffectType::Attachment:
+				if (Attachment* aNested = AttachmentOf(anEntry.effectID))
+				{
+					if (aNested->numEffects > 0)
+						aNested->AttachmentDie();
+					else
+						aNested->dead = true;
+				}
+				break;
+			default:
+				break;
+			}
+		}
+		if (!StillThere(this, anOwnId))
+			return;
+		for (AttachmentEntry& anEntry : effects)
+			anEntry.effectID = 0;
+		numEffects = 0;
+	}
+	dead = true;
+}
+
+// ---- The pool ----
+
+AttachmentHolder::~AttachmentHolder()
+{
+	DisposeHolder();
+}
+
+void AttachmentHolder::InitializeHolder()
+{
+	attachments.DataArrayInitialize(1024, "attachments");
+}
+
+// Freeing a slot runs the attachment's destructor, which kills what it still holds while there
+// is an effect system to reach it through.
+void AttachmentHolder::DisposeHolder()
+{
+	attachments.DataArrayDispose();
+}
+
+Attachment* AttachmentHolder::AllocAttachment()
+{
+	if (attachments.size + 1 >= attachments.maxSize)
+	{
+		for (uint32_t i = 0; i < attachments.maxUsedCount; i++)
+		{
+			if (attachments.ids[i] <= 0xFFFF)
+				continue;
+			Attachment& anAttachment = attachments.block[i];
+			RemoveGoneEntries(anAttachment, GoneRule::Purge);
+			if (anAttachment.numEffects == 0)
+				anAttachment.dead = true;
+		}
+		for (uint32_t i = 0; i < attachments.maxUsedCount; i++)
+		{
+			if (attachments.ids[i] > 0xFFFF && attachments.block[i].dead)
+				attachments.DataArrayFree(&attachments.block[i]);
+		}
+	}
+	return attachments.DataArrayAlloc();
+}
+
+// ---- Functions on an owner's id ----
+
+void AttachmentUpdateAndMove(AttachmentID& theAttachmentID, float theX, float theY)
+{
+	if (theAttachmentID == 0)
+		return;
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	if (anAttachment != nullptr)
+	{
+		anAttachment->Update();
+		anAttachment = AttachmentOf(theAttachmentID);
+	}
+	if (anAttachment == nullptr)
+	{
+		theAttachmentID = 0;
+		return;
+	}
+	anAttachment->SetPosition(Vorla::VorlaVector2(theX, theY));
+}
+
+void AttachmentUpdateAndSetMatrix(AttachmentID& theAttachmentID, Vorla::VorlaTransform2D& theMatrix)
+{
+	if (theAttachmentID == 0)
+		return;
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	if (anAttachment != nullptr)
+	{
+		anAttachment->Update();
+		anAttachment = AttachmentOf(theAttachmentID);
+	}
+	if (anAttachment == nullptr)
+	{
+		theAttachmentID = 0;
+		return;
+	}
+	anAttachment->SetMatrix(theMatrix);
+}
+
+void AttachmentOverrideColor(AttachmentID& theAttachmentID, const Vorla::Color& theColor)
+{
+	if (Attachment* anAttachment = AttachmentOf(theAttachmentID))
+		anAttachment->OverrideColor(theColor);
+}
+
+void AttachmentOverrideScale(AttachmentID& theAttachmentID, float theScale)
+{
+	if (Attachment* anAttachment = AttachmentOf(theAttachmentID))
+		anAttachment->OverrideScale(theScale);
+}
+
+void AttachmentPropogateColor(AttachmentID& theAttachmentID, const Vorla::Color& theColor, bool theEnableAdditiveColor,
+	const Vorla::Color& theAdditiveColor, bool theEnableOverlayColor, const Vorla::Color& theOverlayColor)
+{
+	if (Attachment* anAttachment = AttachmentOf(theAttachmentID))
+		anAttachment->PropogateColor(theColor, theEnableAdditiveColor, theAdditiveColor, theEnableOverlayColor,
+			theOverlayColor);
+}
+
+void AttachmentCrossFade(AttachmentID& theAttachmentID, const char* theCrossFadeName)
+{
+	if (Attachment* anAttachment = AttachmentOf(theAttachmentID))
+		anAttachment->CrossFade(theCrossFadeName);
+}
+
+void AttachmentDraw(AttachmentID& theAttachmentID, Vorla::Graphics* g, bool theParentHidden)
+{
+	if (Attachment* anAttachment = AttachmentOf(theAttachmentID))
+		anAttachment->Draw(g, theParentHidden);
+}
+
+void AttachmentDie(AttachmentID& theAttachmentID)
+{
+	if (theAttachmentID == 0)
+		return;
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	theAttachmentID = 0;
+	if (anAttachment != nullptr)
+		anAttachment->AttachmentDie();
+}
+
+void AttachmentDetach(AttachmentID& theAttachmentID)
+{
+	if (theAttachmentID == 0)
+		return;
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	theAttachmentID = 0;
+	if (anAttachment != nullptr)
+		anAttachment->Detach();
+}
+
+void AttachmentReanimTypeDie(AttachmentID& theAttachmentID, ReanimationType theReanimType)
+{
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	if (anAttachment == nullptr)
+		return;
+	for (const AttachmentEntry& anEntry : EntryCopy(*anAttachment))
+	{
+		if (anEntry.effectKind != EffectType::Reanim)
+			continue;
+		Reanimation* aReanimation = ReanimationOf(anEntry.effectID);
+		if (aReanimation != nullptr && aReanimation->reanimationType == theReanimType)
+			aReanimation->ReanimationDie();
+	}
+}
+
+void AttachmentDetachCrossFadeParticleType(AttachmentID& theAttachmentID, ParticleEffect theParticleEffect,
+	const char* theCrossFadeName)
+{
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	if (anAttachment == nullptr)
+		return;
+	const int anEffect = static_cast<int>(theParticleEffect);
+	const TarvParticleDefinition* aDefinition =
+		gParticleDefArray != nullptr && anEffect >= 0 && anEffect < gParticleDefCount ? &gParticleDefArray[anEffect] : nullptr;
+	// NOTE: particle systems never reach attachments, so the entries can be removed in place.
+	for (int i = 0; i < anAttachment->numEffects;)
+	{
+		const AttachmentEntry& anEntry = anAttachment->effects[i];
+		TarvParticleSystem* aSystem = anEntry.effectKind == EffectType::Particle ? ParticleSystemOf(anEntry.effectID) : nullptr;
+		if (aSystem == nullptr || aDefinition == nullptr || aSystem->particleDef != aDefinition)
+		{
+			i++;
+			continue;
+		}
+		RemoveEntryAt(*anAttachment, i);
+		if (theCrossFadeName == nullptr)
+		{
+			aSystem->ParticleSystemDie();
+			continue;
+		}
+		aSystem->isAttachment = false;
+		// A system that starts no cross-fade would otherwise play on unowned for ever.
+		if (!aSystem->CrossFade(theCrossFadeName))
+			aSystem->ParticleSystemDie();
+	}
+	if (anAttachment->numEffects == 0)
+	{
+		anAttachment->dead = true;
+		theAttachmentID = 0;
+	}
+}
+
+Reanimation* FindReanimAttachment(AttachmentID& theAttachmentID)
+{
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	if (anAttachment == nullptr)
+		return nullptr;
+	for (int i = 0; i < anAttachment->numEffects; i++)
+	{
+		const AttachmentEntry& anEntry = anAttachment->effects[i];
+		if (anEntry.effectKind != EffectType::Reanim)
+			continue;
+		if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+			return aReanimation;
+	}
+	return nullptr;
+}
+
+AttachmentEntry* FindFirstAttachment(AttachmentID& theAttachmentID)
+{
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	if (anAttachment == nullptr || anAttachment->numEffects <= 0)
+		return nullptr;
+	return &anAttachment->effects[0];
+}
+
+AttachmentEntry* AttachReanim(AttachmentID& theAttachmentID, Reanimation* theReanimation, float theOffsetX, float theOffsetY)
+{
+	if (theReanimation == nullptr || gEffectSystem == nullptr || gEffectSystem->reanimationHolder == nullptr)
+		return nullptr;
+	const uint32_t anId = PoolIdOf(gEffectSystem->reanimationHolder->reanimations, theReanimation);
+	if (anId == 0)
+		return nullptr;
+	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, EffectType::Reanim, anId, theOffsetX, theOffsetY);
+	if (anEntry != nullptr)
+		theReanimation->isAttachment = true;
+	return anEntry;
+}
+
+AttachmentEntry* AttachParticle(AttachmentID& theAttachmentID, TarvParticleSystem* theParticleSystem, float theOffsetX,
+	float theOffsetY)
+{
+	if (theParticleSystem == nullptr || gEffectSystem == nullptr || gEffectSystem->particleHolder == nullptr)
+		return nullptr;
+	const uint32_t anId = PoolIdOf(gEffectSystem->particleHolder->particleSystems, theParticleSystem);
+	if (anId == 0)
+		return nullptr;
+	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, EffectType::Particle, anId, theOffsetX, theOffsetY);
+	if (anEntry != nullptr)
+		theParticleSystem->isAttachment = true;
+	return anEntry;
+}
+
+AttachmentEntry* AttachTrail(AttachmentID& theAttachmentID, Trail* theTrail, float theOffsetX, float theOffsetY)
+{
+	if (theTrail == nullptr || gEffectSystem == nullptr || gEffectSystem->trailHolder == nullptr)
+		return nullptr;
+	const uint32_t anId = PoolIdOf(gEffectSystem->trailHolder->trails, theTrail);
+	if (anId == 0)
+		return nullptr;
+	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, EffectType::Trail, anId, theOffsetX, theOffsetY);
+	if (anEntry != nullptr)
+		theTrail->isAttachment = true;
+	return anEntry;
+}
+
+AttachmentEntry* CreateEffectAttachment(AttachmentID& theAttachmentID, EffectType theEffectType, unsigned theEffectID,
+	float theOffsetX, float theOffsetY)
+{
+	return AppendEntry(theAttachmentID, theEffectType, theEffectID, theOffsetX, theOffsetY);
+}
+
+bool IsFullOfAttachments(AttachmentID& theAttachmentID)
+{
+	const Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	return anAttachment != nullptr && anAttachment->numEffects >= MAX_EFFECTS_PER_ATTACHMENT;
+}

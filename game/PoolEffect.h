@@ -1,0 +1,10 @@
+// The animated water of pool levels: a caustic texture made from the pool images.
+// NOTE: least form. Still missing: the caustic buffer and texture, their update and drawing.
+#pragma once
+
+class PoolEffect
+{
+public:
+	void PoolEffectInitialize() {}
+	void PoolEffectDispose() {}
+};

@@ -1,0 +1,13 @@
+// The seed chooser: the packets a player picks for a level before it starts.
+// NOTE: least form. Still missing: the packet grid, the chosen bank, the almanac and store buttons
+// and the vove view.
+#pragma once
+#include "framework/Widget.h"
+
+class VoveApp;
+
+class SeedChooserScreen : public Vorla::Widget
+{
+public:
+	SeedChooserScreen() = default;
+};
