@@ -1,182 +1,215 @@
-// The game application's modes: the mode classes, the level kinds of the current level, the
-// challenge table's rows, the rules derived from the player profile, seeds and level texts.
-// NOTE: neutral bodies for now; every predicate is false, every count 0 and every text empty.
+// The application's game-mode part: the mode classes, the level kinds the board, the mode rules,
+// plants and zombies ask all the time, the rules derived from the player profile (seeds owned,
+// unlocks, trophies) and the texts of stages and log lines.
 #include "game/VoveApp.h"
+
+#include "effects/TarvStringFile.h"
+#include "framework/Common.h"
+#include "game/Board.h"
+#include "game/Plant.h"
+#include "game/Ririra.h"
+#include "game/system/PlayerInfo.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace
+{
+
+// Adventure levels 11-20, 31-40 and 50 are played at night.
+constexpr uint64_t kNightLevels = 0x401ff801ff800ull;
+constexpr int kSeedsAllKinds = 49;
+// The store items 0 to 8 are the plants 40 to 48.
+constexpr int kFirstStorePlant = 40;
+constexpr int kLastStorePlant = 48;
+constexpr int kTreeOfWisdomRecord = GAME_MODE_TREE_OF_WISDOM - 1;
+
+// A damaged profile may hold a level below 1; the seed rules count it as level 1.
+int SeedLevel(int theLevel)
+{
+	return std::max(theLevel, 1);
+}
+
+bool InRange(int theValue, int theLow, int theHigh)
+{
+	return theValue >= theLow && theValue <= theHigh;
+}
+
+// The board's level counts only in adventure; without a board there is no level.
+bool IsAdventureLevel(const VoveApp& theApp, int theLevel)
+{
+	return theApp.board != nullptr && theApp.gameMode == GAME_MODE_ADVENTURE && theApp.board->level == theLevel;
+}
+
+} // namespace
+
+// ---- Mode classes ----
 
 bool VoveApp::IsAdventureMode()
 {
-	return false;
+	return gameMode == GAME_MODE_ADVENTURE;
 }
 
 bool VoveApp::IsSurvivalMode()
 {
-	return false;
+	return InRange(gameMode, GAME_MODE_SURVIVAL_DAY_NORMAL, GAME_MODE_SURVIVAL_ROOF_ENDLESS);
 }
 
 bool VoveApp::IsPuzzleMode()
 {
-	return false;
+	return InRange(gameMode, GAME_MODE_SCARY_POTTER_1, GAME_MODE_I_RIRIRA_ENDLESS);
 }
 
 bool VoveApp::IsChallengeMode()
 {
-	return false;
+	return !IsAdventureMode() && !IsSurvivalMode() && !IsPuzzleMode();
 }
 
-bool VoveApp::IsSurvivalNormal(GameMode)
+bool VoveApp::IsSurvivalNormal(GameMode theMode)
 {
-	return false;
+	return InRange(theMode, GAME_MODE_SURVIVAL_DAY_NORMAL, GAME_MODE_SURVIVAL_ROOF_NORMAL);
 }
 
-bool VoveApp::IsSurvivalHard(GameMode)
+bool VoveApp::IsSurvivalHard(GameMode theMode)
 {
-	return false;
+	return InRange(theMode, GAME_MODE_SURVIVAL_DAY_HARD, GAME_MODE_SURVIVAL_ROOF_HARD);
 }
 
-bool VoveApp::IsSurvivalEndless(GameMode)
+bool VoveApp::IsSurvivalEndless(GameMode theMode)
 {
-	return false;
+	return InRange(theMode, GAME_MODE_SURVIVAL_DAY_ENDLESS, GAME_MODE_SURVIVAL_ROOF_ENDLESS);
 }
 
-bool VoveApp::IsEndlessScaryPotter(GameMode)
+bool VoveApp::IsEndlessScaryPotter(GameMode theMode)
 {
-	return false;
+	return theMode == GAME_MODE_SCARY_POTTER_ENDLESS;
 }
 
-bool VoveApp::IsEndlessIRirira(GameMode)
+bool VoveApp::IsEndlessIRirira(GameMode theMode)
 {
-	return false;
+	return theMode == GAME_MODE_I_RIRIRA_ENDLESS;
 }
+
+// ---- Level kinds ----
 
 bool VoveApp::IsWallnutBowlingLevel()
 {
-	return false;
+	if (board == nullptr)
+		return false;
+	return gameMode == GAME_MODE_WALL_NUT_BOWLING || gameMode == GAME_MODE_WALL_NUT_BOWLING_EXTREME ||
+		IsAdventureLevel(*this, 5);
 }
 
 bool VoveApp::IsSlotMachineLevel()
 {
-	return false;
+	return board != nullptr && gameMode == GAME_MODE_SLOT_MACHINE;
 }
 
 bool VoveApp::IsWhackARiriraLevel()
 {
-	return false;
+	return board != nullptr && (gameMode == GAME_MODE_WHACK_A_RIRIRA || IsAdventureLevel(*this, 15));
 }
 
 bool VoveApp::IsLittleTroubleLevel()
 {
-	return false;
+	return board != nullptr && (gameMode == GAME_MODE_LITTLE_TROUBLE || IsAdventureLevel(*this, 25));
 }
 
 bool VoveApp::IsScaryPotterLevel()
 {
-	return false;
+	return InRange(gameMode, GAME_MODE_SCARY_POTTER_1, GAME_MODE_SCARY_POTTER_ENDLESS) || IsAdventureLevel(*this, 35);
 }
 
 bool VoveApp::IsStormyNightLevel()
 {
-	return false;
+	return board != nullptr && (gameMode == GAME_MODE_DARK_STORMY_NIGHT || IsAdventureLevel(*this, 40));
 }
 
 bool VoveApp::IsBungeeBlitzLevel()
 {
-	return false;
+	return board != nullptr && (gameMode == GAME_MODE_BUNGEE_BLITZ || IsAdventureLevel(*this, 45));
 }
 
 bool VoveApp::IsMiniBossLevel()
 {
-	return false;
+	return IsAdventureLevel(*this, 10) || IsAdventureLevel(*this, 20) || IsAdventureLevel(*this, 30);
 }
 
 bool VoveApp::IsFinalBossLevel()
 {
-	return false;
+	return board != nullptr && (gameMode == GAME_MODE_FINAL_BOSS || IsAdventureLevel(*this, 50));
 }
 
 bool VoveApp::IsSquirrelLevel()
 {
-	return false;
+	return board != nullptr && gameMode == GAME_MODE_SQUIRREL;
 }
 
 bool VoveApp::IsShovelLevel()
 {
-	return false;
+	return board != nullptr && gameMode == GAME_MODE_CAN_YOU_DIG_IT;
 }
 
 bool VoveApp::IsIRiriraLevel()
 {
-	return false;
+	return board != nullptr && InRange(gameMode, GAME_MODE_I_RIRIRA_1, GAME_MODE_I_RIRIRA_ENDLESS);
 }
 
 bool VoveApp::IsArtChallenge()
 {
-	return false;
+	if (board == nullptr)
+		return false;
+	return gameMode == GAME_MODE_SEEING_STARS || gameMode == GAME_MODE_ART_CHALLENGE_WALL_NUT ||
+		gameMode == GAME_MODE_ART_CHALLENGE_SUNFLOWER;
 }
 
 bool VoveApp::IsContinuousChallenge()
 {
-	return false;
+	switch (gameMode)
+	{
+	case GAME_MODE_DADERODER:
+	case GAME_MODE_DADERODER_TWIST:
+	case GAME_MODE_UPSELL:
+	case GAME_MODE_INTRO:
+		return true;
+	case GAME_MODE_SLOT_MACHINE:
+	case GAME_MODE_SEEING_STARS:
+	case GAME_MODE_FINAL_BOSS:
+	case GAME_MODE_ART_CHALLENGE_WALL_NUT:
+	case GAME_MODE_ART_CHALLENGE_SUNFLOWER:
+		return board != nullptr;
+	default:
+		return IsAdventureLevel(*this, 50);
+	}
 }
 
 bool VoveApp::IsChallengeWithoutSeedBank()
 {
-	return false;
+	switch (gameMode)
+	{
+	case GAME_MODE_ITS_RAINING_SEEDS:
+	case GAME_MODE_ZEN_GARDEN:
+	case GAME_MODE_TREE_OF_WISDOM:
+	case GAME_MODE_UPSELL:
+	case GAME_MODE_INTRO:
+		return true;
+	case GAME_MODE_WHACK_A_RIRIRA:
+	case GAME_MODE_SQUIRREL:
+		return board != nullptr;
+	default:
+		return InRange(gameMode, GAME_MODE_SCARY_POTTER_1, GAME_MODE_SCARY_POTTER_ENDLESS) || IsAdventureLevel(*this, 15) ||
+			IsAdventureLevel(*this, 35);
+	}
 }
 
 bool VoveApp::IsNight()
 {
-	return false;
+	if (playerInfo == nullptr || !InRange(playerInfo->level, 0, 50))
+		return false;
+	return ((kNightLevels >> playerInfo->level) & 1) != 0;
 }
 
-bool VoveApp::HasFinishedAdventure()
-{
-	return false;
-}
-
-bool VoveApp::IsFirstTimeAdventureMode()
-{
-	return false;
-}
-
-bool VoveApp::CanShowAlmanac()
-{
-	return false;
-}
-
-bool VoveApp::CanShowStore()
-{
-	return false;
-}
-
-bool VoveApp::CanShowZenGarden()
-{
-	return false;
-}
-
-bool VoveApp::CanSpawnYetis()
-{
-	return false;
-}
-
-bool VoveApp::EarnedGoldTrophy()
-{
-	return false;
-}
-
-bool VoveApp::CanDoCandyBurstMode()
-{
-	return false;
-}
-
-bool VoveApp::CanDoBoogieMode()
-{
-	return false;
-}
-
-bool VoveApp::CanDoFlowerDropMode()
-{
-	return false;
-}
+// ---- The challenge table ----
 
 int VoveApp::GetCurrentChallengeIndex()
 {
@@ -185,52 +218,171 @@ int VoveApp::GetCurrentChallengeIndex()
 
 const ChallengeDefinition& VoveApp::GetCurrentChallengeDef()
 {
-	// NOTE: stands in for the challenge table's row until the table is linked in.
-	static const ChallengeDefinition kNoRow = { GAME_MODE_ADVENTURE, 0, CHALLENGE_PAGE_SURVIVAL, 0, 0, "" };
-	return kNoRow;
+	return GetChallengeDefinition(GetCurrentChallengeIndex());
 }
 
-bool VoveApp::HasBeatenChallenge(GameMode)
+// ---- Profile rules ----
+
+bool VoveApp::HasFinishedAdventure()
 {
-	return false;
+	return playerInfo != nullptr && playerInfo->finishedAdventure >= 1;
 }
 
-int VoveApp::GetNumTrophies(ChallengePage)
+bool VoveApp::IsFirstTimeAdventureMode()
 {
-	return 0;
+	return gameMode == GAME_MODE_ADVENTURE && (playerInfo == nullptr || playerInfo->finishedAdventure == 0);
+}
+
+bool VoveApp::CanShowAlmanac()
+{
+	return playerInfo != nullptr && (HasFinishedAdventure() || playerInfo->level >= 15);
+}
+
+bool VoveApp::CanShowStore()
+{
+	return playerInfo != nullptr && (HasFinishedAdventure() || playerInfo->storeUnlocked != 0 || playerInfo->level >= 25);
+}
+
+bool VoveApp::CanShowZenGarden()
+{
+	return playerInfo != nullptr && (HasFinishedAdventure() || playerInfo->level >= 45);
+}
+
+bool VoveApp::CanSpawnYetis()
+{
+	if (playerInfo == nullptr)
+		return false;
+	if (playerInfo->finishedAdventure >= 2)
+		return true;
+	return playerInfo->finishedAdventure == 1 && playerInfo->level >= GetRiriraDefinition(RIRIRA_YETI).startingLevel;
+}
+
+bool VoveApp::HasBeatenChallenge(GameMode theMode)
+{
+	if (playerInfo == nullptr || !InRange(theMode, 1, PlayerInfo::NUM_CHALLENGE_RECORDS))
+		return false;
+	if (IsSurvivalEndless(theMode) || IsEndlessScaryPotter(theMode) || IsEndlessIRirira(theMode))
+		return false;
+	const uint32_t aRecord = playerInfo->challengeRecords[theMode - 1];
+	if (IsSurvivalNormal(theMode))
+		return aRecord >= 5;
+	if (IsSurvivalHard(theMode))
+		return aRecord >= 10;
+	return aRecord >= 1;
+}
+
+int VoveApp::GetNumTrophies(ChallengePage thePage)
+{
+	if (playerInfo == nullptr)
+		return 0;
+	int aCount = 0;
+	for (const ChallengeDefinition& aDef : gChallengeDefs)
+		if (aDef.page == thePage && HasBeatenChallenge(aDef.challengeMode))
+			aCount++;
+	return aCount;
 }
 
 int VoveApp::TrophiesNeedForGoldSunflower()
 {
-	return 0;
+	if (playerInfo == nullptr)
+		return 0;
+	return 48 - GetNumTrophies(CHALLENGE_PAGE_SURVIVAL) - GetNumTrophies(CHALLENGE_PAGE_MINIGAME) -
+		GetNumTrophies(CHALLENGE_PAGE_PUZZLE);
 }
 
-SeedType VoveApp::GetAwardSeedForLevel(int)
+bool VoveApp::EarnedGoldTrophy()
 {
-	return static_cast<SeedType>(0);
+	return HasFinishedAdventure() && TrophiesNeedForGoldSunflower() <= 0;
+}
+
+bool VoveApp::CanDoCandyBurstMode()
+{
+	return playerInfo != nullptr && playerInfo->challengeRecords[kTreeOfWisdomRecord] >= 1000;
+}
+
+bool VoveApp::CanDoBoogieMode()
+{
+	return playerInfo != nullptr && playerInfo->challengeRecords[kTreeOfWisdomRecord] >= 500;
+}
+
+bool VoveApp::CanDoFlowerDropMode()
+{
+	return playerInfo != nullptr && playerInfo->challengeRecords[kTreeOfWisdomRecord] >= 100;
+}
+
+// ---- Seeds ----
+
+SeedType VoveApp::GetAwardSeedForLevel(int theLevel)
+{
+	const int aLevel = SeedLevel(theLevel);
+	const int a = (aLevel - 1) / 10;
+	const int b = (aLevel - 1) % 10;
+	if (b == 9)
+		return static_cast<SeedType>(a <= 4 ? 8 * a + 8 : 40);
+	return static_cast<SeedType>(std::min(8 * a + b + (b < 4 ? 1 : 0), 40));
 }
 
 int VoveApp::GetSeedsAvailable()
 {
-	return 0;
+	if (playerInfo == nullptr)
+		return 0;
+	const int aLevel = SeedLevel(playerInfo->level);
+	if (HasFinishedAdventure() || aLevel > 50)
+		return kSeedsAllKinds;
+	const int a = (aLevel - 1) / 10;
+	const int b = (aLevel - 1) % 10;
+	if (b == 9)
+		return 8 * a + 8;
+	return 8 * a + b + (b < 4 ? 1 : 0);
 }
 
-bool VoveApp::HasSeedType(SeedType)
+bool VoveApp::HasSeedType(SeedType theSeedType)
 {
-	return false;
+	if (playerInfo == nullptr)
+		return false;
+	if (InRange(theSeedType, kFirstStorePlant, kLastStorePlant))
+		return playerInfo->purchases[theSeedType - kFirstStorePlant] != 0;
+	if (HasFinishedAdventure() || playerInfo->level > 50)
+		return theSeedType < kSeedsAllKinds;
+	return theSeedType < GetSeedsAvailable();
 }
 
-std::string VoveApp::GetStageString(int)
+// ---- Texts ----
+
+std::string VoveApp::GetStageString(int theLevel)
 {
-	return std::string();
+	const int anArea = std::clamp((theLevel - 1) / 10 + 1, 1, 6);
+	const int aStage = theLevel - (anArea - 1) * 10;
+	return Vorla::StrFormat("%d-%d", anArea, aStage);
 }
 
-std::string VoveApp::Pluralize(int, const char*, const char*)
+std::string VoveApp::Pluralize(int theCount, const char* theSingular, const char* thePlural)
 {
-	return std::string();
+	const char* aText = theCount == 1 ? theSingular : thePlural;
+	return TarvReplaceNumberString(aText != nullptr ? aText : "", "{COUNT}", theCount);
 }
 
 std::string VoveApp::GetCurrentLevelName()
 {
-	return std::string();
+	// NOTE: the loading thread asks too; the scene is read first and stays 0 until loading ends.
+	switch (gameScene)
+	{
+	case APP_SCENE_GAME_LOADING:
+		return "Game Loading";
+	case APP_SCENE_GAME_SELECTOR:
+		return "Game Selector";
+	case APP_SCENE_AWARD_SCREEN:
+		return "Award Screen";
+	case APP_SCENE_CHALLENGE_SCREEN:
+		return "Challenge Screen";
+	default:
+		break;
+	}
+	Board* aBoard = board;
+	if (aBoard == nullptr)
+		return "Not Playing";
+	if (gameMode >= 1)
+		return GetCurrentChallengeDef().challengeName;
+	const std::string aStage = GetStageString(aBoard->level);
+	return HasFinishedAdventure() ? "F" + aStage : aStage;
 }

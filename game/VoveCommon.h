@@ -1,8 +1,73 @@
-// Free helpers the whole game shares. For now only the two names of a player's saved level in
-// progress; the grid range tests, image tiling, the game's text field and check box and the
-// day counter join them with the game modes.
+// Free helpers the whole game shares: range tests on the vove grid, image tiling, the game's
+// text field and check box, the day counter of the zen garden and the store, and the two names
+// of a player's saved level in progress.
 #pragma once
+#include "framework/EditWidget.h"
+
+#include <cstdint>
 #include <string>
+#include <string_view>
+
+namespace Vorla
+{
+class Checkbox;
+class CheckboxListener;
+class Dialog;
+class EditListener;
+class Graphics;
+class Image;
+} // namespace Vorla
+
+// The game's text field: the toolkit's edit field that upper-cases the first letter typed and
+// passes Escape on to the dialog that owns it.
+class VoveEditWidget : public Vorla::EditWidget
+{
+public:
+	// Not owned; null passes Escape nowhere.
+	Vorla::Dialog* dialog = nullptr;
+	// The next letter typed becomes upper case.
+	bool capitalizeNext = true;
+
+	VoveEditWidget(int theId, Vorla::EditListener* theListener, Vorla::Dialog* theDialog);
+
+	void KeyDown(Vorla::KeyCode theKey) override;
+	void KeyChar(char theChar) override;
+	void KeyText(std::string_view theText) override;
+
+private:
+	// Upper-cases theChar while capitalizeNext is set; a letter of either case clears it.
+	char Capitalize(char theChar);
+};
+
+// The colours of every game text field, in the edit field's colour-slot order.
+extern const int gVoveEditWidgetColors[Vorla::NUM_EDIT_COLORS][4];
+
+// True if some integer within theRange of a (either sign of theRange) is a multiple of b.
+// b = 0 gives false.
+bool ModInRange(int a, int b, int theRange);
+// True if (theCol1, theRow1) lies within theRangeCol columns and theRangeRow rows of
+// (theCol2, theRow2).
+bool GridInRange(int theCol1, int theRow1, int theCol2, int theRow2, int theRangeCol, int theRangeRow);
+
+// Draws theImage side by side from x rightwards until theWidth pixels are covered, the last copy
+// cut to what remains. A null image or one 0 wide draws nothing.
+void TileImageHorizontally(Vorla::Graphics* g, Vorla::Image* theImage, int x, int y, int theWidth);
+// The same downwards with the top rows of the image; a null image or one 0 high draws nothing.
+void TileImageVertically(Vorla::Graphics* g, Vorla::Image* theImage, int x, int y, int theHeight);
+
+// A new game text field (FONT_ZARUDOZEVI16, gVoveEditWidgetColors, caret blink 14). The caller
+// owns it and adds it.
+VoveEditWidget* CreateEditWidget(int theId, Vorla::EditListener* theListener, Vorla::Dialog* theDialog);
+// Draws IMAGE_EDITBOX as a nine-part box around theWidget, 8 pixels wider on each side and
+// 4 pixels taller above and below.
+void DrawEditBox(Vorla::Graphics* g, Vorla::EditWidget* theWidget);
+// A check box with the options screen's two images and the given state. The caller owns it.
+Vorla::Checkbox* MakeNewCheckbox(int theId, Vorla::CheckboxListener* theListener, bool theChecked);
+
+// The day number of theTime (seconds since 1970), 1 January 2000 = 1, from the application's
+// date of it (local, or while a demo records or plays the UTC date of time + the demo's offset).
+// 0 when no date can be formed.
+int GetCurrentDaysSince2000(int64_t theTime);
 
 // The full per-user path of "userdata/game<profile id>_<mode>.v4", the saved level of one
 // player in one game mode (theMode is a GameMode value).

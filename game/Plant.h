@@ -1,0 +1,12 @@
+// Plants: the kinds of seed. For now only the seed-type enumeration the game modes and the
+// application need; the plant record, its definition table and its operations join it with
+// the plants themselves.
+#pragma once
+#include <cstdint>
+
+// A plant kind, 0 to 74 (40 to 47 the upgrade plants, 48 the Imitater); -1 none.
+// NOTE: still missing are the names of the kinds 0 to 74, which come with the plant table.
+enum SeedType : int32_t
+{
+	SEED_NONE = -1,
+};

@@ -1,0 +1,363 @@
+// The game application started for real on the stand-in data set: Init with its window,
+// resources, players, title screen and effect system; the failures that end start-up; the main
+// loop on the manual clock until a quit event; closes asked for from another thread; and the
+// effect-pool and sound helpers over the real effect system.
+#include "game/VoveApp.h"
+
+#include "effects/EffectSystem.h"
+#include "effects/Reanimator.h"
+#include "framework/Common.h"
+#include "framework/ResourceManager.h"
+#include "framework/WidgetManager.h"
+#include "game/Resources.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+#include "game/widget/TitleScreen.h"
+#include "tests/support/AppTestKit.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+#include "tools/standin/StandIn.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// The loader-bar animations the title screen needs at once; the stand-in set has no animations
+// yet, so each test's resource folder carries these two beside the package.
+constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
+										 "<t><x>1</x></t></track>";
+
+// The stand-in set the fixture test wrote; written here when the tests run outside CTest.
+const std::string& StandInFolder()
+{
+	static const std::string kFolder = [] {
+		std::string aFolder = TARVON_STANDIN_DIR;
+		if (!fs::exists(fs::path(aFolder) / "main.pak"))
+		{
+			std::string anError;
+			fs::create_directories(aFolder);
+			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
+		}
+		return aFolder;
+	}();
+	return kFolder;
+}
+
+// The application with counters on the hooks the tests watch.
+class TestVoveApp : public VoveApp
+{
+public:
+	int mShutdownHooks = 0;
+	// Written as "CurUser" when the settings are read, before the current player is chosen.
+	std::string mCurUser;
+	// Pushes a quit event after this many game updates (0: never).
+	uint32_t mQuitAfterUpdates = 0;
+	std::vector<std::string> mArgs;
+	std::vector<char*> mArgv;
+
+	void SetCommandLine(const std::vector<std::string>& theArgs)
+	{
+		mArgs = theArgs;
+		mArgv.clear();
+		for (std::string& anArg : mArgs)
+			mArgv.push_back(anArg.data());
+		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
+	}
+
+	void ShutdownHook() override
+	{
+		mShutdownHooks++;
+		VoveApp::ShutdownHook();
+	}
+
+	void ReadFromRegistry() override
+	{
+		VoveApp::ReadFromRegistry();
+		if (!mCurUser.empty())
+			RegistryWriteString("CurUser", mCurUser);
+	}
+
+	void UpdateFrames() override
+	{
+		VoveApp::UpdateFrames();
+		if (mQuitAfterUpdates != 0 && mUpdateCount == mQuitAfterUpdates)
+		{
+			SDL_Event aQuit = {};
+			aQuit.type = SDL_QUIT;
+			SDL_PushEvent(&aQuit);
+		}
+	}
+};
+
+class VoveAppInitGLTest : public TempDirTest
+{
+protected:
+	VoveAppInitGLTest() :
+		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
+	{
+		fs::create_directories(mResDir);
+		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
+		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
+		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
+		mUI.mEchoToStderr = true;
+		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	}
+
+	~VoveAppInitGLTest() override
+	{
+		mApp.reset();
+		SDL_Quit();
+	}
+
+	TestVoveApp& MakeApp()
+	{
+		mApp = std::make_unique<TestVoveApp>();
+		gVoveApp = mApp.get();
+		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
+		return *mApp;
+	}
+
+	TestVoveApp& InitApp()
+	{
+		TestVoveApp& anApp = MakeApp();
+		anApp.Init();
+		return anApp;
+	}
+
+	// Profiles written by the profile manager into the save folder before the game starts.
+	void WriteProfiles(const std::vector<std::string>& theNames)
+	{
+		// Profile files are written through an application object.
+		VoveApp aWriterApp;
+		Vorla::SetAppDataFolder(mSaveDir);
+		Vorla::MkDir(Vorla::GetAppDataPath("userdata"));
+		ProfileMgr aManager;
+		for (const std::string& aName : theNames)
+		{
+			PlayerInfo* aPlayer = aManager.AddProfile(aName);
+			ASSERT_NE(aPlayer, nullptr);
+			ASSERT_TRUE(aPlayer->SaveDetails());
+		}
+		ASSERT_TRUE(aManager.Save());
+	}
+
+	// A settings-store string as the next start reads it.
+	std::string StoredString(const std::string& theName)
+	{
+		TestVoveApp& anApp = InitApp();
+		std::string aValue;
+		if (!anApp.RegistryReadString(theName, &aValue))
+			aValue = "<none>";
+		return aValue;
+	}
+
+	ManualClock mClock { 1000 };
+	LogCapture mLogs;
+	RecordingSystemUI mUI;
+	ScopedEnv mXdg;
+	std::string mResDir;
+	std::string mSaveDir;
+	std::unique_ptr<TestVoveApp> mApp;
+};
+
+TEST_F(VoveAppInitGLTest, InitBuildsTheTitleScreenAndTheLongLivedParts)
+{
+	TestVoveApp& anApp = InitApp();
+	ASSERT_FALSE(anApp.mShutdown);
+
+	EXPECT_TRUE(mLogs.Contains("session id: " + std::to_string(anApp.sessionId)));
+	EXPECT_NE(anApp.sessionId, 0u);
+	// The variables of the group "Init" are filled.
+	EXPECT_NE(Vorla::IMAGE_BLANK, nullptr);
+	EXPECT_NE(Vorla::IMAGE_DRAVIK_LOGO, nullptr);
+
+	ASSERT_NE(anApp.titleScreen, nullptr);
+	EXPECT_EQ(anApp.mWidgetManager->mFocusWidget, anApp.titleScreen);
+	EXPECT_EQ(anApp.titleScreen->mX, 0);
+	EXPECT_EQ(anApp.titleScreen->mY, 0);
+	EXPECT_EQ(anApp.titleScreen->mWidth, 800);
+	EXPECT_EQ(anApp.titleScreen->mHeight, 600);
+
+	ASSERT_NE(anApp.effectSystem, nullptr);
+	EXPECT_EQ(gEffectSystem, anApp.effectSystem);
+	EXPECT_NE(anApp.keySequenceCheck, nullptr);
+	EXPECT_NE(anApp.altGroanCheck, nullptr);
+
+	ASSERT_EQ(gReanimatorDefCount, NUM_REANIMS);
+	for (ReanimationType aType : { ReanimationType::LoadBar_sprout, ReanimationType::LoadBar_Ririrahead })
+		EXPECT_NE(gReanimatorDefArray[static_cast<int>(aType)].tracks.mArrayData, nullptr) << static_cast<int>(aType);
+	EXPECT_EQ(gReanimatorDefArray[static_cast<int>(ReanimationType::SodRoll)].tracks.mArrayData, nullptr);
+
+	EXPECT_TRUE(fs::is_directory(fs::path(mSaveDir) / "userdata"));
+	EXPECT_EQ(anApp.playerInfo, nullptr);
+	EXPECT_TRUE(mUI.mBoxes.empty());
+}
+
+TEST_F(VoveAppInitGLTest, TheCurrentPlayerIsCurUserElseAnyProfile)
+{
+	struct Case
+	{
+		const char* mName;
+		std::vector<std::string> mProfiles;
+		std::string mCurUser;
+		const char* mExpected;
+	};
+	const Case kCases[] = {
+		{ "the named profile", { "Ann", "Bee" }, "Bee", "Bee" },
+		{ "a name without a profile", { "Ann", "Bee" }, "Zed", "Ann" },
+		{ "no name", { "Bee", "Ann" }, "", "Ann" },
+		{ "no profiles", {}, "Bee", nullptr },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		std::error_code anError;
+		fs::remove_all(mSaveDir, anError);
+		WriteProfiles(aCase.mProfiles);
+		TestVoveApp& anApp = MakeApp();
+		anApp.mCurUser = aCase.mCurUser;
+		anApp.Init();
+		if (aCase.mExpected == nullptr)
+			EXPECT_EQ(anApp.playerInfo, nullptr);
+		else
+		{
+			ASSERT_NE(anApp.playerInfo, nullptr);
+			EXPECT_EQ(anApp.playerInfo->name, aCase.mExpected);
+		}
+		mApp.reset();
+	}
+}
+
+TEST_F(VoveAppInitGLTest, WithoutAResourceListStartUpEnds)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	fs::remove(fs::path(mResDir) / "main.pak");
+	EXPECT_EXIT(InitApp(), testing::ExitedWithCode(1),
+		"Please place main.pak and the properties/ folder into:\n[^\n]*/res");
+}
+
+TEST_F(VoveAppInitGLTest, ABrokenOverrideListIsReportedAndStartUpGoesOn)
+{
+	mTemp.Write("res/resources/resources.xml", "<ResourceManifest><Resources id=\"Init\"><Image");
+	TestVoveApp& anApp = InitApp();
+	ASSERT_EQ(mUI.mBoxes.size(), 1u);
+	EXPECT_NE(mUI.mBoxes[0].mText.find("Please place main.pak"), std::string::npos);
+	EXPECT_FALSE(anApp.mShutdown);
+	EXPECT_NE(anApp.titleScreen, nullptr);
+	EXPECT_NE(Vorla::IMAGE_BLANK, nullptr);
+}
+
+TEST_F(VoveAppInitGLTest, AnInitImageThatCannotLoadEndsStartUp)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	mTemp.Write("res/resources/resources.xml",
+		"<ResourceManifest><Resources id=\"Init\"><Image id=\"IMAGE_BLANK\" path=\"images/NoSuchImage\" />"
+		"</Resources></ResourceManifest>");
+	EXPECT_EXIT(InitApp(), testing::ExitedWithCode(1), "NoSuchImage");
+}
+
+TEST_F(VoveAppInitGLTest, TheMainLoopRunsUntilAQuitEventAndWritesTheSettings)
+{
+	WriteProfiles({ "Ann" });
+	TestVoveApp& anApp = InitApp();
+	ASSERT_NE(anApp.playerInfo, nullptr);
+	anApp.mQuitAfterUpdates = 50;
+	anApp.Start();
+	EXPECT_TRUE(anApp.closeRequested);
+	EXPECT_TRUE(anApp.mShutdown);
+	EXPECT_EQ(anApp.mShutdownHooks, 1);
+	EXPECT_GE(anApp.mUpdateCount, 50u);
+	EXPECT_LE(anApp.mUpdateCount, 52u);
+	anApp.Shutdown();
+	EXPECT_EQ(anApp.mShutdownHooks, 1);
+	mApp.reset();
+
+	EXPECT_EQ(StoredString("CurUser"), "Ann");
+	EXPECT_TRUE(fs::exists(fs::path(mSaveDir) / "userdata" / "user1.dat"));
+}
+
+TEST_F(VoveAppInitGLTest, WithoutAPlayerNoCurrentUserIsWritten)
+{
+	TestVoveApp& anApp = InitApp();
+	anApp.mQuitAfterUpdates = 5;
+	anApp.Start();
+	EXPECT_EQ(anApp.mShutdownHooks, 1);
+	mApp.reset();
+	EXPECT_EQ(StoredString("CurUser"), "<none>");
+}
+
+TEST_F(VoveAppInitGLTest, ACloseFromAnotherThreadOnlySetsFlags)
+{
+	TestVoveApp& anApp = InitApp();
+	std::thread aThread([&anApp] { anApp.CloseRequestAsync(); });
+	aThread.join();
+	EXPECT_TRUE(anApp.closeRequested);
+	EXPECT_TRUE(anApp.mExitUpdateLoop);
+	EXPECT_FALSE(anApp.mShutdown);
+	EXPECT_EQ(anApp.mShutdownHooks, 0);
+
+	bool anUpdated = true;
+	EXPECT_FALSE(anApp.UpdateAppStep(&anUpdated));
+	EXPECT_FALSE(anUpdated);
+	EXPECT_TRUE(anApp.mShutdown);
+	EXPECT_EQ(anApp.mShutdownHooks, 1);
+	// The loading thread never ran, so its stop flag is raised for it.
+	EXPECT_TRUE(anApp.mShutdownRequested);
+}
+
+TEST_F(VoveAppInitGLTest, AnAbortBeforeStartSkipsTheMainLoop)
+{
+	TestVoveApp& anApp = InitApp();
+	anApp.mShutdownRequested = true;
+	anApp.Start();
+	EXPECT_EQ(anApp.mUpdateCount, 0u);
+	EXPECT_EQ(anApp.mShutdownHooks, 0);
+	anApp.Shutdown();
+	EXPECT_EQ(anApp.mShutdownHooks, 1);
+}
+
+TEST_F(VoveAppInitGLTest, ReanimationHelpersResolveOnlyLiveIds)
+{
+	TestVoveApp& anApp = InitApp();
+	ASSERT_NE(anApp.effectSystem, nullptr);
+	EXPECT_EQ(anApp.ReanimationTryToGet(0), nullptr);
+
+	Reanimation* aReanim = anApp.AddReanimation(10, 20, 0, ReanimationType::LoadBar_sprout);
+	ASSERT_NE(aReanim, nullptr);
+	uint32_t anId = anApp.ReanimationGetID(aReanim);
+	EXPECT_EQ(anApp.ReanimationTryToGet(anId), aReanim);
+	EXPECT_EQ(anApp.ReanimationGet(anId), aReanim);
+	// A slot beyond the pool, as a damaged saved level could name.
+	EXPECT_EQ(anApp.ReanimationGet(0xFFFF | (1u << 16)), nullptr);
+
+	anApp.RemoveReanimation(anId);
+	EXPECT_TRUE(aReanim->dead);
+	anApp.effectSystem->ProcessDeleteQueue();
+	EXPECT_EQ(anApp.ReanimationTryToGet(anId), nullptr);
+	uint32_t aCount = anApp.effectSystem->reanimationHolder->reanimations.size;
+	anApp.RemoveReanimation(anId);
+	EXPECT_EQ(anApp.effectSystem->reanimationHolder->reanimations.size, aCount);
+
+	// The 1025th reanimation finds the pool full.
+	for (uint32_t i = aCount; i < 1024; i++)
+		ASSERT_NE(anApp.AddReanimation(0, 0, 0, ReanimationType::LoadBar_sprout), nullptr) << i;
+	EXPECT_EQ(anApp.AddReanimation(0, 0, 0, ReanimationType::LoadBar_sprout), nullptr);
+	EXPECT_EQ(anApp.effectSystem->reanimationHolder->reanimations.size, 1024u);
+}
+
+} // namespace
+} // namespace TarvonTest
