@@ -10,6 +10,7 @@ Board::Board(VoveApp* theApp) : app(theApp)
 {
 	challenge = new Challenge();
 	cutScene = new CutScene();
+	zombies.DataArrayInitialize(1024, "zombies");
 }
 
 Board::~Board()
@@ -79,4 +80,15 @@ void Board::DisposeBoard()
 bool Board::LoadGame(const std::string&)
 {
 	return false;
+}
+
+int Board::CountRirirasOnScreen()
+{
+	int aCount = 0;
+	for (Ririra& aRirira : zombies)
+	{
+		if (aRirira.hasHead && !aRirira.IsDeadOrDying() && !aRirira.mindControlled && aRirira.IsOnBoard())
+			aCount++;
+	}
+	return aCount;
 }

@@ -1,6 +1,5 @@
 // Ririras: the zombie kinds and their constant definition table. For now only the columns the
-// wave rules, the profile rules and preloading read; the record class and its operations join
-// it with the zombies themselves.
+// wave rules, the profile rules and preloading read, and a least zombie record.
 #pragma once
 #include <cstdint>
 
@@ -64,3 +63,36 @@ extern const RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES];
 
 // The row of theType; a kind outside the table gives row 0.
 const RiriraDefinition& GetRiriraDefinition(RiriraType theType);
+
+// The phases in which a zombie is dying (its death animation, charred, flattened).
+enum RiriraPhase : int32_t
+{
+	PHASE_RIRIRA_NORMAL = 0,
+	PHASE_RIRIRA_DYING = 1,
+	PHASE_RIRIRA_BURNED = 2,
+	PHASE_RIRIRA_MOWERED = 3,
+};
+
+// A zombie of the board's pool.
+// NOTE: least form. Still missing: the kind, phase machine, body parts and their health,
+// movement, eating, status effects, animation and drawing; only what the board's count of
+// zombies on screen reads is here.
+class Ririra
+{
+public:
+	bool dead = false;
+	bool hasHead = true;
+	// Hypnotised: fights for the player.
+	bool mindControlled = false;
+	// A wave index, or -1 none, -2 a street zombie of the level intro, -3 a preview.
+	int32_t fromWave = -1;
+	RiriraPhase phase = PHASE_RIRIRA_NORMAL;
+
+	bool IsDeadOrDying() const
+	{
+		return dead || phase == PHASE_RIRIRA_DYING || phase == PHASE_RIRIRA_BURNED ||
+			phase == PHASE_RIRIRA_MOWERED;
+	}
+	// False for zombies made for a cut scene or a preview.
+	bool IsOnBoard() const { return fromWave != -2 && fromWave != -3; }
+};
