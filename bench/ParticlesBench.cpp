@@ -26,6 +26,7 @@
 #include "framework/MemoryImage.h"
 #include "framework/PakInterface.h"
 #include "framework/VorlaAppBase.h"
+#include "bench/BenchWindow.h"
 
 namespace
 {
@@ -57,45 +58,16 @@ const char* const kHeavyDefinition =
 	"<ParticleSpinAngle>0,0 360,100</ParticleSpinAngle>"
 	"<Field><FieldType>Circle</FieldType><x>20</x></Field></Emitter>";
 
-class BenchApp : public Vorla::VorlaAppBase
-{
-public:
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
-};
-
 // A hidden window with an OpenGL ES 2.0 context, a renderer, the cel image and the systems.
 class Scene
 {
 public:
 	bool Open()
 	{
-		SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-			return Fail("SDL video");
-		SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-		SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-		mWindow = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-		if (mWindow == nullptr)
-			return Fail("window");
-		mContext = SDL_GL_CreateContext(mWindow);
-		if (mContext == nullptr)
-			return Fail("context");
-		mApp = std::make_unique<BenchApp>();
-		mApp->mWindow = mWindow;
-		mApp->mWidth = kWidth;
-		mApp->mHeight = kHeight;
-		mApp->mGLInterface = new Vorla::GLInterface(mApp.get());
-		if (!mApp->mGLInterface->Init(true))
-			return Fail("renderer");
+		if (!mWindow.Open(kWidth, kHeight))
+			return false;
 		MakeImage();
-		mGraphics = std::make_unique<Vorla::Graphics>(mApp->mGLInterface->GetScreenImage());
+		mGraphics = std::make_unique<Vorla::Graphics>(mWindow.Renderer().GetScreenImage());
 		return LoadDefinition() && StartSystems();
 	}
 
@@ -105,12 +77,6 @@ public:
 		DefinitionFreeMap(&gParticleDefMap, &mDefinition);
 		mGraphics.reset();
 		mImage.reset();
-		mApp.reset();
-		if (mContext != nullptr)
-			SDL_GL_DeleteContext(mContext);
-		if (mWindow != nullptr)
-			SDL_DestroyWindow(mWindow);
-		SDL_QuitSubSystem(SDL_INIT_VIDEO);
 		Vorla::SetResourceFolder("");
 		Vorla::SetAppDataFolder("");
 		std::error_code anError;
@@ -157,7 +123,7 @@ public:
 		auto* aTriangles = reinterpret_cast<const TriVertex(*)[3]>(mQuads.data());
 		const int aCount = int(mQuads.size() / 3);
 		for (int i = 0; i < aCount; i += 256)
-			mApp->mGLInterface->DrawTrianglesTex(aTriangles + i, std::min(256, aCount - i), Color::White, 0,
+			mWindow.Renderer().DrawTrianglesTex(aTriangles + i, std::min(256, aCount - i), Color::White, 0,
 				mImage.get(), 0, 0, mGraphics->mLinearBlend);
 		ReadPixel();
 	}
@@ -173,7 +139,7 @@ private:
 				const uint32_t anAlpha = uint32_t(std::max(0, 255 - d * 16));
 				aPixels[size_t(y) * kCelSize + size_t(x)] = (anAlpha << 24) | 0xFFFFFF;
 			}
-		mImage = std::make_unique<Vorla::MemoryImage>(mApp.get());
+		mImage = std::make_unique<Vorla::MemoryImage>(mWindow.App());
 		mImage->SetBits(aPixels.data(), kCelSize, kCelSize, true);
 	}
 
@@ -199,7 +165,7 @@ private:
 			TarvParticleSystem* aSystem =
 				mHolder.AllocParticleSystemFromDef(x, y, 0, &mDefinition, ParticleEffect::None);
 			if (aSystem == nullptr)
-				return Fail("particle system");
+				return TarvonBench::BenchWindow::Fail("particle system");
 			aSystem->OverrideImage(nullptr, mImage.get());
 			mSystems.push_back(aSystem);
 		}
@@ -217,15 +183,7 @@ private:
 		benchmark::DoNotOptimize(aPixel);
 	}
 
-	bool Fail(const char* theWhat)
-	{
-		std::fprintf(stderr, "%s: %s\n", theWhat, SDL_GetError());
-		return false;
-	}
-
-	SDL_Window* mWindow = nullptr;
-	SDL_GLContext mContext = nullptr;
-	std::unique_ptr<BenchApp> mApp;
+	TarvonBench::BenchWindow mWindow;
 	std::unique_ptr<Vorla::MemoryImage> mImage;
 	std::unique_ptr<Vorla::Graphics> mGraphics;
 	std::filesystem::path mFolder;

@@ -28,6 +28,7 @@
 #include "framework/ImageLib.h"
 #include "framework/PakInterface.h"
 #include "framework/VorlaAppBase.h"
+#include "bench/BenchWindow.h"
 
 namespace
 {
@@ -43,17 +44,6 @@ constexpr ReanimationType kWithoutAtlas = static_cast<ReanimationType>(1);
 const ReanimationParams kTable[] = {
 	{ kWithAtlas, "reanim/Bench.reanim", 0 },
 	{ kWithoutAtlas, "reanim/Bench.reanim", REANIM_FLAG_NO_ATLAS },
-};
-
-class BenchApp : public Vorla::VorlaAppBase
-{
-public:
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
 };
 
 // The definition file and its images in a fresh temporary folder, removed at the end.
@@ -124,36 +114,18 @@ class Screen
 public:
 	bool Open(const DataFolder& theData)
 	{
-		SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-			return Fail("SDL video");
-		SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-		SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-		mWindow = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-		if (mWindow == nullptr)
-			return Fail("window");
-		mContext = SDL_GL_CreateContext(mWindow);
-		if (mContext == nullptr)
-			return Fail("context");
-		mApp = std::make_unique<BenchApp>();
-		mApp->mWindow = mWindow;
-		mApp->mWidth = kWidth;
-		mApp->mHeight = kHeight;
-		mApp->mGLInterface = new Vorla::GLInterface(mApp.get());
-		if (!mApp->mGLInterface->Init(true))
-			return Fail("renderer");
+		if (!mWindow.Open(kWidth, kHeight))
+			return false;
 
 		Vorla::SetResourceFolder(theData.File("res"));
 		Vorla::SetAppDataFolder(theData.File("user"));
 		gPakInterface->RefreshModResourceDir();
-		delete mApp->mResourceManager;
-		mManager = new TarvResourceManager(mApp.get());
-		mApp->mResourceManager = mManager;
+		delete mWindow.App()->mResourceManager;
+		mManager = new TarvResourceManager(mWindow.App());
+		mWindow.App()->mResourceManager = mManager;
 		if (!mManager->ParseResourcesFile("resources.xml"))
-			return Fail("resource list");
-		mGraphics = std::make_unique<Vorla::Graphics>(mApp->mGLInterface->GetScreenImage());
+			return TarvonBench::BenchWindow::Fail("resource list");
+		mGraphics = std::make_unique<Vorla::Graphics>(mWindow.Renderer().GetScreenImage());
 		return true;
 	}
 
@@ -161,35 +133,17 @@ public:
 	{
 		mGraphics.reset();
 		delete mManager;
-		if (mApp)
-			mApp->mResourceManager = nullptr;
-		mApp.reset();
-		if (mContext != nullptr)
-			SDL_GL_DeleteContext(mContext);
-		if (mWindow != nullptr)
-			SDL_DestroyWindow(mWindow);
-		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+		if (mWindow.App() != nullptr)
+			mWindow.App()->mResourceManager = nullptr;
 		Vorla::SetResourceFolder("");
 		Vorla::SetAppDataFolder("");
 	}
 
 	Vorla::Graphics* Context() { return mGraphics.get(); }
-	void Finish()
-	{
-		if (Vorla::gGL.Finish != nullptr)
-			Vorla::gGL.Finish();
-	}
+	void Finish() { TarvonBench::BenchWindow::Finish(); }
 
 private:
-	bool Fail(const char* theWhat)
-	{
-		std::fprintf(stderr, "%s: %s\n", theWhat, SDL_GetError());
-		return false;
-	}
-
-	SDL_Window* mWindow = nullptr;
-	SDL_GLContext mContext = nullptr;
-	std::unique_ptr<BenchApp> mApp;
+	TarvonBench::BenchWindow mWindow;
 	TarvResourceManager* mManager = nullptr;
 	std::unique_ptr<Vorla::Graphics> mGraphics;
 };

@@ -21,6 +21,7 @@
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
 #include "framework/VorlaAppBase.h"
+#include "bench/BenchWindow.h"
 
 namespace
 {
@@ -36,47 +37,18 @@ constexpr double kLeastSpeedUp = 4.0;
 const TRect<int> kScreen(0, 0, kWidth, kHeight);
 const TRect<int> kCel(0, 0, 8, 8);
 
-class BenchApp : public Vorla::VorlaAppBase
-{
-public:
-	void ButtonPress(int) override {}
-	void ButtonDepress(int) override {}
-	void ButtonDownTick(int) override {}
-	void ButtonMouseEnter(int) override {}
-	void ButtonMouseLeave(int) override {}
-	void ButtonMouseMove(int, int, int) override {}
-};
-
 // A hidden window with an OpenGL ES 2.0 context and a renderer on it.
 class Screen
 {
 public:
 	bool Open()
 	{
-		SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-		if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-			return Fail("SDL video");
-		SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-		SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-		mWindow = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-		if (mWindow == nullptr)
-			return Fail("window");
-		mContext = SDL_GL_CreateContext(mWindow);
-		if (mContext == nullptr)
-			return Fail("context");
-		mApp = std::make_unique<BenchApp>();
-		mApp->mWindow = mWindow;
-		mApp->mWidth = kWidth;
-		mApp->mHeight = kHeight;
-		mApp->mGLInterface = new Vorla::GLInterface(mApp.get());
-		if (!mApp->mGLInterface->Init(true))
-			return Fail("renderer");
-		mImage = std::make_unique<Vorla::MemoryImage>(mApp.get());
+		if (!mWindow.Open(kWidth, kHeight))
+			return false;
+		mImage = std::make_unique<Vorla::MemoryImage>(mWindow.App());
 		std::vector<uint32_t> aPixels(64, 0xFFFFFFFFu);
 		mImage->SetBits(aPixels.data(), 8, 8, true);
-		mGraphics = std::make_unique<Vorla::Graphics>(mApp->mGLInterface->GetScreenImage());
+		mGraphics = std::make_unique<Vorla::Graphics>(mWindow.Renderer().GetScreenImage());
 		return true;
 	}
 
@@ -84,33 +56,15 @@ public:
 	{
 		mGraphics.reset();
 		mImage.reset();
-		mApp.reset();
-		if (mContext != nullptr)
-			SDL_GL_DeleteContext(mContext);
-		if (mWindow != nullptr)
-			SDL_DestroyWindow(mWindow);
-		SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	}
 
-	Vorla::GLInterface& Renderer() { return *mApp->mGLInterface; }
+	Vorla::GLInterface& Renderer() { return mWindow.Renderer(); }
 	Vorla::Graphics* Context() { return mGraphics.get(); }
 	Vorla::Image* CelImage() { return mImage.get(); }
-	void Finish()
-	{
-		if (Vorla::gGL.Finish != nullptr)
-			Vorla::gGL.Finish();
-	}
+	void Finish() { TarvonBench::BenchWindow::Finish(); }
 
 private:
-	bool Fail(const char* theWhat)
-	{
-		std::fprintf(stderr, "%s: %s\n", theWhat, SDL_GetError());
-		return false;
-	}
-
-	SDL_Window* mWindow = nullptr;
-	SDL_GLContext mContext = nullptr;
-	std::unique_ptr<BenchApp> mApp;
+	TarvonBench::BenchWindow mWindow;
 	std::unique_ptr<Vorla::MemoryImage> mImage;
 	std::unique_ptr<Vorla::Graphics> mGraphics;
 };
