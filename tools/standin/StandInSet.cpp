@@ -4,6 +4,7 @@
 #include "tools/standin/StandIn.h"
 #include "tools/standin/StandInParticles.h"
 #include "tools/standin/StandInReanim.h"
+#include "tools/standin/StandInStrings.h"
 #include "tools/standin/WavWriter.h"
 
 #include "framework/PakWriter.h"
@@ -124,8 +125,8 @@ private:
 	std::atomic<size_t> mNext { 0 };
 };
 
-// Packs the set in a fixed order: the properties files, every resource in id order, then the
-// reanimations, the particle effects and the trail with their pictures.
+// Packs the set in a fixed order: the properties and string list files, every resource in id
+// order, then the reanimations, the particle effects and the trail with their pictures.
 class SetWriter
 {
 public:
@@ -221,7 +222,8 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 	if (!aWriter.AddText("properties/resources.xml", MakeResourceManifest(theResources)) ||
 		!aWriter.AddText("properties/default.xml", MakeEmptyProperties("No default properties in the stand-in set.")) ||
 		!aWriter.AddText("properties/Layout.xml", MakeEmptyProperties("No layout properties in the stand-in set.")) ||
-		!aWriter.AddText("properties/partner.xml", MakePartnerProperties()))
+		!aWriter.AddText("properties/partner.xml", MakePartnerProperties()) ||
+		!aWriter.AddText(kStringsPath, MakeStringList()) || !aWriter.AddText(kTermsPath, MakeTermsList()))
 		return false;
 	for (const ResourceEntry& anEntry : theResources)
 		if (!aWriter.AddResource(anEntry))
