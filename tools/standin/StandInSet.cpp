@@ -2,12 +2,14 @@
 // encoded as PNG files in memory, and everything is packed into one scrambled main.pak that
 // replaces the old one in a single rename. Nothing else is written into the folder.
 #include "tools/standin/StandIn.h"
+#include "tools/standin/StandInMusic.h"
 #include "tools/standin/StandInParticles.h"
 #include "tools/standin/StandInReanim.h"
 #include "tools/standin/StandInStrings.h"
 #include "tools/standin/WavWriter.h"
 
 #include "framework/PakWriter.h"
+#include "game/Music.h"
 
 #include <algorithm>
 #include <atomic>
@@ -126,7 +128,8 @@ private:
 };
 
 // Packs the set in a fixed order: the properties and string list files, every resource in id
-// order, then the reanimations, the particle effects and the trail with their pictures.
+// order, then the reanimations, the particle effects and the trail with their pictures, and the
+// music.
 class SetWriter
 {
 public:
@@ -239,6 +242,17 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 		if (!aWriter.AddText(ParticlePath(ParticleEffect(anEffect)), MakeParticleDefinition(ParticleEffect(anEffect))))
 			return false;
 	if (!aWriter.AddText(kTrailPath, MakeTrailDefinition()))
+		return false;
+	const std::vector<uint8_t> aMainMusic = MakeMainMusic();
+	const std::vector<uint8_t> aCreditsSong = MakeCreditsSong();
+	if (aMainMusic.empty() || aCreditsSong.empty())
+	{
+		if (theError != nullptr)
+			*theError = "cannot make the music";
+		return false;
+	}
+	if (!aWriter.AddText(MUSIC_MAIN_FILE_NAME, std::string(aMainMusic.begin(), aMainMusic.end())) ||
+		!aWriter.AddText(MUSIC_CREDITS_FILE_NAME, std::string(aCreditsSong.begin(), aCreditsSong.end())))
 		return false;
 	return aWriter.Write((fs::path(theFolder) / "main.pak").string());
 }
