@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -202,6 +203,9 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 		return false;
 	}
 
+	// NOTE: the credits song takes as long to encode as all the pictures together; it is made
+	// meanwhile on a thread of its own (or afterwards, when the system refuses one).
+	std::future<std::vector<uint8_t>> aCreditsSong = std::async(std::launch::async | std::launch::deferred, MakeCreditsSong);
 	EncodedImages anImages(theResources);
 	const size_t aReanimImagesFirst = anImages.Count();
 	for (const ReanimImage& anImage : ReanimImages())
@@ -244,15 +248,15 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 	if (!aWriter.AddText(kTrailPath, MakeTrailDefinition()))
 		return false;
 	const std::vector<uint8_t> aMainMusic = MakeMainMusic();
-	const std::vector<uint8_t> aCreditsSong = MakeCreditsSong();
-	if (aMainMusic.empty() || aCreditsSong.empty())
+	const std::vector<uint8_t> aCredits = aCreditsSong.get();
+	if (aMainMusic.empty() || aCredits.empty())
 	{
 		if (theError != nullptr)
 			*theError = "cannot make the music";
 		return false;
 	}
 	if (!aWriter.AddText(MUSIC_MAIN_FILE_NAME, std::string(aMainMusic.begin(), aMainMusic.end())) ||
-		!aWriter.AddText(MUSIC_CREDITS_FILE_NAME, std::string(aCreditsSong.begin(), aCreditsSong.end())))
+		!aWriter.AddText(MUSIC_CREDITS_FILE_NAME, std::string(aCredits.begin(), aCredits.end())))
 		return false;
 	return aWriter.Write((fs::path(theFolder) / "main.pak").string());
 }
