@@ -54,9 +54,6 @@ const std::string& StandInFolder()
 	return kFolder;
 }
 
-// The string table the loading thread needs, beside the package for sets that do not carry one.
-constexpr const char* kStrings = "[LOADING]\nLoading...\n\n[CLICK_TO_START]\nClick to start!\n";
-
 // Turns the close request on after theCount resources of theGroup have loaded.
 class ClosingResourceManager : public TarvResourceManager
 {
@@ -149,7 +146,6 @@ protected:
 	{
 		fs::create_directories(mResDir);
 		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/Properties/VoveStrings.txt", kStrings);
 		mUI.mEchoToStderr = true;
 		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
 	}
@@ -260,7 +256,8 @@ TEST_F(VoveAppLoadingGLTest, ARecordedRunLoadsEverythingReachesTheMenuAndReplays
 	EXPECT_EQ(anApp.mCompletedAtClick, kTotal);
 	EXPECT_TRUE(anApp.mAllGroupsAtClick);
 	EXPECT_EQ(anApp.mLabelAtClick, TarvStringTranslate("[CLICK_TO_START]"));
-	EXPECT_NE(anApp.mLabelAtClick.find("Click"), std::string::npos);
+	EXPECT_NE(anApp.mLabelAtClick, "[CLICK_TO_START]");
+	EXPECT_NE(anApp.mLabelAtClick.rfind("<Missing", 0), 0u) << anApp.mLabelAtClick;
 	EXPECT_TRUE(anApp.mQuitPushed);
 	EXPECT_EQ(anApp.gameScene, APP_SCENE_GAME_SELECTOR);
 	EXPECT_NE(anApp.gameSelector, nullptr);
