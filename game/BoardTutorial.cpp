@@ -1,5 +1,6 @@
 // The board's tutorial and advice.
-// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built.
+// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; a new tutorial
+// state is stored without its entry action for now.
 #include "game/Board.h"
 
 void Board::DisplayAdvice(const std::string&, MessageStyle, AdviceType)
@@ -18,8 +19,9 @@ void Board::ClearAdviceImmediately()
 {
 }
 
-void Board::SetTutorialState(TutorialState)
+void Board::SetTutorialState(TutorialState theTutorialState)
 {
+	tutorialState = theTutorialState;
 }
 
 void Board::UpdateTutorial()
