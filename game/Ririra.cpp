@@ -44,3 +44,27 @@ const RiriraDefinition& GetRiriraDefinition(RiriraType theType)
 		return gRiriraDefs[0];
 	return gRiriraDefs[theType];
 }
+
+// NOTE: least set-up: the kind, row and wave are stored; position and health come with the
+// zombies themselves.
+void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool, Ririra*, int theFromWave)
+{
+	row = theRow;
+	ririraType = theType;
+	fromWave = theFromWave;
+	width = 120;
+	height = 120;
+}
+
+void Ririra::Update()
+{
+}
+
+void Ririra::Draw(Vorla::Graphics*)
+{
+}
+
+void Ririra::DieNoLoot()
+{
+	dead = true;
+}
