@@ -8,6 +8,7 @@
 #include "framework/Image.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
+#include "game/MessageWidget.h"
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
@@ -99,9 +100,7 @@ void ReportAchievement::GiveAchievement(VoveApp* theApp, int theAchievement, boo
 	const std::string aText = ReplaceFirstPlaceholder(aFormat, aName);
 	if (theApp->board == nullptr)
 		return;
-	// NOTE: the board's advice message does not exist yet; aText goes to Board::DisplayAdvice
-	// with style 18 and the advice id -1 (always shown) once it does.
-	static_cast<void>(aText);
+	theApp->board->DisplayAdvice(aText, MESSAGE_STYLE_HINT_TALL_SHORT, ADVICE_NONE);
 	aPlayer->shownAchievements[theAchievement] = true;
 	theApp->PlaySample(Vorla::SOUND_ACHIEVEMENT);
 }

@@ -9,6 +9,7 @@
 #include "framework/SDLSoundManager.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
+#include "game/MessageWidget.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
@@ -163,6 +164,7 @@ protected:
 
 TEST_F(AchievementsTest, GrantingSetsTheFlagOnceAndAnnouncesOnlyOnABoard)
 {
+	using Strings = std::vector<std::pair<std::string, std::string>>;
 	struct Case
 	{
 		const char* mName;
@@ -170,22 +172,34 @@ TEST_F(AchievementsTest, GrantingSetsTheFlagOnceAndAnnouncesOnlyOnABoard)
 		bool mEarnedBefore;
 		bool mBoard;
 		bool mShow;
+		Strings mStrings;
 		bool mEarned;
 		bool mShown;
-		bool mSound;
+		// The board's advice afterwards; empty for none.
+		const char* mAdvice;
 	};
 	const Case kCases[] = {
-		{ "no profile", false, false, true, true, false, false, false },
-		{ "already earned", true, true, true, true, true, false, false },
-		{ "not shown", true, false, true, false, true, false, false },
-		{ "shown without a board", true, false, false, true, true, false, false },
-		{ "shown on a board", true, false, true, true, true, true, true },
+		{ "no profile", false, false, true, true, {}, false, false, "" },
+		{ "already earned", true, true, true, true, {}, true, false, "" },
+		{ "not shown", true, false, true, false, {}, true, false, "" },
+		{ "shown without a board", true, false, false, true, {}, true, false, "" },
+		{ "shown on a board", true, false, true, true, {}, true, true, "Sunny Days Achievement!" },
+		{ "a format with conversions", true, false, true, true, { { "%s Achievement!", "%d for %s %n" } }, true,
+			true, "%d for Sunny Days %n" },
+		{ "a format without a name", true, false, true, true, { { "%s Achievement!", "Well done!" } }, true, true,
+			"Well done!" },
+		{ "a translated name", true, false, true, true,
+			{ { "Sunny Days", "Jours de soleil" }, { "%s Achievement!", "Succes : %s" } }, true, true,
+			"Succes : Jours de soleil" },
 	};
 	int aProfiles = 0;
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mName);
 		StopSounds();
+		A().mStringProperties.clear();
+		for (const auto& aString : aCase.mStrings)
+			A().SetString(aString.first, aString.second);
 		PlayerInfo* aPlayer = nullptr;
 		A().playerInfo = nullptr;
 		if (aCase.mProfile)
@@ -211,7 +225,19 @@ TEST_F(AchievementsTest, GrantingSetsTheFlagOnceAndAnnouncesOnlyOnABoard)
 				EXPECT_FALSE(aPlayer->earnedAchievements[i] || aPlayer->shownAchievements[i]) << i;
 			}
 		}
-		EXPECT_EQ(PlayingInstances(Sounds(), Vorla::SOUND_ACHIEVEMENT) > 0, aCase.mSound);
+		const bool isAnnounced = *aCase.mAdvice != '\0';
+		if (mBoard != nullptr)
+		{
+			ASSERT_NE(mBoard->advice, nullptr);
+			EXPECT_STREQ(mBoard->advice->label, aCase.mAdvice);
+			if (isAnnounced)
+			{
+				EXPECT_EQ(mBoard->advice->style, MESSAGE_STYLE_HINT_TALL_SHORT);
+				EXPECT_EQ(mBoard->advice->displayTime, 250);
+				EXPECT_EQ(mBoard->helpIndex, ADVICE_NONE);
+			}
+		}
+		EXPECT_EQ(PlayingInstances(Sounds(), Vorla::SOUND_ACHIEVEMENT) > 0, isAnnounced);
 		A().board = nullptr;
 		mBoard.reset();
 	}
