@@ -59,3 +59,8 @@ bool Plant::MakesSun(SeedType theSeedType)
 {
 	return theSeedType == SUNFLOWER || theSeedType == SUN_SHROOM || theSeedType == TWIN_SUNFLOWER;
 }
+
+// NOTE: loads nothing yet; the plants' animations come with the plants.
+void Plant::PreloadPlantResources(SeedType)
+{
+}

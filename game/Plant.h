@@ -133,4 +133,6 @@ public:
 	static bool IsFlying(SeedType theSeedType);
 	static bool IsAquatic(SeedType theSeedType);
 	static bool MakesSun(SeedType theSeedType);
+	// Loads the animation definitions and images one plant kind needs.
+	static void PreloadPlantResources(SeedType theSeedType);
 };

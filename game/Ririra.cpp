@@ -1,4 +1,4 @@
-// The zombie definition table and its lookup.
+// The zombie definition table and its lookup, and the preload of one zombie kind.
 #include "game/Ririra.h"
 
 constexpr RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
@@ -67,4 +67,9 @@ void Ririra::Draw(Vorla::Graphics*)
 void Ririra::DieNoLoot()
 {
 	dead = true;
+}
+
+// NOTE: least form; loads nothing yet. The zombies' animations come with the zombies.
+void Ririra::PreloadRiriraResources(RiriraType)
+{
 }
