@@ -11,6 +11,7 @@
 #include "game/Challenge.h"
 #include "game/CursorObject.h"
 #include "game/CutScene.h"
+#include "game/MessageWidget.h"
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
@@ -57,7 +58,8 @@ Board::Board(VoveApp* theApp) : app(theApp)
 	flowerDropMode = app->flowerDropMode;
 	altGroanMode = app->altGroanMode;
 
-	// NOTE: the tool tip and the advice text are made here once their widgets exist.
+	// NOTE: the tool tip is made here once its widget exists.
+	advice = new MessageWidget(app);
 	challenge = new Challenge();
 	mClip = false;
 	// NOTE: the menu, second and speed-up buttons are made here once the game buttons exist.
@@ -88,7 +90,8 @@ Board::~Board()
 {
 	if (!disposed)
 		DisposeBoard();
-	// NOTE: the advice text is cleared and deleted here once it exists.
+	advice->ClearReanim();
+	delete advice;
 	delete cursorObject;
 	delete cursorPreview;
 	delete seedBank;

@@ -1,5 +1,5 @@
 // The plant record's least operations: set-up that stores its arguments, death, and the seed
-// predicates the board's geometry and counts ask, and the preload the loading thread runs per kind.
+// predicates the board's geometry and counts ask.
 // NOTE: least form; Update and Draw do nothing until the plants' behaviour lands.
 #include "game/Plant.h"
 
@@ -60,7 +60,7 @@ bool Plant::MakesSun(SeedType theSeedType)
 	return theSeedType == SUNFLOWER || theSeedType == SUN_SHROOM || theSeedType == TWIN_SUNFLOWER;
 }
 
-// NOTE: least form; loads nothing yet. The plants' animations come with the plants.
+// NOTE: loads nothing yet; the plants' animations come with the plants.
 void Plant::PreloadPlantResources(SeedType)
 {
 }
