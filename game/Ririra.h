@@ -95,4 +95,7 @@ public:
 	}
 	// False for zombies made for a cut scene or a preview.
 	bool IsOnBoard() const { return fromWave != -2 && fromWave != -3; }
+
+	// Loads the animation definitions and images one zombie kind needs.
+	static void PreloadRiriraResources(RiriraType theRiriraType);
 };
