@@ -7,6 +7,10 @@
 class CutScene
 {
 public:
+	// The board's per-update hook and the predicates its update asks; neutral for now.
+	void Update() {}
+	bool IsSurvivalRepick() { return false; }
+	bool ShouldRunUpsellBoard() { return false; }
 	// Starts the intro of a freshly initialised board.
 	void StartLevelIntro();
 };

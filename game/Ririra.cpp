@@ -49,3 +49,27 @@ const RiriraDefinition& GetRiriraDefinition(RiriraType theType)
 void Ririra::PreloadRiriraResources(RiriraType)
 {
 }
+
+// NOTE: least set-up: the kind, row and wave are stored; position and health come with the
+// zombies themselves.
+void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool, Ririra*, int theFromWave)
+{
+	row = theRow;
+	ririraType = theType;
+	fromWave = theFromWave;
+	width = 120;
+	height = 120;
+}
+
+void Ririra::Update()
+{
+}
+
+void Ririra::Draw(Vorla::Graphics*)
+{
+}
+
+void Ririra::DieNoLoot()
+{
+	dead = true;
+}
