@@ -10,6 +10,7 @@
 #include "game/Resources.h"
 
 #include <algorithm>
+#include <utility>
 
 using Vorla::Color;
 
@@ -36,25 +37,43 @@ void DrawCentred(Vorla::Graphics* g, Vorla::_Font* theFont, const std::string& t
 	g->DrawString(theText, theX + (theWidth - theFont->StringWidth(theText)) / 2, theBaseline);
 }
 
-// The walk of GetLines: the line being built, its running width and its last character.
+// The walk of GetLines: the line being built, its running width and its last character. A line
+// is kept as the run of bytes it covers in the label, copied out only where a skipped byte (a
+// carriage return, a malformed one) interrupts it.
 struct LineSplitter
 {
 	std::vector<std::string>& mLines;
-	std::string mLine;
+	std::string_view mText;
+	// What the line holds from before its current run.
+	std::string mLine = {};
+	size_t mRunStart = 0;
+	size_t mRunEnd = 0;
 	int mWidth = 0;
 	char32_t mPrevChar = 0;
 
-	void EndLine()
+	bool LineEmpty() const { return mLine.empty() && mRunEnd == mRunStart; }
+
+	// The next run starts at thePos.
+	void Skip(size_t thePos)
 	{
-		mLines.push_back(mLine);
+		mLine.append(mText.substr(mRunStart, mRunEnd - mRunStart));
+		mRunStart = mRunEnd = thePos;
+	}
+
+	// Ends the line; the next one starts at thePos.
+	void EndLine(size_t thePos)
+	{
+		Skip(thePos);
+		mLines.push_back(std::move(mLine));
 		mLine.clear();
 		mWidth = 0;
 		mPrevChar = 0;
 	}
 
-	void Add(std::string_view theBytes, char32_t theChar, int theCharWidth)
+	// Adds the character that ends at theEnd.
+	void Add(size_t theEnd, char32_t theChar, int theCharWidth)
 	{
-		mLine.append(theBytes);
+		mRunEnd = theEnd;
 		mWidth += theCharWidth;
 		mPrevChar = theChar;
 	}
@@ -107,25 +126,23 @@ void ToolTipWidget::CalculateSize()
 void ToolTipWidget::GetLines(std::vector<std::string>& theLines)
 {
 	Vorla::_Font* aFont = Vorla::FONT_PICO129;
-	LineSplitter aSplit { theLines, {} };
 	const std::string_view aText = label;
+	LineSplitter aSplit { theLines, aText };
 	size_t aPos = 0;
 	while (aPos < aText.size())
 	{
 		char32_t aChar = 0;
 		const int aLength = Vorla::DecodeUTF8Char(aText, aPos, &aChar);
-		if (aLength == 0)
+		const size_t aCharPos = aPos;
+		aPos += aLength == 0 ? 1 : size_t(aLength);
+		if (aLength == 0 || aChar == '\r')
 		{
-			aPos++;
+			aSplit.Skip(aPos);
 			continue;
 		}
-		const std::string_view aBytes = aText.substr(aPos, size_t(aLength));
-		aPos += size_t(aLength);
-		if (aChar == '\r')
-			continue;
 		if (aChar == '\n')
 		{
-			aSplit.EndLine();
+			aSplit.EndLine(aPos);
 			continue;
 		}
 		const int aCharWidth = aFont != nullptr ? aFont->CharWidth(aChar) : 0;
@@ -133,23 +150,23 @@ void ToolTipWidget::GetLines(std::vector<std::string>& theLines)
 		{
 			if (aSplit.mWidth + aCharWidth < wrapWidth)
 			{
-				aSplit.Add(aBytes, aChar, aCharWidth);
+				aSplit.Add(aPos, aChar, aCharWidth);
 				continue;
 			}
-			aSplit.EndLine();
 			while (aPos < aText.size() && aText[aPos] == ' ')
 				aPos++;
+			aSplit.EndLine(aPos);
 			if (aPos >= aText.size())
 				return;
 			continue;
 		}
-		if (!aSplit.mLine.empty() && TarvCharMayStartLine(aChar) && TarvCharMayEndLineAfter(aSplit.mPrevChar) &&
-			aSplit.mWidth + aCharWidth >= wrapWidth)
-			aSplit.EndLine();
-		aSplit.Add(aBytes, aChar, aCharWidth);
+		if (aChar > 0x7F && !aSplit.LineEmpty() && TarvCharMayStartLine(aChar) &&
+			TarvCharMayEndLineAfter(aSplit.mPrevChar) && aSplit.mWidth + aCharWidth >= wrapWidth)
+			aSplit.EndLine(aCharPos);
+		aSplit.Add(aPos, aChar, aCharWidth);
 	}
-	if (!aSplit.mLine.empty())
-		theLines.push_back(aSplit.mLine);
+	if (!aSplit.LineEmpty())
+		aSplit.EndLine(aPos);
 }
 
 void ToolTipWidget::Draw(Vorla::Graphics* g)
