@@ -12,6 +12,7 @@
 #include "game/Challenge.h"
 #include "game/CursorObject.h"
 #include "game/CutScene.h"
+#include "game/MessageWidget.h"
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
@@ -62,7 +63,7 @@ Board::Board(VoveApp* theApp) : app(theApp)
 	altGroanMode = app->altGroanMode;
 
 	toolTip = new ToolTipWidget();
-	// NOTE: the advice text (a message widget) is made here once the message widget exists.
+	advice = new MessageWidget(app);
 	challenge = new Challenge();
 	mClip = false;
 	MakeButtons();
@@ -136,7 +137,8 @@ Board::~Board()
 {
 	if (!disposed)
 		DisposeBoard();
-	// NOTE: the advice text is cleared and deleted here once it exists.
+	advice->ClearReanim();
+	delete advice;
 	delete cursorObject;
 	delete cursorPreview;
 	delete seedBank;

@@ -11,6 +11,7 @@
 #include "game/Challenge.h"
 #include "game/CursorObject.h"
 #include "game/CutScene.h"
+#include "game/MessageWidget.h"
 #include "game/PoolEffect.h"
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
@@ -59,7 +60,7 @@ void Board::Update()
 	UpdateButtons();
 	if (gEffectSystem != nullptr)
 		gEffectSystem->Update();
-	// NOTE: the advice text's update runs here once the message widget exists.
+	advice->Update();
 	UpdateTutorial();
 	if (cobCannonCursorDelayCounter > 0)
 		cobCannonCursorDelayCounter--;
@@ -207,8 +208,7 @@ void Board::StartFirstPlayTutorial()
 	else if (level == 2)
 	{
 		SetTutorialState(static_cast<TutorialState>(5));
-		// NOTE: "[ADVICE_PLANT_SUNFLOWER1]" in message style 3 is shown here once the message
-		// widget exists.
+		advice->SetLabel("[ADVICE_PLANT_SUNFLOWER1]", MESSAGE_STYLE_TUTORIAL_LEVEL2);
 		helpIndex = ADVICE_NONE;
 		tutorialTimer = 500;
 	}

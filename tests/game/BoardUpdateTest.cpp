@@ -5,11 +5,15 @@
 #include "tests/game/BoardTestKit.h"
 
 #include "effects/DataArray.h"
+#include "effects/EffectSystem.h"
 #include "effects/TarvCommon.h"
+#include "effects/TarvParticle.h"
+#include "effects/Definition.h"
 #include "framework/Dialog.h"
 #include "framework/MTRand.h"
 #include "framework/WidgetManager.h"
 #include "game/CursorObject.h"
+#include "game/MessageWidget.h"
 #include "game/Resources.h"
 #include "game/widget/GameButton.h"
 
@@ -258,6 +262,13 @@ TEST_F(BoardUpdateTest, FirstTickOfAFirstPlayStartsTheLessons)
 		EXPECT_EQ(aBoard.tutorialState, aCase.mState);
 		EXPECT_EQ(aBoard.tutorialTimer, aCase.mTimer);
 		EXPECT_EQ(aBoard.helpIndex, aCase.mLevel == 2 ? ADVICE_NONE : ADVICE_HUGE_WAVE);
+		if (aCase.mLevel == 2)
+		{
+			EXPECT_STREQ(aBoard.advice->label, "Plant sunflowers");
+			EXPECT_EQ(aBoard.advice->style, MESSAGE_STYLE_TUTORIAL_LEVEL2);
+		}
+		else
+			EXPECT_STREQ(aBoard.advice->label, "");
 		aBoard.tutorialState = TUTORIAL_OFF;
 		aBoard.Update();
 		EXPECT_EQ(aBoard.tutorialState, TUTORIAL_OFF);
@@ -352,6 +363,59 @@ TEST_F(BoardUpdateTest, ProcessDeleteQueueFreesTheDeadOfAllSixPools)
 	EXPECT_EQ(aBoard.plants.size + aBoard.projectiles.size + aBoard.coins.size + aBoard.voveMowers.size +
 			aBoard.gridItems.size,
 		0u);
+}
+
+} // namespace
+} // namespace TarvonTest
+
+namespace TarvonTest
+{
+namespace
+{
+
+// Particle definitions without emitters for every effect, so that the board can start effects
+// without a data set.
+class EmptyParticleDefinitions
+{
+public:
+	EmptyParticleDefinitions() : mOldArray(gParticleDefArray), mOldCount(gParticleDefCount)
+	{
+		gParticleDefArray = mDefinitions;
+		gParticleDefCount = kCount;
+	}
+	~EmptyParticleDefinitions()
+	{
+		gParticleDefArray = mOldArray;
+		gParticleDefCount = mOldCount;
+	}
+
+private:
+	static constexpr int kCount = 64;
+	TarvParticleDefinition mDefinitions[kCount] = {};
+	TarvParticleDefinition* mOldArray;
+	int mOldCount;
+};
+
+TEST_F(BoardUpdateTest, TheDayPoolStartsItsSparkleOnce)
+{
+	EmptyParticleDefinitions aDefinitions;
+	StartEffectSystem();
+	Board& aFog = MakeBoard();
+	aFog.background = BACKGROUND_FOG;
+	aFog.Update();
+	EXPECT_EQ(aFog.poolSparklyParticleID, 0u);
+
+	Board& aBoard = MakeBoard();
+	aBoard.background = BACKGROUND_POOL;
+	aBoard.Update();
+	const ParticleSystemID anId = aBoard.poolSparklyParticleID;
+	TarvParticleSystem* aSparkly = A().ParticleTryToGet(anId);
+	ASSERT_NE(aSparkly, nullptr);
+	EXPECT_EQ(aSparkly->effectType, ParticleEffect::PoolSparkly);
+	EXPECT_EQ(aSparkly->renderOrder, 220000);
+	aBoard.Update();
+	EXPECT_EQ(aBoard.poolSparklyParticleID, anId);
+	EXPECT_EQ(A().effectSystem->particleHolder->particleSystems.size, 1u);
 }
 
 } // namespace
