@@ -364,7 +364,8 @@ TEST_F(TitleScreenGLTest, TheBarStaysShortOfFullUntilLoadingIsDoneThenSproutsAnd
 	// A click now leaves for the main menu, and the title picture is freed.
 	App().mSamples.clear();
 	aScreen.MouseDown(400, 300, 1);
-	EXPECT_EQ(App().mSamples, std::vector<int64_t> { Vorla::SOUND_BUTTONCLICK });
+	// The click, then the main menu rolling in.
+	EXPECT_EQ(App().mSamples, (std::vector<int64_t> { Vorla::SOUND_BUTTONCLICK, Vorla::SOUND_ROLL_IN }));
 	EXPECT_EQ(App().titleScreen, nullptr);
 	EXPECT_EQ(App().gameScene, APP_SCENE_GAME_SELECTOR);
 	EXPECT_NE(App().gameSelector, nullptr);
