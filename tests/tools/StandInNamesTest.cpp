@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -508,11 +509,17 @@ std::vector<CodeName> CodeNames(const std::string& theCalls)
 
 TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
 {
+	// Track names are looked up ignoring case.
+	const auto aLower = [](std::string theName) {
+		for (char& aChar : theName)
+			aChar = static_cast<char>(std::tolower(static_cast<unsigned char>(aChar)));
+		return theName;
+	};
 	std::set<std::string> aTracks;
 	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
-		aTracks.insert(aLayer.mLayer);
+		aTracks.insert(aLower(aLayer.mLayer));
 	for (const StandInReanimPart& aPart : StandInReanimParts())
-		aTracks.insert(aPart.mTrack);
+		aTracks.insert(aLower(aPart.mTrack));
 	aTracks.insert("_ground");
 	const auto aHasPrefix = [&aTracks](const std::string& thePrefix) {
 		return std::any_of(aTracks.begin(), aTracks.end(), [&](const std::string& theTrack) { return theTrack.starts_with(thePrefix); });
@@ -522,9 +529,9 @@ TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
 											"GetCurrentTrackImage|GetImageOverride|SetImageOverride|SetShakeOverride|"
 											"SetTruncateDisappearingFrames|ShowOnlyTrack|GetTrackMatrix|"
 											"AttachToAnotherReanimation|AttachParticleToTrack"))
-		EXPECT_TRUE(aTracks.count(aName.mName) == 1) << aName.mFile << ": track " << aName.mName;
+		EXPECT_TRUE(aTracks.count(aLower(aName.mName)) == 1) << aName.mFile << ": track " << aName.mName;
 	for (const CodeName& aName : CodeNames("AssignRenderGroupToPrefix"))
-		EXPECT_TRUE(aHasPrefix(aName.mName)) << aName.mFile << ": prefix " << aName.mName;
+		EXPECT_TRUE(aHasPrefix(aLower(aName.mName))) << aName.mFile << ": prefix " << aName.mName;
 
 	std::set<std::string> anEmitters;
 	for (int i = 0; i < NUM_PARTICLES; i++)
