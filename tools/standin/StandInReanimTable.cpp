@@ -924,6 +924,7 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	{ RT::Credits_Main2, "BACKGROUND", 800, 600, 1 },
 	{ RT::Credits_Main3, "BACKGROUND", 800, 600, 1 },
 	{ RT::RirirasWon, "RIRIRAS_WON", 400, 300, 1 },
+	{ RT::Ririra_boss, "BOSS_RV", 300, 200, 1 },
 	{ RT::Sun, "SUN1", 40, 40, 3 },
 	{ RT::Z, "Z", 30, 30, 2 },
 };
