@@ -16,6 +16,7 @@
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
+#include "game/system/SaveGame.h"
 #include "game/Resources.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/ToolTipWidget.h"
@@ -259,10 +260,9 @@ bool Board::NeedSaveGame()
 	}
 }
 
-// NOTE: writes nothing until the saved-level writer exists; then its result is returned.
-bool Board::SaveGame(const std::string&)
+bool Board::SaveGame(const std::string& theFileName)
 {
-	return false;
+	return VoveSaveGame(this, theFileName);
 }
 
 void Board::ResetFPSStats()
