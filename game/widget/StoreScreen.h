@@ -1,0 +1,19 @@
+// The store: Revid Zuzo's car with the items a player can buy, opened as the game's dialog 4
+// and run modally by its caller.
+// NOTE: least form. Still missing: the item pages, prices, Revid Zuzo's talk, the buy dialogs
+// and drawing; for now the store closes itself at its first update, so a modal wait on it ends
+// at once.
+#pragma once
+#include "framework/Dialog.h"
+
+class VoveApp;
+
+class StoreScreen : public Vorla::Dialog
+{
+public:
+	VoveApp* app = nullptr;
+
+	explicit StoreScreen(VoveApp* theApp);
+
+	void Update() override;
+};
