@@ -892,7 +892,7 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Coin_gold, "Coin_gold", "COIN_GOLD", nullptr, nullptr },
 	{ RT::TreeOfWisdom, "tree", "TREE", nullptr, nullptr },
 	{ RT::TreeOfWisdomClouds, "clouds", "CLOUDS", nullptr, nullptr },
-	{ RT::TreeFood, "food", "FOOD", nullptr, nullptr },
+	{ RT::TreeFood, "bag", "BAG", nullptr, nullptr },
 	{ RT::Credits_Main, "Background", "BACKGROUND", nullptr, nullptr },
 	{ RT::Credits_Main, "Background2", "BACKGROUND2", nullptr, nullptr },
 	{ RT::Credits_Main, "Words", "WORDS", nullptr, nullptr },
