@@ -60,7 +60,7 @@ bool Plant::MakesSun(SeedType theSeedType)
 	return theSeedType == SUNFLOWER || theSeedType == SUN_SHROOM || theSeedType == TWIN_SUNFLOWER;
 }
 
-// NOTE: least form; loads nothing yet. The plants' animations come with the plants.
+// NOTE: loads nothing yet; the plants' animations come with the plants.
 void Plant::PreloadPlantResources(SeedType)
 {
 }

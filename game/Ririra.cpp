@@ -45,11 +45,6 @@ const RiriraDefinition& GetRiriraDefinition(RiriraType theType)
 	return gRiriraDefs[theType];
 }
 
-// NOTE: least form; loads nothing yet. The zombies' animations come with the zombies.
-void Ririra::PreloadRiriraResources(RiriraType)
-{
-}
-
 // NOTE: least set-up: the kind, row and wave are stored; position and health come with the
 // zombies themselves.
 void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool, Ririra*, int theFromWave)
@@ -72,4 +67,9 @@ void Ririra::Draw(Vorla::Graphics*)
 void Ririra::DieNoLoot()
 {
 	dead = true;
+}
+
+// NOTE: least form; loads nothing yet. The zombies' animations come with the zombies.
+void Ririra::PreloadRiriraResources(RiriraType)
+{
 }

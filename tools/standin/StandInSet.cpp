@@ -2,6 +2,7 @@
 // through a staging folder as PNG files, and everything is packed into one scrambled main.pak
 // that replaces the old one in a single rename. Nothing else stays in the folder.
 #include "tools/standin/StandIn.h"
+#include "tools/standin/StandInReanim.h"
 #include "tools/standin/WavWriter.h"
 
 #include "framework/PakWriter.h"
@@ -32,7 +33,8 @@ public:
 	{
 		std::error_code anError;
 		fs::remove_all(mPath, anError);
-		mMade = fs::create_directories(mPath / "images", anError) && fs::create_directories(mPath / "fonts", anError);
+		mMade = fs::create_directories(mPath / "images", anError) && fs::create_directories(mPath / "fonts", anError) &&
+			fs::create_directories(mPath / "reanim", anError) && fs::create_directories(mPath / "particles", anError);
 	}
 	~StagingFolder()
 	{
@@ -70,9 +72,15 @@ public:
 	{
 		for (const ResourceEntry& anEntry : theResources)
 			if (anEntry.mKind == ResourceKind::Image)
-				mJobs.push_back({ anEntry.mName, ImagePath(anEntry.mName), false });
+				mJobs.push_back({ std::string(anEntry.mName), ImagePath(anEntry.mName), false, nullptr });
 			else if (anEntry.mKind == ResourceKind::Font)
-				mJobs.push_back({ anEntry.mName, FontImagePath(anEntry.mName), true });
+				mJobs.push_back({ std::string(anEntry.mName), FontImagePath(anEntry.mName), true, nullptr });
+	}
+
+	// Adds pictures of their own shape, not in the resource list.
+	void AddShaped(const std::string& theName, const std::string& thePath, const ImageShape* theShape)
+	{
+		mJobs.push_back({ theName, thePath, false, theShape });
 	}
 
 	// False with the first failed file in *theError.
@@ -107,9 +115,10 @@ public:
 private:
 	struct Job
 	{
-		std::string_view mName;
+		std::string mName;
 		std::string mPath;
 		bool mIsFont;
+		const ImageShape* mShape;
 		bool mWritten = false;
 	};
 
@@ -118,8 +127,9 @@ private:
 		for (size_t i = mNext++; i < mJobs.size(); i = mNext++)
 		{
 			Job& aJob = mJobs[i];
-			std::unique_ptr<ImageLib::Image> anImage =
-				aJob.mIsFont ? MakeFontAtlas(FontScale(aJob.mName)) : MakeImage(aJob.mName);
+			std::unique_ptr<ImageLib::Image> anImage = aJob.mIsFont ? MakeFontAtlas(FontScale(aJob.mName))
+				: aJob.mShape != nullptr                            ? MakeImage(aJob.mName, *aJob.mShape)
+																	: MakeImage(aJob.mName);
 			aJob.mWritten = ImageLib::WritePNGImage(mStaging.File(aJob.mPath).string(), anImage.get());
 		}
 	}
@@ -129,15 +139,8 @@ private:
 	std::atomic<size_t> mNext { 0 };
 };
 
-// The two reanimations the application loads before its title screen: one track each, sprouting
-// over two frames. NOTE: the rest of the game's reanimations, particles and string tables are not
-// in the stand-in set yet.
-constexpr const char* kLoaderBarReanims[] = { "LoadBar_sprout", "LoadBar_Ririrahead" };
-constexpr const char* kLoaderBarReanim =
-	"<fps>12</fps>\n<track>\n<name>anim_sprout</name>\n<t><x>0</x><y>0</y></t>\n<t><x>1</x></t>\n</track>\n";
-
 // Packs the set in a fixed order: the properties files, every resource in id order, then the
-// loader bar's reanimations.
+// reanimations with their pictures.
 class SetWriter
 {
 public:
@@ -221,7 +224,14 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 	}
 
 	std::string aStageError;
-	if (!StagedImages(aStaging, theResources).Write(&aStageError))
+	const std::vector<ReanimImage> aReanimImages = ReanimImages();
+	std::vector<ImageShape> aReanimShapes;
+	for (const ReanimImage& anImage : aReanimImages)
+		aReanimShapes.push_back({ "", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols });
+	StagedImages aStaged(aStaging, theResources);
+	for (size_t i = 0; i < aReanimImages.size(); i++)
+		aStaged.AddShaped(aReanimImages[i].mId, aReanimImages[i].mPath + ".png", &aReanimShapes[i]);
+	if (!aStaged.Write(&aStageError))
 	{
 		if (theError != nullptr)
 			*theError = aStageError;
@@ -237,8 +247,11 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 	for (const ResourceEntry& anEntry : theResources)
 		if (!aWriter.AddResource(anEntry))
 			return false;
-	for (const char* aName : kLoaderBarReanims)
-		if (!aWriter.AddText(std::string("reanim/") + aName + ".reanim", kLoaderBarReanim))
+	for (const ReanimImage& anImage : aReanimImages)
+		if (!aWriter.AddStaged(anImage.mPath + ".png"))
+			return false;
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+		if (!aWriter.AddText(ReanimPath(ReanimationType(aType)), MakeReanimDefinition(ReanimationType(aType))))
 			return false;
 	return aWriter.Write((fs::path(theFolder) / "main.pak").string());
 }
