@@ -10,6 +10,7 @@
 #include "tools/standin/StandInStrings.h"
 
 #include "effects/Definition.h"
+#include "effects/ReanimAtlas.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvCommonHost.h"
 #include "effects/TarvParticle.h"
@@ -17,6 +18,7 @@
 #include "effects/TarvStringFile.h"
 #include "effects/Trail.h"
 #include "framework/Common.h"
+#include "framework/Image.h"
 #include "framework/PakInterface.h"
 #include "framework/VorlaApp.h"
 #include "game/Ririra.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -120,13 +123,11 @@ std::pair<int, int> ShownRun(const ReanimatorTrack& theTrack)
 	return { aFirst, aCount };
 }
 
-TEST_F(StandInNamesTest, EveryReanimationLoadsWithTheTablesTracksLayersAndFrames)
+// The loaded definitions against the table: each layer shown over its own run of frames, one
+// after the other; each part over every frame with its picture, font or text; every track as
+// long as the definition, at the table's frame rate.
+void ExpectReanimationsMatchTheTable()
 {
-	ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
-	for (int aType = 0; aType < NUM_REANIMS; aType++)
-		ReanimatorEnsureDefinitionLoaded(static_cast<ReanimationType>(aType), true);
-	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
-
 	std::vector<int> aLayerStart(NUM_REANIMS, 0);
 	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
 	{
@@ -161,16 +162,14 @@ TEST_F(StandInNamesTest, EveryReanimationLoadsWithTheTablesTracksLayersAndFrames
 }
 
 // Walkers' ground moves over their walking layers and stands still over the others.
-TEST_F(StandInNamesTest, GroundTracksMoveOverWalkingLayersOnly)
+void ExpectGroundsMoveOverWalkingLayersOnly()
 {
-	ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
 	std::vector<int> aLayerStart(NUM_REANIMS, 0);
 	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
 	{
 		const int aType = static_cast<int>(aLayer.mType);
 		const int aStart = aLayerStart[aType];
 		aLayerStart[aType] += aLayer.mFrames;
-		ReanimatorEnsureDefinitionLoaded(aLayer.mType, true);
 		const ReanimatorTrack* aGround = FindTrack(gReanimatorDefArray[aType], "_ground");
 		SCOPED_TRACE(std::string(ReanimName(aLayer.mType)) + " " + aLayer.mLayer);
 		if (aGround == nullptr)
@@ -184,9 +183,60 @@ TEST_F(StandInNamesTest, GroundTracksMoveOverWalkingLayersOnly)
 	}
 	for (ReanimationType aType : { ReanimationType::Ririra, ReanimationType::Ririra_football, ReanimationType::Wallnut })
 	{
-		ReanimatorEnsureDefinitionLoaded(aType, true);
 		EXPECT_NE(FindTrack(gReanimatorDefArray[static_cast<int>(aType)], "_ground"), nullptr) << ReanimName(aType);
 	}
+}
+
+// The loaders in the loading thread's order: the string lists, the trail and the particles
+// (adding their loading units), then every reanimation type without a stop, matching the table,
+// each building its atlas unless its row forbids one; a frame's picture is then found through
+// the atlas, or stays plain when it is too large for it.
+TEST_F(StandInNamesTest, TheLoadersReadTheSetInTheLoadingThreadsOrder)
+{
+	TarvStringListLoad(kStringsPath);
+	ASSERT_TRUE(TarvStringListReadFile(kTermsPath));
+	EXPECT_FALSE(TarvStringTranslate("[GHOULMASK_TOS]").starts_with("<Missing"));
+	TrailLoadDefinitions(gVoveTrailArray, NUM_TRAILS);
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+	EXPECT_EQ(mApp->mCompletedLoadingThreadTasks.load(), 636);
+	ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+		ReanimatorEnsureDefinitionLoaded(static_cast<ReanimationType>(aType), true);
+	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
+	ExpectReanimationsMatchTheTable();
+	ExpectGroundsMoveOverWalkingLayersOnly();
+
+	int anAtlasFrames = 0;
+	int aPlainFrames = 0;
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+	{
+		ReanimatorDefinition& aDef = gReanimatorDefArray[aType];
+		SCOPED_TRACE(ReanimName(static_cast<ReanimationType>(aType)));
+		ReanimationCreateAtlas(&aDef, static_cast<ReanimationType>(aType));
+		const bool hasAtlas = (gVoveReanimationArray[aType].reanimParamFlags & REANIM_FLAG_NO_ATLAS) == 0;
+		ASSERT_EQ(aDef.reanimAtlas != nullptr, hasAtlas);
+		if (!hasAtlas)
+			continue;
+		for (const ReanimatorTrack& aTrack : aDef.tracks)
+			for (const ReanimatorTransform& aFrame : aTrack.transforms)
+			{
+				if (aFrame.image == nullptr)
+					continue;
+				const ReanimAtlasImage* anEntry = aDef.reanimAtlas->GetEncodedReanimAtlas(aFrame.atlasIndex);
+				if (anEntry != nullptr)
+				{
+					EXPECT_EQ(anEntry->originalImage, aFrame.image) << aTrack.name;
+					anAtlasFrames++;
+				}
+				else
+				{
+					EXPECT_GE(std::max(aFrame.image->GetWidth(), aFrame.image->GetHeight()), 255) << aTrack.name;
+					aPlainFrames++;
+				}
+			}
+	}
+	EXPECT_GT(anAtlasFrames, 0);
+	EXPECT_GT(aPlainFrames, 0);
 }
 
 // A record read through its reflection table, as text: every value, string, picture, node and
@@ -508,11 +558,17 @@ std::vector<CodeName> CodeNames(const std::string& theCalls)
 
 TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
 {
+	// Track names are looked up ignoring case.
+	const auto aLower = [](std::string theName) {
+		for (char& aChar : theName)
+			aChar = static_cast<char>(std::tolower(static_cast<unsigned char>(aChar)));
+		return theName;
+	};
 	std::set<std::string> aTracks;
 	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
-		aTracks.insert(aLayer.mLayer);
+		aTracks.insert(aLower(aLayer.mLayer));
 	for (const StandInReanimPart& aPart : StandInReanimParts())
-		aTracks.insert(aPart.mTrack);
+		aTracks.insert(aLower(aPart.mTrack));
 	aTracks.insert("_ground");
 	const auto aHasPrefix = [&aTracks](const std::string& thePrefix) {
 		return std::any_of(aTracks.begin(), aTracks.end(), [&](const std::string& theTrack) { return theTrack.starts_with(thePrefix); });
@@ -522,9 +578,9 @@ TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
 											"GetCurrentTrackImage|GetImageOverride|SetImageOverride|SetShakeOverride|"
 											"SetTruncateDisappearingFrames|ShowOnlyTrack|GetTrackMatrix|"
 											"AttachToAnotherReanimation|AttachParticleToTrack"))
-		EXPECT_TRUE(aTracks.count(aName.mName) == 1) << aName.mFile << ": track " << aName.mName;
+		EXPECT_TRUE(aTracks.count(aLower(aName.mName)) == 1) << aName.mFile << ": track " << aName.mName;
 	for (const CodeName& aName : CodeNames("AssignRenderGroupToPrefix"))
-		EXPECT_TRUE(aHasPrefix(aName.mName)) << aName.mFile << ": prefix " << aName.mName;
+		EXPECT_TRUE(aHasPrefix(aLower(aName.mName))) << aName.mFile << ": prefix " << aName.mName;
 
 	std::set<std::string> anEmitters;
 	for (int i = 0; i < NUM_PARTICLES; i++)
