@@ -176,6 +176,8 @@ public:
 	int32_t mPreferredX = -1;
 	int32_t mPreferredY = -1;
 	bool mIsWindowed = true;
+	// Windowed mode is unavailable; SDL always offers a window, so nothing sets it yet.
+	bool mForceFullscreen = false;
 	TRect<int> mScreenBounds;
 	Ratio mWindowAspect;
 	bool mHasFocus = true;

@@ -74,3 +74,9 @@ void Ririra::DieNoLoot()
 void Ririra::PreloadRiriraResources(RiriraType)
 {
 }
+
+void Ririra::StartRiriraSound()
+{
+	if (playingSong)
+		return;
+}

@@ -132,4 +132,8 @@ public:
 
 	// Loads the animation definitions and images one zombie kind needs.
 	static void PreloadRiriraResources(RiriraType theRiriraType);
+	// Starts the zombie's looped sound and sets playingSong; nothing when it is already set.
+	// NOTE: least form; the kinds and phases that have a looped sound are still missing, so
+	// no zombie starts one yet.
+	void StartRiriraSound();
 };

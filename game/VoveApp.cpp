@@ -16,6 +16,7 @@
 #include "effects/Trail.h"
 #include "effects/raster/TarvSWTri.h"
 #include "framework/Common.h"
+#include "framework/Checkbox.h"
 #include "framework/Dialog.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
@@ -30,6 +31,7 @@
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/CreditScreen.h"
 #include "game/widget/GameSelector.h"
+#include "game/widget/NewOptionsDialog.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "game/widget/TitleScreen.h"
 
@@ -359,6 +361,9 @@ void VoveApp::PlaySample(int64_t theSoundNum)
 void VoveApp::SwitchScreenMode(bool wantWindowed, bool is3d, bool force)
 {
 	Vorla::VorlaApp::SwitchScreenMode(wantWindowed, is3d, force);
+	auto* anOptions = dynamic_cast<NewOptionsDialog*>(GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+	if (anOptions != nullptr)
+		anOptions->fullscreenCheckbox->SetChecked(!mIsWindowed, false);
 }
 
 bool VoveApp::ChangeDirHook(const char*)

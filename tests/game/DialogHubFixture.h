@@ -3,9 +3,12 @@
 // stand-in (a 20 x 20 image, a font of fixed metrics) so that dialogs can size and lay out,
 // an application that records the button ids it routes, and helpers for the board and profiles.
 #pragma once
+#include "effects/EffectSystem.h"
+#include "effects/Reanimator.h"
 #include "framework/Common.h"
 #include "framework/Dialog.h"
 #include "framework/MemoryImage.h"
+#include "framework/PakInterface.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Resources.h"
@@ -102,6 +105,16 @@ protected:
 		gVoveApp = mApp.get();
 		Vorla::TRect<int> aGame(0, 0, 800, 600);
 		mApp->mWidgetManager->Resize(aGame, aGame);
+
+		// The pause dialog's picture: a small stand-in animation with an idle layer.
+		const ReanimationParams& aPaper = gVoveReanimationArray[int(ReanimationType::Ririra_paper)];
+		mTemp.Write(std::string("res/") + aPaper.reanimFileName,
+			"<fps>12</fps><track><name>anim_idle</name><t><x>0</x></t><t><x>1</x></t></track>");
+		Vorla::SetResourceFolder(mTemp.File("res"));
+		gPakInterface->RefreshModResourceDir();
+		ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
+		mApp->effectSystem = new EffectSystem();
+		mApp->effectSystem->EffectSystemInitialize();
 	}
 	~DialogHubTest() override
 	{
@@ -115,6 +128,7 @@ protected:
 			mApp->mWidgetManager->RemoveWidget(aWidget);
 		mApp.reset();
 		Vorla::SetAppDataFolder("");
+		Vorla::SetResourceFolder("");
 	}
 
 	RoutingVoveApp& App() { return *mApp; }

@@ -9,7 +9,9 @@
 #include "game/Ririra.h"
 #include "game/VoveCommon.h"
 #include "game/widget/AlmanacDialog.h"
+#include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
+#include "game/widget/ReanimationWidget.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "game/widget/VoveDialog.h"
 
@@ -362,6 +364,105 @@ TEST_F(DialogHubMessageBoxTest, TheRememberedWidgetGoneMeanwhileIsNotFocused)
 	EXPECT_EQ(WM().mFocusWidget, nullptr);
 }
 
+TEST_F(DialogHubMessageBoxTest, AClickOnTheFirstButtonAnswersTheBox)
+{
+	App().SetString("YES_KEY", "Sure");
+	App().SetString("NO_KEY", "Never");
+	std::vector<std::string> aLog;
+	LogWidget aFocus("F", &aLog);
+	WM().AddWidget(&aFocus);
+	WM().SetFocus(&aFocus);
+	std::vector<std::string> aLabels;
+	App().mOnUpdate = [&](uint32_t theUpdate) {
+		if (theUpdate != 3)
+			return;
+		VoveDialog* aDialog = DialogAs<VoveDialog>(48);
+		aLabels = { aDialog->firstButton->mLabel, aDialog->secondButton->mLabel };
+		const Vorla::TPoint<int> aPos = aDialog->firstButton->GetAbsPos();
+		const int x = aPos.mX + aDialog->firstButton->mWidth / 2;
+		const int y = aPos.mY + aDialog->firstButton->mHeight / 2;
+		WM().MouseMove(x, y);
+		WM().MouseDown(x, y, 1);
+		WM().MouseUp(x, y, 1);
+	};
+	EXPECT_EQ(App().VoveMessageBox(48, "Header", "Lines", "[YES_KEY]", "[NO_KEY]", Vorla::DIALOG_MODE_YES_NO), 1000);
+	EXPECT_EQ(aLabels, (std::vector<std::string> { "Sure", "Never" }));
+	EXPECT_EQ(App().mRouted, std::vector<int> { 2048 });
+	EXPECT_EQ(App().GetDialog(48), nullptr);
+	EXPECT_EQ(WM().mFocusWidget, &aFocus);
+	WM().RemoveWidget(&aFocus);
+}
+
+TEST_F(DialogHubKillTest, ADelayedDialogRefusesItsButtonsForThirtyUpdates)
+{
+	Vorla::Dialog* aDialog =
+		App().DoDialogDelay(48, true, "Header", "", "[DIALOG_BUTTON_OK]", Vorla::DIALOG_MODE_FOOTER);
+	ASSERT_NE(dynamic_cast<VoveDialog*>(aDialog), nullptr);
+	for (int i = 0; i < 30; i++)
+		WM().UpdateFrame();
+	aDialog->ButtonDepress(Vorla::DIALOG_BUTTON_OK);
+	EXPECT_TRUE(App().mRouted.empty());
+	EXPECT_EQ(App().GetDialog(48), aDialog);
+	WM().UpdateFrame();
+	aDialog->ButtonDepress(Vorla::DIALOG_BUTTON_OK);
+	EXPECT_EQ(App().mRouted, std::vector<int> { 2048 });
+	EXPECT_EQ(App().GetDialog(48), nullptr);
+}
+
+TEST_F(DialogHubKillTest, ThePauseDialogIsLaidOutAroundItsPicture)
+{
+	Board* aBoard = AddBoard();
+	App().DoPauseDialog();
+	EXPECT_TRUE(aBoard->paused);
+	VoveDialog* aDialog = DialogAs<VoveDialog>(19);
+	ASSERT_NE(aDialog, nullptr);
+	EXPECT_EQ(aDialog->mSpaceAfterHeader, 155);
+	EXPECT_EQ(aDialog->mX, (800 - aDialog->mWidth) / 2);
+	EXPECT_EQ(aDialog->mY, (600 - aDialog->mHeight) / 2);
+	EXPECT_NE(aDialog->reanimation->reanim, nullptr);
+	EXPECT_EQ(aDialog->reanimation->mX, 72);
+	EXPECT_EQ(aDialog->reanimation->mY, 87);
+
+	// Sized as a dialog of the same texts with the larger space and 10 pixels more.
+	VoveDialog aSame(&App(), 19, true, "GAME PAUSED", "Click to resume game", "Resume Game",
+		Vorla::DIALOG_MODE_FOOTER);
+	aSame.mSpaceAfterHeader = 155;
+	aSame.CalcSize(0, 10);
+	EXPECT_EQ(aDialog->mWidth, aSame.mWidth);
+	EXPECT_EQ(aDialog->mHeight, aSame.mHeight);
+
+	// Dragged by its frame, the picture stays where it is inside it.
+	const int aStartX = aDialog->mX;
+	const int x = aDialog->mX + aDialog->mWidth / 2;
+	const int y = aDialog->mY + 5;
+	WM().MouseMove(x, y);
+	WM().MouseDown(x, y, 1);
+	WM().MouseDrag(x - 30, y + 20);
+	WM().MouseUp(x - 30, y + 20, 1);
+	EXPECT_EQ(aDialog->mX, aStartX - 30);
+	EXPECT_EQ(aDialog->reanimation->mX, 72);
+	EXPECT_EQ(aDialog->reanimation->mY, 87);
+}
+
+TEST_F(DialogHubKillTest, TheQuitAndLeaveQuestionsRelabelTheirButtons)
+{
+	App().SetString("QUIT_BUTTON", "Quit");
+	App().SetString("LEAVE_BUTTON", "Leave");
+	App().SetString("DIALOG_BUTTON_CANCEL", "Stay");
+	App().ConfirmQuit();
+	VoveDialog* aQuit = DialogAs<VoveDialog>(13);
+	ASSERT_NE(aQuit, nullptr);
+	EXPECT_EQ(aQuit->firstButton->mLabel, "Quit");
+	EXPECT_EQ(aQuit->secondButton->mLabel, "Cancel");
+	EXPECT_EQ(aQuit->mFooter, "");
+
+	App().DoConfirmBackToMain();
+	VoveDialog* aLeave = DialogAs<VoveDialog>(22);
+	ASSERT_NE(aLeave, nullptr);
+	EXPECT_EQ(aLeave->firstButton->mLabel, "Leave");
+	EXPECT_EQ(aLeave->secondButton->mLabel, "Stay");
+}
+
 using DialogHubTextTest = DialogHubTest;
 
 TEST_F(DialogHubTextTest, WithoutPropertiesTheDialogsShowTheirBuiltInTexts)
@@ -373,22 +474,23 @@ TEST_F(DialogHubTextTest, WithoutPropertiesTheDialogsShowTheirBuiltInTexts)
 		std::function<void()> mOpen;
 		std::string mHeader;
 		std::string mLines;
+		int mButtons;
 	};
 	const std::string kUrlLines = "Please open the following URL in your browser\n\nhttp://x.example/\n\nFor your "
 								  "convenience, this URL has already been copied to your clipboard.";
 	const Case kCases[] = {
 		{"opening a browser", 11, [&] { App().OpenURL("http://x.example/", false); }, "Opening Browser",
-			"Opening Browser"},
-		{"the browser failed", 11, [&] { App().URLOpenFailed("http://x.example/"); }, "Open Browser", kUrlLines},
-		{"the pause", 19, [&] { App().DoPauseDialog(); }, "GAME PAUSED", "Click to resume game"},
+			"Opening Browser", 0},
+		{"the browser failed", 11, [&] { App().URLOpenFailed("http://x.example/"); }, "Open Browser", kUrlLines, 1},
+		{"the pause", 19, [&] { App().DoPauseDialog(); }, "GAME PAUSED", "Click to resume game", 1},
 		{"back to the menu", 22, [&] { App().DoConfirmBackToMain(); }, "Leave Game?",
-			"Do you want to return\nto the main menu?\n\nYour game will be saved."},
+			"Do you want to return\nto the main menu?\n\nYour game will be saved.", 2},
 		{"deleting a player", 31, [&] { App().DoConfirmDeleteUserDialog("Ann"); }, "Are You Sure?",
-			"This will permanently remove 'Ann' from the player roster!"},
+			"This will permanently remove 'Ann' from the player roster!", 2},
 		{"quitting", 13, [&] { App().ConfirmQuit(); }, TarvStringTranslate("[QUIT_HEADER]"),
-			TarvStringTranslate("[QUIT_MESSAGE]")},
+			TarvStringTranslate("[QUIT_MESSAGE]"), 2},
 		{"selling", 47, [&] { App().DoConfirmSellDialog("Sell it?"); }, TarvStringTranslate("[ZEN_SELL_HEADER]"),
-			"Sell it?"},
+			"Sell it?", 2},
 	};
 	for (const Case& aCase : kCases)
 	{
@@ -399,6 +501,9 @@ TEST_F(DialogHubTextTest, WithoutPropertiesTheDialogsShowTheirBuiltInTexts)
 		EXPECT_EQ(aDialog->mHeader, aCase.mHeader);
 		EXPECT_EQ(aDialog->mLines, aCase.mLines);
 		EXPECT_TRUE(aDialog->mModal);
+		VoveDialog* aVoveDialog = dynamic_cast<VoveDialog*>(aDialog);
+		ASSERT_NE(aVoveDialog, nullptr);
+		EXPECT_EQ((aVoveDialog->firstButton != nullptr) + (aVoveDialog->secondButton != nullptr), aCase.mButtons);
 		EXPECT_EQ(App().mDialogList.size(), 1u);
 		App().KillDialog(aCase.mId);
 	}

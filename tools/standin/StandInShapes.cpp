@@ -56,6 +56,10 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_LOADBAR_DIRT", 320, 40, 1, 1 },
 	{ "IMAGE_LOADBAR_GRASS", 314, 30, 1, 1 },
 
+	// The options and extra options are as large as their background and place every control
+	// inside it (the back button at (30, 381), the in-play extra-options button up to x 426).
+	{ "IMAGE_OPTIONS_MENUBACK", 440, 480, 1, 1 },
+
 	// The pool's caustic texture is sampled over 256 x 256 pixels.
 	{ "IMAGE_POOL_CAUSTIC_EFFECT", 256, 256, 1, 1 },
 

@@ -334,6 +334,19 @@ TEST_F(ProfileDialogsTest, TheListAndItsButtonsAreLaidOutInTheDialog)
 		EXPECT_EQ(aColor.mGreen, gUserListWidgetColors[i][1]);
 		EXPECT_EQ(aColor.mBlue, gUserListWidgetColors[i][2]);
 	}
+	// Rename stands on OK, delete on Cancel, each as large as the button below it.
+	ASSERT_NE(aList->firstButton, nullptr);
+	ASSERT_NE(aList->secondButton, nullptr);
+	const VoveStoneButton* kPairs[2][2] = {
+		{ aList->renameButton, aList->firstButton }, { aList->deleteButton, aList->secondButton } };
+	for (const auto& aPair : kPairs)
+	{
+		EXPECT_EQ(aPair[0]->mX, aPair[1]->mX);
+		EXPECT_EQ(aPair[0]->mY, aPair[1]->mY - aPair[1]->mHeight);
+		EXPECT_EQ(aPair[0]->mWidth, aPair[1]->mWidth);
+		EXPECT_EQ(aPair[0]->mHeight, aPair[1]->mHeight);
+	}
+	EXPECT_GT(aList->firstButton->mWidth, 0);
 	EXPECT_EQ(aList->renameButton->mLabel, "Rename");
 	EXPECT_EQ(aList->deleteButton->mLabel, "Delete");
 	// The list and the two buttons are the dialog's children.
