@@ -462,6 +462,32 @@ TEST_F(AchievementsTest, APressOnEitherButtonPlaysTheGraveSound)
 	EXPECT_EQ(A().gameSelector->slideCounter, 0);
 }
 
+TEST_F(AchievementsTest, TheBackActionSlidesTheMenuBackAndFocusesIt)
+{
+	const struct
+	{
+		const char* mName;
+		std::function<void(AchievementsWidget&)> mAct;
+		bool mBack;
+	} kCases[] = {
+		{ "release on the back button", [](AchievementsWidget& w) { w.MouseUp(130, 40, 1); }, true },
+		{ "Escape", [](AchievementsWidget& w) { w.KeyDown(Vorla::KEYCODE_ESCAPE); }, true },
+		{ "release beside the back button", [](AchievementsWidget& w) { w.MouseUp(119, 40, 1); }, false },
+		{ "Enter", [](AchievementsWidget& w) { w.KeyDown(Vorla::KEYCODE_RETURN); }, false },
+	};
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		AchievementsWidget& aList = List();
+		GameSelector& aMenu = *A().gameSelector;
+		aMenu.Move(0, -600);
+		aCase.mAct(aList);
+		EXPECT_EQ(A().mWidgetManager->mFocusWidget, aCase.mBack ? static_cast<Vorla::Widget*>(&aMenu) : &aList);
+		EXPECT_EQ(aList.scrollSpeed, 0);
+		TearDownList();
+	}
+}
+
 TEST_F(AchievementsTest, WithoutAMainMenuTheBackActionDoesNothing)
 {
 	AchievementsWidget& aList = List();

@@ -68,10 +68,10 @@ const std::string& StandInFolder()
 	return kFolder;
 }
 
-bool LoadAchievementResources(VoveApp& theApp)
+bool LoadAchievementResources(VoveApp& theApp, bool theParseList)
 {
 	Vorla::ResourceManager* aManager = theApp.mResourceManager;
-	if (!aManager->IsGroupLoaded("LoadingFonts") && !aManager->ParseResourcesFile("properties/resources.xml"))
+	if (theParseList && !aManager->ParseResourcesFile("properties/resources.xml"))
 	{
 		ADD_FAILURE() << aManager->GetErrorText();
 		return false;

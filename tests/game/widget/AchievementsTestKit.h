@@ -15,10 +15,10 @@ namespace TarvonTest
 // The folder holding the stand-in set's main.pak; written here when the tests run outside CTest.
 const std::string& StandInFolder();
 
-// Parses the stand-in resource list into theApp's resource manager (the package must already be
-// open), loads the achievements list's images one by one and the font and sound groups, and
+// Parses the stand-in resource list into theApp's resource manager unless theParseList is false
+// (the application's start-up parsed it; the package must be open either way), loads the achievements list's images one by one and the font and sound groups, and
 // fills their resource variables. False with a failure added when anything did not load.
-bool LoadAchievementResources(VoveApp& theApp);
+bool LoadAchievementResources(VoveApp& theApp, bool theParseList = true);
 // Clears every variable LoadAchievementResources filled.
 void ClearAchievementResources();
 
