@@ -144,7 +144,8 @@ protected:
 		ASSERT_TRUE(aManager.Save());
 	}
 
-	// Starts the application, loads what the list draws (as the loading thread would), leaves
+	// Starts the application, loads what the list draws (as the loading thread would, but only
+	// that), leaves
 	// the title screen for the main menu and adds the list below the menu as the menu does,
 	// then shows it as the menu's slide up leaves it: at y 0 with the focus.
 	void Start()
@@ -152,6 +153,7 @@ protected:
 		mApp = std::make_unique<FrameApp>();
 		gVoveApp = mApp.get();
 		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
+		UsePickingResourceManager(*mApp);
 		mApp->Init();
 		ASSERT_FALSE(mApp->mShutdown);
 		ASSERT_NE(mApp->mGLInterface, nullptr);

@@ -76,6 +76,7 @@ protected:
 	void SetUp() override
 	{
 		mApp = std::make_unique<VoveApp>();
+		UsePickingResourceManager(*mApp);
 		mApp->mResourceDir = StandInFolder();
 		Vorla::SetResourceFolder(mApp->mResourceDir);
 		static const bool kPakAdded = gPakInterface->AddPakFile(Vorla::GetResourcePath("main.pak"));
