@@ -59,4 +59,10 @@ public:
 	int GetLeft();
 	int GetWidth();
 	int GetTop();
+
+private:
+	// The lines font's line spacing plus the dialog's offset.
+	int LinesSpacing();
+	// The header line and the word-wrapped body.
+	void DrawTexts(Vorla::Graphics* g);
 };

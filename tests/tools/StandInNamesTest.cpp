@@ -5,21 +5,28 @@
 // loaded is compared with the tool's tables, and with the names the code of the game and the
 // effect library hands to the lookups, scanned from the sources.
 #include "tools/standin/StandIn.h"
+#include "tools/standin/StandInParticles.h"
 #include "tools/standin/StandInReanim.h"
 
 #include "effects/Definition.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvCommonHost.h"
+#include "effects/TarvParticle.h"
 #include "effects/TarvResourceManager.h"
+#include "effects/Trail.h"
 #include "framework/Common.h"
 #include "framework/PakInterface.h"
 #include "framework/VorlaApp.h"
 #include "tests/support/ButtonlessApp.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +72,8 @@ protected:
 	void TearDown() override
 	{
 		ReanimatorFreeDefinitions();
+		TarvParticleFreeDefinitions();
+		TrailFreeDefinitions();
 		TarvSetHostHooks({});
 		delete mManager;
 		if (mApp != nullptr)
@@ -74,6 +83,7 @@ protected:
 		Vorla::SetAppDataFolder("");
 	}
 
+	LogCapture mLogs;
 	std::unique_ptr<NamesApp> mApp;
 	TarvResourceManager* mManager = nullptr;
 };
@@ -168,6 +178,171 @@ TEST_F(StandInNamesTest, GroundTracksMoveOverWalkingLayersOnly)
 	{
 		ReanimatorEnsureDefinitionLoaded(aType, true);
 		EXPECT_NE(FindTrack(gReanimatorDefArray[static_cast<int>(aType)], "_ground"), nullptr) << ReanimName(aType);
+	}
+}
+
+// A record read through its reflection table, as text: every value, string, picture, node and
+// array entry in table order, so that two reads of one file compare as equal texts.
+void DescribeRecord(const DefMap& theMap, const void* theRecord, std::string& theText)
+{
+	const char* aBase = static_cast<const char*>(theRecord);
+	for (const DefField* aField = theMap.mMapFields; aField->mFieldName[0] != '\0'; aField++)
+	{
+		const char* aSlot = aBase + aField->mMemberOffset;
+		theText += std::string(aField->mFieldName) + "=";
+		switch (aField->mFieldType)
+		{
+		case DefFieldType::Int:
+		case DefFieldType::Enum:
+		case DefFieldType::Flags:
+		{
+			int32_t aValue = 0;
+			std::memcpy(&aValue, aSlot, sizeof(aValue));
+			theText += std::to_string(aValue);
+			break;
+		}
+		case DefFieldType::Float:
+		{
+			float aValue = 0;
+			std::memcpy(&aValue, aSlot, sizeof(aValue));
+			theText += std::to_string(aValue);
+			break;
+		}
+		case DefFieldType::String:
+			theText += *reinterpret_cast<const char* const*>(aSlot);
+			break;
+		case DefFieldType::Image:
+		case DefFieldType::Font:
+			theText += *reinterpret_cast<const void* const*>(aSlot) != nullptr ? "set" : "none";
+			break;
+		case DefFieldType::FloatTrack:
+		{
+			const auto* aTrack = reinterpret_cast<const FloatParameterTrack*>(aSlot);
+			for (int i = 0; i < aTrack->nodeCount; i++)
+			{
+				const FloatParameterTrackNode& aNode = aTrack->nodes[i];
+				theText += std::to_string(aNode.time) + "/" + std::to_string(aNode.lowValue) + "/" +
+					std::to_string(aNode.highValue) + "/" + std::to_string(static_cast<int>(aNode.curve)) + "/" +
+					std::to_string(static_cast<int>(aNode.distribution)) + " ";
+			}
+			break;
+		}
+		case DefFieldType::Array:
+		{
+			const auto* anArray = reinterpret_cast<const DefinitionArrayDef*>(aSlot);
+			const DefMap& aNested = *aField->NestedMap();
+			for (int i = 0; i < anArray->mArrayCount; i++)
+			{
+				theText += "{";
+				DescribeRecord(aNested, static_cast<const char*>(anArray->mArrayData) + size_t(i) * aNested.mMemberSize, theText);
+				theText += "}";
+			}
+			break;
+		}
+		default:
+			break;
+		}
+		theText += ";";
+	}
+}
+
+std::vector<std::string> DescribeParticles()
+{
+	std::vector<std::string> aTexts;
+	for (int i = 0; i < gParticleDefCount; i++)
+	{
+		aTexts.emplace_back();
+		DescribeRecord(gParticleDefMap, &gParticleDefArray[i], aTexts.back());
+	}
+	std::string aTrail;
+	DescribeRecord(gTrailDefMap, &gTrailDefArray[0], aTrail);
+	aTexts.push_back(aTrail);
+	return aTexts;
+}
+
+TEST_F(StandInNamesTest, TrailAndParticlesLoadAndLoadAgainFromTheirCache)
+{
+	TrailLoadDefinitions(gVoveTrailArray, NUM_TRAILS);
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
+	EXPECT_EQ(mApp->mCompletedLoadingThreadTasks.load(), 636);
+	const std::vector<std::string> aFromXml = DescribeParticles();
+
+	TarvParticleFreeDefinitions();
+	TrailFreeDefinitions();
+	mLogs.Clear();
+	TrailLoadDefinitions(gVoveTrailArray, NUM_TRAILS);
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
+	for (const LogEntry& anEntry : mLogs.Entries())
+		EXPECT_FALSE(anEntry.mMessage.starts_with("compile ")) << anEntry.mMessage;
+	EXPECT_EQ(DescribeParticles(), aFromXml);
+}
+
+// What the particle code relies on: every trail field given; each effect with its emitters,
+// pictures, at most four fields each, a first emitter that spawns, an end unless it loops, and
+// the named emitters it fades into; across the set every emitter type, field type and flag.
+TEST_F(StandInNamesTest, ParticlesHaveTheEmittersTheGameNamesAndUseEveryKind)
+{
+	TrailLoadDefinitions(gVoveTrailArray, NUM_TRAILS);
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
+
+	const TrailDefinition& aTrail = gTrailDefArray[0];
+	EXPECT_NE(aTrail.Image, nullptr);
+	EXPECT_GT(aTrail.MaxPoints, 2);
+	EXPECT_NE(aTrail.MinPointDistance, 1.0f);
+	EXPECT_EQ(aTrail.TrailFlags, 1u);
+	for (const FloatParameterTrack* aTrack : { &aTrail.TrailDuration, &aTrail.WidthOverLength, &aTrail.WidthOverTime,
+			 &aTrail.AlphaOverLength, &aTrail.AlphaOverTime })
+		EXPECT_TRUE(FloatTrackIsSet(*aTrack));
+
+	std::set<int> aTypes, aFieldTypes;
+	uint32_t anAllFlags = 0;
+	for (const StandInParticle& aRow : StandInParticles())
+	{
+		const TarvParticleDefinition& aDef = gParticleDefArray[static_cast<int>(aRow.mEffect)];
+		SCOPED_TRACE(kParticleEffectListNames[static_cast<int>(aRow.mEffect)]);
+		ASSERT_EQ(aDef.emitters.Count(), aRow.mEmitters + (aRow.mCrossFadeEmitter != nullptr ? 1 : 0));
+		for (const TarvEmitterDefinition& anEmitter : aDef.emitters)
+		{
+			EXPECT_NE(anEmitter.Image, nullptr);
+			EXPECT_GE(anEmitter.ImageFrames, 1);
+			EXPECT_LE(anEmitter.Field.Count(), 4);
+			EXPECT_LE(anEmitter.SystemField.Count(), 4);
+			aTypes.insert(anEmitter.EmitterType);
+			anAllFlags |= anEmitter.ParticleFlags;
+			for (const ParticleField& aField : anEmitter.Field)
+				aFieldTypes.insert(aField.FieldType);
+			for (const ParticleField& aField : anEmitter.SystemField)
+				aFieldTypes.insert(aField.FieldType);
+			if (anEmitter.OnDuration[0] != '\0')
+			{
+				const auto anItr = std::find_if(aDef.emitters.begin(), aDef.emitters.end(),
+					[&](const TarvEmitterDefinition& theOther) { return std::strcmp(theOther.Name, anEmitter.OnDuration) == 0; });
+				ASSERT_NE(anItr, aDef.emitters.end()) << anEmitter.OnDuration;
+				EXPECT_TRUE(FloatTrackIsSet(anItr->CrossFadeDuration));
+			}
+			const bool isFadeTarget = FloatTrackIsSet(anEmitter.CrossFadeDuration);
+			EXPECT_EQ(isFadeTarget, aRow.mCrossFadeEmitter != nullptr && std::strcmp(anEmitter.Name, aRow.mCrossFadeEmitter) == 0);
+			if (isFadeTarget)
+				continue;
+			EXPECT_EQ(TestParticleFlag(anEmitter.ParticleFlags, TarvParticleFlags::SystemLoops), aRow.mLoops);
+			EXPECT_TRUE(FloatTrackIsSet(anEmitter.SystemDuration));
+		}
+		const TarvEmitterDefinition& aFirst = aDef.emitters[0];
+		EXPECT_TRUE(!FloatTrackIsConstantZero(aFirst.SpawnRate) || !FloatTrackIsConstantZero(aFirst.SpawnMinActive));
+	}
+	EXPECT_EQ(aTypes, (std::set<int> { 0, 1, 2, 3, 4 }));
+	EXPECT_EQ(aFieldTypes, (std::set<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
+	EXPECT_EQ(anAllFlags, 0xFFFu);
+	for (ParticleEffect anEffect : { ParticleEffect::SnowPeaTrail, ParticleEffect::PuffShroomTrail, ParticleEffect::SeedPacket,
+			 ParticleEffect::AwardPickupArrow, ParticleEffect::CoinPickupArrow })
+	{
+		const TarvParticleDefinition& aDef = gParticleDefArray[static_cast<int>(anEffect)];
+		EXPECT_TRUE(std::any_of(aDef.emitters.begin(), aDef.emitters.end(), [](const TarvEmitterDefinition& theEmitter) {
+			return std::strcmp(theEmitter.Name, "FadeOut") == 0 && FloatTrackIsSet(theEmitter.CrossFadeDuration);
+		})) << kParticleEffectListNames[static_cast<int>(anEffect)];
 	}
 }
 
