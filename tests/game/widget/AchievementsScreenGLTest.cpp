@@ -1,7 +1,7 @@
 // The achievements list in the real application on the stand-in data set: started with its
-// window and OpenGL ES context on SDL's offscreen driver, the main menu shown, the list added
-// beside it as the menu adds it, and every update and draw run by the application's own loop on
-// the manual clock. Each presented frame is read back from the back buffer just before the swap.
+// window and OpenGL ES context on SDL's offscreen driver, the main menu shown with the list it
+// builds below itself, and every update and draw run by the application's own loop on the
+// manual clock. Each presented frame is read back from the back buffer just before the swap.
 #include "game/widget/AchievementsScreen.h"
 
 #include "framework/Common.h"
@@ -117,12 +117,6 @@ protected:
 
 	~AchievementsScreenGLTest() override
 	{
-		if (mApp != nullptr && mList != nullptr)
-		{
-			if (mList->mWidgetManager != nullptr)
-				mApp->mWidgetManager->RemoveWidget(mList);
-			delete mList;
-		}
 		mApp.reset();
 		ClearAchievementResources();
 		SDL_Quit();
@@ -145,9 +139,8 @@ protected:
 	}
 
 	// Starts the application, loads what the list draws (as the loading thread would, but only
-	// that), leaves
-	// the title screen for the main menu and adds the list below the menu as the menu does,
-	// then shows it as the menu's slide up leaves it: at y 0 with the focus.
+	// that), leaves the title screen for the main menu, which builds its list below itself, and
+	// has the menu slide up to show the list.
 	void Start()
 	{
 		mApp = std::make_unique<FrameApp>();
@@ -157,16 +150,29 @@ protected:
 		mApp->Init();
 		ASSERT_FALSE(mApp->mShutdown);
 		ASSERT_NE(mApp->mGLInterface, nullptr);
+		// The main menu draws images of its own: the whole image group comes in, as the loading
+		// thread brings it.
+		ASSERT_TRUE(mApp->mResourceManager->LoadResources("LoadingImages")) << mApp->mResourceManager->GetErrorText();
+		ASSERT_TRUE(Vorla::ExtractResourcesByName(mApp->mResourceManager, "LoadingImages"));
 		ASSERT_TRUE(LoadAchievementResources(*mApp, false));
 		mApp->LoadingCompleted();
 		ASSERT_NE(mApp->gameSelector, nullptr);
 		ASSERT_EQ(mApp->gameScene, APP_SCENE_GAME_SELECTOR);
+		mList = mApp->gameSelector->achievementsWidget;
+		ASSERT_NE(mList, nullptr);
+		ASSERT_EQ(mList->mWidgetManager, mApp->mWidgetManager);
+		EXPECT_EQ(mList->mY, 600);
 
-		mList = new AchievementsWidget(mApp.get());
-		mList->Move(0, mApp->mHeight);
-		mApp->mWidgetManager->AddWidget(mList);
+		// NOTE: the slide runs on game updates alone; drawing each of its 75 frames of the
+		// menu's picture on the software GL driver would take seconds.
+		mApp->gameSelector->ShowAchievementsScreen();
+		for (int i = 0; i <= GAME_SELECTOR_SLIDE_UPDATES; i++)
+			mApp->UpdateFrames();
+		EXPECT_EQ(mList->mY, mApp->gameSelector->mY + 600);
+		ASSERT_LE(std::abs(mList->mY), 1);
+		EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, mList);
+		// The pixel checks below take the list at y 0.
 		mList->Move(0, 0);
-		mApp->mWidgetManager->SetFocus(mList);
 	}
 
 	// Runs the main loop until it has presented one more frame. Time passes on the manual clock
@@ -338,11 +344,18 @@ TEST_F(AchievementsScreenGLTest, TheListRunsInTheApplicationLoop)
 	NextFrame();
 	EXPECT_LE(Distance(mApp->Pixel(kLeftIconX, kIconY + 57 * 6 - 435), Fill("IMAGE_ACHEESEMENTS_ICONS", 12)), 8);
 
-	// Escape gives the main menu the focus.
+	// Escape slides the main menu back down over the list and gives it the focus.
 	GameSelector* aMenu = mApp->gameSelector;
-	aMenu->Move(0, -600);
 	mApp->mWidgetManager->KeyDown(Vorla::KEYCODE_ESCAPE);
+	EXPECT_EQ(aMenu->slideCounter, 75);
+	EXPECT_EQ(aMenu->destX, 0);
+	EXPECT_EQ(aMenu->destY, 0);
 	EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, aMenu);
+	const int aMenuY = aMenu->mY;
+	RunUpdates(10);
+	EXPECT_EQ(aMenu->slideCounter, 65);
+	EXPECT_GT(aMenu->mY, aMenuY);
+	EXPECT_EQ(mList->mY, aMenu->mY + 600);
 }
 
 } // namespace
