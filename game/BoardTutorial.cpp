@@ -1,6 +1,7 @@
 // The board's tutorial and advice.
 // NOTE: neutral bodies (nothing, false, 0, null) until this concern is built, except
-// DisplayAdvice, which the achievements announce through.
+// DisplayAdvice, which the achievements announce through, and SetTutorialState, which stores the
+// state without its entry action for now.
 #include "game/Board.h"
 
 #include "game/MessageWidget.h"
@@ -30,8 +31,9 @@ void Board::ClearAdviceImmediately()
 {
 }
 
-void Board::SetTutorialState(TutorialState)
+void Board::SetTutorialState(TutorialState theTutorialState)
 {
+	tutorialState = theTutorialState;
 }
 
 void Board::UpdateTutorial()

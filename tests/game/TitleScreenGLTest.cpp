@@ -62,10 +62,6 @@ const std::string& StandInFolder()
 	return kFolder;
 }
 
-// The loader-bar animations, written beside the package for sets that do not carry them.
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
-
 // The application whose loading thread does nothing but wait until the test lets it end, and
 // which records the sounds it is asked to play.
 class WaitingLoadApp : public VoveApp
@@ -115,8 +111,6 @@ protected:
 	{
 		fs::create_directories(mResDir);
 		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
 		mUI.mEchoToStderr = true;
 		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
 		mPlayer.name = "Ann";

@@ -2,16 +2,20 @@
 // encoded as PNG files in memory, and everything is packed into one scrambled main.pak that
 // replaces the old one in a single rename. Nothing else is written into the folder.
 #include "tools/standin/StandIn.h"
+#include "tools/standin/StandInMusic.h"
 #include "tools/standin/StandInParticles.h"
 #include "tools/standin/StandInReanim.h"
+#include "tools/standin/StandInStrings.h"
 #include "tools/standin/WavWriter.h"
 
 #include "framework/PakWriter.h"
+#include "game/Music.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -124,8 +128,9 @@ private:
 	std::atomic<size_t> mNext { 0 };
 };
 
-// Packs the set in a fixed order: the properties files, every resource in id order, then the
-// reanimations, the particle effects and the trail with their pictures.
+// Packs the set in a fixed order: the properties and string list files, every resource in id
+// order, then the reanimations, the particle effects and the trail with their pictures, and the
+// music.
 class SetWriter
 {
 public:
@@ -198,6 +203,9 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 		return false;
 	}
 
+	// NOTE: the credits song takes as long to encode as all the pictures together; it is made
+	// meanwhile on a thread of its own (or afterwards, when the system refuses one).
+	std::future<std::vector<uint8_t>> aCreditsSong = std::async(std::launch::async | std::launch::deferred, MakeCreditsSong);
 	EncodedImages anImages(theResources);
 	const size_t aReanimImagesFirst = anImages.Count();
 	for (const ReanimImage& anImage : ReanimImages())
@@ -221,7 +229,8 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 	if (!aWriter.AddText("properties/resources.xml", MakeResourceManifest(theResources)) ||
 		!aWriter.AddText("properties/default.xml", MakeEmptyProperties("No default properties in the stand-in set.")) ||
 		!aWriter.AddText("properties/Layout.xml", MakeEmptyProperties("No layout properties in the stand-in set.")) ||
-		!aWriter.AddText("properties/partner.xml", MakePartnerProperties()))
+		!aWriter.AddText("properties/partner.xml", MakePartnerProperties()) ||
+		!aWriter.AddText(kStringsPath, MakeStringList()) || !aWriter.AddText(kTermsPath, MakeTermsList()))
 		return false;
 	for (const ResourceEntry& anEntry : theResources)
 		if (!aWriter.AddResource(anEntry))
@@ -237,6 +246,17 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 		if (!aWriter.AddText(ParticlePath(ParticleEffect(anEffect)), MakeParticleDefinition(ParticleEffect(anEffect))))
 			return false;
 	if (!aWriter.AddText(kTrailPath, MakeTrailDefinition()))
+		return false;
+	const std::vector<uint8_t> aMainMusic = MakeMainMusic();
+	const std::vector<uint8_t> aCredits = aCreditsSong.get();
+	if (aMainMusic.empty() || aCredits.empty())
+	{
+		if (theError != nullptr)
+			*theError = "cannot make the music";
+		return false;
+	}
+	if (!aWriter.AddText(MUSIC_MAIN_FILE_NAME, std::string(aMainMusic.begin(), aMainMusic.end())) ||
+		!aWriter.AddText(MUSIC_CREDITS_FILE_NAME, std::string(aCredits.begin(), aCredits.end())))
 		return false;
 	return aWriter.Write((fs::path(theFolder) / "main.pak").string());
 }
