@@ -196,7 +196,7 @@ void Board::UpdateFogPosition()
 	else if (fogBlownCountDown <= 1999)
 		fogOffset = TarvAnimateCurveFloat(2000, 0, fogBlownCountDown, aTarget, 0.0f, TarvCurves::EaseOut);
 	else if (fogOffset < aTarget)
-		fogOffset = TarvAnimateCurveFloat(-5, static_cast<int>(aTarget), static_cast<int>(fogOffset * 1.1f), 0.0f,
+		fogOffset = TarvAnimateCurveFloat(-5, static_cast<int>(aTarget), static_cast<int>(fogOffset * 1.1), 0.0f,
 			aTarget, TarvCurves::Linear);
 }
 
