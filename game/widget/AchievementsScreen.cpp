@@ -51,7 +51,7 @@ namespace
 constexpr int kFirstStorePlant = 40;
 constexpr int kLastStorePlant = 48;
 constexpr int kTreeOfWisdomHeight = 100;
-// Extra height of the list below its top picture and the bottom picture.
+// The height of the list beyond its top and bottom pictures.
 constexpr int kListExtraHeight = 15700;
 constexpr int kHoleTiles = 70;
 constexpr int kMoreButtonSpeed = 20;

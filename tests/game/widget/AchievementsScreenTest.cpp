@@ -76,6 +76,7 @@ protected:
 	void SetUp() override
 	{
 		mApp = std::make_unique<VoveApp>();
+		UsePickingResourceManager(*mApp);
 		mApp->mResourceDir = StandInFolder();
 		Vorla::SetResourceFolder(mApp->mResourceDir);
 		static const bool kPakAdded = gPakInterface->AddPakFile(Vorla::GetResourcePath("main.pak"));
@@ -96,13 +97,11 @@ protected:
 	{
 		if (mApp != nullptr)
 		{
-			for (Vorla::Widget* aWidget : { static_cast<Vorla::Widget*>(mWidget.get()), static_cast<Vorla::Widget*>(mApp->gameSelector) })
-				if (aWidget != nullptr && aWidget->mWidgetManager != nullptr)
-					mApp->mWidgetManager->RemoveWidget(aWidget);
+			if (mApp->gameSelector != nullptr)
+				TearDownList();
 			mApp->board = nullptr;
 			mApp->playerInfo = nullptr;
 		}
-		mWidget.reset();
 		mBoard.reset();
 		mApp.reset();
 		ClearAchievementResources();
@@ -124,16 +123,17 @@ protected:
 		mBoard = std::make_unique<Board>(mApp.get());
 		A().board = mBoard.get();
 	}
-	// The list at (0, theY), added to the widget manager beside a main menu that the
-	// application owns.
+	// The main menu's own list, added to the widget manager with the menu, moved to (0, theY)
+	// and given the focus. The application owns the menu, the menu its list.
 	AchievementsWidget& List(int theY = 0)
 	{
-		mWidget = std::make_unique<AchievementsWidget>(mApp.get());
-		mWidget->Move(0, theY);
 		A().gameSelector = new GameSelector(mApp.get());
 		A().mWidgetManager->AddWidget(A().gameSelector);
-		A().mWidgetManager->AddWidget(mWidget.get());
-		A().mWidgetManager->SetFocus(mWidget.get());
+		mWidget = A().gameSelector->achievementsWidget;
+		EXPECT_NE(mWidget, nullptr);
+		EXPECT_EQ(mWidget->mWidgetManager, A().mWidgetManager);
+		mWidget->Move(0, theY);
+		A().mWidgetManager->SetFocus(mWidget);
 		return *mWidget;
 	}
 	void Updates(int theCount)
@@ -145,19 +145,18 @@ protected:
 	{
 		Sounds().StopAllSounds();
 	}
-	// Removes the list and the main menu, for the next row of a table.
+	// Removes the main menu with its list, for the next row of a table.
 	void TearDownList()
 	{
-		A().mWidgetManager->RemoveWidget(mWidget.get());
-		mWidget.reset();
 		A().mWidgetManager->RemoveWidget(A().gameSelector);
 		delete A().gameSelector;
 		A().gameSelector = nullptr;
+		mWidget = nullptr;
 	}
 
 	std::unique_ptr<VoveApp> mApp;
 	std::unique_ptr<Board> mBoard;
-	std::unique_ptr<AchievementsWidget> mWidget;
+	AchievementsWidget* mWidget = nullptr;
 };
 
 // ---- Granting ----
@@ -462,15 +461,54 @@ TEST_F(AchievementsTest, APressOnEitherButtonPlaysTheGraveSound)
 	EXPECT_EQ(A().gameSelector->slideCounter, 0);
 }
 
+TEST_F(AchievementsTest, TheBackActionSlidesTheMenuBackAndFocusesIt)
+{
+	const struct
+	{
+		const char* mName;
+		std::function<void(AchievementsWidget&)> mAct;
+		bool mBack;
+	} kCases[] = {
+		{ "release on the back button", [](AchievementsWidget& w) { w.MouseUp(130, 40, 1); }, true },
+		{ "Escape", [](AchievementsWidget& w) { w.KeyDown(Vorla::KEYCODE_ESCAPE); }, true },
+		{ "release beside the back button", [](AchievementsWidget& w) { w.MouseUp(119, 40, 1); }, false },
+		{ "Enter", [](AchievementsWidget& w) { w.KeyDown(Vorla::KEYCODE_RETURN); }, false },
+	};
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		AchievementsWidget& aList = List();
+		GameSelector& aMenu = *A().gameSelector;
+		aMenu.Move(0, -600);
+		aCase.mAct(aList);
+		if (aCase.mBack)
+		{
+			EXPECT_EQ(aMenu.slideCounter, 75);
+			EXPECT_EQ(aMenu.startX, 0);
+			EXPECT_EQ(aMenu.startY, -600);
+			EXPECT_EQ(aMenu.destX, 0);
+			EXPECT_EQ(aMenu.destY, 0);
+			EXPECT_EQ(A().mWidgetManager->mFocusWidget, &aMenu);
+		}
+		else
+		{
+			EXPECT_EQ(aMenu.slideCounter, 0);
+			EXPECT_EQ(A().mWidgetManager->mFocusWidget, &aList);
+		}
+		EXPECT_EQ(aList.scrollSpeed, 0);
+		TearDownList();
+	}
+}
+
 TEST_F(AchievementsTest, WithoutAMainMenuTheBackActionDoesNothing)
 {
-	AchievementsWidget& aList = List();
-	A().mWidgetManager->RemoveWidget(A().gameSelector);
-	delete A().gameSelector;
-	A().gameSelector = nullptr;
+	AchievementsWidget aList(mApp.get());
+	A().mWidgetManager->AddWidget(&aList);
+	A().mWidgetManager->SetFocus(&aList);
 	aList.MouseUp(130, 40, 1);
 	aList.KeyDown(Vorla::KEYCODE_ESCAPE);
 	EXPECT_EQ(A().mWidgetManager->mFocusWidget, &aList);
+	A().mWidgetManager->RemoveWidget(&aList);
 }
 
 TEST_F(AchievementsTest, AReleaseOnTheMoreButtonTogglesItsPicture)

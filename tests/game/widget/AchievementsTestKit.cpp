@@ -1,5 +1,5 @@
-// The achievements tests' resources: the stand-in set, the list's images loaded one by one (the
-// whole image group would take far longer than the tests), and the font and sound groups.
+// The achievements tests' resources: the stand-in set and the list's images, fonts and sounds,
+// each loaded by itself.
 #include "tests/game/widget/AchievementsTestKit.h"
 
 #include "framework/Image.h"
@@ -49,7 +49,6 @@ constexpr NamedImage kImages[] = {
 };
 #undef ACHIEVEMENT_IMAGE
 
-constexpr const char* kGroups[] = { "LoadingFonts", "LoadingSounds" };
 
 } // namespace
 
@@ -68,10 +67,43 @@ const std::string& StandInFolder()
 	return kFolder;
 }
 
-bool LoadAchievementResources(VoveApp& theApp)
+Vorla::_Font* PickingResourceManager::LoadFontById(const std::string& theId)
 {
-	Vorla::ResourceManager* aManager = theApp.mResourceManager;
-	if (!aManager->IsGroupLoaded("LoadingFonts") && !aManager->ParseResourcesFile("properties/resources.xml"))
+	auto anItr = mFontMap.find(theId);
+	if (anItr == mFontMap.end())
+		return nullptr;
+	auto* aRes = static_cast<FontRes*>(anItr->second);
+	if (aRes->mFont == nullptr && !DoLoadFont(aRes))
+		return nullptr;
+	return aRes->mFont;
+}
+
+int64_t PickingResourceManager::LoadSoundById(const std::string& theId)
+{
+	auto anItr = mSoundMap.find(theId);
+	if (anItr == mSoundMap.end())
+		return -1;
+	auto* aRes = static_cast<SoundRes*>(anItr->second);
+	if (aRes->mSoundId == -1 && !DoLoadSound(aRes))
+		return -1;
+	return aRes->mSoundId;
+}
+
+void UsePickingResourceManager(VoveApp& theApp)
+{
+	delete theApp.mResourceManager;
+	theApp.mResourceManager = new PickingResourceManager(&theApp);
+}
+
+bool LoadAchievementResources(VoveApp& theApp, bool theParseList)
+{
+	auto* aManager = dynamic_cast<PickingResourceManager*>(theApp.mResourceManager);
+	if (aManager == nullptr)
+	{
+		ADD_FAILURE() << "the application has no PickingResourceManager";
+		return false;
+	}
+	if (theParseList && !aManager->ParseResourcesFile("properties/resources.xml"))
 	{
 		ADD_FAILURE() << aManager->GetErrorText();
 		return false;
@@ -88,21 +120,22 @@ bool LoadAchievementResources(VoveApp& theApp)
 			isOk = false;
 		}
 	}
-	for (const char* aGroup : kGroups)
+	Vorla::FONT_DWARVENTARVCRAFT12 = aManager->LoadFontById("FONT_DWARVENTARVCRAFT12");
+	Vorla::FONT_DWARVENTARVCRAFT15 = aManager->LoadFontById("FONT_DWARVENTARVCRAFT15");
+	Vorla::SOUND_ACHIEVEMENT = aManager->LoadSoundById("SOUND_ACHIEVEMENT");
+	Vorla::SOUND_GRAVEBUTTON = aManager->LoadSoundById("SOUND_GRAVEBUTTON");
+	if (Vorla::FONT_DWARVENTARVCRAFT12 == nullptr || Vorla::FONT_DWARVENTARVCRAFT15 == nullptr ||
+		Vorla::SOUND_ACHIEVEMENT < 0 || Vorla::SOUND_GRAVEBUTTON < 0)
 	{
-		if (!aManager->LoadResources(aGroup) || !Vorla::ExtractResourcesByName(aManager, aGroup))
-		{
-			ADD_FAILURE() << aGroup << ": " << aManager->GetErrorText();
-			isOk = false;
-		}
+		ADD_FAILURE() << "a font or sound did not load: " << aManager->GetErrorText();
+		isOk = false;
 	}
 	return isOk;
 }
 
 void ClearAchievementResources()
 {
-	// The font and sound groups fill variables beyond the list's own; every one is cleared so
-	// that none points into a resource manager that is gone.
+	// Every variable is cleared, so that none points into a resource manager that is gone.
 #define CLEAR_Image(theName) Vorla::theName = nullptr;
 #define CLEAR_Font(theName) Vorla::theName = nullptr;
 #define CLEAR_Sound(theName) Vorla::theName = 0;
