@@ -93,7 +93,7 @@ protected:
 		SDL_Quit();
 	}
 
-	// The game initialised, with the images and fonts its dialogs draw with.
+	// The game initialised, with the images and fonts its dialogs draw with, at the main menu.
 	TestVoveApp& StartApp()
 	{
 		mApp = std::make_unique<TestVoveApp>();
@@ -103,6 +103,9 @@ protected:
 		EXPECT_FALSE(mApp->mShutdown);
 		for (const char* aGroup : {"LoaderBar", "LoadingFonts", "LoadingImages"})
 			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
+		// Loaded here on the main thread, so the title screen makes way for the main menu at
+		// once instead of starting the loading thread.
+		mApp->LoadingCompleted();
 		return *mApp;
 	}
 
@@ -158,6 +161,7 @@ TEST_F(VoveAppDialogsGLTest, TheFirstPlayerIsNamedByTypingAndRememberedAtShutdow
 	PushText("Ann");
 	PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
 	RunUpdates(5);
+	EXPECT_FALSE(anApp.mLoadingThreadStarted);
 
 	ASSERT_NE(anApp.playerInfo, nullptr);
 	EXPECT_EQ(anApp.playerInfo->name, "Ann");
