@@ -19,6 +19,7 @@
 #include "framework/Dialog.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
+#include "game/Music.h"
 #include "game/PoolEffect.h"
 #include "game/ReanimationVove.h"
 #include "game/TypingCheck.h"
@@ -143,7 +144,7 @@ VoveApp::~VoveApp()
 
 	RemoveAndDelete(mWidgetManager, titleScreen);
 	DeleteAndClear(foley);
-	// NOTE: still missing: the music sequencer, deleted here once Init makes it.
+	DeleteAndClear(music);
 	DeleteTypingChecks();
 	RemoveAndDelete(mWidgetManager, gameSelector);
 	RemoveAndDelete(mWidgetManager, challengeScreen);
@@ -242,7 +243,7 @@ void VoveApp::Init()
 	mWidgetManager->AddWidget(titleScreen);
 	mWidgetManager->SetFocus(titleScreen);
 
-	// NOTE: still missing: the music sequencer, made here before the sound variations.
+	music = new Music();
 	// The parameter table of the sound variations is installed by the loading thread.
 	foley = new TarvFoley();
 

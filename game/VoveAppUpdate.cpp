@@ -5,6 +5,7 @@
 
 #include "effects/EffectSystem.h"
 #include "game/Board.h"
+#include "game/Music.h"
 #include "game/Challenge.h"
 #include "game/CutScene.h"
 #include "game/system/PlayerInfo.h"
@@ -57,7 +58,8 @@ void VoveApp::UpdateFrames()
 		if (mLoadingCompletionNoticed && effectSystem != nullptr)
 			effectSystem->ProcessDeleteQueue();
 		Vorla::VorlaApp::UpdateFrames();
-		// NOTE: still missing: the music sequencer's update.
+		if (music != nullptr)
+			music->MusicUpdate();
 		if (board != nullptr && board->levelComplete)
 			CheckForGameEnd();
 	}

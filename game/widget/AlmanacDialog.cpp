@@ -16,3 +16,7 @@ void AlmanacDialog::ShowPlant(SeedType)
 void AlmanacDialog::ShowRirira(RiriraType)
 {
 }
+
+void AlmanacInitForPlayer()
+{
+}

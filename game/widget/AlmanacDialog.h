@@ -18,3 +18,7 @@ public:
 	// Opens the page of that zombie. NOTE: no pages yet; does nothing.
 	void ShowRirira(RiriraType theRiriraType);
 };
+
+// Clears the almanac's record of defeated zombies when a profile is taken into use.
+// NOTE: least form; the almanac keeps no such record yet.
+void AlmanacInitForPlayer();

@@ -6,9 +6,12 @@
 
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
+#include "effects/TarvFoley.h"
+#include "effects/TarvResourceManager.h"
 #include "framework/Common.h"
 #include "framework/ResourceManager.h"
 #include "framework/WidgetManager.h"
+#include "game/Music.h"
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
@@ -21,8 +24,11 @@
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -163,6 +169,43 @@ protected:
 		if (!anApp.RegistryReadString(theName, &aValue))
 			aValue = "<none>";
 		return aValue;
+	}
+
+	// Starts the game on SDL's disk audio driver with the sounds and their variations loaded,
+	// runs the request, waits for the mixer to fall silent and closes the device, which flushes
+	// the captured output; returns the captured samples.
+	template <typename Request>
+	std::vector<int16_t> CaptureSound(Request theRequest)
+	{
+		ScopedEnv aDriver("SDL_AUDIODRIVER", "disk");
+		ScopedEnv aFile("SDL_DISKAUDIOFILE", mTemp.File("capture.raw"));
+		// The driver would otherwise wait a buffer's length between writes.
+		ScopedEnv aDelay("SDL_DISKAUDIODELAY", "1");
+		{
+			TestVoveApp& anApp = InitApp();
+			EXPECT_FALSE(anApp.mShutdown);
+			EXPECT_TRUE(TarvLoadResources("LoadingSounds"));
+			TarvFoleyInitialize(gVoveFoleyParamArray, NUM_FOLEY_TYPES);
+			theRequest(anApp);
+			// NOTE: waits for the real audio thread to play the tone out, bounded in time.
+			const auto aDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+			while (Mix_Playing(-1) > 0 && std::chrono::steady_clock::now() < aDeadline)
+				std::this_thread::yield();
+			EXPECT_EQ(Mix_Playing(-1), 0);
+			mApp.reset();
+		}
+		const std::string aBytes = mTemp.Read("capture.raw");
+		std::vector<int16_t> aSamples(aBytes.size() / 2);
+		std::memcpy(aSamples.data(), aBytes.data(), aSamples.size() * 2);
+		return aSamples;
+	}
+
+	static size_t CountSounding(const std::vector<int16_t>& theSamples)
+	{
+		size_t aCount = 0;
+		for (int16_t aSample : theSamples)
+			aCount += aSample != 0 ? 1 : 0;
+		return aCount;
 	}
 
 	ManualClock mClock { 1000 };
@@ -357,6 +400,38 @@ TEST_F(VoveAppInitGLTest, ReanimationHelpersResolveOnlyLiveIds)
 		ASSERT_NE(anApp.AddReanimation(0, 0, 0, ReanimationType::LoadBar_sprout), nullptr) << i;
 	EXPECT_EQ(anApp.AddReanimation(0, 0, 0, ReanimationType::LoadBar_sprout), nullptr);
 	EXPECT_EQ(anApp.effectSystem->reanimationHolder->reanimations.size, 1024u);
+}
+
+TEST_F(VoveAppInitGLTest, InitMakesTheMusicSequencerAndTheUpdateRunsIt)
+{
+	TestVoveApp& anApp = InitApp();
+	ASSERT_NE(anApp.music, nullptr);
+	EXPECT_EQ(anApp.music->app, &anApp);
+	EXPECT_EQ(anApp.music->musicInterface, anApp.mMusicInterface);
+	// A fade-out is the sequencer's own counter, stepped once per game update.
+	anApp.music->fadeOutCounter = 5;
+	anApp.music->fadeOutDuration = 10;
+	anApp.UpdateFrames();
+	anApp.UpdateFrames();
+	EXPECT_EQ(anApp.music->fadeOutCounter, 3);
+}
+
+TEST_F(VoveAppInitGLTest, AFoleyRequestIsHeardOnTheAudioDevice)
+{
+	const std::vector<int16_t> aSamples = CaptureSound([](TestVoveApp& theApp) { theApp.PlayFoley(FOLEY_SPLAT); });
+	EXPECT_GT(CountSounding(aSamples), 1000u);
+}
+
+TEST_F(VoveAppInitGLTest, MutedGameSoundsStaySilent)
+{
+	const std::vector<int16_t> aSamples = CaptureSound([](TestVoveApp& theApp) {
+		theApp.muteGameSounds = true;
+		theApp.PlayFoley(FOLEY_SPLAT);
+		theApp.PlayFoleyPitch(FOLEY_SPLAT, 2.0f);
+		theApp.PlaySample(Vorla::SOUND_SPLAT);
+	});
+	EXPECT_FALSE(aSamples.empty()) << "the device wrote its output";
+	EXPECT_EQ(CountSounding(aSamples), 0u);
 }
 
 } // namespace

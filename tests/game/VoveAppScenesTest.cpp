@@ -371,7 +371,8 @@ TEST_F(VoveAppScenesTest, PlayingAndBackToTheMenu)
 	App().music = new Music();
 	App().music->currentTune = MUSIC_TUNE_DAY;
 	App().DoBackToMain();
-	EXPECT_EQ(App().music->currentTune, MUSIC_TUNE_NONE);
+	// The game's tune stops; the main menu starts the title tune.
+	EXPECT_EQ(App().music->currentTune, MUSIC_TUNE_TITLE);
 	EXPECT_EQ(App().board, nullptr);
 	EXPECT_NE(App().gameSelector, nullptr);
 	EXPECT_EQ(App().gameScene, APP_SCENE_GAME_SELECTOR);
