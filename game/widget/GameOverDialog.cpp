@@ -4,6 +4,7 @@
 #include "game/widget/GameOverDialog.h"
 
 #include "effects/TarvStringFile.h"
+#include "game/Board.h"
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
 
@@ -33,7 +34,13 @@ GameOverDialog::GameOverDialog(const std::string& theMessage, bool theShowChalle
 	menuButton = MakeButton(1, this, "[MAIN_MENU_BUTTON]");
 	menuButton->Resize(0, 0, 163, 46);
 	PlaceMenuButton();
-	// TODO(board): the board's shovel is hidden and its own menu button too.
+	// The dialog's own main-menu button stands alone where the board's would be.
+	if (Board* aBoard = app->board; aBoard != nullptr)
+	{
+		aBoard->showShovel = false;
+		if (aBoard->menuButton != nullptr)
+			aBoard->menuButton->hidden = true;
+	}
 }
 
 GameOverDialog::~GameOverDialog()

@@ -9,6 +9,7 @@
 #include "framework/Font.h"
 #include "framework/Graphics.h"
 #include "framework/Image.h"
+#include "game/Board.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
@@ -298,7 +299,9 @@ void VoveDialog::ButtonDepress(int theId)
 // the button delay stops them.
 void VoveDialog::KeyDown(Vorla::KeyCode theKey)
 {
-	// TODO(board): the pause dialog hands each key to the board's typed-phrase check first.
+	// The hidden-mode phrases still reach the board while the pause dialog has the focus.
+	if (mId == VOVE_DIALOG_PAUSE && app->board != nullptr)
+		app->board->DoTypingCheck(theKey);
 	if (mId == VOVE_DIALOG_ALMANAC)
 		return;
 	if (theKey == Vorla::KEYCODE_RETURN || theKey == Vorla::KEYCODE_SPACE || theKey == Vorla::KeyCode('Y'))

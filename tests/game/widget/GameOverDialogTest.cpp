@@ -3,6 +3,8 @@
 #include "game/widget/GameOverDialog.h"
 
 #include "framework/Graphics.h"
+#include "game/Board.h"
+#include "game/widget/ChallengeScreen.h"
 #include "game/widget/GameButton.h"
 #include "tests/game/widget/GameWidgetTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
@@ -131,6 +133,89 @@ TEST_F(GameOverDialogTest, EnterAndEscapeCloseTheDialogAsItsButtons)
 		aDialog->KeyDown(aKey);
 		EXPECT_EQ(App().GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
 		EXPECT_TRUE(App().mDepresses.empty()) << "the dialog acts itself, not through the hub";
+	}
+}
+
+} // namespace
+} // namespace TarvonTest
+
+namespace TarvonTest
+{
+namespace
+{
+
+TEST_F(GameOverDialogTest, ShownOverABoardItHidesTheBoardsShovelAndMenuButton)
+{
+	App().MakeNewBoard();
+	Board* aBoard = App().board;
+	ASSERT_NE(aBoard, nullptr);
+	GameButton aBoardsMenu(0);
+	aBoard->menuButton = &aBoardsMenu;
+	aBoard->showShovel = true;
+	Show();
+	EXPECT_FALSE(aBoard->showShovel);
+	EXPECT_TRUE(aBoardsMenu.hidden);
+	aBoard->menuButton = nullptr;
+}
+
+TEST_F(GameOverDialogTest, TryAgainReplaysTheLevelOnANewBoard)
+{
+	App().MakeNewBoard();
+	Board* anOld = App().board;
+	GameOverDialog* aDialog = Show();
+	aDialog->KeyDown(Vorla::KEYCODE_RETURN);
+	EXPECT_EQ(App().GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
+	EXPECT_NE(App().board, nullptr);
+	EXPECT_NE(App().board, anOld);
+	EXPECT_EQ(App().gameScene, APP_SCENE_LEVEL_INTRO);
+}
+
+TEST_F(GameOverDialogTest, TheMainMenuButtonLeavesForThePageOfTheMode)
+{
+	struct Case
+	{
+		const char* mName;
+		GameMode mMode;
+		AppScene mScene;
+		ChallengePage mPage;
+	};
+	const Case kCases[] = {
+		{ "survival", GAME_MODE_SURVIVAL_DAY_NORMAL, APP_SCENE_CHALLENGE_SCREEN, CHALLENGE_PAGE_SURVIVAL },
+		{ "puzzle", GAME_MODE_SCARY_POTTER_5, APP_SCENE_CHALLENGE_SCREEN, CHALLENGE_PAGE_PUZZLE },
+		{ "adventure", GAME_MODE_ADVENTURE, APP_SCENE_GAME_SELECTOR, CHALLENGE_PAGE_SURVIVAL },
+		{ "mini-game", GAME_MODE_WAR_AND_PEAS, APP_SCENE_CHALLENGE_SCREEN, CHALLENGE_PAGE_MINIGAME },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		for (bool byKey : { false, true })
+		{
+			SCOPED_TRACE(byKey ? "Escape" : "click");
+			App().gameMode = aCase.mMode;
+			App().gameScene = APP_SCENE_PLAYING;
+			App().MakeNewBoard();
+			GameOverDialog* aDialog = Show();
+			if (byKey)
+				aDialog->KeyDown(Vorla::KEYCODE_ESCAPE);
+			else
+			{
+				const Vorla::TPoint<int> aPos = aDialog->menuButton->GetAbsPos();
+				// The button reaches above the screen; press its visible part.
+				Click(aPos.mX + 80, 20);
+			}
+			EXPECT_EQ(App().GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
+			EXPECT_EQ(App().board, nullptr);
+			EXPECT_EQ(App().gameScene, aCase.mScene);
+			if (aCase.mScene == APP_SCENE_CHALLENGE_SCREEN)
+			{
+				ASSERT_NE(App().challengeScreen, nullptr);
+				EXPECT_EQ(App().challengeScreen->pageIndex, aCase.mPage);
+			}
+			else
+			{
+				EXPECT_NE(App().gameSelector, nullptr);
+			}
+		}
 	}
 }
 
