@@ -5,9 +5,13 @@
 #include "effects/TarvFoley.h"
 #include "game/Music.h"
 #include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
 
+// NOTE: least form: only the level number, the profile's in adventure.
 void Board::InitLevel()
 {
+	if (app->IsAdventureMode() && app->playerInfo != nullptr)
+		level = app->playerInfo->level;
 }
 
 void Board::PickBackground()

@@ -1,14 +1,19 @@
 // The scripted sequences of one board: the level intro, the zombies-won sequence and the
 // presentation boards.
-// NOTE: least form. Still missing: the timer, the intro stages, drawing and input; the intro
-// start only turns the intro mode's board into an adventure level.
+// NOTE: least form. Still missing: the intro stages, drawing and input; the intro mode turns
+// into an adventure level at once, every other intro ends at its first step.
 #pragma once
+#include <cstdint>
 
 class CutScene
 {
 public:
-	// The board's per-update hook and the predicates its update asks; neutral for now.
-	void Update() {}
+	// Scene time of the running sequence, in hundredths of a second.
+	int32_t sceneTime = 0;
+
+	// The board's per-update hook; for now it ends the level intro.
+	void Update();
+	// The predicates the board's update asks; neutral for now.
 	bool IsSurvivalRepick() { return false; }
 	bool ShouldRunUpsellBoard() { return false; }
 	bool IsInShovelTutorial() { return false; }

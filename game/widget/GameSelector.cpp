@@ -1116,7 +1116,7 @@ void GameSelector::AddTrophySparkle()
 	if (app->effectSystem == nullptr)
 		return;
 	TarvParticleSystem* aSparkle = app->AddTarvParticle(85.0f, 330.0f, 400000, ParticleEffect::TrophySparkle);
-	trophyParticleID = app->ParticleGetID(aSparkle);
+	trophyParticleID = aSparkle != nullptr ? app->ParticleGetID(aSparkle) : 0;
 }
 
 bool GameSelector::ShouldDoZenTuturialBeforeAdventure()

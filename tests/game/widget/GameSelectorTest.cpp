@@ -17,7 +17,10 @@
 #include "game/TypingCheck.h"
 #include "game/VoveCommon.h"
 #include "game/system/PlayerInfo.h"
+#include "game/Board.h"
 #include "game/widget/AchievementsScreen.h"
+#include "game/widget/AwardScreen.h"
+#include "game/widget/ChallengeScreen.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GhoulmaskWidget.h"
 #include "game/widget/ToolTipWidget.h"
@@ -231,6 +234,18 @@ TEST_F(GameSelectorTest, TheGrassSwaysAtARandomRateForARandomTimeBesideTheRightB
 	EXPECT_FLOAT_EQ(aGrass->animRate, aRate);
 	EXPECT_EQ(mMenu->leafCounter, aTimer);
 	EXPECT_EQ(aGrass->loopType, ReanimLoopType::Loop);
+}
+
+TEST_F(GameSelectorTest, TheAdventureTabletHitsOnlyInsideItsQuadrilateral)
+{
+	AddPlayer();
+	MakeMenu();
+	FinishOpening();
+	Step();
+	int aX = 0;
+	int aY = 0;
+	EXPECT_EQ(mApp->mWidgetManager->GetWidgetAt(160, 60, &aX, &aY), mMenu->adventureButton);
+	EXPECT_NE(mApp->mWidgetManager->GetWidgetAt(320, 5, &aX, &aY), mMenu->adventureButton);
 }
 
 TEST_F(GameSelectorTest, TheTabletsIgnoreTheMouseUntilTheOpeningEnds)
@@ -592,6 +607,176 @@ TEST_F(GameSelectorTest, TheTrophyToolTipShowsOnlyOverThePedestal)
 	mMenu->UpdateTooltip();
 	EXPECT_FALSE(mMenu->toolTip->visible);
 }
+
+TEST_F(GameSelectorTest, AFinishedAdventureAnnouncesItselfOnceWhenTheSignDrops)
+{
+	LoadParticles();
+	PlayerInfo* aPlayer = AddPlayer("Ann", 1);
+	aPlayer->finishedAdventure = 1;
+	aPlayer->showAdventureCompleteMessage = 1;
+	MakeMenu();
+	FinishOpening();
+	EXPECT_EQ(aPlayer->showAdventureCompleteMessage, 0);
+	ASSERT_FALSE(mApp->mOpened.empty());
+	EXPECT_EQ(mApp->mOpened.back().mId, VOVE_DIALOG_MESSAGE);
+	EXPECT_EQ(mApp->mOpened.back().mHeader, "[ADVENTURE_COMPLETE_HEADER]");
+	EXPECT_EQ(mApp->mOpened.back().mLines, "[ADVENTURE_COMPLETE_BODY]");
+	// Saved: the profile file on disk has the flag cleared.
+	PlayerInfo aStored;
+	aStored.profileId = aPlayer->profileId;
+	aStored.LoadDetails();
+	EXPECT_EQ(aStored.showAdventureCompleteMessage, 0);
+	EXPECT_EQ(aStored.finishedAdventure, 1u);
+	EXPECT_NE(mMenu->trophyParticleID, 0u);
+}
+
+// ---- Buttons ----
+
+TEST_F(GameSelectorTest, LockedTabletsExplainThemselvesInAMessageBox)
+{
+	struct Row
+	{
+		int mId;
+		const char* mText;
+	};
+	const Row kRows[] = { { 101, "[MINIGAME_LOCKED_MESSAGE]" }, { 102, "[PUZZLE_LOCKED_MESSAGE]" },
+		{ 110, "[SURVIVAL_LOCKED_MESSAGE]" } };
+	AddPlayer("Ann", 4);
+	MakeMenu();
+	for (const Row& aRow : kRows)
+	{
+		SCOPED_TRACE(aRow.mId);
+		mApp->mOpened.clear();
+		mMenu->ButtonDepress(aRow.mId);
+		ASSERT_EQ(mApp->mOpened.size(), 1u);
+		EXPECT_EQ(mApp->mOpened[0].mId, VOVE_DIALOG_MESSAGE);
+		EXPECT_EQ(mApp->mOpened[0].mHeader, "[MODE_LOCKED]");
+		EXPECT_EQ(mApp->mOpened[0].mLines, aRow.mText);
+		EXPECT_EQ(mApp->gameSelector, mMenu);
+		EXPECT_EQ(mApp->challengeScreen, nullptr);
+	}
+}
+
+class GameSelectorPageTest : public GameSelectorTest, public testing::WithParamInterface<std::pair<int, ChallengePage>>
+{
+};
+
+TEST_P(GameSelectorPageTest, AnOpenTabletLeavesForItsChallengePage)
+{
+	PlayerInfo* aPlayer = AddPlayer("Ann", 4);
+	aPlayer->finishedAdventure = 1;
+	MakeMenu();
+	mMenu->ButtonDepress(GetParam().first);
+	EXPECT_EQ(mApp->gameSelector, nullptr);
+	ASSERT_NE(mApp->challengeScreen, nullptr);
+	EXPECT_EQ(mApp->challengeScreen->pageIndex, GetParam().second);
+	EXPECT_EQ(mApp->gameScene, APP_SCENE_CHALLENGE_SCREEN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablets, GameSelectorPageTest,
+	testing::Values(std::pair { 101, CHALLENGE_PAGE_MINIGAME }, std::pair { 102, CHALLENGE_PAGE_PUZZLE },
+		std::pair { 110, CHALLENGE_PAGE_SURVIVAL }));
+
+TEST_F(GameSelectorTest, TheSmallButtonsReachTheirActions)
+{
+	AddPlayer("Ann", 4);
+	MakeMenu();
+	mMenu->ButtonDepress(GAME_SELECTOR_QUIT_BUTTON);
+	EXPECT_NE(mApp->GetDialog(VOVE_DIALOG_CONFIRM_QUIT), nullptr);
+	mMenu->ButtonDepress(GAME_SELECTOR_CHANGE_USER_BUTTON);
+	EXPECT_NE(mApp->GetDialog(VOVE_DIALOG_USER), nullptr);
+	mMenu->ButtonDepress(GAME_SELECTOR_GHOULMASK_BUTTON);
+	EXPECT_NE(mApp->GetDialog(VOVE_DIALOG_GHOULMASK_TOS), nullptr);
+	mMenu->ButtonDepress(GAME_SELECTOR_ACHIEVEMENTS_BUTTON);
+	EXPECT_EQ(mMenu->slideCounter, GAME_SELECTOR_SLIDE_UPDATES);
+	EXPECT_EQ(mMenu->destY, -600);
+	// During the slide a release does nothing.
+	mApp->mOpened.clear();
+	mMenu->ButtonDepress(GAME_SELECTOR_QUIT_BUTTON);
+	EXPECT_TRUE(mApp->mOpened.empty());
+}
+
+TEST_F(GameSelectorTest, HelpLeavesForTheHelpNote)
+{
+	AddPlayer("Ann", 4);
+	MakeMenu();
+	mMenu->ButtonDepress(GAME_SELECTOR_HELP_BUTTON);
+	EXPECT_EQ(mApp->gameSelector, nullptr);
+	ASSERT_NE(mApp->awardScreen, nullptr);
+	EXPECT_EQ(mApp->awardScreen->awardType, AWARD_TYPE_HELP_NOTE);
+}
+
+TEST_F(GameSelectorTest, TheZenGardenButtonStartsTheGardenAndItsTutorialAtLevel45)
+{
+	AddPlayer("Ann", 45);
+	MakeMenu();
+	mMenu->ButtonDepress(GAME_SELECTOR_ZEN_GARDEN_BUTTON);
+	EXPECT_EQ(mApp->gameSelector, nullptr);
+	EXPECT_EQ(mApp->gameMode, GAME_MODE_ZEN_GARDEN);
+	EXPECT_NE(mApp->board, nullptr);
+}
+
+TEST_F(GameSelectorTest, EscapeAsksWhetherToQuit)
+{
+	MakeMenu();
+	mMenu->KeyDown(Vorla::KEYCODE_ESCAPE);
+	EXPECT_NE(mApp->GetDialog(VOVE_DIALOG_CONFIRM_QUIT), nullptr);
+}
+
+struct AdventureRoute
+{
+	const char* mName;
+	int mLevel;
+	bool mFinished;
+	bool mStoreIntro;
+	int mPottedPlants;
+	GameMode mMode;
+	bool mStoreOpened;
+};
+
+class GameSelectorRouteTest : public GameSelectorTest, public testing::WithParamInterface<AdventureRoute>
+{
+};
+
+TEST_P(GameSelectorRouteTest, AfterTheHandTheAdventureStartsByTheProfilesRoute)
+{
+	const AdventureRoute& aRow = GetParam();
+	PlayerInfo* aPlayer = AddPlayer("Ann", aRow.mLevel);
+	aPlayer->finishedAdventure = aRow.mFinished ? 1 : 0;
+	aPlayer->storeIntroPending = aRow.mStoreIntro;
+	aPlayer->numPottedPlants = aRow.mPottedPlants;
+	MakeMenu();
+	mMenu->ClickedAdventure();
+	mApp->mOpened.clear();
+	Step(GAME_SELECTOR_ADVENTURE_UPDATES);
+	EXPECT_EQ(mApp->gameSelector, mMenu);
+	EXPECT_EQ(mApp->board, nullptr);
+	Step();
+	EXPECT_EQ(mApp->gameSelector, nullptr);
+	ASSERT_NE(mApp->board, nullptr);
+	const std::vector<int> anOpened = mApp->OpenedIds();
+	EXPECT_EQ(std::count(anOpened.begin(), anOpened.end(), int(VOVE_DIALOG_STORE)), aRow.mStoreOpened ? 1 : 0);
+	if (aRow.mMode != GAME_MODE_INTRO)
+	{
+		EXPECT_EQ(mApp->gameMode, aRow.mMode);
+	}
+	else
+	{
+		// The intro turns straight into adventure level 1, which plays after one step.
+		EXPECT_EQ(mApp->gameMode, GAME_MODE_ADVENTURE);
+		EXPECT_EQ(mApp->board->level, 1);
+		Step();
+		EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, GameSelectorRouteTest,
+	testing::Values(AdventureRoute { "FirstTimeAtLevel1", 1, false, false, 0, GAME_MODE_INTRO, false },
+		AdventureRoute { "Level35WithTheStoresGift", 35, false, true, 0, GAME_MODE_ADVENTURE, true },
+		AdventureRoute { "Level45WithoutAPottedPlant", 45, false, false, 0, GAME_MODE_ZEN_GARDEN, false },
+		AdventureRoute { "Level45WithAPottedPlant", 45, false, false, 1, GAME_MODE_ADVENTURE, false },
+		AdventureRoute { "FinishedAtLevel1", 1, true, false, 0, GAME_MODE_ADVENTURE, false }),
+	[](const testing::TestParamInfo<AdventureRoute>& theInfo) { return std::string(theInfo.param.mName); });
 
 // ---- Keys ----
 

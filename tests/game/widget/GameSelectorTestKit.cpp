@@ -3,7 +3,9 @@
 
 #include "effects/EffectSystem.h"
 #include "effects/TarvFoley.h"
+#include "effects/TarvParticle.h"
 #include "framework/Common.h"
+#include "framework/Dialog.h"
 #include "framework/MTRand.h"
 #include "framework/MemoryImage.h"
 #include "framework/PakInterface.h"
@@ -13,6 +15,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameButton.h"
+#include "tools/standin/StandInParticles.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +192,29 @@ bool MenuTestApp::DrawDirtyStuff()
 	return true;
 }
 
+Vorla::Dialog* MenuTestApp::DoDialog(int theDialogId, bool isModal, const std::string& theDialogHeader,
+	const std::string& theDialogLines, const std::string& theDialogFooter, int theButtonMode)
+{
+	mOpened.push_back({ theDialogId, theDialogHeader, theDialogLines });
+	return VoveApp::DoDialog(theDialogId, isModal, theDialogHeader, theDialogLines, theDialogFooter, theButtonMode);
+}
+
+void MenuTestApp::AddDialog(int theDialogId, Vorla::Dialog* theDialog)
+{
+	if (mOpened.empty() || mOpened.back().mId != theDialogId)
+		mOpened.push_back({ theDialogId, "", "" });
+	VoveApp::AddDialog(theDialogId, theDialog);
+	theDialog->mResult = Vorla::DIALOG_BUTTON_OK;
+}
+
+std::vector<int> MenuTestApp::OpenedIds() const
+{
+	std::vector<int> anIds;
+	for (const OpenedDialog& aDialog : mOpened)
+		anIds.push_back(aDialog.mId);
+	return anIds;
+}
+
 void GameSelectorTest::SetUp()
 {
 	Vorla::MkDir(mTemp.File("res/reanim"));
@@ -208,6 +234,14 @@ void GameSelectorTest::SetUp()
 		const auto aType = static_cast<ReanimationType>(i);
 		mTemp.Write("res/" + TarvonStandIn::ReanimPath(aType),
 			std::regex_replace(TarvonStandIn::MakeReanimDefinition(aType), aResourceField, ""));
+	}
+	// The stand-in particle effects (the trophy's sparkle among them), without their pictures.
+	const std::regex anImageField("<Image>[^<]*</Image>");
+	for (int i = 0; i < NUM_PARTICLES; i++)
+	{
+		const auto anEffect = static_cast<ParticleEffect>(i);
+		mTemp.Write("res/" + TarvonStandIn::ParticlePath(anEffect),
+			std::regex_replace(TarvonStandIn::MakeParticleDefinition(anEffect), anImageField, ""));
 	}
 	mTemp.Write("res/reanim/SelectorScreen.reanim", ReanimText(10, aLayers, aParts));
 	mTemp.Write("res/reanim/Ririra_hand.reanim",
@@ -240,6 +274,7 @@ void GameSelectorTest::TearDown()
 	mApp.reset();
 	gVoveApp = nullptr;
 	ReanimatorFreeDefinitions();
+	TarvParticleFreeDefinitions();
 	TarvFoleyDispose();
 	SetSoundVariables(false);
 	for (const ImageSize& aSize : kImages)
@@ -247,6 +282,11 @@ void GameSelectorTest::TearDown()
 	mImages.clear();
 	Vorla::SetResourceFolder("");
 	Vorla::SetAppDataFolder("");
+}
+
+void GameSelectorTest::LoadParticles()
+{
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
 }
 
 PlayerInfo* GameSelectorTest::AddPlayer(const std::string& theName, int theLevel)

@@ -34,14 +34,30 @@ constexpr float kBgLeftY = 4.0f;
 // Frames of "anim_open"; at rate 30 and 10 fps of definition time it ends after this many updates.
 constexpr int kOpenUpdates = 10;
 
-// The game application whose immediate redraw only notes what was up when it was asked for.
+// The game application whose immediate redraw only notes what was up when it was asked for,
+// and which notes every dialog opened and answers it at once with its first button, so that
+// modal waits end after one step.
 class MenuTestApp : public VoveApp
 {
 public:
+	struct OpenedDialog
+	{
+		int mId;
+		std::string mHeader;
+		std::string mLines;
+	};
+
 	int mDrawDirtyCalls = 0;
 	bool mLoadingDialogAtDraw = false;
+	std::vector<OpenedDialog> mOpened;
 
 	bool DrawDirtyStuff() override;
+	Vorla::Dialog* DoDialog(int theDialogId, bool isModal, const std::string& theDialogHeader,
+		const std::string& theDialogLines, const std::string& theDialogFooter, int theButtonMode) override;
+	using VoveApp::AddDialog;
+	void AddDialog(int theDialogId, Vorla::Dialog* theDialog) override;
+	// The ids of the dialogs opened, in order.
+	std::vector<int> OpenedIds() const;
 };
 
 class GameSelectorTest : public TempDirTest
@@ -50,6 +66,8 @@ protected:
 	void SetUp() override;
 	void TearDown() override;
 
+	// Loads the stand-in particle effects (the trophy's sparkle).
+	void LoadParticles();
 	// A profile of that name, made current.
 	PlayerInfo* AddPlayer(const std::string& theName = "Ann", int theLevel = 1);
 	GameSelector* MakeMenu();
