@@ -9,9 +9,11 @@
 #include "framework/ResourceManager.h"
 #include "framework/WidgetManager.h"
 #include "game/Resources.h"
+#include "game/Board.h"
 #include "game/VoveCommon.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
+#include "game/widget/GameSelector.h"
 #include "game/widget/NewUserDialog.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
@@ -93,7 +95,7 @@ protected:
 		SDL_Quit();
 	}
 
-	// The game initialised, with the images and fonts its dialogs draw with.
+	// The game initialised, with the images and fonts its dialogs draw with, at the main menu.
 	TestVoveApp& StartApp()
 	{
 		mApp = std::make_unique<TestVoveApp>();
@@ -103,7 +105,23 @@ protected:
 		EXPECT_FALSE(mApp->mShutdown);
 		for (const char* aGroup : {"LoaderBar", "LoadingFonts", "LoadingImages"})
 			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
+		// Loaded here on the main thread, so the title screen makes way for the main menu at
+		// once instead of starting the loading thread.
+		mApp->LoadingCompleted();
 		return *mApp;
+	}
+
+	// A profile written into the save folder before the game starts.
+	void WriteProfile(const std::string& theName)
+	{
+		VoveApp aWriterApp;
+		Vorla::SetAppDataFolder(mSaveDir);
+		Vorla::MkDir(Vorla::GetAppDataPath("userdata"));
+		ProfileMgr aManager;
+		PlayerInfo* aPlayer = aManager.AddProfile(theName);
+		ASSERT_NE(aPlayer, nullptr);
+		ASSERT_TRUE(aPlayer->SaveDetails());
+		ASSERT_TRUE(aManager.Save());
 	}
 
 	// Main-loop steps until theCount game updates have run.
@@ -158,6 +176,7 @@ TEST_F(VoveAppDialogsGLTest, TheFirstPlayerIsNamedByTypingAndRememberedAtShutdow
 	PushText("Ann");
 	PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
 	RunUpdates(5);
+	EXPECT_FALSE(anApp.mLoadingThreadStarted);
 
 	ASSERT_NE(anApp.playerInfo, nullptr);
 	EXPECT_EQ(anApp.playerInfo->name, "Ann");
@@ -186,6 +205,46 @@ TEST_F(VoveAppDialogsGLTest, AFailedBrowserStartPutsTheAddressOnTheClipboard)
 	EXPECT_EQ(anApp.GetClipboard(), "http://tarvon.example/help");
 	ASSERT_NE(anApp.GetDialog(VOVE_DIALOG_OPEN_URL), nullptr);
 	EXPECT_EQ(anApp.GetDialog(VOVE_DIALOG_OPEN_URL)->mHeader, "Open Browser");
+	anApp.Shutdown();
+}
+
+TEST_F(VoveAppDialogsGLTest, TheLastDialogClosedWithoutABoardFocusesTheMainMenu)
+{
+	TestVoveApp& anApp = StartApp();
+	ASSERT_NE(anApp.gameSelector, nullptr);
+	anApp.DoDialog(48, true, "", "", "", Vorla::DIALOG_MODE_NONE);
+	ASSERT_EQ(anApp.mWidgetManager->mFocusWidget, anApp.GetDialog(48));
+	anApp.mWidgetManager->SetFocus(nullptr);
+	anApp.KillDialog(48);
+	EXPECT_EQ(anApp.mWidgetManager->mFocusWidget, reinterpret_cast<Vorla::Widget*>(anApp.gameSelector));
+	anApp.Shutdown();
+}
+
+TEST_F(VoveAppDialogsGLTest, LeavingForTheMainMenuSavesAndDropsTheBoard)
+{
+	WriteProfile("Ann");
+	TestVoveApp& anApp = StartApp();
+	ASSERT_NE(anApp.playerInfo, nullptr);
+	anApp.playerInfo->coins = 77;
+	anApp.MakeNewBoard();
+	ASSERT_NE(anApp.board, nullptr);
+	// A finished level would erase its saved level when the board goes; leaving must not.
+	anApp.boardOutcome = BOARD_OUTCOME_WON;
+	const std::string aSavedLevel = GetSavedGameName(GAME_MODE_ADVENTURE, int(anApp.playerInfo->profileId));
+	mTemp.Write("save/userdata/" + fs::path(aSavedLevel).filename().string(), "saved");
+	anApp.DoConfirmBackToMain();
+	anApp.ButtonDepress(2022);
+
+	EXPECT_EQ(anApp.GetDialog(VOVE_DIALOG_CONFIRM_BACK_TO_MAIN), nullptr);
+	EXPECT_EQ(anApp.boardOutcome, BOARD_OUTCOME_QUIT_TO_MENU);
+	EXPECT_EQ(anApp.board, nullptr);
+	EXPECT_NE(anApp.gameSelector, nullptr);
+	EXPECT_EQ(anApp.gameScene, APP_SCENE_GAME_SELECTOR);
+	EXPECT_TRUE(fs::exists(aSavedLevel));
+	PlayerInfo aRead;
+	aRead.profileId = anApp.playerInfo->profileId;
+	aRead.LoadDetails();
+	EXPECT_EQ(aRead.coins, 77);
 	anApp.Shutdown();
 }
 

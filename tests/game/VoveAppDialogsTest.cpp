@@ -156,18 +156,8 @@ TEST_F(DialogHubKillTest, KillingADialogThatIsNotOpenChangesNothing)
 	EXPECT_EQ(OpenDialogs(), std::vector<int>{13});
 }
 
-TEST_F(DialogHubKillTest, TheLastDialogClosedGivesTheFocusToTheBoardElseTheMainMenu)
+TEST_F(DialogHubKillTest, TheLastDialogClosedGivesTheFocusToTheBoard)
 {
-	GameSelector aMenu(&App());
-	App().gameSelector = &aMenu;
-	WM().AddWidget(&aMenu);
-
-	App().DoDialog(48, true, "", "", "", Vorla::DIALOG_MODE_NONE);
-	ASSERT_EQ(WM().mFocusWidget, App().GetDialog(48));
-	App().KillDialog(48);
-	EXPECT_EQ(WM().mFocusWidget, &aMenu);
-
-	WM().SetFocus(nullptr);
 	Board* aBoard = AddBoard();
 	App().DoDialog(48, true, "", "", "", Vorla::DIALOG_MODE_NONE);
 	App().DoDialog(13, true, "", "", "", Vorla::DIALOG_MODE_NONE);
@@ -176,9 +166,6 @@ TEST_F(DialogHubKillTest, TheLastDialogClosedGivesTheFocusToTheBoardElseTheMainM
 	WM().SetFocus(nullptr);
 	App().KillDialog(48);
 	EXPECT_EQ(WM().mFocusWidget, aBoard);
-
-	WM().RemoveWidget(&aMenu);
-	App().gameSelector = nullptr;
 }
 
 TEST_F(DialogHubKillTest, DoDialogTranslatesReplacesAndFocusesOnlyWhenNothingHasTheFocus)
@@ -269,33 +256,6 @@ TEST_F(DialogHubRouterTest, QuittingClosesTheQuestionAndAsksForTheClose)
 	App().ButtonDepress(2013);
 	EXPECT_EQ(App().GetDialog(13), nullptr);
 	EXPECT_TRUE(App().closeRequested);
-}
-
-TEST_F(DialogHubRouterTest, LeavingForTheMainMenuSavesAndDropsTheBoard)
-{
-	AddProfiles({"Ann"});
-	App().playerInfo = Profile("Ann");
-	App().playerInfo->coins = 77;
-	AddBoard();
-	App().boardOutcome = BOARD_OUTCOME_WON;
-	const std::string aSavedLevel = GetSavedGameName(GAME_MODE_ADVENTURE, int(App().playerInfo->profileId));
-	mTemp.Write("user/userdata/" + std::filesystem::path(aSavedLevel).filename().string(), "saved");
-	App().DoConfirmBackToMain();
-	App().ButtonDepress(2022);
-	EXPECT_EQ(App().GetDialog(22), nullptr);
-	EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_QUIT_TO_MENU);
-
-	EXPECT_EQ(App().board, nullptr);
-	EXPECT_NE(App().gameSelector, nullptr);
-	EXPECT_EQ(App().gameScene, APP_SCENE_GAME_SELECTOR);
-	// The outcome was set before the board went, so its saved level stays.
-	EXPECT_TRUE(std::filesystem::exists(aSavedLevel));
-
-	// The player's details went to the profile file.
-	PlayerInfo aRead;
-	aRead.profileId = App().playerInfo->profileId;
-	aRead.LoadDetails();
-	EXPECT_EQ(aRead.coins, 77);
 }
 
 TEST_F(DialogHubRouterTest, RestartingDropsTheBoardAndItsSavedLevelAndStartsAgain)
