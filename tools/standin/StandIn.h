@@ -93,8 +93,8 @@ std::string MakePartnerProperties();
 
 // ---- The set ----
 
-// Writes theFolder/main.pak holding the whole set for theResources; the images pass through
-// a staging folder next to it that is removed afterwards. False with *theError on failure.
+// Writes theFolder/main.pak holding the whole set for theResources. False with *theError on
+// failure.
 bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEntry>& theResources,
 	std::string* theError);
 // The set of the game's resource ids.
