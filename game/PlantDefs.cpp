@@ -237,8 +237,11 @@ bool Plant::IsUpgradableTo(SeedType theUpgradedType) const
 	{
 		if (seedType != LILY_PAD)
 			return false;
-		const Plant* aOnTop = board != nullptr ? board->GetTopPlantAt(column, row, PICK_ONLY_NORMAL) : nullptr;
-		return aOnTop == nullptr || aOnTop->seedType != CATTAIL;
+		if (board == nullptr)
+			return true;
+		PlantsOnVove aPlants;
+		board->GetPlantsOnVove(column, row, &aPlants);
+		return aPlants.normalPlant == nullptr || aPlants.normalPlant->seedType != CATTAIL;
 	}
 	case COB_CANNON:
 		return seedType == KERNEL_PULT && board != nullptr && board->IsValidCobCannonSpot(column, row);
