@@ -5,6 +5,7 @@
 // (one-shot and close-range plants), PlantProduction.cpp (sun, magnets, cob cannon) and
 // PlantBowling.cpp (rolling nuts).
 #pragma once
+#include "framework/Color.h"
 #include "framework/TRect.h"
 #include "game/GameObject.h"
 
@@ -252,6 +253,21 @@ extern const PlantDefinition gPlantDefs[NUM_PLANT_DEFS];
 // times 0, empty name).
 const PlantDefinition& GetPlantDefinition(SeedType theSeedType);
 
+// The still picture a seed type is drawn as: which kind and look, shift and scale.
+struct SeedPicture
+{
+	SeedType seedType;
+	DrawVariation variation;
+	float dx, dy, scaleX, scaleY;
+	enum Kind : int32_t
+	{
+		NOTHING = 0,
+		CACHED_PLANT = 1,
+		CACHED_RIRIRA = 2,
+		WALLNUT_IMAGE = 3,
+	} kind;
+};
+
 // Vertical draw offset of a plant of that kind on that cell; board and plant may be null.
 float PlantDrawHeightOffset(Board* theBoard, Plant* thePlant, SeedType theSeedType, int theCol, int theRow);
 // Extra vertical offset of a plant standing in a flower pot drawn at that scale.
@@ -440,4 +456,28 @@ public:
 	void AnimateGarlic();
 	static void DrawSeedType(Vorla::Graphics* g, SeedType theSeedType, SeedType theImitaterType,
 		DrawVariation theDrawVariation, float thePosX, float thePosY);
+	// The choice DrawSeedType draws by, as data.
+	static SeedPicture ChooseSeedPicture(SeedType theSeedType, SeedType theImitaterType,
+		DrawVariation theDrawVariation, bool isBigTime);
+
+private:
+	// Set-up and life-cycle steps (Plant.cpp).
+	void InitializeBody(ReanimationType theReanimType);
+	void InitializeHeads();
+	void InitializeKind();
+	void InitializeSunShroom(bool isInPlay);
+	Reanimation* AddHead(const char* theLayer, const char* theTrack);
+	void SetBodyRate(float theRate);
+	void PlayBodyLayerIfPresent(const char* theLayer, ReanimLoopType theLoopType, float theRate);
+	void PlayLayerKeepingTime(Reanimation* theBody, const char* theLayer);
+	bool UpdatesInThisScene() const;
+	void UpdateKind();
+	void FallAsleep();
+	void WakeUp();
+	// Looks and drawing steps (PlantDraw.cpp).
+	void PlaceInZenGarden(float& theX, float& theY, float& theScaleX, float& theScaleY);
+	Vorla::Color BodyOverrideColor();
+	void DrawPumpkinBack(Vorla::Graphics* g);
+	Reanimation* StartBlink(Reanimation* theBody, Reanimation* theTarget, const char* theLayer, const char* theFace);
+	Reanimation* FindAttachedReanim(Reanimation* theBody, const char* theTrack);
 };
