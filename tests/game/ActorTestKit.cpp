@@ -14,6 +14,9 @@ ActorTest::ActorTest()
 	Vorla::MkDir(mTemp.File("res"));
 	Vorla::MkDir(mTemp.File("res/reanim"));
 	Vorla::SetResourceFolder(mTemp.File("res"));
+	// The compiled-definition cache goes below the temporary folder too.
+	Vorla::MkDir(mTemp.File("user"));
+	Vorla::SetAppDataFolder(mTemp.File("user"));
 	// NOTE: a definition file that cannot be read ends the program, so every type gets one.
 	for (const ReanimationTypeListRow& aRow : kReanimationTypeListRows)
 		WriteReanimTracks(aRow.name, { "anim_idle" });
@@ -28,6 +31,7 @@ ActorTest::~ActorTest()
 	DeleteBoard();
 	ReanimatorFreeDefinitions();
 	Vorla::SetResourceFolder("");
+	Vorla::SetAppDataFolder("");
 }
 
 void ActorTest::WriteReanim(const std::string& theName, const std::string& theXml)
