@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace TarvonTest
 {
 namespace
@@ -263,6 +265,69 @@ TEST_F(PlantTest, AnImitaterMorphsIntoItsKindWithTheWashedOutLook)
 		ASSERT_NE(Reanim(aMorphed->bodyReanimId), nullptr);
 		EXPECT_EQ(Reanim(aMorphed->bodyReanimId)->filterEffect, aCase.filter);
 	}
+}
+
+} // namespace
+} // namespace TarvonTest
+
+namespace TarvonTest
+{
+namespace
+{
+
+TEST_F(PlantTest, ADyingTangleKelpTakesItsZombieAlong)
+{
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_POOL);
+	Plant& aKelp = Add(4, 2, TANGLE_KELP);
+	Ririra* aRirira = mBoard->AddRiriraInRow(RIRIRA, 2, 0);
+	ASSERT_NE(aRirira, nullptr);
+	aKelp.targetRiriraId = mBoard->RiriraGetID(aRirira);
+	const ReanimationID aBody = aKelp.bodyReanimId;
+	ASSERT_NE(Reanim(aBody), nullptr);
+	aKelp.Die();
+	EXPECT_TRUE(aRirira->dead);
+	EXPECT_TRUE(Reanim(aBody) == nullptr || Reanim(aBody)->dead);
+}
+
+TEST_F(PlantTest, PreloadingOnTheLoadingThreadLoadsThePlantsOwnAnimations)
+{
+	auto isLoaded = [](ReanimationType theType)
+	{ return gReanimatorDefArray[static_cast<int>(theType)].tracks.Data() != nullptr; };
+	std::thread aLoader([] { Plant::PreloadPlantResources(TORCHWOOD); });
+	aLoader.join();
+	for (ReanimationType aType : { ReanimationType::Torchwood, ReanimationType::FirePea, ReanimationType::fire })
+		EXPECT_TRUE(isLoaded(aType)) << static_cast<int>(aType);
+	int aLoadedCount = 0;
+	for (int i = 0; i < NUM_REANIMS; i++)
+		aLoadedCount += isLoaded(static_cast<ReanimationType>(i));
+	EXPECT_EQ(aLoadedCount, 3);
+}
+
+TEST_F(PlantTest, ANutBlinksWithALayerDrawnFromTenAndPlaysItOnce)
+{
+	// The two blink layers show in different frames, so the layer played tells which was drawn.
+	WriteReanim("Wallnut",
+		"<fps>12</fps><track><name>anim_idle</name><t><x>0</x></t><t><x>1</x></t></track>"
+		"<track><name>anim_face</name><t><x>0</x></t><t><x>1</x></t></track>"
+		"<track><name>anim_blink_twice</name><t><f>0</f></t><t><f>-1</f></t></track>"
+		"<track><name>anim_blink_thrice</name><t><f>-1</f></t><t><f>0</f></t></track>");
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+	Plant& aNut = Add(2, 1, WALL_NUT);
+	Vorla::SRand(5);
+	aNut.DoBlink();
+	Vorla::MTRand aReference(5);
+	EXPECT_GE(aNut.blinkCountdown, 1000);
+	aReference.Next(400u);
+	aReference.Next(1000u);
+	const int aChoice = static_cast<int>(aReference.Next(10u));
+	Reanimation* aBlink = Reanim(aNut.blinkReanimId);
+	ASSERT_NE(aBlink, nullptr);
+	EXPECT_EQ(aBlink->loopType, ReanimLoopType::OnceFullLastFrameAndHold);
+	EXPECT_EQ(aBlink->animRate, 15.0f);
+	int aStart = 0, aCount = 0;
+	aBlink->GetFramesForLayer(aChoice >= 7 ? "anim_blink_thrice" : "anim_blink_twice", aStart, aCount);
+	EXPECT_EQ(aBlink->frameStart, aStart);
+	EXPECT_EQ(aBlink->frameCount, aCount);
 }
 
 } // namespace
