@@ -2,9 +2,9 @@
 // NOTE: neutral bodies (nothing, false, 0, null) until this concern is built.
 #include "game/Board.h"
 
-int Board::MakeRenderOrder(RenderLayer, int, int)
+int Board::MakeRenderOrder(RenderLayer theRenderLayer, int theRow, int theLayerOffset)
 {
-	return 0;
+	return theRenderLayer + theRow * 10000 + theLayerOffset;
 }
 
 int Board::GetIceZPos(int)

@@ -2,6 +2,9 @@
 // NOTE: least form. Still missing: the mode state, every hook the board calls and the mode
 // operations; only the survival stage counter is here.
 #pragma once
+#include "game/Plant.h"
+#include "game/Ririra.h"
+
 #include <cstdint>
 
 class Challenge
@@ -12,4 +15,19 @@ public:
 	void TreeOfWisdomLeave() {}
 	// 0 for the first stage; the application adds one between survival stages.
 	int32_t survivalStage = 0;
+
+	// The zombie packets of the zombie-placing puzzles, with the two zombiquarium packets.
+	static bool IsRiriraSeedType(SeedType theSeedType) { return theSeedType >= ZOMBIQUARIUM_SNORKEL && theSeedType <= IRIRIRA_IMP; }
+	// The zombie a packet of 60 to 74 places.
+	static RiriraType IRiriraSeedTypeToRiriraType(SeedType theSeedType)
+	{
+		static constexpr RiriraType TYPES[] = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA,
+			LADDER_RIRIRA, DIGGER_RIRIRA, BUNGEE_RIRIRA, FOOTBALL_RIRIRA, BALLOON_RIRIRA, SCREEN_DOOR_RIRIRA, ZOMBONI,
+			POGO_RIRIRA, DANCING_RIRIRA, GARGANTUAR, IMP };
+		return TYPES[theSeedType - IRIRIRA_RIRIRA];
+	}
+	// NOTE: least forms; the cardboard plant look and the sun a crushed plant drops come with the
+	// zombie-placing puzzles.
+	void IRiriraDrawPlant(Vorla::Graphics*, Plant*) {}
+	void IRiriraPlantDropRemainingSun(Plant*) {}
 };

@@ -1,66 +1,827 @@
-// The plant record's least operations: set-up that stores its arguments, death, and the seed
-// predicates the board's geometry and counts ask.
-// NOTE: least form; Update and Draw do nothing until the plants' behaviour lands.
+// The plant record's set-up and life cycle: construction, set-up in a cell with its per-kind
+// table, the per-update entry and its gate on the scene, the ability dispatch, the frame
+// ping-pong, sleeping, being squished, death and the Imitater's change into the kind it copies.
+// NOTE: random draws here keep a fixed count and order per kind (saved replays depend on it),
+// so each draw happens whether or not the pool gave the reanimation it is meant for.
 #include "game/Plant.h"
 
+#include "effects/EffectSystem.h"
+#include "effects/ReanimationTypeList.h"
+#include "effects/Reanimator.h"
+#include "effects/TarvCommon.h"
+#include "effects/TarvFoley.h"
+#include "effects/TarvParticle.h"
+#include "framework/MTRand.h"
 #include "game/Board.h"
+#include "game/Challenge.h"
+#include "game/CutScene.h"
+#include "game/GridItem.h"
+#include "game/Resources.h"
+#include "game/Ririra.h"
+#include "game/VoveApp.h"
+
+namespace
+{
+Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
+{
+	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
+		return nullptr;
+	return theApp->ReanimationTryToGet(theId);
+}
+
+// A reanimation from the application's pool; null without an effect system or a free slot.
+Reanimation* NewReanim(VoveApp* theApp, float theX, float theY, int theRenderOrder, ReanimationType theType)
+{
+	if (theApp == nullptr || theApp->effectSystem == nullptr)
+		return nullptr;
+	return theApp->AddReanimation(theX, theY, theRenderOrder, theType);
+}
+
+ReanimationID IdOf(VoveApp* theApp, Reanimation* theReanim)
+{
+	return theReanim != nullptr ? theApp->ReanimationGetID(theReanim) : 0;
+}
+
+bool IsPeaShooterKind(SeedType theSeedType)
+{
+	return theSeedType == PEASHOOTER || theSeedType == SNOW_PEA || theSeedType == REPEATER ||
+		theSeedType == GATLING_PEA || theSeedType == REPEATER_LEFT;
+}
+
+int RenderOffsetOf(SeedType theSeedType, bool isZenGarden)
+{
+	switch (theSeedType)
+	{
+	case PUMPKIN: return 10;
+	case COFFEE_BEAN: return 15;
+	case FLOWER_POT: return 0;
+	case LILY_PAD: return isZenGarden ? 5 : 0;
+	default: return 5;
+	}
+}
+} // namespace
+
+Plant::Plant() : GameObject()
+{
+	for (int i = 0; i < 4; i++)
+	{
+		reservedRectA[i] = 0;
+		reservedRectB[i] = 0;
+	}
+}
 
 void Plant::PlantInitialize(int theGridX, int theGridY, SeedType theSeedType, SeedType theImitaterType)
 {
 	column = theGridX;
 	row = theGridY;
-	seedType = theSeedType;
-	imitaterType = theImitaterType;
-	width = 80;
-	height = 80;
-	onBoard = true;
 	if (board != nullptr)
 	{
 		x = board->GridToPixelX(theGridX, theGridY);
 		y = board->GridToPixelY(theGridX, theGridY);
 	}
+	animRising = true;
+	animCounter = 0;
+	frame = 0;
+	animTicksPerFrame = RandRangeInt(12, 18);
+	animFrames = 5;
+	shootingCountdown = 0;
+	shakeX = 0.0f;
+	shakeY = 0.0f;
+	seedType = theSeedType;
+	targetX = -1;
+	targetY = -1;
+	startRow = theGridY;
+	dead = false;
+	squished = false;
+	width = 80;
+	height = 80;
+	imitaterType = theImitaterType;
+	state = STATE_IDLE;
+	health = 300;
+	removalCountdown = 200;
+	specialCountdown = 0;
+	stateCountdown = 0;
+	particleId = 0;
+	bodyReanimId = headReanimId = headReanimId2 = headReanimId3 = 0;
+	blinkReanimId = lightReanimId = sleepReanimId = 0;
+	targetRiriraId = 0;
+	for (MagnetItem& anItem : magnetItems)
+		anItem = MagnetItem {};
+	beingEatenCountdown = glowCountdown = matchFlashCountdown = blinkCountdown = 0;
+	asleep = false;
+	wakeUpCountdown = 0;
+	bungeeState = PLANT_BUNGEE_NONE;
+	pottedPlantIndex = -1;
+	const PlantDefinition& aDef = GetPlantDefinition(theSeedType);
+	subClass = aDef.subClass;
+	launchRate = aDef.launchRate;
+	renderOrder = CalcRenderOrder();
+
+	if (aDef.reanimationType != ReanimationType::None)
+		InitializeBody(aDef.reanimationType);
+	if (IsNocturnal(seedType) && board != nullptr && !board->StageIsNight())
+		SetSleeping(true);
+	if (launchRate == 0)
+		launchCountdown = 0;
+	else if (MakesSun())
+		launchCountdown = RandRangeInt(300, launchRate / 2);
+	else
+		launchCountdown = RandRangeInt(0, launchRate);
+
+	InitializeKind();
+	maxHealth = health;
+
+	if (seedType != FLOWER_POT && IsOnBoard() && board != nullptr)
+	{
+		Plant* aPot = board->GetFlowerPotAt(column, row);
+		if (aPot != nullptr)
+		{
+			if (Reanimation* aPotBody = TryReanim(app, aPot->bodyReanimId))
+				aPotBody->animRate = 0.0f;
+		}
+	}
+	// The body's first placement ends set-up.
+	UpdateReanim();
+}
+
+// The body reanimation, its rate and the first blink time.
+void Plant::InitializeBody(ReanimationType theReanimType)
+{
+	const float aOffsetY = PlantDrawHeightOffset(board, this, seedType, column, row);
+	Reanimation* aBody = NewReanim(app, 0.0f, aOffsetY, renderOrder + 1, theReanimType);
+	float aRate = RandRangeFloat(10.0f, 15.0f);
+	const bool isBowling = app != nullptr && app->IsWallnutBowlingLevel();
+	const char* aLayer = "anim_idle";
+	if (isBowling && aBody != nullptr && aBody->TrackExists("_ground"))
+	{
+		aLayer = "_ground";
+		aRate = seedType == GIANT_WALLNUT ? RandRangeFloat(6.0f, 10.0f) : RandRangeFloat(12.0f, 18.0f);
+	}
+	if (aBody != nullptr)
+	{
+		aBody->loopType = ReanimLoopType::Loop;
+		aBody->animRate = aRate;
+		if (aBody->TrackExists(aLayer))
+			aBody->SetFramesForLayer(aLayer);
+		// The plant advances its own body in UpdateReanim; the effect system must not.
+		aBody->isAttachment = true;
+		bodyReanimId = IdOf(app, aBody);
+	}
+	blinkCountdown = 400 + Vorla::Rand(400);
+}
+
+Reanimation* Plant::AddHead(const char* theLayer, const char* theTrack)
+{
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	const ReanimationType aType = GetPlantDefinition(seedType).reanimationType;
+	Reanimation* aHead = NewReanim(app, 0.0f, 0.0f, renderOrder + 2, aType);
+	if (aHead == nullptr)
+		return nullptr;
+	aHead->loopType = ReanimLoopType::Loop;
+	aHead->animRate = aBody != nullptr ? aBody->animRate : 0.0f;
+	if (aHead->TrackExists(theLayer))
+		aHead->SetFramesForLayer(theLayer);
+	if (aBody != nullptr && aBody->TrackExists(theTrack))
+		aHead->AttachToAnotherReanimation(aBody, theTrack);
+	return aHead;
+}
+
+void Plant::SetBodyRate(float theRate)
+{
+	if (Reanimation* aBody = TryReanim(app, bodyReanimId))
+		aBody->animRate = theRate;
+}
+
+void Plant::PlayBodyLayerIfPresent(const char* theLayer, ReanimLoopType theLoopType, float theRate)
+{
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	if (aBody == nullptr || !aBody->TrackExists(theLayer))
+		return;
+	PlayBodyReanim(theLayer, theLoopType, 0, theRate);
+}
+
+void Plant::InitializeHeads()
+{
+	SetBodyRate(RandRangeFloat(15.0f, 20.0f));
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	if (IsPeaShooterKind(seedType))
+	{
+		const char* aTrack = aBody != nullptr && aBody->TrackExists("anim_stem") ? "anim_stem" : "anim_idle";
+		headReanimId = IdOf(app, AddHead("anim_head_idle", aTrack));
+	}
+	else if (seedType == THREEPEATER)
+	{
+		headReanimId = IdOf(app, AddHead("anim_head_idle1", "anim_head1"));
+		headReanimId2 = IdOf(app, AddHead("anim_head_idle2", "anim_head2"));
+		headReanimId3 = IdOf(app, AddHead("anim_head_idle3", "anim_head3"));
+	}
+	else if (seedType == SPLIT_PEA)
+	{
+		headReanimId = IdOf(app, AddHead("anim_head_idle", "anim_idle"));
+		headReanimId2 = IdOf(app, AddHead("anim_splitpea_idle", "anim_idle"));
+	}
+}
+
+// The per-kind set-up table.
+void Plant::InitializeKind()
+{
+	const bool inPlay = IsInPlay();
+	const bool isBigTime = app != nullptr && app->gameMode == GAME_MODE_BIG_TIME;
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	switch (seedType)
+	{
+	case PEASHOOTER:
+	case SNOW_PEA:
+	case REPEATER:
+	case GATLING_PEA:
+	case REPEATER_LEFT:
+	case THREEPEATER:
+	case SPLIT_PEA:
+		InitializeHeads();
+		break;
+	case CHERRY_BOMB:
+	case JALAPENO:
+		if (inPlay)
+		{
+			specialCountdown = 100;
+			PlayBodyLayerIfPresent("anim_explode", ReanimLoopType::OnceAndHold, 0.0f);
+			app->PlayFoley(FOLEY_REVERSE_EXPLOSION);
+		}
+		break;
+	case WALL_NUT:
+		health = isBigTime ? 8000 : 4000;
+		blinkCountdown = 1000 + Vorla::Rand(1000);
+		break;
+	case POTATO_MINE:
+		SetBodyRate(12.0f);
+		if (inPlay)
+		{
+			if (aBody != nullptr)
+				aBody->AssignRenderGroupToTrack("anim_glow", -1);
+			stateCountdown = 1500;
+		}
+		else
+		{
+			PlayBodyLayerIfPresent("anim_armed", ReanimLoopType::Loop, 0.0f);
+			state = STATE_POTATO_ARMED;
+		}
+		break;
+	case CHOMPER:
+	case SCAREDY_SHROOM:
+		state = STATE_READY;
+		break;
+	case PUFF_SHROOM:
+	case SEA_SHROOM:
+		if (inPlay)
+		{
+			x += Vorla::Rand(10) - 5;
+			y += Vorla::Rand(6) - 3;
+		}
+		break;
+	case SUN_SHROOM:
+		InitializeSunShroom(inPlay);
+		break;
+	case GRAVE_BUSTER:
+		if (inPlay)
+		{
+			PlayBodyLayerIfPresent("anim_land", ReanimLoopType::OnceAndHold, 0.0f);
+			state = STATE_GRAVE_BUSTER_LANDING;
+			app->PlayFoley(FOLEY_GRAVEBUSTERCHOMP);
+		}
+		break;
+	case LILY_PAD:
+		if (inPlay)
+		{
+			state = STATE_LILY_PAD_SETTLING;
+			stateCountdown = 100;
+		}
+		break;
+	case TANGLE_KELP:
+	case MAGNET_SHROOM:
+	case GOLD_MAGNET:
+	case GARLIC:
+		if (aBody != nullptr)
+		{
+			for (int i = 0; i < aBody->TrackCount(); i++)
+				aBody->trackInstances[i].truncateDisappearingFrames = false;
+		}
+		if (seedType == GARLIC)
+			health = 400;
+		break;
+	case TALL_NUT:
+		health = 8000;
+		blinkCountdown = 1000 + Vorla::Rand(1000);
+		break;
+	case PLANTERN:
+		stateCountdown = 50;
+		if (!(IsOnBoard() && app->gameMode == GAME_MODE_ZEN_GARDEN))
+			AddAttachedParticle(x + 40, y + 40, 500001, ParticleEffect::LanternShine);
+		if (inPlay)
+			app->PlaySample(Vorla::SOUND_PLANTERN);
+		break;
+	case CACTUS:
+		state = STATE_CACTUS_LOW;
+		break;
+	case BLOVER:
+		specialCountdown = 50;
+		if (inPlay)
+			PlayBodyLayerIfPresent("anim_blow", ReanimLoopType::OnceAndHold, 20.0f);
+		else
+			PlayBodyLayerIfPresent("anim_idle", ReanimLoopType::Loop, 10.0f);
+		break;
+	case PUMPKIN:
+		health = 4000;
+		width = 120;
+		if (aBody != nullptr)
+			aBody->AssignRenderGroupToTrack("Pumpkin_back", 1);
+		break;
+	case FLOWER_POT:
+		if (inPlay)
+		{
+			state = STATE_POT_SETTLING;
+			stateCountdown = 100;
+		}
+		break;
+	case KERNEL_PULT:
+		if (aBody != nullptr)
+			aBody->AssignRenderGroupToPrefix("Cornpult_butter", -1);
+		break;
+	case COFFEE_BEAN:
+		specialCountdown = 100;
+		break;
+	case MARIGOLD:
+		SetBodyRate(RandRangeFloat(15.0f, 20.0f));
+		if (isBigTime)
+			health *= 2;
+		break;
+	case SPIKEROCK:
+		health = 450;
+		break;
+	case COB_CANNON:
+		if (inPlay)
+		{
+			state = STATE_COB_UNARMED;
+			stateCountdown = 500;
+			PlayBodyLayerIfPresent("anim_unarmed_idle", ReanimLoopType::Loop, 0.0f);
+		}
+		break;
+	case IMITATER:
+		SetBodyRate(RandRangeFloat(25.0f, 30.0f));
+		stateCountdown = 200;
+		break;
+	case EXPLODE_O_NUT:
+		health = 4000;
+		blinkCountdown = 1000 + Vorla::Rand(1000);
+		if (aBody != nullptr)
+			aBody->colorOverride = Vorla::Color(255, 64, 64, 255);
+		break;
+	case GIANT_WALLNUT:
+		health = 4000;
+		blinkCountdown = 1000 + Vorla::Rand(1000);
+		break;
+	case SUNFLOWER:
+		if (isBigTime)
+			health *= 2;
+		break;
+	default:
+		break;
+	}
+}
+
+void Plant::InitializeSunShroom(bool isInPlay)
+{
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	if (aBody != nullptr)
+		aBody->frameBasePose = 6;
+	if (isInPlay)
+	{
+		x += Vorla::Rand(10) - 5;
+		y += Vorla::Rand(10) - 5;
+	}
+	else
+	{
+		PlayBodyLayerIfPresent(asleep ? "anim_bigsleep" : "anim_bigidle", ReanimLoopType::Loop, 0.0f);
+	}
+	state = STATE_SUN_SHROOM_SMALL;
+	// NOTE: the application has no difficulty setting yet; every board counts as Unaltered, where
+	// the sun-shroom takes its full time to grow.
+	stateCountdown = 12000;
 }
 
 void Plant::Update()
 {
+	if (onBoard && !UpdatesInThisScene())
+		return;
+	UpdateAbilities();
+	Animate();
+	if (health < 0)
+		Die();
+	UpdateReanim();
 }
 
-void Plant::Draw(Vorla::Graphics*)
+// Whether an on-board plant runs in the application's current scene.
+bool Plant::UpdatesInThisScene() const
 {
+	if (app == nullptr)
+		return true;
+	if (app->gameScene == APP_SCENE_PLAYING || app->gameMode == GAME_MODE_ZEN_GARDEN)
+		return true;
+	if (app->gameScene == APP_SCENE_LEVEL_INTRO && app->IsWallnutBowlingLevel())
+		return true;
+	return board != nullptr && board->cutScene != nullptr && board->cutScene->ShouldRunUpsellBoard();
 }
 
-void Plant::Die()
+void Plant::UpdateAbilities()
 {
-	dead = true;
+	if (!IsInPlay())
+		return;
+	if (state == STATE_ACTIVATED || squished)
+	{
+		removalCountdown--;
+		if (removalCountdown < 0)
+		{
+			Die();
+			return;
+		}
+	}
+	if (wakeUpCountdown > 0)
+	{
+		wakeUpCountdown--;
+		if (wakeUpCountdown == 60)
+			app->PlayFoley(FOLEY_WAKEUP);
+		if (wakeUpCountdown == 0)
+			SetSleeping(false);
+	}
+	if (asleep || squished || bungeeState != PLANT_BUNGEE_NONE)
+		return;
+	UpdateShooting();
+	if (stateCountdown > 0)
+		stateCountdown--;
+	if (app->IsWallnutBowlingLevel())
+	{
+		UpdateBowling();
+		return;
+	}
+	UpdateKind();
+	if (subClass == SUBCLASS_SHOOTER)
+		UpdateShooter();
+	if (specialCountdown > 0)
+	{
+		specialCountdown--;
+		if (specialCountdown == 0)
+			DoSpecial();
+	}
+}
+
+// The per-kind step of the ability dispatch.
+void Plant::UpdateKind()
+{
+	switch (seedType)
+	{
+	case CHOMPER: UpdateChomper(); break;
+	case SCAREDY_SHROOM: UpdateScaredyShroom(); break;
+	case TANGLE_KELP: UpdateTanglekelp(); break;
+	case SPIKEWEED:
+	case SPIKEROCK: UpdateSpikeweed(); break;
+	case GRAVE_BUSTER: UpdateGraveBuster(); break;
+	case SUN_SHROOM: UpdateSunShroom(); break;
+	case SUNFLOWER:
+	case TWIN_SUNFLOWER:
+	case MARIGOLD: UpdateProductionPlant(); break;
+	case MAGNET_SHROOM: UpdateMagnetShroom(); break;
+	case GOLD_MAGNET: UpdateGoldMagnetShroom(); break;
+	case COB_CANNON: UpdateCobCannon(); break;
+	case POTATO_MINE: UpdatePotato(); break;
+	case SQUASH: UpdateSquash(); break;
+	case BLOVER: UpdateBlover(); break;
+	case COFFEE_BEAN: UpdateCoffeeBean(); break;
+	case UMBRELLA_LEAF: UpdateUmbrella(); break;
+	case ICE_SHROOM: UpdateIceShroom(); break;
+	case DOOM_SHROOM: UpdateDoomShroom(); break;
+	case CACTUS: UpdateCactus(); break;
+	case TORCHWOOD: UpdateTorchwood(); break;
+	case IMITATER: UpdateImitater(); break;
+	case LILY_PAD:
+	case FLOWER_POT:
+		if ((state == STATE_LILY_PAD_SETTLING || state == STATE_POT_SETTLING) && stateCountdown == 0)
+			state = STATE_IDLE;
+		break;
+	default: break;
+	}
+}
+
+void Plant::Animate()
+{
+	if ((seedType == CHERRY_BOMB || seedType == JALAPENO) && (app == nullptr || app->gameMode != GAME_MODE_ZEN_GARDEN))
+	{
+		shakeX = RandRangeFloat(-1.0f, 1.0f);
+		shakeY = RandRangeFloat(-1.0f, 1.0f);
+	}
+	if (beingEatenCountdown > 0)
+		beingEatenCountdown--;
+	if (glowCountdown > 0)
+		glowCountdown--;
+	if (matchFlashCountdown > 0)
+		matchFlashCountdown--;
+	if (squished)
+	{
+		frame = 0;
+		return;
+	}
+	if (seedType == WALL_NUT || seedType == TALL_NUT)
+		AnimateNuts();
+	else if (seedType == PUMPKIN)
+		AnimatePumpkin();
+	else if (seedType == GARLIC)
+		AnimateGarlic();
+	UpdateBlink();
+	if (animRising)
+	{
+		animCounter++;
+		if (animCounter >= animTicksPerFrame * animFrames - 1)
+		{
+			animRising = false;
+			animCounter -= animTicksPerFrame;
+		}
+	}
+	else
+	{
+		animCounter--;
+		if (animCounter <= 0)
+		{
+			animRising = true;
+			animCounter += animTicksPerFrame;
+		}
+	}
+	frame = animTicksPerFrame > 0 ? animCounter / animTicksPerFrame : 0;
+}
+
+bool Plant::IsOnBoard() const
+{
+	return onBoard;
+}
+
+bool Plant::IsInPlay() const
+{
+	return onBoard && app != nullptr && app->gameMode != GAME_MODE_ZEN_GARDEN &&
+		app->gameMode != GAME_MODE_TREE_OF_WISDOM;
 }
 
 bool Plant::NotOnGround() const
 {
-	return dead || squished || bungeeState == PLANT_BUNGEE_RAISING;
+	if (seedType == SQUASH && state >= STATE_SQUASH_IN_AIR && state <= STATE_SQUASH_LANDED)
+		return true;
+	return dead || squished || bungeeState == PLANT_BUNGEE_LIFTED;
 }
 
-bool Plant::IsUpgrade(SeedType theSeedType)
+bool Plant::IsOnHighGround() const
 {
-	return theSeedType >= GATLING_PEA && theSeedType <= COB_CANNON;
+	if (board == nullptr || column < 0 || column >= MAX_GRID_SIZE_X || row < 0 || row >= MAX_GRID_SIZE_Y)
+		return false;
+	return board->gridSquareType[column][row] == CELL_HIGH_GROUND;
 }
 
-bool Plant::IsFlying(SeedType theSeedType)
+bool Plant::IsSpiky() const
 {
-	return theSeedType == COFFEE_BEAN;
+	return seedType == SPIKEWEED || seedType == SPIKEROCK;
 }
 
-bool Plant::IsAquatic(SeedType theSeedType)
+int Plant::CalcRenderOrder() const
 {
-	return theSeedType == LILY_PAD || theSeedType == TANGLE_KELP || theSeedType == SEA_SHROOM ||
-		theSeedType == CATTAIL;
+	const bool isBowling = app != nullptr && app->IsWallnutBowlingLevel();
+	const bool isZenGarden = app != nullptr && app->gameMode == GAME_MODE_ZEN_GARDEN;
+	const RenderLayer aLayer = isBowling ? RENDER_LAYER_PROJECTILE : RENDER_LAYER_PLANT;
+	SeedType aKind = seedType;
+	if (seedType == IMITATER)
+		aKind = imitaterType;
+	const int anOffset = isBowling || aKind == SEED_NONE ? 5 : RenderOffsetOf(aKind, isZenGarden);
+	return Board::MakeRenderOrder(aLayer, row, 800 - x + anOffset);
 }
 
-bool Plant::MakesSun(SeedType theSeedType)
+Vorla::TRect<int> Plant::GetPlantRect() const
 {
-	return theSeedType == SUNFLOWER || theSeedType == SUN_SHROOM || theSeedType == TWIN_SUNFLOWER;
+	switch (seedType)
+	{
+	case TALL_NUT: return Vorla::TRect<int>(x + 10, y, width, height);
+	case PUMPKIN: return Vorla::TRect<int>(x, y, width - 20, height);
+	case COB_CANNON: return Vorla::TRect<int>(x, y, 140, 80);
+	default: return Vorla::TRect<int>(x + 10, y, width - 20, height);
+	}
 }
 
-// NOTE: loads nothing yet; the plants' animations come with the plants.
-void Plant::PreloadPlantResources(SeedType)
+TarvParticleSystem* Plant::AddAttachedParticle(int theX, int theY, int theRenderOrder, ParticleEffect theEffect)
 {
+	if (app == nullptr || app->effectSystem == nullptr)
+		return nullptr;
+	if (TarvParticleSystem* anOld = app->ParticleTryToGet(particleId))
+		anOld->ParticleSystemDie();
+	TarvParticleSystem* aParticle = app->AddTarvParticle(theX, theY, theRenderOrder, theEffect);
+	particleId = aParticle != nullptr ? app->ParticleGetID(aParticle) : 0;
+	return aParticle;
+}
+
+void Plant::PlayBodyReanim(const char* theTrackName, ReanimLoopType theLoopType, int theBlendTime, float theAnimRate)
+{
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	if (aBody == nullptr)
+		return;
+	if (theBlendTime > 0)
+		aBody->StartBlend(theBlendTime);
+	if (theAnimRate > 0.0f)
+		aBody->animRate = theAnimRate;
+	aBody->loopType = theLoopType;
+	aBody->loopCount = 0;
+	aBody->SetFramesForLayer(theTrackName);
+}
+
+void Plant::PlayIdleAnim(float theRate)
+{
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	if (aBody == nullptr)
+		return;
+	PlayBodyReanim("anim_idle", ReanimLoopType::Loop, 20, theRate);
+	if (app->IsIRiriraLevel())
+		aBody->animRate = 0.0f;
+}
+
+void Plant::SetSleeping(bool theIsAsleep)
+{
+	if (asleep == theIsAsleep || NotOnGround())
+		return;
+	asleep = theIsAsleep;
+	if (theIsAsleep)
+		FallAsleep();
+	else
+		WakeUp();
+}
+
+void Plant::FallAsleep()
+{
+	float aX = x + 50.0f;
+	float aY = y + 40.0f;
+	if (seedType == FUME_SHROOM)
+		aX += 12.0f;
+	else if (seedType == SCAREDY_SHROOM)
+		aY -= 20.0f;
+	else if (seedType == GLOOM_SHROOM)
+		aY -= 12.0f;
+	Reanimation* aSleep = NewReanim(app, aX, aY, renderOrder + 2, ReanimationType::Z);
+	const float aRate = RandRangeFloat(6.0f, 8.0f);
+	const float aTime = RandRangeFloat(0.0f, 0.9f);
+	if (aSleep != nullptr)
+	{
+		aSleep->loopType = ReanimLoopType::Loop;
+		aSleep->animRate = aRate;
+		aSleep->animTime = aTime;
+		sleepReanimId = IdOf(app, aSleep);
+	}
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	if (aBody != nullptr)
+	{
+		const char* aLayer = seedType == SUN_SHROOM && !IsInPlay() ? "anim_bigsleep" : "anim_sleep";
+		if (aBody->TrackExists(aLayer))
+			PlayLayerKeepingTime(aBody, aLayer);
+		else
+			aBody->animRate = 1.0f;
+	}
+	EndBlink();
+}
+
+void Plant::WakeUp()
+{
+	if (app != nullptr && app->effectSystem != nullptr && sleepReanimId != 0)
+		app->RemoveReanimation(sleepReanimId);
+	sleepReanimId = 0;
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	if (aBody == nullptr)
+		return;
+	const char* aLayer = seedType == SUN_SHROOM && !IsInPlay() ? "anim_bigidle" : "anim_idle";
+	if (aBody->TrackExists(aLayer))
+		PlayLayerKeepingTime(aBody, aLayer);
+	if (aBody->animRate < 2.0f && IsInPlay())
+		aBody->animRate = RandRangeFloat(10.0f, 15.0f);
+}
+
+// Switches the body's layer with a blend of 20, keeping its animation time.
+void Plant::PlayLayerKeepingTime(Reanimation* theBody, const char* theLayer)
+{
+	const float aTime = theBody->animTime;
+	theBody->StartBlend(20);
+	theBody->SetFramesForLayer(theLayer);
+	theBody->animTime = aTime;
+}
+
+void Plant::Squish()
+{
+	if (NotOnGround())
+		return;
+	const bool isSquashAtWork = seedType == SQUASH && state != STATE_IDLE;
+	if (isSquashAtWork)
+		return;
+	if (!asleep)
+	{
+		const bool isBomb = seedType == CHERRY_BOMB || seedType == ICE_SHROOM || seedType == DOOM_SHROOM ||
+			seedType == JALAPENO || (seedType == POTATO_MINE && state != STATE_IDLE);
+		if (isBomb)
+		{
+			DoSpecial();
+			return;
+		}
+	}
+	renderOrder = Board::MakeRenderOrder(RENDER_LAYER_GRAVE_STONE, row, 8);
+	squished = true;
+	removalCountdown = 500;
+	if (app != nullptr)
+		app->PlayFoley(FOLEY_SQUISH);
+	RemoveEffects();
+	if (board != nullptr)
+	{
+		if (GridItem* aLadder = board->GetLadderAt(column, row))
+			aLadder->GridItemDie();
+		if (app->IsIRiriraLevel() && board->challenge != nullptr)
+			board->challenge->IRiriraPlantDropRemainingSun(this);
+	}
+}
+
+void Plant::Die()
+{
+	if (IsOnBoard() && seedType == TANGLE_KELP && board != nullptr)
+	{
+		// NOTE: the zombies' loot drop is not built yet; the held zombie dies without it.
+		if (Ririra* aRirira = board->RiriraTryToGet(targetRiriraId))
+			aRirira->DieNoLoot();
+	}
+	dead = true;
+	RemoveEffects();
+	if (!IsOnBoard() || board == nullptr)
+		return;
+	if (seedType != COFFEE_BEAN)
+	{
+		if (GridItem* aLadder = board->GetLadderAt(column, row))
+			aLadder->GridItemDie();
+	}
+	// NOTE: the board's default pick is any plant of the cell.
+	Plant* aTop = board->GetTopPlantAt(column, row, PICK_ANY);
+	if (aTop != nullptr && aTop != this && aTop == board->GetFlowerPotAt(column, row))
+	{
+		const float aRate = RandRangeFloat(10.0f, 15.0f);
+		if (Reanimation* aPotBody = TryReanim(app, aTop->bodyReanimId))
+			aPotBody->animRate = aRate;
+	}
+}
+
+void Plant::RemoveEffects()
+{
+	if (app == nullptr || app->effectSystem == nullptr)
+		return;
+	if (TarvParticleSystem* aParticle = app->ParticleTryToGet(particleId))
+		aParticle->ParticleSystemDie();
+	for (ReanimationID anId :
+		{ bodyReanimId, headReanimId, headReanimId2, headReanimId3, lightReanimId, blinkReanimId, sleepReanimId })
+	{
+		if (Reanimation* aReanim = app->ReanimationTryToGet(anId))
+			aReanim->ReanimationDie();
+	}
+}
+
+void Plant::UpdateImitater()
+{
+	Reanimation* aBody = TryReanim(app, bodyReanimId);
+	if (state != STATE_IMITATER_MORPHING)
+	{
+		if (stateCountdown == 0)
+		{
+			state = STATE_IMITATER_MORPHING;
+			PlayBodyReanim("anim_explode", ReanimLoopType::OnceAndHold, 0, 26.0f);
+		}
+		return;
+	}
+	if (aBody == nullptr)
+	{
+		ImitaterMorph();
+		return;
+	}
+	if (aBody->ShouldTriggerTimedEvent(0.8f) && app->effectSystem != nullptr)
+		app->AddTarvParticle(x + 40, y + 40, 400000, ParticleEffect::ImitaterMorph);
+	if (aBody->loopCount > 0)
+		ImitaterMorph();
+}
+
+void Plant::ImitaterMorph()
+{
+	Die();
+	if (board == nullptr)
+		return;
+	Plant* aPlant = board->AddPlant(column, row, imitaterType, IMITATER);
+	if (aPlant == nullptr)
+		return;
+	const SeedType aKind = aPlant->seedType;
+	const bool isLess = aKind == POTATO_MINE || aKind == HYPNO_SHROOM || aKind == LILY_PAD || aKind == SQUASH ||
+		aKind == GARLIC;
+	const FilterEffect aFilter = isLess ? FilterEffect::LessWashedOut : FilterEffect::WashedOut;
+	for (ReanimationID anId : { aPlant->bodyReanimId, aPlant->headReanimId, aPlant->headReanimId2, aPlant->headReanimId3 })
+	{
+		if (Reanimation* aReanim = TryReanim(app, anId))
+			aReanim->filterEffect = aFilter;
+	}
 }

@@ -3,13 +3,27 @@
 // the hooks the board calls do nothing and the grid answers "no spot".
 #pragma once
 
+#include "game/Plant.h"
+
 class Board;
+struct PottedPlant;
+
+// The garden shown on a zen-garden board.
+enum GardenType : int32_t
+{
+	GARDEN_MAIN = 0,
+	GARDEN_MUSHROOM = 1,
+	GARDEN_WHEELBARROW = 2,
+	GARDEN_AQUARIUM = 3,
+};
 
 class ZenGarden
 {
 public:
 	// The board the garden is shown on; cleared by Board::DisposeBoard.
 	Board* board = nullptr;
+	// NOTE: least form; only the main garden is shown until the other gardens land.
+	GardenType gardenType = GARDEN_MAIN;
 	void ZenGardenUpdate() {}
 	void LeaveGarden() {}
 	int GridToPixelX(int, int) { return 0; }
@@ -25,4 +39,7 @@ public:
 	bool PlantsNeedWater() { return false; }
 	// Starts the zen-garden tutorial on a zen-garden board just made.
 	void SetupForZenTutorial() {}
+	// NOTE: least forms; the pots' own offsets come with the garden grid.
+	float ZenPlantOffsetX(PottedPlant*) { return 0.0f; }
+	static float PlantPottedDrawHeightOffset(SeedType, float) { return 0.0f; }
 };
