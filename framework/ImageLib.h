@@ -92,6 +92,8 @@ void InitJpegErrors(jpeg_common_struct* theInfo, size_t theSize, jpeg_error_mgr*
 // file then stays as it was.
 bool WriteJPEGImage(const std::string& theFileName, Image* theImage);
 bool WritePNGImage(const std::string& theFileName, Image* theImage);
+// The PNG file of an image, in memory.
+bool EncodePNGImage(Image* theImage, std::string* theData);
 bool WriteTGAImage(const std::string& theFileName, Image* theImage);
 
 } // namespace ImageLib

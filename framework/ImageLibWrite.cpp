@@ -221,7 +221,7 @@ bool WriteJPEGImage(const std::string& theFileName, Image* theImage)
 	return anOk;
 }
 
-bool WritePNGImage(const std::string& theFileName, Image* theImage)
+bool EncodePNGImage(Image* theImage, std::string* theData)
 {
 	if (!HasPixels(theImage))
 		return false;
@@ -230,12 +230,19 @@ bool WritePNGImage(const std::string& theFileName, Image* theImage)
 	aState.mPng = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
 	if (aState.mPng != nullptr)
 		aState.mInfo = png_create_info_struct(aState.mPng);
-	bool anOk = aState.mInfo != nullptr && EncodePNG(&aState);
+	const bool anOk = aState.mInfo != nullptr && EncodePNG(&aState);
 	if (aState.mPng != nullptr)
 		png_destroy_write_struct(&aState.mPng, aState.mInfo != nullptr ? &aState.mInfo : nullptr);
-	anOk = anOk && Vorla::SafeWriteFile(theFileName, aState.mData, aState.mSize);
+	if (anOk)
+		theData->assign(reinterpret_cast<const char*>(aState.mData), aState.mSize);
 	std::free(aState.mData);
 	return anOk;
+}
+
+bool WritePNGImage(const std::string& theFileName, Image* theImage)
+{
+	std::string aData;
+	return EncodePNGImage(theImage, &aData) && Vorla::SafeWriteFile(theFileName, aData.data(), aData.size());
 }
 
 bool WriteTGAImage(const std::string& theFileName, Image* theImage)

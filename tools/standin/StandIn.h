@@ -62,6 +62,8 @@ const ImageShape& ShapeOf(std::string_view theName);
 // The stand-in image of an image id: per cel a colour taken from the name, a frame, a shape
 // and the name (with the cel's index on cel images) in the pixel font.
 std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName);
+// The same picture in a shape given by the caller.
+std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName, const ImageShape& theShape);
 // The fill colour of a cel, 0xAARRGGBB.
 uint32_t CelColor(std::string_view theName, int theCel);
 
@@ -91,8 +93,8 @@ std::string MakePartnerProperties();
 
 // ---- The set ----
 
-// Writes theFolder/main.pak holding the whole set for theResources; the images pass through
-// a staging folder next to it that is removed afterwards. False with *theError on failure.
+// Writes theFolder/main.pak holding the whole set for theResources. False with *theError on
+// failure.
 bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEntry>& theResources,
 	std::string* theError);
 // The set of the game's resource ids.

@@ -170,7 +170,11 @@ uint32_t CelColor(std::string_view theName, int theCel)
 
 std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName)
 {
-	const ImageShape& aShape = ShapeOf(theName);
+	return MakeImage(theName, ShapeOf(theName));
+}
+
+std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName, const ImageShape& aShape)
+{
 	auto anImage = std::make_unique<ImageLib::Image>();
 	anImage->mWidth = aShape.mCelWidth * aShape.mCols;
 	anImage->mHeight = aShape.mCelHeight * aShape.mRows;

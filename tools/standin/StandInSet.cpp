@@ -1,19 +1,25 @@
-// Writing the whole stand-in set: every resource of the id list is made, the images pass
-// through a staging folder as PNG files, and everything is packed into one scrambled main.pak
-// that replaces the old one in a single rename. Nothing else stays in the folder.
+// Writing the whole stand-in set: every resource of the id list is made, the pictures are
+// encoded as PNG files in memory, and everything is packed into one scrambled main.pak that
+// replaces the old one in a single rename. Nothing else is written into the folder.
 #include "tools/standin/StandIn.h"
+#include "tools/standin/StandInMusic.h"
+#include "tools/standin/StandInParticles.h"
+#include "tools/standin/StandInReanim.h"
+#include "tools/standin/StandInStrings.h"
 #include "tools/standin/WavWriter.h"
 
 #include "framework/PakWriter.h"
+#include "game/Music.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <future>
+#include <optional>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 namespace TarvonStandIn
 {
@@ -23,62 +29,30 @@ namespace
 
 namespace fs = std::filesystem;
 
-// The staging folder, made empty on construction and removed with everything in it when the
-// writer is done, whether or not it succeeded.
-class StagingFolder
+// The PNG files of a set's pictures, encoded in memory by several threads at once. Every file's
+// bytes depend on its own picture alone, so the order of the work does not matter.
+class EncodedImages
 {
 public:
-	explicit StagingFolder(fs::path thePath) : mPath(std::move(thePath))
-	{
-		std::error_code anError;
-		fs::remove_all(mPath, anError);
-		mMade = fs::create_directories(mPath / "images", anError) && fs::create_directories(mPath / "fonts", anError);
-	}
-	~StagingFolder()
-	{
-		std::error_code anError;
-		fs::remove_all(mPath, anError);
-	}
-	StagingFolder(const StagingFolder&) = delete;
-	StagingFolder& operator=(const StagingFolder&) = delete;
-
-	bool Made() const { return mMade; }
-	fs::path File(const std::string& theRelative) const { return mPath / theRelative; }
-
-private:
-	fs::path mPath;
-	bool mMade = false;
-};
-
-bool ReadWholeFile(const fs::path& thePath, std::string* theData)
-{
-	std::ifstream aStream(thePath, std::ios::binary);
-	if (!aStream)
-		return false;
-	theData->assign(std::istreambuf_iterator<char>(aStream), std::istreambuf_iterator<char>());
-	return !aStream.bad();
-}
-
-// The PNG files of a set's images and font atlases, written into the staging folder by several
-// threads at once: each file's write is flushed to disk, and the flushes overlap this way.
-// Every file's bytes depend on its resource alone, so the order of the work does not matter.
-class StagedImages
-{
-public:
-	StagedImages(const StagingFolder& theStaging, const std::vector<ResourceEntry>& theResources)
-		: mStaging(theStaging)
+	explicit EncodedImages(const std::vector<ResourceEntry>& theResources)
 	{
 		for (const ResourceEntry& anEntry : theResources)
 			if (anEntry.mKind == ResourceKind::Image)
-				mJobs.push_back({ anEntry.mName, ImagePath(anEntry.mName), false });
+				mJobs.push_back({ std::string(anEntry.mName), ImagePath(anEntry.mName), false, {}, {}, false });
 			else if (anEntry.mKind == ResourceKind::Font)
-				mJobs.push_back({ anEntry.mName, FontImagePath(anEntry.mName), true });
+				mJobs.push_back({ std::string(anEntry.mName), FontImagePath(anEntry.mName), true, {}, {}, false });
+	}
+
+	// Adds a picture of its own shape, not in the resource list.
+	void AddShaped(const std::string& theName, const std::string& thePath, const ImageShape& theShape)
+	{
+		mJobs.push_back({ theName, thePath, false, theShape, {}, false });
 	}
 
 	// False with the first failed file in *theError.
-	bool Write(std::string* theError)
+	bool Encode(std::string* theError)
 	{
-		const unsigned aThreads = std::clamp(std::thread::hardware_concurrency() * 4, 4u, 32u);
+		const unsigned aThreads = std::clamp(std::thread::hardware_concurrency(), 2u, 16u);
 		std::vector<std::thread> aWorkers;
 		for (unsigned i = 1; i < aThreads; i++)
 		{
@@ -96,21 +70,45 @@ public:
 		for (std::thread& aWorker : aWorkers)
 			aWorker.join();
 		for (const Job& aJob : mJobs)
-			if (!aJob.mWritten)
+			if (!aJob.mEncoded)
 			{
-				*theError = "cannot write " + mStaging.File(aJob.mPath).string();
+				*theError = "cannot encode " + aJob.mPath;
 				return false;
 			}
 		return true;
 	}
 
+	// The file of a path added before.
+	const std::string* File(const std::string& thePath) const
+	{
+		if (mIndex.size() != mJobs.size())
+			for (size_t i = 0; i < mJobs.size(); i++)
+				mIndex.emplace(mJobs[i].mPath, i);
+		const auto anItr = mIndex.find(thePath);
+		return anItr != mIndex.end() ? &mJobs[anItr->second].mData : nullptr;
+	}
+
+	// Every added file in the order of adding.
+	template <typename Func>
+	bool ForEach(size_t theFirst, size_t theEnd, Func theFunc) const
+	{
+		for (size_t i = theFirst; i < theEnd && i < mJobs.size(); i++)
+			if (!theFunc(mJobs[i].mPath, mJobs[i].mData))
+				return false;
+		return true;
+	}
+
+	size_t Count() const { return mJobs.size(); }
+
 private:
 	struct Job
 	{
-		std::string_view mName;
+		std::string mName;
 		std::string mPath;
 		bool mIsFont;
-		bool mWritten = false;
+		std::optional<ImageShape> mShape;
+		std::string mData;
+		bool mEncoded = false;
 	};
 
 	void Work()
@@ -118,43 +116,36 @@ private:
 		for (size_t i = mNext++; i < mJobs.size(); i = mNext++)
 		{
 			Job& aJob = mJobs[i];
-			std::unique_ptr<ImageLib::Image> anImage =
-				aJob.mIsFont ? MakeFontAtlas(FontScale(aJob.mName)) : MakeImage(aJob.mName);
-			aJob.mWritten = ImageLib::WritePNGImage(mStaging.File(aJob.mPath).string(), anImage.get());
+			std::unique_ptr<ImageLib::Image> anImage = aJob.mIsFont ? MakeFontAtlas(FontScale(aJob.mName))
+				: aJob.mShape.has_value()                           ? MakeImage(aJob.mName, *aJob.mShape)
+																	: MakeImage(aJob.mName);
+			aJob.mEncoded = ImageLib::EncodePNGImage(anImage.get(), &aJob.mData);
 		}
 	}
 
-	const StagingFolder& mStaging;
 	std::vector<Job> mJobs;
+	mutable std::unordered_map<std::string, size_t> mIndex;
 	std::atomic<size_t> mNext { 0 };
 };
 
-// The two reanimations the application loads before its title screen: one track each, sprouting
-// over two frames. NOTE: the rest of the game's reanimations, particles and string tables are not
-// in the stand-in set yet.
-constexpr const char* kLoaderBarReanims[] = { "LoadBar_sprout", "LoadBar_Ririrahead" };
-constexpr const char* kLoaderBarReanim =
-	"<fps>12</fps>\n<track>\n<name>anim_sprout</name>\n<t><x>0</x><y>0</y></t>\n<t><x>1</x></t>\n</track>\n";
-
-// Packs the set in a fixed order: the properties files, every resource in id order, then the
-// loader bar's reanimations.
+// Packs the set in a fixed order: the properties and string list files, every resource in id
+// order, then the reanimations, the particle effects and the trail with their pictures, and the
+// music.
 class SetWriter
 {
 public:
-	SetWriter(const StagingFolder& theStaging, std::string* theError) : mStaging(theStaging), mError(theError) {}
+	SetWriter(const EncodedImages& theImages, std::string* theError) : mImages(theImages), mError(theError) {}
 
 	bool AddText(const std::string& theName, const std::string& theText)
 	{
 		return mPak.AddFile(theName, theText) || Fail("cannot pack " + theName + ": " + mPak.GetErrorText());
 	}
 
-	// Packs a PNG file of the staging folder.
-	bool AddStaged(const std::string& theName)
+	// Packs an encoded picture.
+	bool AddImage(const std::string& theName)
 	{
-		std::string aData;
-		if (!ReadWholeFile(mStaging.File(theName), &aData))
-			return Fail("cannot read back " + mStaging.File(theName).string());
-		return AddText(theName, aData);
+		const std::string* aData = mImages.File(theName);
+		return aData != nullptr ? AddText(theName, *aData) : Fail("no picture " + theName);
 	}
 
 	bool AddResource(const ResourceEntry& theEntry)
@@ -162,12 +153,12 @@ public:
 		switch (theEntry.mKind)
 		{
 		case ResourceKind::Image:
-			return AddStaged(ImagePath(theEntry.mName));
+			return AddImage(ImagePath(theEntry.mName));
 		case ResourceKind::Font:
 		{
 			const std::string anImagePath = FontImagePath(theEntry.mName);
 			const std::string anImageFile = fs::path(anImagePath).filename().string();
-			return AddStaged(anImagePath) &&
+			return AddImage(anImagePath) &&
 				AddText(FontPath(theEntry.mName),
 					MakeFontDescriptor(theEntry.mName, anImageFile, FontScale(theEntry.mName)));
 		}
@@ -193,7 +184,7 @@ private:
 		return false;
 	}
 
-	const StagingFolder& mStaging;
+	const EncodedImages& mImages;
 	std::string* mError;
 	Vorla::PakWriter mPak;
 };
@@ -212,34 +203,61 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 		return false;
 	}
 
-	const StagingFolder aStaging(fs::path(theFolder) / "main.pak.staging");
-	if (!aStaging.Made())
+	// NOTE: the credits song takes as long to encode as all the pictures together; it is made
+	// meanwhile on a thread of its own (or afterwards, when the system refuses one).
+	std::future<std::vector<uint8_t>> aCreditsSong = std::async(std::launch::async | std::launch::deferred, MakeCreditsSong);
+	EncodedImages anImages(theResources);
+	const size_t aReanimImagesFirst = anImages.Count();
+	for (const ReanimImage& anImage : ReanimImages())
+		anImages.AddShaped(anImage.mId, anImage.mPath + ".png",
+			{ "", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols });
+	const size_t aParticleImagesFirst = anImages.Count();
+	for (const ParticleImage& anImage : ParticleImages())
+		anImages.AddShaped(anImage.mId, anImage.mPath + ".png", { "", anImage.mCelSize, anImage.mCelSize, 1, anImage.mCels });
+	std::string anEncodeError;
+	if (!anImages.Encode(&anEncodeError))
 	{
 		if (theError != nullptr)
-			*theError = "cannot make the staging folder in " + theFolder;
+			*theError = anEncodeError;
 		return false;
 	}
 
-	std::string aStageError;
-	if (!StagedImages(aStaging, theResources).Write(&aStageError))
-	{
-		if (theError != nullptr)
-			*theError = aStageError;
-		return false;
-	}
-
-	SetWriter aWriter(aStaging, theError);
+	SetWriter aWriter(anImages, theError);
+	const auto anAddFile = [&aWriter](const std::string& thePath, const std::string& theData) {
+		return aWriter.AddText(thePath, theData);
+	};
 	if (!aWriter.AddText("properties/resources.xml", MakeResourceManifest(theResources)) ||
 		!aWriter.AddText("properties/default.xml", MakeEmptyProperties("No default properties in the stand-in set.")) ||
 		!aWriter.AddText("properties/Layout.xml", MakeEmptyProperties("No layout properties in the stand-in set.")) ||
-		!aWriter.AddText("properties/partner.xml", MakePartnerProperties()))
+		!aWriter.AddText("properties/partner.xml", MakePartnerProperties()) ||
+		!aWriter.AddText(kStringsPath, MakeStringList()) || !aWriter.AddText(kTermsPath, MakeTermsList()))
 		return false;
 	for (const ResourceEntry& anEntry : theResources)
 		if (!aWriter.AddResource(anEntry))
 			return false;
-	for (const char* aName : kLoaderBarReanims)
-		if (!aWriter.AddText(std::string("reanim/") + aName + ".reanim", kLoaderBarReanim))
+	if (!anImages.ForEach(aReanimImagesFirst, aParticleImagesFirst, anAddFile))
+		return false;
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+		if (!aWriter.AddText(ReanimPath(ReanimationType(aType)), MakeReanimDefinition(ReanimationType(aType))))
 			return false;
+	if (!anImages.ForEach(aParticleImagesFirst, anImages.Count(), anAddFile))
+		return false;
+	for (int anEffect = 0; anEffect < NUM_PARTICLES; anEffect++)
+		if (!aWriter.AddText(ParticlePath(ParticleEffect(anEffect)), MakeParticleDefinition(ParticleEffect(anEffect))))
+			return false;
+	if (!aWriter.AddText(kTrailPath, MakeTrailDefinition()))
+		return false;
+	const std::vector<uint8_t> aMainMusic = MakeMainMusic();
+	const std::vector<uint8_t> aCredits = aCreditsSong.get();
+	if (aMainMusic.empty() || aCredits.empty())
+	{
+		if (theError != nullptr)
+			*theError = "cannot make the music";
+		return false;
+	}
+	if (!aWriter.AddText(MUSIC_MAIN_FILE_NAME, std::string(aMainMusic.begin(), aMainMusic.end())) ||
+		!aWriter.AddText(MUSIC_CREDITS_FILE_NAME, std::string(aCredits.begin(), aCredits.end())))
+		return false;
 	return aWriter.Write((fs::path(theFolder) / "main.pak").string());
 }
 

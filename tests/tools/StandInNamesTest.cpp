@@ -1,0 +1,612 @@
+// Every name the game looks up exists in the stand-in set. The set is written into a temporary
+// resource folder, its main.pak goes to the real package layer, and the real loaders read it in
+// the loading thread's order under a windowless application: the string lists, the trail and
+// particle definitions (again from their compiled cache), and every reanimation type. What they
+// loaded is compared with the tool's tables, and with the names the code of the game and the
+// effect library hands to the lookups, scanned from the sources.
+#include "tools/standin/StandIn.h"
+#include "tools/standin/StandInParticles.h"
+#include "tools/standin/StandInReanim.h"
+#include "tools/standin/StandInStrings.h"
+
+#include "effects/Definition.h"
+#include "effects/ReanimAtlas.h"
+#include "effects/Reanimator.h"
+#include "effects/TarvCommonHost.h"
+#include "effects/TarvParticle.h"
+#include "effects/TarvResourceManager.h"
+#include "effects/TarvStringFile.h"
+#include "effects/Trail.h"
+#include "framework/Common.h"
+#include "framework/Image.h"
+#include "framework/PakInterface.h"
+#include "framework/VorlaApp.h"
+#include "game/Ririra.h"
+#include "game/VoveApp.h"
+#include "tests/support/ButtonlessApp.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+using namespace TarvonStandIn;
+
+// An application object that makes no window and keeps its error boxes.
+class NamesApp final : public ButtonlessApp<Vorla::VorlaApp>
+{
+public:
+	std::vector<std::string> mPopups;
+
+	void MakeWindow() override {}
+	void Popup(const std::string& theText) override { mPopups.push_back(theText); }
+};
+
+class StandInNamesTest : public TempDirTest
+{
+protected:
+	void SetUp() override
+	{
+		std::string anError;
+		ASSERT_TRUE(WriteStandInSet(mTemp.Path().string(), &anError)) << anError;
+		Vorla::MkDir(mTemp.File("user"));
+
+		mApp = std::make_unique<NamesApp>();
+		mApp->mResourceDir = mTemp.Path().string();
+		Vorla::SetResourceFolder(mApp->mResourceDir);
+		Vorla::SetAppDataFolder(mTemp.File("user"));
+		gPakInterface->RefreshModResourceDir();
+		ASSERT_TRUE(gPakInterface->AddPakFile(Vorla::GetResourcePath("main.pak")));
+		delete mApp->mResourceManager;
+		mManager = new TarvResourceManager(mApp.get());
+		mApp->mResourceManager = mManager;
+		ASSERT_TRUE(mManager->ParseResourcesFile("properties/resources.xml")) << mManager->GetErrorText();
+	}
+
+	void TearDown() override
+	{
+		ReanimatorFreeDefinitions();
+		TarvParticleFreeDefinitions();
+		TrailFreeDefinitions();
+		TarvSetHostHooks({});
+		delete mManager;
+		if (mApp != nullptr)
+			mApp->mResourceManager = nullptr;
+		mApp.reset();
+		Vorla::SetResourceFolder("");
+		Vorla::SetAppDataFolder("");
+	}
+
+	LogCapture mLogs;
+	std::unique_ptr<NamesApp> mApp;
+	TarvResourceManager* mManager = nullptr;
+};
+
+// The track of a loaded definition with that name, or null.
+const ReanimatorTrack* FindTrack(const ReanimatorDefinition& theDef, const char* theName)
+{
+	for (int i = 0; i < theDef.tracks.Count(); i++)
+		if (std::string_view(theDef.tracks[i].name) == theName)
+			return &theDef.tracks[i];
+	return nullptr;
+}
+
+// The first frame and count of the frames where a track is shown.
+std::pair<int, int> ShownRun(const ReanimatorTrack& theTrack)
+{
+	int aFirst = -1;
+	int aCount = 0;
+	for (int i = 0; i < theTrack.transforms.Count(); i++)
+		if (theTrack.transforms[i].f >= 0.0f)
+		{
+			if (aFirst < 0)
+				aFirst = i;
+			aCount++;
+		}
+	return { aFirst, aCount };
+}
+
+// The loaded definitions against the table: each layer shown over its own run of frames, one
+// after the other; each part over every frame with its picture, font or text; every track as
+// long as the definition, at the table's frame rate.
+void ExpectReanimationsMatchTheTable()
+{
+	std::vector<int> aLayerStart(NUM_REANIMS, 0);
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+	{
+		const int aType = static_cast<int>(aLayer.mType);
+		SCOPED_TRACE(std::string(ReanimName(aLayer.mType)) + " " + aLayer.mLayer);
+		const ReanimatorTrack* aTrack = FindTrack(gReanimatorDefArray[aType], aLayer.mLayer);
+		ASSERT_NE(aTrack, nullptr);
+		EXPECT_EQ(ShownRun(*aTrack), std::make_pair(aLayerStart[aType], aLayer.mFrames));
+		aLayerStart[aType] += aLayer.mFrames;
+	}
+	for (const StandInReanimPart& aPart : StandInReanimParts())
+	{
+		SCOPED_TRACE(std::string(ReanimName(aPart.mType)) + " " + aPart.mTrack);
+		const ReanimatorTrack* aTrack = FindTrack(gReanimatorDefArray[static_cast<int>(aPart.mType)], aPart.mTrack);
+		ASSERT_NE(aTrack, nullptr);
+		const ReanimatorTransform& aFrame = aTrack->transforms[0];
+		EXPECT_EQ(aFrame.image != nullptr, aPart.mImage != nullptr);
+		EXPECT_EQ(aFrame.font != nullptr, aPart.mFont != nullptr);
+		EXPECT_STREQ(aFrame.text, aPart.mText != nullptr ? aPart.mText : "");
+		EXPECT_EQ(ShownRun(*aTrack).second, aTrack->transforms.Count());
+	}
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+	{
+		const ReanimatorDefinition& aDef = gReanimatorDefArray[aType];
+		SCOPED_TRACE(ReanimName(static_cast<ReanimationType>(aType)));
+		ASSERT_GT(aDef.tracks.Count(), 0);
+		EXPECT_EQ(aDef.fps, static_cast<float>(ReanimFps(static_cast<ReanimationType>(aType))));
+		for (int i = 0; i < aDef.tracks.Count(); i++)
+			EXPECT_EQ(aDef.tracks[i].transforms.Count(), ReanimFrames(static_cast<ReanimationType>(aType)))
+				<< aDef.tracks[i].name;
+	}
+}
+
+// Walkers' ground moves over their walking layers and stands still over the others.
+void ExpectGroundsMoveOverWalkingLayersOnly()
+{
+	std::vector<int> aLayerStart(NUM_REANIMS, 0);
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+	{
+		const int aType = static_cast<int>(aLayer.mType);
+		const int aStart = aLayerStart[aType];
+		aLayerStart[aType] += aLayer.mFrames;
+		const ReanimatorTrack* aGround = FindTrack(gReanimatorDefArray[aType], "_ground");
+		SCOPED_TRACE(std::string(ReanimName(aLayer.mType)) + " " + aLayer.mLayer);
+		if (aGround == nullptr)
+			continue;
+		const float aMoved =
+			aGround->transforms[aStart + aLayer.mFrames - 1].x - aGround->transforms[aStart].x;
+		if (aLayer.mGroundSpeed > 0)
+			EXPECT_EQ(aMoved, static_cast<float>(aLayer.mGroundSpeed * (aLayer.mFrames - 1)));
+		else
+			EXPECT_EQ(aMoved, 0.0f);
+	}
+	for (ReanimationType aType : { ReanimationType::Ririra, ReanimationType::Ririra_football, ReanimationType::Wallnut })
+	{
+		EXPECT_NE(FindTrack(gReanimatorDefArray[static_cast<int>(aType)], "_ground"), nullptr) << ReanimName(aType);
+	}
+}
+
+// The loaders in the loading thread's order: the string lists, the trail and the particles
+// (adding their loading units), then every reanimation type without a stop, matching the table,
+// each building its atlas unless its row forbids one; a frame's picture is then found through
+// the atlas, or stays plain when it is too large for it.
+TEST_F(StandInNamesTest, TheLoadersReadTheSetInTheLoadingThreadsOrder)
+{
+	TarvStringListLoad(kStringsPath);
+	ASSERT_TRUE(TarvStringListReadFile(kTermsPath));
+	EXPECT_FALSE(TarvStringTranslate("[GHOULMASK_TOS]").starts_with("<Missing"));
+	TrailLoadDefinitions(gVoveTrailArray, NUM_TRAILS);
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+	EXPECT_EQ(mApp->mCompletedLoadingThreadTasks.load(), 636);
+	ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+		ReanimatorEnsureDefinitionLoaded(static_cast<ReanimationType>(aType), true);
+	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
+	ExpectReanimationsMatchTheTable();
+	ExpectGroundsMoveOverWalkingLayersOnly();
+
+	int anAtlasFrames = 0;
+	int aPlainFrames = 0;
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+	{
+		ReanimatorDefinition& aDef = gReanimatorDefArray[aType];
+		SCOPED_TRACE(ReanimName(static_cast<ReanimationType>(aType)));
+		ReanimationCreateAtlas(&aDef, static_cast<ReanimationType>(aType));
+		const bool hasAtlas = (gVoveReanimationArray[aType].reanimParamFlags & REANIM_FLAG_NO_ATLAS) == 0;
+		ASSERT_EQ(aDef.reanimAtlas != nullptr, hasAtlas);
+		if (!hasAtlas)
+			continue;
+		for (const ReanimatorTrack& aTrack : aDef.tracks)
+			for (const ReanimatorTransform& aFrame : aTrack.transforms)
+			{
+				if (aFrame.image == nullptr)
+					continue;
+				const ReanimAtlasImage* anEntry = aDef.reanimAtlas->GetEncodedReanimAtlas(aFrame.atlasIndex);
+				if (anEntry != nullptr)
+				{
+					EXPECT_EQ(anEntry->originalImage, aFrame.image) << aTrack.name;
+					anAtlasFrames++;
+				}
+				else
+				{
+					EXPECT_GE(std::max(aFrame.image->GetWidth(), aFrame.image->GetHeight()), 255) << aTrack.name;
+					aPlainFrames++;
+				}
+			}
+	}
+	EXPECT_GT(anAtlasFrames, 0);
+	EXPECT_GT(aPlainFrames, 0);
+}
+
+// A record read through its reflection table, as text: every value, string, picture, node and
+// array entry in table order, so that two reads of one file compare as equal texts.
+void DescribeRecord(const DefMap& theMap, const void* theRecord, std::string& theText)
+{
+	const char* aBase = static_cast<const char*>(theRecord);
+	for (const DefField* aField = theMap.mMapFields; aField->mFieldName[0] != '\0'; aField++)
+	{
+		const char* aSlot = aBase + aField->mMemberOffset;
+		theText += std::string(aField->mFieldName) + "=";
+		switch (aField->mFieldType)
+		{
+		case DefFieldType::Int:
+		case DefFieldType::Enum:
+		case DefFieldType::Flags:
+		{
+			int32_t aValue = 0;
+			std::memcpy(&aValue, aSlot, sizeof(aValue));
+			theText += std::to_string(aValue);
+			break;
+		}
+		case DefFieldType::Float:
+		{
+			float aValue = 0;
+			std::memcpy(&aValue, aSlot, sizeof(aValue));
+			theText += std::to_string(aValue);
+			break;
+		}
+		case DefFieldType::String:
+			theText += *reinterpret_cast<const char* const*>(aSlot);
+			break;
+		case DefFieldType::Image:
+		case DefFieldType::Font:
+			theText += *reinterpret_cast<const void* const*>(aSlot) != nullptr ? "set" : "none";
+			break;
+		case DefFieldType::FloatTrack:
+		{
+			const auto* aTrack = reinterpret_cast<const FloatParameterTrack*>(aSlot);
+			for (int i = 0; i < aTrack->nodeCount; i++)
+			{
+				const FloatParameterTrackNode& aNode = aTrack->nodes[i];
+				theText += std::to_string(aNode.time) + "/" + std::to_string(aNode.lowValue) + "/" +
+					std::to_string(aNode.highValue) + "/" + std::to_string(static_cast<int>(aNode.curve)) + "/" +
+					std::to_string(static_cast<int>(aNode.distribution)) + " ";
+			}
+			break;
+		}
+		case DefFieldType::Array:
+		{
+			const auto* anArray = reinterpret_cast<const DefinitionArrayDef*>(aSlot);
+			const DefMap& aNested = *aField->NestedMap();
+			for (int i = 0; i < anArray->mArrayCount; i++)
+			{
+				theText += "{";
+				DescribeRecord(aNested, static_cast<const char*>(anArray->mArrayData) + size_t(i) * aNested.mMemberSize, theText);
+				theText += "}";
+			}
+			break;
+		}
+		default:
+			break;
+		}
+		theText += ";";
+	}
+}
+
+std::vector<std::string> DescribeParticles()
+{
+	std::vector<std::string> aTexts;
+	for (int i = 0; i < gParticleDefCount; i++)
+	{
+		aTexts.emplace_back();
+		DescribeRecord(gParticleDefMap, &gParticleDefArray[i], aTexts.back());
+	}
+	std::string aTrail;
+	DescribeRecord(gTrailDefMap, &gTrailDefArray[0], aTrail);
+	aTexts.push_back(aTrail);
+	return aTexts;
+}
+
+TEST_F(StandInNamesTest, TrailAndParticlesLoadAndLoadAgainFromTheirCache)
+{
+	TrailLoadDefinitions(gVoveTrailArray, NUM_TRAILS);
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
+	EXPECT_EQ(mApp->mCompletedLoadingThreadTasks.load(), 636);
+	const std::vector<std::string> aFromXml = DescribeParticles();
+
+	TarvParticleFreeDefinitions();
+	TrailFreeDefinitions();
+	mLogs.Clear();
+	TrailLoadDefinitions(gVoveTrailArray, NUM_TRAILS);
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
+	for (const LogEntry& anEntry : mLogs.Entries())
+		EXPECT_FALSE(anEntry.mMessage.starts_with("compile ")) << anEntry.mMessage;
+	EXPECT_EQ(DescribeParticles(), aFromXml);
+}
+
+// What the particle code relies on: every trail field given; each effect with its emitters,
+// pictures, at most four fields each, a first emitter that spawns, an end unless it loops, and
+// the named emitters it fades into; across the set every emitter type, field type and flag.
+TEST_F(StandInNamesTest, ParticlesHaveTheEmittersTheGameNamesAndUseEveryKind)
+{
+	TrailLoadDefinitions(gVoveTrailArray, NUM_TRAILS);
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
+
+	const TrailDefinition& aTrail = gTrailDefArray[0];
+	EXPECT_NE(aTrail.Image, nullptr);
+	EXPECT_GT(aTrail.MaxPoints, 2);
+	EXPECT_NE(aTrail.MinPointDistance, 1.0f);
+	EXPECT_EQ(aTrail.TrailFlags, 1u);
+	for (const FloatParameterTrack* aTrack : { &aTrail.TrailDuration, &aTrail.WidthOverLength, &aTrail.WidthOverTime,
+			 &aTrail.AlphaOverLength, &aTrail.AlphaOverTime })
+		EXPECT_TRUE(FloatTrackIsSet(*aTrack));
+
+	std::set<int> aTypes, aFieldTypes;
+	uint32_t anAllFlags = 0;
+	for (const StandInParticle& aRow : StandInParticles())
+	{
+		const TarvParticleDefinition& aDef = gParticleDefArray[static_cast<int>(aRow.mEffect)];
+		SCOPED_TRACE(kParticleEffectListNames[static_cast<int>(aRow.mEffect)]);
+		ASSERT_EQ(aDef.emitters.Count(), aRow.mEmitters + (aRow.mCrossFadeEmitter != nullptr ? 1 : 0));
+		for (const TarvEmitterDefinition& anEmitter : aDef.emitters)
+		{
+			EXPECT_NE(anEmitter.Image, nullptr);
+			EXPECT_GE(anEmitter.ImageFrames, 1);
+			EXPECT_LE(anEmitter.Field.Count(), 4);
+			EXPECT_LE(anEmitter.SystemField.Count(), 4);
+			aTypes.insert(anEmitter.EmitterType);
+			anAllFlags |= anEmitter.ParticleFlags;
+			for (const ParticleField& aField : anEmitter.Field)
+				aFieldTypes.insert(aField.FieldType);
+			for (const ParticleField& aField : anEmitter.SystemField)
+				aFieldTypes.insert(aField.FieldType);
+			if (anEmitter.OnDuration[0] != '\0')
+			{
+				const auto anItr = std::find_if(aDef.emitters.begin(), aDef.emitters.end(),
+					[&](const TarvEmitterDefinition& theOther) { return std::strcmp(theOther.Name, anEmitter.OnDuration) == 0; });
+				ASSERT_NE(anItr, aDef.emitters.end()) << anEmitter.OnDuration;
+				EXPECT_TRUE(FloatTrackIsSet(anItr->CrossFadeDuration));
+			}
+			const bool isFadeTarget = FloatTrackIsSet(anEmitter.CrossFadeDuration);
+			EXPECT_EQ(isFadeTarget, aRow.mCrossFadeEmitter != nullptr && std::strcmp(anEmitter.Name, aRow.mCrossFadeEmitter) == 0);
+			if (isFadeTarget)
+				continue;
+			EXPECT_EQ(TestParticleFlag(anEmitter.ParticleFlags, TarvParticleFlags::SystemLoops), aRow.mLoops);
+			EXPECT_TRUE(FloatTrackIsSet(anEmitter.SystemDuration));
+		}
+		const TarvEmitterDefinition& aFirst = aDef.emitters[0];
+		EXPECT_TRUE(!FloatTrackIsConstantZero(aFirst.SpawnRate) || !FloatTrackIsConstantZero(aFirst.SpawnMinActive));
+	}
+	EXPECT_EQ(aTypes, (std::set<int> { 0, 1, 2, 3, 4 }));
+	EXPECT_EQ(aFieldTypes, (std::set<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
+	EXPECT_EQ(anAllFlags, 0xFFFu);
+	for (ParticleEffect anEffect : { ParticleEffect::SnowPeaTrail, ParticleEffect::PuffShroomTrail, ParticleEffect::SeedPacket,
+			 ParticleEffect::AwardPickupArrow, ParticleEffect::CoinPickupArrow })
+	{
+		const TarvParticleDefinition& aDef = gParticleDefArray[static_cast<int>(anEffect)];
+		EXPECT_TRUE(std::any_of(aDef.emitters.begin(), aDef.emitters.end(), [](const TarvEmitterDefinition& theEmitter) {
+			return std::strcmp(theEmitter.Name, "FadeOut") == 0 && FloatTrackIsSet(theEmitter.CrossFadeDuration);
+		})) << kParticleEffectListNames[static_cast<int>(anEffect)];
+	}
+}
+
+// The tags in braces of a text, in order.
+std::vector<std::string> Tags(const std::string& theText)
+{
+	std::vector<std::string> aTags;
+	for (size_t anOpen = theText.find('{'); anOpen != std::string::npos; anOpen = theText.find('{', anOpen + 1))
+	{
+		const size_t aClose = theText.find('}', anOpen);
+		if (aClose == std::string::npos)
+			break;
+		aTags.push_back(theText.substr(anOpen, aClose - anOpen + 1));
+	}
+	return aTags;
+}
+
+TEST_F(StandInNamesTest, BothStringListsLoadWithEveryKeyAndItsTags)
+{
+	TarvStringListLoad(kStringsPath);
+	ASSERT_TRUE(TarvStringListReadFile(kTermsPath));
+	ASSERT_EQ(mApp->mPopups, std::vector<std::string>());
+
+	const std::vector<std::pair<std::string, std::string>> anEntries = StringEntries();
+	EXPECT_GT(anEntries.size(), 800u);
+	for (const auto& [aKey, aText] : anEntries)
+	{
+		SCOPED_TRACE(aKey);
+		ASSERT_TRUE(TarvStringListExists("[" + aKey + "]"));
+		const std::string aValue = TarvStringTranslate("[" + aKey + "]");
+		EXPECT_FALSE(aValue.empty());
+		EXPECT_EQ(Tags(aValue), Tags(aText));
+	}
+	const std::string aTerms = TarvStringTranslate("[GHOULMASK_TOS]");
+	EXPECT_GE(std::count(aTerms.begin(), aTerms.end(), '\n'), 15);
+}
+
+// What the users of the families read: each talk from its opening line to the first missing
+// number, the credits' headings, and the tags the almanac, Revid Zuzo and the tour react to.
+TEST_F(StandInNamesTest, FamiliesCarryWhatTheirUsersReadAndTalksEnd)
+{
+	TarvStringListLoad(kStringsPath);
+	for (const StandInTalk& aTalk : StandInTalks())
+	{
+		SCOPED_TRACE(std::string(aTalk.mPrefix) + std::to_string(aTalk.mFirst));
+		for (int n = aTalk.mFirst; n <= aTalk.mLast; n++)
+			EXPECT_TRUE(TarvStringListExists("[" + std::string(aTalk.mPrefix) + std::to_string(n) + "]")) << n;
+		EXPECT_FALSE(TarvStringListExists("[" + std::string(aTalk.mPrefix) + std::to_string(aTalk.mLast + 1) + "]"));
+	}
+	EXPECT_EQ(TarvStringTranslate("[CREDITS_ROLES3]").substr(0, 1), "^");
+	EXPECT_NE(TarvStringTranslate("[CREDITS_ROLES4]").substr(0, 1), "^");
+	EXPECT_NE(TarvStringTranslate("[CREDITS_NAMES4]").find('\n'), std::string::npos);
+
+	const struct
+	{
+		const char* mKey;
+		const char* mTag;
+	} kTagged[] = {
+		{ "[CRAZY_ZUZO_101]", "{PLAYER_NAME}" },
+		{ "[CRAZY_ZUZO_1501]", "{MONEY}" },
+		{ "[CRAZY_ZUZO_1501]", "{UPGRADE_COST}" },
+		{ "[CRAZY_ZUZO_3200]", "{SHOW_TREE_FOOD}" },
+		{ "[CRAZY_ZUZO_2100]", "{SHOW_FERTILIZER}" },
+		{ "[CRAZY_ZUZO_401]", "{SHOW_HAMMER}" },
+		{ "[CRAZY_ZUZO_3300]", "{TIME_" },
+		{ "[CRAZY_ZUZO_3300]", "{DELAY_" },
+		{ "[PEASHOOTER_DESCRIPTION]", "{KEYWORD}" },
+		{ "[BUCKETHEAD_RIRIRA_DESCRIPTION]", "{METAL}" },
+		{ "[TREE_OF_WISDOM_HIEGHT]", "{HEIGHT}" },
+		{ "[UPGRADE_DIALOG_BODY]", "{SLOTS}" },
+	};
+	for (const auto& aCase : kTagged)
+		EXPECT_NE(TarvStringTranslate(aCase.mKey).find(aCase.mTag), std::string::npos) << aCase.mKey << " " << aCase.mTag;
+}
+
+// The name columns typed in the tool match the game's tables where those exist, and every mode
+// name that is a key is in the list.
+TEST_F(StandInNamesTest, NameColumnsMatchTheGamesTables)
+{
+	ASSERT_EQ(StandInRiriraNames().size(), static_cast<size_t>(NUM_RIRIRA_TYPES));
+	for (int i = 0; i < NUM_RIRIRA_TYPES; i++)
+		EXPECT_STREQ(StandInRiriraNames()[static_cast<size_t>(i)], gRiriraDefs[i].ririraName) << i;
+	EXPECT_EQ(StandInPlantNames().size(), 53u);
+
+	TarvStringListLoad(kStringsPath);
+	for (const ChallengeDefinition& aDef : gChallengeDefs)
+	{
+		if (aDef.challengeName[0] == '[')
+		{
+			EXPECT_TRUE(TarvStringListExists(aDef.challengeName)) << aDef.challengeName;
+		}
+	}
+}
+
+// ---- The names the code hands to lookups ----
+
+struct CodeName
+{
+	std::string mFile;
+	std::string mName;
+};
+
+// Every source file of a folder below the repository root, recursively.
+std::vector<std::filesystem::path> SourceFiles(const std::string& theFolder)
+{
+	std::vector<std::filesystem::path> aFiles;
+	for (const auto& anEntry : std::filesystem::recursive_directory_iterator(std::string(TARVON_SOURCE_ROOT) + "/" + theFolder))
+		if (anEntry.is_regular_file() && (anEntry.path().extension() == ".cpp" || anEntry.path().extension() == ".h"))
+			aFiles.push_back(anEntry.path());
+	return aFiles;
+}
+
+// A source file without its comments; string and character literals are kept whole.
+std::string ReadSource(const std::filesystem::path& thePath)
+{
+	std::ifstream aStream(thePath, std::ios::binary);
+	const std::string aText((std::istreambuf_iterator<char>(aStream)), std::istreambuf_iterator<char>());
+	std::string aCode;
+	for (size_t i = 0; i < aText.size(); i++)
+	{
+		if (aText.compare(i, 2, "//") == 0)
+			i = std::min(aText.find('\n', i), aText.size()) - 1;
+		else if (aText.compare(i, 2, "/*") == 0)
+			i = std::min(aText.find("*/", i + 2), aText.size() - 2) + 1;
+		else if (aText[i] == '"' || aText[i] == '\'')
+		{
+			const char aQuote = aText[i];
+			size_t anEnd = i + 1;
+			while (anEnd < aText.size() && aText[anEnd] != aQuote)
+				anEnd += aText[anEnd] == '\\' ? 2 : 1;
+			aCode.append(aText, i, anEnd + 1 - i);
+			i = anEnd;
+		}
+		else
+			aCode += aText[i];
+	}
+	return aCode;
+}
+
+// The first string literal handed to each call of theCalls in the game's and the library's
+// sources (calls spanning lines included); literals holding "%" are rows of the families.
+std::vector<CodeName> CodeNames(const std::string& theCalls)
+{
+	const std::regex aCall("\\b(?:" + theCalls + ")\\s*\\(\\s*(?:[A-Za-z_][\\w:.>-]*\\s*,\\s*)?\"([^\"%]+)\"");
+	std::vector<CodeName> aNames;
+	for (const char* aFolder : { "game", "effects" })
+		for (const std::filesystem::path& aPath : SourceFiles(aFolder))
+		{
+			const std::string aText = ReadSource(aPath);
+			for (std::sregex_iterator anItr(aText.begin(), aText.end(), aCall), anEnd; anItr != anEnd; ++anItr)
+				aNames.push_back({ aPath.filename().string(), (*anItr)[1].str() });
+		}
+	return aNames;
+}
+
+TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
+{
+	// Track names are looked up ignoring case.
+	const auto aLower = [](std::string theName) {
+		for (char& aChar : theName)
+			aChar = static_cast<char>(std::tolower(static_cast<unsigned char>(aChar)));
+		return theName;
+	};
+	std::set<std::string> aTracks;
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		aTracks.insert(aLower(aLayer.mLayer));
+	for (const StandInReanimPart& aPart : StandInReanimParts())
+		aTracks.insert(aLower(aPart.mTrack));
+	aTracks.insert("_ground");
+	const auto aHasPrefix = [&aTracks](const std::string& thePrefix) {
+		return std::any_of(aTracks.begin(), aTracks.end(), [&](const std::string& theTrack) { return theTrack.starts_with(thePrefix); });
+	};
+	for (const CodeName& aName : CodeNames("PlayReanim|SetFramesForLayer|GetFramesForLayer|IsAnimPlaying|SetBasePoseFromAnim|"
+											"FindTrackIndex|GetTrackInstanceByName|GetTrackVelocity|IsTrackShowing|"
+											"GetCurrentTrackImage|GetImageOverride|SetImageOverride|SetShakeOverride|"
+											"SetTruncateDisappearingFrames|ShowOnlyTrack|GetTrackMatrix|"
+											"AttachToAnotherReanimation|AttachParticleToTrack"))
+		EXPECT_TRUE(aTracks.count(aLower(aName.mName)) == 1) << aName.mFile << ": track " << aName.mName;
+	for (const CodeName& aName : CodeNames("AssignRenderGroupToPrefix"))
+		EXPECT_TRUE(aHasPrefix(aLower(aName.mName))) << aName.mFile << ": prefix " << aName.mName;
+
+	std::set<std::string> anEmitters;
+	for (int i = 0; i < NUM_PARTICLES; i++)
+	{
+		const std::string aText = MakeParticleDefinition(ParticleEffect(i));
+		const std::regex aNameElement("<Name>([^<]*)</Name>");
+		for (std::sregex_iterator anItr(aText.begin(), aText.end(), aNameElement), anEnd; anItr != anEnd; ++anItr)
+			anEmitters.insert((*anItr)[1].str());
+	}
+	for (const CodeName& aName : CodeNames("OverrideColor|OverrideExtraAdditiveDraw|OverrideImage|OverrideFrame|OverrideScale|"
+											"FindEmitterByName|FindEmitterDefByName|CrossFade|AttachmentCrossFade|"
+											"AttachmentDetachCrossFadeParticleType"))
+		EXPECT_TRUE(anEmitters.count(aName.mName) == 1) << aName.mFile << ": emitter " << aName.mName;
+
+	TarvStringListLoad(kStringsPath);
+	const std::regex aKey("\"(\\[[A-Z0-9_]+\\])\"");
+	int aKeys = 0;
+	for (const char* aFolder : { "game", "effects" })
+		for (const std::filesystem::path& aPath : SourceFiles(aFolder))
+		{
+			const std::string aText = ReadSource(aPath);
+			for (std::sregex_iterator anItr(aText.begin(), aText.end(), aKey), anEnd; anItr != anEnd; ++anItr, ++aKeys)
+				EXPECT_TRUE(TarvStringListExists((*anItr)[1].str())) << aPath.filename().string() << ": key " << (*anItr)[1];
+		}
+	EXPECT_GT(aKeys, 50);
+}
+
+} // namespace
+} // namespace TarvonTest

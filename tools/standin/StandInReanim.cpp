@@ -1,0 +1,188 @@
+// Writing the stand-in reanimation definitions from the table: the layers first, one after the
+// other along the frames, then the "_ground" track of a walker, then the parts. Frames give only
+// what changes, as the loader fills the rest from the frame before.
+#include "tools/standin/StandInReanim.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+namespace TarvonStandIn
+{
+
+namespace
+{
+
+constexpr int kDefaultFps = 12;
+
+std::string Upper(std::string_view theText)
+{
+	std::string aText(theText);
+	for (char& aChar : aText)
+		aChar = static_cast<char>(std::toupper(static_cast<unsigned char>(aChar)));
+	return aText;
+}
+
+std::string ImageStem(ReanimationType theType, const char* theImage)
+{
+	return Upper(ReanimName(theType)) + "_" + theImage;
+}
+
+// Where a part sits in its frame: spread over a small grid by its index, so parts do not all
+// cover each other.
+std::string PartPlacement(int theIndex)
+{
+	return "<x>" + std::to_string((theIndex % 4) * 12) + "</x><y>" + std::to_string((theIndex / 4 % 6) * 10) + "</y>";
+}
+
+std::string Escape(std::string_view theText)
+{
+	std::string aText;
+	for (char aChar : theText)
+		if (aChar == '&')
+			aText += "&amp;";
+		else if (aChar == '<')
+			aText += "&lt;";
+		else if (aChar == '>')
+			aText += "&gt;";
+		else
+			aText += aChar;
+	return aText;
+}
+
+void AddLayer(std::string& theText, const StandInReanimLayer& theLayer, int theStart, int theFrames)
+{
+	theText += "<track>\n<name>" + std::string(theLayer.mLayer) + "</name>\n";
+	for (int i = 0; i < theFrames; i++)
+	{
+		const bool isShown = i >= theStart && i < theStart + theLayer.mFrames;
+		const bool isChange = i == 0 || i == theStart || i == theStart + theLayer.mFrames;
+		if (i == 0)
+			theText += isShown ? "<t><x>0</x><y>0</y><f>0</f></t>\n" : "<t><x>0</x><y>0</y><f>-1</f></t>\n";
+		else if (isChange)
+			theText += isShown ? "<t><f>0</f></t>\n" : "<t><f>-1</f></t>\n";
+		else
+			theText += "<t></t>\n";
+	}
+	theText += "</track>\n";
+}
+
+// The ground moves by each walking layer's speed per frame over that layer and stands still
+// elsewhere; its x never goes back.
+void AddGround(std::string& theText, ReanimationType theType, int theFrames)
+{
+	std::vector<int> aSpeeds(static_cast<size_t>(theFrames), 0);
+	int aStart = 0;
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		if (aLayer.mType == theType)
+		{
+			for (int i = aStart; i < aStart + aLayer.mFrames && i < theFrames; i++)
+				aSpeeds[static_cast<size_t>(i)] = aLayer.mGroundSpeed;
+			aStart += aLayer.mFrames;
+		}
+	theText += "<track>\n<name>_ground</name>\n";
+	int anX = 0;
+	for (int i = 0; i < theFrames; i++)
+	{
+		theText += "<t><x>" + std::to_string(anX) + "</x>" + (i == 0 ? "<y>0</y><f>0</f>" : "") + "</t>\n";
+		anX += aSpeeds[static_cast<size_t>(i)];
+	}
+	theText += "</track>\n";
+}
+
+void AddPart(std::string& theText, const StandInReanimPart& thePart, int theIndex, int theFrames)
+{
+	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n<t>" + PartPlacement(theIndex) + "<f>0</f>";
+	if (thePart.mImage != nullptr)
+		theText += "<i>IMAGE_REANIM_" + ImageStem(thePart.mType, thePart.mImage) + "</i>";
+	if (thePart.mFont != nullptr)
+		theText += "<font>" + std::string(thePart.mFont) + "</font>";
+	if (thePart.mText != nullptr)
+		theText += "<text>" + Escape(thePart.mText) + "</text>";
+	theText += "</t>\n";
+	for (int i = 1; i < theFrames; i++)
+		theText += "<t></t>\n";
+	theText += "</track>\n";
+}
+
+} // namespace
+
+const char* ReanimName(ReanimationType theType)
+{
+	return kReanimationTypeListRows[static_cast<int>(theType)].name;
+}
+
+std::string ReanimPath(ReanimationType theType)
+{
+	return std::string("reanim/") + ReanimName(theType) + ".reanim";
+}
+
+int ReanimFps(ReanimationType theType)
+{
+	for (const StandInReanim& aRow : StandInReanims())
+		if (aRow.mType == theType)
+			return aRow.mFps;
+	return kDefaultFps;
+}
+
+int ReanimFrames(ReanimationType theType)
+{
+	int aFrames = 0;
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		if (aLayer.mType == theType)
+			aFrames += aLayer.mFrames;
+	for (const StandInReanim& aRow : StandInReanims())
+		if (aRow.mType == theType)
+			aFrames = std::max(aFrames, aRow.mFrames);
+	return std::max(aFrames, 1);
+}
+
+std::vector<ReanimImage> ReanimImages()
+{
+	std::vector<ReanimImage> anImages;
+	std::set<std::string> aSeen;
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+		for (const StandInReanimPart& aPart : StandInReanimParts())
+		{
+			if (static_cast<int>(aPart.mType) != aType || aPart.mImage == nullptr)
+				continue;
+			const std::string aStem = ImageStem(aPart.mType, aPart.mImage);
+			if (!aSeen.insert(aStem).second)
+				continue;
+			ReanimImage anImage { "reanim/" + aStem, "IMAGE_REANIM_" + aStem, 24 + static_cast<int>(aStem.size() % 5) * 8,
+				24 + static_cast<int>(aStem.size() % 3) * 10, 1 };
+			for (const StandInReanimImageShape& aShape : StandInReanimImageShapes())
+				if (aShape.mType == aPart.mType && std::string_view(aShape.mImage) == aPart.mImage)
+				{
+					anImage.mCelWidth = aShape.mCelWidth;
+					anImage.mCelHeight = aShape.mCelHeight;
+					anImage.mCols = aShape.mCols;
+				}
+			anImages.push_back(std::move(anImage));
+		}
+	return anImages;
+}
+
+std::string MakeReanimDefinition(ReanimationType theType)
+{
+	const int aFrames = ReanimFrames(theType);
+	std::string aText = "<fps>" + std::to_string(ReanimFps(theType)) + "</fps>\n";
+	int aStart = 0;
+	bool isWalker = false;
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		if (aLayer.mType == theType)
+		{
+			AddLayer(aText, aLayer, aStart, aFrames);
+			aStart += aLayer.mFrames;
+			isWalker = isWalker || aLayer.mGroundSpeed > 0;
+		}
+	if (isWalker)
+		AddGround(aText, theType, aFrames);
+	int anIndex = 0;
+	for (const StandInReanimPart& aPart : StandInReanimParts())
+		if (aPart.mType == theType)
+			AddPart(aText, aPart, anIndex++, aFrames);
+	return aText;
+}
+
+} // namespace TarvonStandIn
