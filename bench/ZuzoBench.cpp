@@ -26,6 +26,7 @@
 #include "framework/GLImage.h"
 #include "framework/GLInterface.h"
 #include "framework/Graphics.h"
+#include "framework/ResourceManager.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "tools/standin/StandIn.h"
@@ -40,7 +41,7 @@ constexpr int kTextY = 26;
 constexpr int kTextWidth = 233;
 
 const std::string kLine = "Hello there, neighbour! I have been driving all night long to bring you the finest seeds "
-						  "in town, and a few more things besides. Look!";
+						  "in town, and a few more things besides. Look at them all now!";
 
 class Game
 {
@@ -59,14 +60,25 @@ public:
 		mArgs = { "tarvon", "-resdir", (mFolder / "res").string(), "-savedir", (mFolder / "save").string() };
 		for (std::string& anArg : mArgs)
 			mArgv.push_back(anArg.data());
+		// As the program's entry point does: loaded groups fill the resource variables.
+		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
 		mApp = std::make_unique<VoveApp>();
 		gVoveApp = mApp.get();
 		mApp->SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
 		mApp->Init();
 		if (mApp->mShutdown || mApp->mGLInterface == nullptr)
 			return false;
-		if (!TarvLoadResources("LoadingFonts") || !TarvLoadResources("LoadingImages"))
+		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
+			if (!TarvLoadResources(aGroup))
+			{
+				std::fprintf(stderr, "resource group %s did not load\n", aGroup);
+				return false;
+			}
+		if (Vorla::FONT_ZARUDOZEVI16 == nullptr || Vorla::FONT_PICO129 == nullptr)
+		{
+			std::fprintf(stderr, "the bubble's fonts are missing\n");
 			return false;
+		}
 		ReanimatorEnsureDefinitionLoaded(ReanimationType::CrazyZuzo, true);
 		mApp->CrazyZuzoEnter();
 		mApp->crazyZuzoPhase = ZUZO_PHASE_IDLE;
