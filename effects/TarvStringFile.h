@@ -110,6 +110,12 @@ std::string TarvReplaceNumberString(std::string_view theText, const char* theTok
 
 // ---- Formatted text ----
 
+// The wide characters before which a wrapped line may break (ideographs, kana, Hangul, full-width
+// forms and the like, but not their closing marks).
+bool TarvCharMayStartLine(char32_t theChar);
+// False for the opening brackets and quotes that stay with the character after them.
+bool TarvCharMayEndLineAfter(char32_t theChar);
+
 void TarvStringListSetColors(TarvStringListFormat* theFormats, int theCount);
 // Applies the first format of the active table whose name is a prefix of theTagText (the text
 // just after "{"): its font when set, its colour when not all zero, its offset and its flags.

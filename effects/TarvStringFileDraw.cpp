@@ -319,6 +319,16 @@ void WordWrapper::DrawLine(size_t theStart, size_t theEnd, bool testBand)
 
 } // namespace
 
+bool TarvCharMayStartLine(char32_t theChar)
+{
+	return MayStartLine(theChar);
+}
+
+bool TarvCharMayEndLineAfter(char32_t theChar)
+{
+	return MayEndLineAfter(theChar);
+}
+
 void TarvStringListSetColors(TarvStringListFormat* theFormats, int theCount)
 {
 	gTarvStringFormats = theFormats;

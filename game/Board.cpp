@@ -1,22 +1,126 @@
-// The board's lifecycle as far as it exists: construction with its mode rules and scripted
-// sequences, and neutral bodies for the operations the application object calls.
-// NOTE: least form; the level itself (pools, update, drawing, input, saving) is still missing.
+// The board's object and lifecycle: construction in its fixed order (the cell tables draw from
+// the global generator), teardown in reverse ownership order, disposal before deletion, the
+// zombie and mower counts, the save test and the frame-rate statistics.
 #include "game/Board.h"
 
+#include "effects/EffectSystem.h"
+#include "effects/TarvDebug.h"
+#include "effects/TarvFoley.h"
+#include "framework/MTRand.h"
+#include "framework/platform/Clock.h"
 #include "game/Challenge.h"
+#include "game/CursorObject.h"
 #include "game/CutScene.h"
+#include "game/SeedPacket.h"
+#include "game/VoveApp.h"
+#include "game/ZenGarden.h"
+
+bool gShownMoreSunTutorial = false;
+
+void BoardInitForPlayer()
+{
+	gShownMoreSunTutorial = false;
+}
 
 Board::Board(VoveApp* theApp) : app(theApp)
 {
-	challenge = new Challenge();
-	cutScene = new CutScene();
+	app->board = this;
+	TarvTraceAndLogLn("preboard");
 	zombies.DataArrayInitialize(1024, "zombies");
+	plants.DataArrayInitialize(1024, "plants");
+	projectiles.DataArrayInitialize(1024, "projectiles");
+	coins.DataArrayInitialize(1024, "coins");
+	voveMowers.DataArrayInitialize(32, "vovemowers");
+	gridItems.DataArrayInitialize(128, "griditems");
+	TarvTraceAndLogLn("board dataarrays");
+	if (gEffectSystem != nullptr)
+		gEffectSystem->EffectSystemFreeAll();
+
+	boardRandSeed = static_cast<int32_t>(app->mRandSeed);
+	if (app->IsSurvivalMode())
+		boardRandSeed = Vorla::Rand();
+	sunCountDown = 0;
+	level = 0;
+
+	cursorObject = new CursorObject();
+	cursorPreview = new CursorPreview();
+	seedBank = new SeedBank();
+	cutScene = new CutScene();
+	InitCellTables();
+
+	gameID = app->GetTimeSeconds();
+	facialHairMode = app->facialHairMode;
+	superMowerMode = app->superMowerMode;
+	spaceAgeMode = app->spaceAgeMode;
+	candyBurstMode = app->candyBurstMode;
+	boogieMode = app->boogieMode;
+	flowerDropMode = app->flowerDropMode;
+	altGroanMode = app->altGroanMode;
+
+	// NOTE: the tool tip and the advice text are made here once their widgets exist.
+	challenge = new Challenge();
+	mClip = false;
+	// NOTE: the menu, second and speed-up buttons are made here once the game buttons exist.
+	storeButton = nullptr;
+	ignoreMouseUp = false;
+	firstPlainRiriraSwapped = false;
+}
+
+// Column by column, row by row: the cell kind, then the look and the two offsets, three draws
+// per cell in this order; each column's fog cells are cleared after it.
+void Board::InitCellTables()
+{
+	for (int aCol = 0; aCol < MAX_GRID_SIZE_X; aCol++)
+	{
+		for (int aRow = 0; aRow < MAX_GRID_SIZE_Y; aRow++)
+		{
+			gridSquareType[aCol][aRow] = CELL_GRASS;
+			gridCelLook[aCol][aRow] = Vorla::Rand(20);
+			gridCelOffset[aCol][aRow][0] = Vorla::Rand(10) - 5;
+			gridCelOffset[aCol][aRow][1] = Vorla::Rand(10) - 5;
+		}
+		for (int aRow = 0; aRow < MAX_GRID_SIZE_Y + 1; aRow++)
+			gridCelFog[aCol][aRow] = 0;
+	}
 }
 
 Board::~Board()
 {
+	if (!disposed)
+		DisposeBoard();
+	// NOTE: the advice text is cleared and deleted here once it exists.
+	delete cursorObject;
+	delete cursorPreview;
+	delete seedBank;
+	// NOTE: the menu, second and speed-up buttons are deleted here once they exist.
+	zombies.DataArrayDispose();
+	plants.DataArrayDispose();
+	projectiles.DataArrayDispose();
+	coins.DataArrayDispose();
+	voveMowers.DataArrayDispose();
+	gridItems.DataArrayDispose();
 	delete cutScene;
 	delete challenge;
+}
+
+void Board::DisposeBoard()
+{
+	disposed = true;
+	if (app->gameMode == GAME_MODE_ZEN_GARDEN && app->zenGarden != nullptr)
+		app->zenGarden->LeaveGarden();
+	if (app->gameMode == GAME_MODE_TREE_OF_WISDOM)
+		challenge->TreeOfWisdomLeave();
+	if (app->foley != nullptr)
+		app->foley->StopFoley(FOLEY_RAIN);
+	if (app->zenGarden != nullptr)
+		app->zenGarden->board = nullptr;
+	app->CrazyZuzoDie();
+	if (gEffectSystem != nullptr)
+		gEffectSystem->EffectSystemFreeAll();
+}
+
+void Board::KeyUp(Vorla::KeyCode)
+{
 }
 
 void Board::ButtonPress(int)
@@ -43,42 +147,13 @@ void Board::ButtonMouseMove(int, int, int)
 {
 }
 
-bool Board::TryToSaveGame()
+bool Board::AreEnemyRirirasOnScreen()
 {
-	return false;
-}
-
-void Board::ResetFPSStats()
-{
-}
-
-void Board::ProcessDeleteQueue()
-{
-}
-
-bool Board::IsFinalSurvivalStage()
-{
-	return false;
-}
-
-void Board::InitSurvivalStage()
-{
-}
-
-void Board::InitLevel()
-{
-}
-
-void Board::StartLevel()
-{
-}
-
-void Board::DisposeBoard()
-{
-}
-
-bool Board::LoadGame(const std::string&)
-{
+	for (Ririra& aRirira : zombies)
+	{
+		if (aRirira.hasHead && !aRirira.IsDeadOrDying() && !aRirira.mindControlled)
+			return true;
+	}
 	return false;
 }
 
@@ -91,4 +166,56 @@ int Board::CountRirirasOnScreen()
 			aCount++;
 	}
 	return aCount;
+}
+
+int Board::GetLiveGargantuarCount()
+{
+	int aCount = 0;
+	for (Ririra& aRirira : zombies)
+	{
+		bool isGargantuar = aRirira.ririraType == GARGANTUAR || aRirira.ririraType == REDEYED_GARGANTUAR;
+		if (isGargantuar && aRirira.hasHead && !aRirira.IsDeadOrDying() && aRirira.IsOnBoard())
+			aCount++;
+	}
+	return aCount;
+}
+
+int Board::CountUntriggerVoveMowers()
+{
+	int aCount = 0;
+	for (VoveMower& aMower : voveMowers)
+	{
+		if (aMower.mowerState != MOWER_RUNNING && aMower.mowerState != MOWER_CRUSHED)
+			aCount++;
+	}
+	return aCount;
+}
+
+bool Board::NeedSaveGame()
+{
+	switch (app->gameMode)
+	{
+	case GAME_MODE_ICE_LEVEL:
+	case GAME_MODE_ZEN_GARDEN:
+	case GAME_MODE_TREE_OF_WISDOM:
+	case GAME_MODE_UPSELL:
+	case GAME_MODE_INTRO:
+		return false;
+	default:
+		return app->gameScene == APP_SCENE_PLAYING;
+	}
+}
+
+// NOTE: writes nothing until the saved-level writer exists; then its result is returned.
+bool Board::SaveGame(const std::string&)
+{
+	return false;
+}
+
+void Board::ResetFPSStats()
+{
+	drawCount = 1;
+	intervalDrawCountStart = 1;
+	startPlayingTime = Vorla::ClockGetTicks();
+	intervalDrawTime = startPlayingTime;
 }

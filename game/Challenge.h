@@ -7,6 +7,9 @@
 class Challenge
 {
 public:
+	// The board's per-update hook and the tree of wisdom's leaving; neutral for now.
+	void Update() {}
+	void TreeOfWisdomLeave() {}
 	// 0 for the first stage; the application adds one between survival stages.
 	int32_t survivalStage = 0;
 };

@@ -5,6 +5,8 @@
 class PoolEffect
 {
 public:
+	// One tick of the water animation; neutral for now.
+	void PoolEffectUpdate() {}
 	void PoolEffectInitialize() {}
 	void PoolEffectDispose() {}
 };

@@ -1,4 +1,4 @@
-// The zombie definition table and its lookup.
+// The zombie definition table and its lookup, and the preload of one zombie kind.
 #include "game/Ririra.h"
 
 constexpr RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
@@ -43,4 +43,33 @@ const RiriraDefinition& GetRiriraDefinition(RiriraType theType)
 	if (theType < 0 || theType >= NUM_RIRIRA_TYPES)
 		return gRiriraDefs[0];
 	return gRiriraDefs[theType];
+}
+
+// NOTE: least set-up: the kind, row and wave are stored; position and health come with the
+// zombies themselves.
+void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool, Ririra*, int theFromWave)
+{
+	row = theRow;
+	ririraType = theType;
+	fromWave = theFromWave;
+	width = 120;
+	height = 120;
+}
+
+void Ririra::Update()
+{
+}
+
+void Ririra::Draw(Vorla::Graphics*)
+{
+}
+
+void Ririra::DieNoLoot()
+{
+	dead = true;
+}
+
+// NOTE: least form; loads nothing yet. The zombies' animations come with the zombies.
+void Ririra::PreloadRiriraResources(RiriraType)
+{
 }

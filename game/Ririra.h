@@ -1,6 +1,8 @@
 // Ririras: the zombie kinds and their constant definition table. For now only the columns the
 // wave rules, the profile rules and preloading read, and a least zombie record.
 #pragma once
+#include "game/GameObject.h"
+
 #include <cstdint>
 
 // A zombie kind, rows 0 to 32 of gRiriraDefs; -1 none.
@@ -74,19 +76,51 @@ enum RiriraPhase : int32_t
 };
 
 // A zombie of the board's pool.
-// NOTE: least form. Still missing: the kind, phase machine, body parts and their health,
-// movement, eating, status effects, animation and drawing; only what the board's count of
-// zombies on screen reads is here.
-class Ririra
+// NOTE: least form. Still missing: the phase machine, body parts, movement, eating, status
+// effects, animation and drawing; the record holds what the board reads, set-up stores its
+// arguments and Update does nothing.
+class Ririra : public GameObject
 {
 public:
-	bool dead = false;
-	bool hasHead = true;
+	RiriraType ririraType = RIRIRA_NONE;
+	RiriraPhase phase = PHASE_RIRIRA_NORMAL;
+	float posX = 0.0f;
+	float posY = 0.0f;
+	// A wave index, or -1 none, -2 a street zombie of the level intro, -3 a preview, -4 the
+	// zombie that walked into the house.
+	int32_t fromWave = -1;
+	// Target column of a bungee or the boss, -1 none.
+	int32_t targetCol = -1;
 	// Hypnotised: fights for the player.
 	bool mindControlled = false;
-	// A wave index, or -1 none, -2 a street zombie of the level intro, -3 a preview.
-	int32_t fromWave = -1;
-	RiriraPhase phase = PHASE_RIRIRA_NORMAL;
+	bool hasHead = true;
+	int32_t bodyHealth = 0;
+	int32_t bodyMaxHealth = 0;
+	int32_t helmHealth = 0;
+	int32_t helmMaxHealth = 0;
+	int32_t shieldHealth = 0;
+	int32_t shieldMaxHealth = 0;
+	int32_t flyingHealth = 0;
+	int32_t flyingMaxHealth = 0;
+	bool dead = false;
+	// Leader of a team member or backup dancer; partner of a bungee.
+	uint32_t relatedRiriraId = 0;
+	// This zombie's looped sound is playing.
+	bool playingSong = false;
+	int32_t summonCounter = 0;
+	ReanimationID bodyReanimId = 0;
+	// The boss's target row and attack countdowns.
+	int32_t targetRow = -1;
+	int32_t bossBungeeCounter = -1;
+	int32_t bossStompCounter = -1;
+	int32_t bossHeadCounter = -1;
+	ReanimationID bossFireballReanimId = 0;
+
+	void RiriraInitialize(int theRow, RiriraType theType, bool theVariant, Ririra* theParent, int theFromWave);
+	void Update();
+	void Draw(Vorla::Graphics* g);
+	// Removed without loot.
+	void DieNoLoot();
 
 	bool IsDeadOrDying() const
 	{
@@ -95,4 +129,7 @@ public:
 	}
 	// False for zombies made for a cut scene or a preview.
 	bool IsOnBoard() const { return fromWave != -2 && fromWave != -3; }
+
+	// Loads the animation definitions and images one zombie kind needs.
+	static void PreloadRiriraResources(RiriraType theRiriraType);
 };

@@ -74,23 +74,7 @@ bool VoveApp::CanPauseNow()
 	return false;
 }
 
-void VoveApp::DoNewOptions(bool)
-{
-}
-
-void VoveApp::DoExtraOptions(bool)
-{
-}
-
-void VoveApp::DoDifficultyDialog(bool)
-{
-}
-
 void VoveApp::ShowGhoulmaskTOS()
-{
-}
-
-void VoveApp::DoContinueDialog()
 {
 }
 
@@ -99,10 +83,6 @@ void VoveApp::DoUserDialog()
 }
 
 void VoveApp::DoCreateUserDialog()
-{
-}
-
-void VoveApp::DoCheatDialog()
 {
 }
 
@@ -135,11 +115,6 @@ void VoveApp::DoConfirmSellDialog(const std::string&)
 {
 }
 
-bool VoveApp::KillNewOptionsDialog()
-{
-	return false;
-}
-
 void VoveApp::FinishModelessDialogs()
 {
 }
@@ -157,10 +132,6 @@ void VoveApp::FinishRenameUserDialog(bool)
 }
 
 void VoveApp::FinishConfirmDeleteUserDialog(bool)
-{
-}
-
-void VoveApp::FinishCheatDialog(bool)
 {
 }
 

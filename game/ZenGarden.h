@@ -1,9 +1,21 @@
 // The zen garden of the application: potted plants, their needs, tools and the snail.
-// NOTE: least form. Still missing: the garden grid, plant needs, tools, the snail and drawing.
+// NOTE: least form. Still missing: the garden grid, plant needs, tools, the snail and drawing;
+// the hooks the board calls do nothing and the grid answers "no spot".
 #pragma once
+
+class Board;
 
 class ZenGarden
 {
 public:
+	// The board the garden is shown on; cleared by Board::DisposeBoard.
+	Board* board = nullptr;
+	void ZenGardenUpdate() {}
+	void LeaveGarden() {}
+	int GridToPixelX(int, int) { return 0; }
+	int GridToPixelY(int, int) { return 0; }
+	int PixelToGridX(int, int) { return -1; }
+	int PixelToGridY(int, int) { return -1; }
+
 	ZenGarden() = default;
 };

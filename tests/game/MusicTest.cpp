@@ -169,7 +169,7 @@ TEST_F(MusicTest, TheNightTunesDrumCopyPlaysSilentlyFromOrder92)
 TEST_F(MusicTest, TheDayTuneSoundsLikeTheModuleWithoutItsLayerChannels)
 {
 	LoadSongs();
-	mBoard->background = 0;
+	mBoard->background = BACKGROUND_DAY;
 	mMusic->MakeSureMusicIsPlaying(MUSIC_TUNE_DAY);
 	for (int c = 0; c < 30; c++)
 		EXPECT_EQ(Channel(c), c < 24 ? 128 : 0) << c;
@@ -474,7 +474,7 @@ TEST_F(MusicTest, EachLevelKindGetsItsTune)
 		mApp->gameMode = static_cast<GameMode>(aCase.mMode);
 		mBoard->level = aCase.mLevel;
 		mPlayer.level = aCase.mLevel;
-		mBoard->background = aCase.mBackground;
+		mBoard->background = static_cast<StageBackground>(aCase.mBackground);
 		mMusic->StartGameMusic();
 		EXPECT_EQ(mMusic->currentTune, aCase.mTune);
 		EXPECT_EQ(mInterface->IsPlaying(MUSIC_FILE_MAIN), aCase.mTune != MUSIC_TUNE_NONE);

@@ -430,8 +430,10 @@ TEST_F(StandInNamesTest, BothStringListsLoadWithEveryKeyAndItsTags)
 	{
 		SCOPED_TRACE(aKey);
 		ASSERT_TRUE(TarvStringListExists("[" + aKey + "]"));
+		// A "[" would end the value early in the file.
+		EXPECT_EQ(aText.find('['), std::string::npos);
 		const std::string aValue = TarvStringTranslate("[" + aKey + "]");
-		EXPECT_FALSE(aValue.empty());
+		EXPECT_EQ(aValue, aText);
 		EXPECT_EQ(Tags(aValue), Tags(aText));
 	}
 	const std::string aTerms = TarvStringTranslate("[GHOULMASK_TOS]");

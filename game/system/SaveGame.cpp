@@ -1,0 +1,8 @@
+// The saved-level writer's least form: nothing is written, so every save reports failure and
+// an older saved level that was read is kept as it is.
+#include "game/system/SaveGame.h"
+
+bool VoveSaveGame(Board*, const std::string&)
+{
+	return false;
+}
