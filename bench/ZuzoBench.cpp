@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -179,6 +181,29 @@ void BM_Parts(benchmark::State& theState)
 		gGame->DrawParts();
 }
 
+// The median over rounds of the bubble frame's time divided by the parts frame's time, the two
+// frames of a round taken one right after the other.
+double InterleavedRatio(Game& theGame)
+{
+	constexpr int kRounds = 101;
+	std::vector<double> aRatios;
+	for (int i = 0; i < kRounds; i++)
+	{
+		const auto aStart = std::chrono::steady_clock::now();
+		theGame.DrawBubble();
+		const auto aMiddle = std::chrono::steady_clock::now();
+		theGame.DrawParts();
+		const auto anEnd = std::chrono::steady_clock::now();
+		const double aParts = std::chrono::duration<double>(anEnd - aMiddle).count();
+		if (aParts > 0.0)
+			aRatios.push_back(std::chrono::duration<double>(aMiddle - aStart).count() / aParts);
+	}
+	if (aRatios.empty())
+		return 0.0;
+	std::nth_element(aRatios.begin(), aRatios.begin() + aRatios.size() / 2, aRatios.end());
+	return aRatios[aRatios.size() / 2];
+}
+
 // The console output as usual, and the time per frame of every plain run kept by name.
 class FrameReporter : public benchmark::ConsoleReporter
 {
@@ -223,16 +248,12 @@ int main(int argc, char** argv)
 		benchmark::Shutdown();
 		gGame = nullptr;
 
-		const auto aBubble = aReporter.mSeconds.find("bubble/real_time");
-		const auto aParts = aReporter.mSeconds.find("parts/real_time");
-		if (aBubble != aReporter.mSeconds.end() && aParts != aReporter.mSeconds.end() && aParts->second > 0.0)
-		{
-			const double aRatio = aBubble->second / aParts->second;
-			std::printf("\nspeech bubble of %zu characters: %.3f ms per frame, its parts %.3f ms, ratio %.2f%s\n",
-				kLine.size(), aBubble->second * 1e3, aParts->second * 1e3, aRatio,
-				aRatio > kMostSlowDown ? "  ABOVE 1.3" : "");
-			aResult = aRatio > kMostSlowDown ? 1 : 0;
-		}
+		// NOTE: the ratio comes from frames of both kinds taken in turn, so a machine whose load
+		// changes during the run slows both alike; the two runs above are for reading.
+		const double aRatio = InterleavedRatio(aGame);
+		std::printf("\nspeech bubble of %zu characters against its parts, frames in turn: ratio %.2f%s\n",
+			kLine.size(), aRatio, aRatio > kMostSlowDown ? "  ABOVE 1.3" : "");
+		aResult = aRatio > kMostSlowDown ? 1 : 0;
 	}
 	return aResult;
 }
