@@ -445,13 +445,20 @@ bool VoveApp::WriteCurrentUserConfig()
 	return true;
 }
 
+// NOTE: before Init makes the effect system (and after the destructor deletes it) there are no
+// pools: creators give null and lookups find nothing, so screens and boards made then still
+// tear down cleanly.
 Reanimation* VoveApp::AddReanimation(float theX, float theY, int theRenderOrder, ReanimationType theReanimationType)
 {
+	if (effectSystem == nullptr)
+		return nullptr;
 	return effectSystem->reanimationHolder->AllocReanimation(theX, theY, theRenderOrder, theReanimationType);
 }
 
 TarvParticleSystem* VoveApp::AddTarvParticle(float theX, float theY, int theRenderOrder, ParticleEffect theEffect)
 {
+	if (effectSystem == nullptr)
+		return nullptr;
 	return effectSystem->particleHolder->AllocParticleSystem(theX, theY, theRenderOrder, theEffect);
 }
 
@@ -469,6 +476,8 @@ uint32_t VoveApp::ParticleGetID(TarvParticleSystem* theParticle)
 // rather than a pointer past the pool.
 Reanimation* VoveApp::ReanimationGet(uint32_t theReanimationID)
 {
+	if (effectSystem == nullptr)
+		return nullptr;
 	DataArray<Reanimation>& aPool = effectSystem->reanimationHolder->reanimations;
 	if ((theReanimationID & 0xFFFF) >= aPool.maxSize)
 		return nullptr;
@@ -477,6 +486,8 @@ Reanimation* VoveApp::ReanimationGet(uint32_t theReanimationID)
 
 TarvParticleSystem* VoveApp::ParticleGet(uint32_t theParticleID)
 {
+	if (effectSystem == nullptr)
+		return nullptr;
 	DataArray<TarvParticleSystem>& aPool = effectSystem->particleHolder->particleSystems;
 	if ((theParticleID & 0xFFFF) >= aPool.maxSize)
 		return nullptr;
@@ -485,11 +496,15 @@ TarvParticleSystem* VoveApp::ParticleGet(uint32_t theParticleID)
 
 Reanimation* VoveApp::ReanimationTryToGet(uint32_t theReanimationID)
 {
+	if (effectSystem == nullptr)
+		return nullptr;
 	return effectSystem->reanimationHolder->reanimations.DataArrayTryToGet(theReanimationID);
 }
 
 TarvParticleSystem* VoveApp::ParticleTryToGet(uint32_t theParticleID)
 {
+	if (effectSystem == nullptr)
+		return nullptr;
 	return effectSystem->particleHolder->particleSystems.DataArrayTryToGet(theParticleID);
 }
 

@@ -5,10 +5,11 @@
 // start-up, shutdown, hooks and effect-pool helpers), VoveAppLoading.cpp (the loading thread),
 // VoveAppUpdate.cpp (per-frame updates and the end of a level), VoveAppScenes.cpp (scenes and
 // screen switching), VoveAppModes.cpp (game modes and level predicates), VoveAppDialogs.cpp (the
-// dialog hub), VoveAppCrazyZuzo.cpp (Revid Zuzo's talk) and VoveAppProfile.cpp (the profile
+// dialog hub), VoveAppZuzo.cpp (Revid Zuzo's talk) and VoveAppProfile.cpp (the profile
 // update on finishing a level).
 #pragma once
 #include "effects/ReanimationTypeList.h"
+#include "effects/TarvRand.h"
 #include "framework/KeyCodes.h"
 #include "framework/VorlaApp.h"
 
@@ -309,6 +310,9 @@ public:
 	bool speedUp = false;
 	// Game updates per frame step while speedUp is on, truncated when used.
 	float speedUpFactor = 2.0f;
+	// Jitters Revid Zuzo's shaking bubble text; seeded 1 as the C runtime's generator starts and
+	// used by nothing else, so the jitter never moves the game's own random draws.
+	TarvRand crazyZuzoShakeRand { 1 };
 
 public:
 	VoveApp();
@@ -504,7 +508,7 @@ public:
 	void FinishCheatDialog(bool isYes);
 	void FinishRestartConfirmDialog();
 
-	// ---- Revid Zuzo's talk (VoveAppCrazyZuzo.cpp) ----
+	// ---- Revid Zuzo's talk (VoveAppZuzo.cpp) ----
 	void CrazyZuzoEnter();
 	void CrazyZuzoLeave();
 	void CrazyZuzoDie();

@@ -1,7 +1,9 @@
-// The store's least form: a dialog of id 4 without controls that answers its own modal wait.
+// The store's least form: a dialog of id 4 without controls that answers its own modal wait,
+// and the price of the seed-slot upgrade.
 #include "game/widget/StoreScreen.h"
 
 #include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
 
 #include <climits>
 
@@ -21,4 +23,14 @@ void StoreScreen::Update()
 void StoreScreen::SetupForIntro(int theLine)
 {
 	pendingDialogue = theLine;
+}
+
+int StoreScreen::GetItemCost(StoreItem theStoreItem)
+{
+	if (theStoreItem != STORE_ITEM_SEED_SLOT)
+		return 0;
+	const PlayerInfo* aPlayer = gVoveApp != nullptr ? gVoveApp->playerInfo : nullptr;
+	const uint32_t aBought = aPlayer != nullptr ? aPlayer->purchases[STORE_ITEM_SEED_SLOT] : 0;
+	static constexpr int kSlotPrices[] = { 75, 500, 2000, 8000 };
+	return kSlotPrices[aBought < 3 ? aBought : 3];
 }

@@ -2,11 +2,20 @@
 // and run modally by its caller.
 // NOTE: least form. Still missing: the item pages, prices, Revid Zuzo's talk, the buy dialogs
 // and drawing; for now the store closes itself at its first update, so a modal wait on it ends
-// at once.
+// at once. Of the prices only the seed-slot upgrade's is known.
 #pragma once
 #include "framework/Dialog.h"
 
+#include <cstdint>
+
 class VoveApp;
+
+// The store's catalogue; the value also indexes the profile's purchase counters.
+enum StoreItem : int32_t
+{
+	STORE_ITEM_NONE = -1,
+	STORE_ITEM_SEED_SLOT = 21,
+};
 
 class StoreScreen : public Vorla::Dialog
 {
@@ -24,4 +33,7 @@ public:
 	void SetupForIntro(int theLine);
 
 	void Update() override;
+
+	// The price in coin units (shown ten times larger); 0 for the items not priced yet.
+	static int GetItemCost(StoreItem theStoreItem);
 };

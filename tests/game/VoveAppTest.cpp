@@ -4,6 +4,7 @@
 #include "game/VoveApp.h"
 
 #include "effects/TarvCommonHost.h"
+#include "effects/TarvParticle.h"
 #include "effects/TarvResourceManager.h"
 #include "framework/Dialog.h"
 #include "framework/SWTri.h"
@@ -121,6 +122,24 @@ TEST_F(VoveAppTest, TheEffectLibrarysHooksAnswerForTheApplication)
 	EXPECT_EQ(gVoveApp, nullptr);
 	EXPECT_FALSE(VoveGetCloseRequest());
 	EXPECT_EQ(VoveGetCurrentLevelName(), "Before App");
+}
+
+TEST_F(VoveAppTest, WithoutTheEffectSystemCreatorsGiveNullAndLookupsFindNothing)
+{
+	VoveApp anApp;
+	ASSERT_EQ(anApp.effectSystem, nullptr);
+	EXPECT_EQ(anApp.AddReanimation(0, 0, 0, ReanimationType::CrazyZuzo), nullptr);
+	EXPECT_EQ(anApp.AddTarvParticle(0, 0, 0, static_cast<ParticleEffect>(0)), nullptr);
+	EXPECT_EQ(anApp.ReanimationTryToGet(0x10000), nullptr);
+	EXPECT_EQ(anApp.ReanimationGet(0x10000), nullptr);
+	EXPECT_EQ(anApp.ParticleTryToGet(0x10000), nullptr);
+	EXPECT_EQ(anApp.ParticleGet(0x10000), nullptr);
+	// What a board's disposal does with Revid Zuzo.
+	anApp.crazyZuzoReanimId = 0x10000;
+	anApp.CrazyZuzoDie();
+	EXPECT_EQ(anApp.crazyZuzoReanimId, 0);
+	anApp.CrazyZuzoEnter();
+	EXPECT_EQ(anApp.crazyZuzoPhase, ZUZO_PHASE_OFF);
 }
 
 TEST_F(VoveAppTest, CenterDialogPlacesTheDialogOnTheScreen)
