@@ -12,6 +12,10 @@ public:
 	bool IsSurvivalRepick() { return false; }
 	bool ShouldRunUpsellBoard() { return false; }
 	bool IsInShovelTutorial() { return false; }
+	// NOTE: neutral until the scripted sequences come: zombies of the intro never walk and the
+	// sequence's clock stays at 0.
+	bool ShowRiriraWalking() { return false; }
+	int sceneTime = 0;
 	// Starts the intro of a freshly initialised board.
 	void StartLevelIntro();
 };
