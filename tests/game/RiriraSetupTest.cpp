@@ -144,7 +144,7 @@ TEST_F(RiriraSetupTest, PositionsBoxesAndHealthByKind)
 TEST_F(RiriraSetupTest, RenderOrdersAndTheBoss)
 {
 	Board& aBoard = MakeBoard();
-	EXPECT_EQ(Add(aBoard, RIRIRA, 2).renderOrder, 323004);
+	EXPECT_EQ(Add(aBoard, RIRIRA, 2).renderOrder, Board::MakeRenderOrder(RENDER_LAYER_RIRIRA, 2, 4));
 	EXPECT_EQ(Add(aBoard, ZOMBONI, 2).renderOrder, Board::MakeRenderOrder(RENDER_LAYER_RIRIRA, 2, 8));
 
 	aBoard.level = 10;
