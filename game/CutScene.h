@@ -17,6 +17,8 @@ public:
 	bool IsSurvivalRepick() { return false; }
 	bool ShouldRunUpsellBoard() { return false; }
 	bool IsInShovelTutorial() { return false; }
+	// NOTE: neutral until the scripted sequences come: zombies of the intro never walk.
+	bool ShowRiriraWalking() { return false; }
 	// Starts the intro of a freshly initialised board.
 	void StartLevelIntro();
 };

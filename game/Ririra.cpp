@@ -1,82 +1,984 @@
-// The zombie definition table and its lookup, the least zombie operations and the preload of
-// one zombie kind.
+// The zombie definition table and its lookup, the zombie's construction, set-up, the loading of
+// its animations, its sounds and the animation control that places it for drawing.
 #include "game/Ririra.h"
 
-constexpr RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
-	{ RIRIRA, 1, 1, 1, 4000, "RIRIRA" },
-	{ FLAG_RIRIRA, 1, 1, 1, 0, "FLAG_RIRIRA" },
-	{ CONEHEAD_RIRIRA, 2, 3, 1, 4000, "CONEHEAD_RIRIRA" },
-	{ POLE_VAULTING_RIRIRA, 2, 6, 5, 2000, "POLE_VAULTING_RIRIRA" },
-	{ BUCKETHEAD_RIRIRA, 4, 8, 1, 3000, "BUCKETHEAD_RIRIRA" },
-	{ NEWSPAPER_RIRIRA, 2, 11, 1, 1000, "NEWSPAPER_RIRIRA" },
-	{ SCREEN_DOOR_RIRIRA, 4, 13, 5, 3500, "SCREEN_DOOR_RIRIRA" },
-	{ FOOTBALL_RIRIRA, 7, 16, 5, 2000, "FOOTBALL_RIRIRA" },
-	{ DANCING_RIRIRA, 5, 18, 5, 1000, "DANCING_RIRIRA" },
-	{ BACKUP_DANCER, 1, 18, 1, 0, "BACKUP_DANCER" },
-	{ DUCKY_TUBE_RIRIRA, 1, 21, 5, 0, "DUCKY_TUBE_RIRIRA" },
-	{ SNORKEL_RIRIRA, 3, 23, 10, 2000, "SNORKEL_RIRIRA" },
-	{ ZOMBONI, 7, 26, 10, 2000, "ZOMBONI" },
-	{ RIRIRA_BOBSLED_TEAM, 3, 26, 10, 2000, "RIRIRA_BOBSLED_TEAM" },
-	{ DOLPHIN_RIDER_RIRIRA, 3, 28, 10, 1500, "DOLPHIN_RIDER_RIRIRA" },
-	{ JACK_IN_THE_BOX_RIRIRA, 3, 31, 10, 1000, "JACK_IN_THE_BOX_RIRIRA" },
-	{ BALLOON_RIRIRA, 2, 33, 10, 2000, "BALLOON_RIRIRA" },
-	{ DIGGER_RIRIRA, 4, 36, 10, 1000, "DIGGER_RIRIRA" },
-	{ POGO_RIRIRA, 4, 38, 10, 1000, "POGO_RIRIRA" },
-	{ RIRIRA_YETI, 4, 40, 1, 1, "RIRIRA_YETI" },
-	{ BUNGEE_RIRIRA, 3, 41, 10, 1000, "BUNGEE_RIRIRA" },
-	{ LADDER_RIRIRA, 4, 43, 10, 1000, "LADDER_RIRIRA" },
-	{ CATAPULT_RIRIRA, 5, 46, 10, 1500, "CATAPULT_RIRIRA" },
-	{ GARGANTUAR, 10, 48, 15, 1500, "GARGANTUAR" },
-	{ IMP, 10, 48, 1, 0, "IMP" },
-	{ BOSS, 10, 50, 1, 0, "BOSS" },
+#include "effects/Reanimator.h"
+#include "effects/TarvCommon.h"
+#include "effects/TarvDebug.h"
+#include "framework/Common.h"
+#include "framework/MTRand.h"
+#include "game/Board.h"
+#include "game/Challenge.h"
+#include "game/VoveApp.h"
+
+const RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
+	{ RIRIRA, ReanimationType::Ririra, 1, 1, 1, 4000, "RIRIRA" },
+	{ FLAG_RIRIRA, ReanimationType::Ririra, 1, 1, 1, 0, "FLAG_RIRIRA" },
+	{ CONEHEAD_RIRIRA, ReanimationType::Ririra, 2, 3, 1, 4000, "CONEHEAD_RIRIRA" },
+	{ POLE_VAULTING_RIRIRA, ReanimationType::Ririra_polevaulter, 2, 6, 5, 2000, "POLE_VAULTING_RIRIRA" },
+	{ BUCKETHEAD_RIRIRA, ReanimationType::Ririra, 4, 8, 1, 3000, "BUCKETHEAD_RIRIRA" },
+	{ NEWSPAPER_RIRIRA, ReanimationType::Ririra_paper, 2, 11, 1, 1000, "NEWSPAPER_RIRIRA" },
+	{ SCREEN_DOOR_RIRIRA, ReanimationType::Ririra, 4, 13, 5, 3500, "SCREEN_DOOR_RIRIRA" },
+	{ FOOTBALL_RIRIRA, ReanimationType::Ririra_football, 7, 16, 5, 2000, "FOOTBALL_RIRIRA" },
+	{ DANCING_RIRIRA, ReanimationType::Ririra_disco, 5, 18, 5, 1000, "DANCING_RIRIRA" },
+	{ BACKUP_DANCER, ReanimationType::Ririra_backup, 1, 18, 1, 0, "BACKUP_DANCER" },
+	{ DUCKY_TUBE_RIRIRA, ReanimationType::Ririra, 1, 21, 5, 0, "DUCKY_TUBE_RIRIRA" },
+	{ SNORKEL_RIRIRA, ReanimationType::Ririra_snorkle, 3, 23, 10, 2000, "SNORKEL_RIRIRA" },
+	{ ZOMBONI, ReanimationType::Ririra_zamboni, 7, 26, 10, 2000, "ZOMBONI" },
+	{ RIRIRA_BOBSLED_TEAM, ReanimationType::Ririra_bobsled, 3, 26, 10, 2000, "RIRIRA_BOBSLED_TEAM" },
+	{ DOLPHIN_RIDER_RIRIRA, ReanimationType::Ririra_dolphinrider, 3, 28, 10, 1500, "DOLPHIN_RIDER_RIRIRA" },
+	{ JACK_IN_THE_BOX_RIRIRA, ReanimationType::Ririra_jackbox, 3, 31, 10, 1000, "JACK_IN_THE_BOX_RIRIRA" },
+	{ BALLOON_RIRIRA, ReanimationType::Ririra_balloon, 2, 33, 10, 2000, "BALLOON_RIRIRA" },
+	{ DIGGER_RIRIRA, ReanimationType::Ririra_digger, 4, 36, 10, 1000, "DIGGER_RIRIRA" },
+	{ POGO_RIRIRA, ReanimationType::Ririra_pogo, 4, 38, 10, 1000, "POGO_RIRIRA" },
+	{ RIRIRA_YETI, ReanimationType::Ririra_yeti, 4, 40, 1, 1, "RIRIRA_YETI" },
+	{ BUNGEE_RIRIRA, ReanimationType::Ririra_bungi, 3, 41, 10, 1000, "BUNGEE_RIRIRA" },
+	{ LADDER_RIRIRA, ReanimationType::Ririra_ladder, 4, 43, 10, 1000, "LADDER_RIRIRA" },
+	{ CATAPULT_RIRIRA, ReanimationType::Ririra_catapult, 5, 46, 10, 1500, "CATAPULT_RIRIRA" },
+	{ GARGANTUAR, ReanimationType::Ririra_gargantuar, 10, 48, 15, 1500, "GARGANTUAR" },
+	{ IMP, ReanimationType::Ririra_imp, 10, 48, 1, 0, "IMP" },
+	{ BOSS, ReanimationType::Ririra_boss, 10, 50, 1, 0, "BOSS" },
 	// The plant-headed kinds share the plain name and never come in adventure.
-	{ PEASHOOTER_HEAD_RIRIRA, 1, 99, 1, 4000, "RIRIRA" },
-	{ WALL_NUT_HEAD_RIRIRA, 4, 99, 1, 3000, "RIRIRA" },
-	{ JALAPENO_HEAD_RIRIRA, 3, 99, 10, 1000, "RIRIRA" },
-	{ GATLING_PEA_HEAD_RIRIRA, 3, 99, 10, 2000, "RIRIRA" },
-	{ SQUASH_HEAD_RIRIRA, 3, 99, 10, 2000, "RIRIRA" },
-	{ TALL_NUT_HEAD_RIRIRA, 4, 99, 10, 2000, "RIRIRA" },
-	{ REDEYED_GARGANTUAR, 10, 48, 15, 6000, "REDEYED_GARGANTUAR" },
+	{ PEASHOOTER_HEAD_RIRIRA, ReanimationType::Ririra, 1, 99, 1, 4000, "RIRIRA" },
+	{ WALL_NUT_HEAD_RIRIRA, ReanimationType::Ririra, 4, 99, 1, 3000, "RIRIRA" },
+	{ JALAPENO_HEAD_RIRIRA, ReanimationType::Ririra, 3, 99, 10, 1000, "RIRIRA" },
+	{ GATLING_PEA_HEAD_RIRIRA, ReanimationType::Ririra, 3, 99, 10, 2000, "RIRIRA" },
+	{ SQUASH_HEAD_RIRIRA, ReanimationType::Ririra, 3, 99, 10, 2000, "RIRIRA" },
+	{ TALL_NUT_HEAD_RIRIRA, ReanimationType::Ririra, 4, 99, 10, 2000, "RIRIRA" },
+	{ REDEYED_GARGANTUAR, ReanimationType::Ririra_gargantuar, 10, 48, 15, 6000, "REDEYED_GARGANTUAR" },
 };
+
+const RiriraType gBossRiriraList[NUM_BOSS_RIRIRAS] = {
+	CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, FOOTBALL_RIRIRA, POLE_VAULTING_RIRIRA,
+	JACK_IN_THE_BOX_RIRIRA, LADDER_RIRIRA, ZOMBONI, CATAPULT_RIRIRA,
+	POGO_RIRIRA, NEWSPAPER_RIRIRA, SCREEN_DOOR_RIRIRA, GARGANTUAR,
+};
+
+namespace
+{
+// The row of a kind that is not in the table (wave tables and saved levels come from files).
+const RiriraDefinition gNeutralRiriraDef = { RIRIRA_NONE, ReanimationType::None, 0, 99, 0, 0, "" };
+} // namespace
 
 const RiriraDefinition& GetRiriraDefinition(RiriraType theType)
 {
 	if (theType < 0 || theType >= NUM_RIRIRA_TYPES)
-		return gRiriraDefs[0];
+		return gNeutralRiriraDef;
 	return gRiriraDefs[theType];
 }
 
-// NOTE: least set-up: the kind, row and wave are stored; position and health come with the
-// zombies themselves.
-void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool, Ririra*, int theFromWave)
+Ririra::Ririra()
 {
-	row = theRow;
-	ririraType = theType;
-	fromWave = theFromWave;
-	width = 120;
-	height = 120;
+	ririraRect = Vorla::TRect<int>();
+	attackRect = Vorla::TRect<int>();
 }
 
-void Ririra::Update()
+namespace
 {
+bool IsPreviewOrIntro(int theFromWave)
+{
+	return theFromWave == -2 || theFromWave == -3;
+}
+// The zombie's body animation, or null without one (or without the application's effect system,
+// as in board tests that run no effects).
+Reanimation* BodyOf(Ririra* theRirira)
+{
+	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->bodyReanimId == 0)
+		return nullptr;
+	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
+}
+} // namespace
+
+Ririra::~Ririra()
+{
+	StopRiriraSound();
 }
 
-void Ririra::Draw(Vorla::Graphics*)
-{
-}
-
-void Ririra::DieNoLoot()
-{
-	dead = true;
-}
-
-// NOTE: least form; loads nothing yet. The zombies' animations come with the zombies.
-void Ririra::PreloadRiriraResources(RiriraType)
+void Ririra::PlayRiriraAppearSound()
 {
 }
 
 void Ririra::StartRiriraSound()
 {
-	if (playingSong)
+}
+
+void Ririra::StopRiriraSound()
+{
+}
+
+void Ririra::GetDrawPos(RiriraDrawPosition&)
+{
+}
+
+void Ririra::ReanimIgnoreClipRect(const char*, bool)
+{
+}
+
+void Ririra::ReanimReenableClipping()
+{
+}
+
+void Ririra::GetTrackPosition(const char*, float&, float&)
+{
+}
+
+TarvParticleSystem* Ririra::AddAttachedParticle(int, int, ParticleEffect)
+{
+	return nullptr;
+}
+
+Reanimation* Ririra::AddAttachedReanim(int, int, ReanimationType)
+{
+	return nullptr;
+}
+
+void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, Ririra* theParent, int theFromWave)
+{
+	// A kind outside the table cannot be set up; the board frees the slot after the update.
+	if (theType < 0 || theType >= NUM_RIRIRA_TYPES)
+	{
+		TarvTrace("Ririra: unknown kind %d", static_cast<int>(theType));
+		ririraType = theType;
+		fromWave = theFromWave;
+		row = theRow;
+		dead = true;
 		return;
+	}
+
+	const bool aPreview = IsPreviewOrIntro(theFromWave);
+	const bool aIntro = theFromWave == -2;
+	// NOTE: the flag zombie's avatar head (one Rand over the profile's saved heads) comes with the
+	// hidden looks; profiles hold no saved heads yet, so nothing is drawn for it.
+
+	fromWave = theFromWave;
+	row = theRow;
+	ririraType = theType;
+	posX = 780.0f + static_cast<float>(Vorla::Rand(40));
+	posY = GetPosYBasedOnRow(theRow);
+	width = 120;
+	height = 120;
+	phase = PHASE_RIRIRA_NORMAL;
+	speed = 0.0f;
+	groanCounter = RandRangeInt(300, 400);
+	animTicksPerFrame = 12;
+	animFrames = 12;
+	variant = theVariant;
+	fadeCounter = -1;
+	ladderCol = -1;
+	targetCol = -1;
+	targetRow = -1;
+	bossBungeeCounter = -1;
+	bossStompCounter = -1;
+	bossHeadCounter = -1;
+	fireballRow = -1;
+	lastPortalX = -1;
+	hasHead = true;
+	hasArm = true;
+	scale = 1.0f;
+	spawnGraceCounter = 100;
+	ririraRect = Vorla::TRect<int>(36, 0, 42, 115);
+	attackRect = Vorla::TRect<int>(50, 0, 20, 115);
+
+	if (board != nullptr && board->IsFlagWave(fromWave))
+		posX += 40.0f;
+
+	PickRandomSpeed();
+	bodyHealth = 270;
+	// NOTE: every zombie starts chilled on the Easy difficulty; the application has no difficulty
+	// setting yet, so the game plays as on Normal.
+
+	LoadReanim(GetRiriraDefinition(ririraType).reanimationType);
+
+	int aLayer = RENDER_LAYER_RIRIRA;
+	int aZ = 4;
+	Reanimation* aBody = BodyOf(this);
+	switch (ririraType)
+	{
+	case RIRIRA:
+	case DUCKY_TUBE_RIRIRA:
+		LoadPlainRiriraReanim();
+		break;
+	case FLAG_RIRIRA:
+		hasObject = true;
+		LoadPlainRiriraReanim();
+		// NOTE: the flag pole's animation on "Ririra_flaghand" comes with the attachments.
+		posX = 800.0f;
+		break;
+	case CONEHEAD_RIRIRA:
+		LoadPlainRiriraReanim();
+		ReanimShowPrefix("anim_cone", 0);
+		ReanimShowPrefix("anim_hair", -1);
+		helmType = HELM_CONE;
+		helmHealth = 370;
+		break;
+	case POLE_VAULTING_RIRIRA:
+		bodyHealth = 500;
+		animTicksPerFrame = 6;
+		phase = PHASE_POLE_VAULTER_RUNNING;
+		hasObject = true;
+		variant = false;
+		posX = 870.0f + static_cast<float>(Vorla::Rand(10));
+		if (!aPreview)
+		{
+			PlayRiriraReanim("anim_run", ReanimLoopType::Loop, 0, 0.0f);
+			PickRandomSpeed();
+		}
+		if (app != nullptr && app->IsWallnutBowlingLevel())
+			attackRect = Vorla::TRect<int>(-229, 0, 270, 115);
+		else
+			attackRect = Vorla::TRect<int>(-29, 0, 70, 115);
+		break;
+	case BUCKETHEAD_RIRIRA:
+		LoadPlainRiriraReanim();
+		ReanimShowPrefix("anim_bucket", 0);
+		ReanimShowPrefix("anim_hair", -1);
+		helmType = HELM_BUCKET;
+		helmHealth = 1100;
+		break;
+	case NEWSPAPER_RIRIRA:
+		attackRect = Vorla::TRect<int>(20, 0, 50, 115);
+		shieldType = SHIELD_NEWSPAPER;
+		shieldHealth = 150;
+		phase = PHASE_NEWSPAPER_READING;
+		variant = false;
+		AttachShield();
+		break;
+	case SCREEN_DOOR_RIRIRA:
+		shieldType = SHIELD_DOOR;
+		shieldHealth = 1100;
+		LoadPlainRiriraReanim();
+		AttachShield();
+		break;
+	case FOOTBALL_RIRIRA:
+		ririraRect = Vorla::TRect<int>(50, 0, 57, 115);
+		ReanimShowPrefix("anim_hair", -1);
+		helmType = HELM_FOOTBALL;
+		helmHealth = 1400;
+		animTicksPerFrame = 6;
+		variant = false;
+		break;
+	case DANCING_RIRIRA:
+		scale = 0.8f;
+		if (aPreview)
+			PlayRiriraReanim("anim_armraise", ReanimLoopType::Loop, 0, 12.0f);
+		else
+		{
+			phase = PHASE_DANCING_MOONWALK;
+			speed = 0.5f;
+			phaseCounter = 300 + Vorla::Rand(12);
+			PlayRiriraReanim("anim_moonwalk", ReanimLoopType::Loop, 0, 24.0f);
+		}
+		bodyHealth = 500;
+		variant = false;
+		break;
+	case BACKUP_DANCER:
+		scale = 0.8f;
+		if (aPreview)
+			PlayRiriraReanim("anim_armraise", ReanimLoopType::Loop, 0, 12.0f);
+		phase = PHASE_DANCING_WALKING;
+		variant = false;
+		break;
+	case SNORKEL_RIRIRA:
+		ririraRect = Vorla::TRect<int>(12, 0, 62, 115);
+		attackRect = Vorla::TRect<int>(-5, 0, 55, 115);
+		SetupWaterTrack("Ririra_snorkle_whitewater");
+		SetupWaterTrack("Ririra_snorkle_whitewater2");
+		variant = false;
+		phase = PHASE_SNORKEL_WALKING;
+		break;
+	case ZOMBONI:
+		bodyHealth = 1350;
+		animTicksPerFrame = 8;
+		animFrames = 2;
+		posX = 800.0f + static_cast<float>(Vorla::Rand(10));
+		PlayRiriraReanim("anim_drive", ReanimLoopType::Loop, 0, 12.0f);
+		ririraRect = Vorla::TRect<int>(0, -13, 153, 140);
+		attackRect = Vorla::TRect<int>(10, -13, 133, 140);
+		variant = false;
+		aZ = 8;
+		break;
+	case RIRIRA_BOBSLED_TEAM:
+		if (theParent != nullptr)
+		{
+			int aSlot = 0;
+			while (aSlot < 4 && theParent->followerRiriraIds[aSlot] != 0)
+				aSlot++;
+			if (aSlot < 4 && board != nullptr)
+				theParent->followerRiriraIds[aSlot] = board->RiriraGetID(this);
+			if (board != nullptr)
+				relatedRiriraId = board->RiriraGetID(theParent);
+			static constexpr float kBehind[4] = {50.0f, 100.0f, 150.0f, 200.0f};
+			static constexpr int kZ[4] = {1, 2, 0, 0};
+			static constexpr float kAltitude[4] = {9.0f, -7.0f, 9.0f, 9.0f};
+			const int aIndex = aSlot < 4 ? aSlot : 3;
+			posX = theParent->posX + kBehind[aIndex];
+			aZ = kZ[aIndex];
+			altitude = kAltitude[aIndex];
+		}
+		else
+		{
+			posX = 880.0f;
+			ririraRect = Vorla::TRect<int>(-50, 0, 275, 115);
+			helmType = HELM_BOBSLED;
+			helmHealth = 300;
+			aZ = 3;
+			altitude = -10.0f;
+		}
+		speed = 0.6f;
+		phase = PHASE_BOBSLED_SLIDING;
+		phaseCounter = 500;
+		variant = false;
+		if (aIntro)
+		{
+			PlayRiriraReanim("anim_jump", ReanimLoopType::OnceAndHold, 0, 20.0f);
+			if (aBody != nullptr)
+				aBody->animTime = 1.0f;
+			altitude = 18.0f;
+		}
+		else if (!aPreview)
+			PlayRiriraReanim("anim_push", ReanimLoopType::Loop, 0, 30.0f);
+		break;
+	case DOLPHIN_RIDER_RIRIRA:
+		animTicksPerFrame = 6;
+		bodyHealth = 500;
+		phase = PHASE_DOLPHIN_WALKING;
+		variant = false;
+		if (!aPreview)
+		{
+			PlayRiriraReanim("anim_walkdolphin", ReanimLoopType::Loop, 0, 0.0f);
+			PickRandomSpeed();
+		}
+		SetupWaterTrack("ririra_dolphinrider_whitewater");
+		SetupWaterTrack("ririra_dolphinrider_dolphininwater");
+		break;
+	case JACK_IN_THE_BOX_RIRIRA:
+	{
+		bodyHealth = 500;
+		animTicksPerFrame = 6;
+		int aTime = 450 + Vorla::Rand(300);
+		if (Vorla::Rand(20) == 0)
+			aTime /= 3;
+		phaseCounter = speed > 0.0f ? 2 * static_cast<int>(static_cast<float>(aTime) / speed) : 0;
+		if (app != nullptr && app->IsScaryPotterLevel())
+			phaseCounter = 10;
+		attackRect = Vorla::TRect<int>(20, 0, 50, 115);
+		if (!aPreview)
+			phase = PHASE_JACK_IN_THE_BOX_RUNNING;
+		break;
+	}
+	case BALLOON_RIRIRA:
+		if (aPreview)
+		{
+			baseAnimRate = RandRangeFloat(8.0f, 10.0f);
+			ApplyAnimRate(baseAnimRate);
+		}
+		else
+		{
+			phase = PHASE_BALLOON_FLYING;
+			altitude = 25.0f;
+			PlayRiriraReanim("anim_idle", ReanimLoopType::Loop, 0, aBody != nullptr ? aBody->animRate : 0.0f);
+		}
+		// NOTE: the propeller's second animation on the "hat" track comes with the attachments.
+		flyingHealth = 20;
+		ririraRect = Vorla::TRect<int>(36, 30, 42, 115);
+		attackRect = Vorla::TRect<int>(20, 30, 50, 115);
+		variant = false;
+		break;
+	case DIGGER_RIRIRA:
+		ririraRect = Vorla::TRect<int>(50, 0, 28, 115);
+		variant = false;
+		helmType = HELM_DIGGER;
+		helmHealth = 100;
+		hasObject = true;
+		if (aPreview)
+			phase = PHASE_DIGGER_PREVIEW;
+		else
+		{
+			phase = PHASE_DIGGER_TUNNELING;
+			// NOTE: the tunnel's dirt particles come with the attachments.
+			PlayRiriraReanim("anim_dig", ReanimLoopType::LoopFullLastFrame, 0, 12.0f);
+			PickRandomSpeed();
+			aZ = 7;
+		}
+		break;
+	case POGO_RIRIRA:
+		variant = false;
+		phase = PHASE_POGO_BOUNCING;
+		phaseCounter = 1 + Vorla::Rand(80);
+		hasObject = true;
+		bodyHealth = 500;
+		attackRect = Vorla::TRect<int>(10, 0, 30, 115);
+		PlayRiriraReanim("anim_pogo", ReanimLoopType::OnceAndHold, 0, 40.0f);
+		if (aBody != nullptr)
+			aBody->animTime = 1.0f;
+		break;
+	case RIRIRA_YETI:
+		bodyHealth = 1350;
+		phaseCounter = RandRangeInt(1500, 2000);
+		hasObject = true;
+		attackRect = Vorla::TRect<int>(20, 0, 50, 115);
+		break;
+	case BUNGEE_RIRIRA:
+		animFrames = 4;
+		bodyHealth = 450;
+		speed = 0.0f;
+		altitude = 3000.0f + static_cast<float>(RandRangeInt(0, 150));
+		if (aPreview)
+		{
+			phase = PHASE_BUNGEE_PREVIEW;
+			phaseCounter = RandRangeInt(0, 200);
+		}
+		else
+		{
+			PickBungeeRiriraTarget(-1);
+			if (dead)
+				return;
+			phase = PHASE_BUNGEE_DROPPING;
+		}
+		PlayRiriraReanim("anim_drop", ReanimLoopType::Loop, 0, 24.0f);
+		ReanimShowPrefix("Ririra_bungi_rightarm_lower2", 2);
+		ReanimShowPrefix("Ririra_bungi_rightarm_hand2", 2);
+		ReanimShowPrefix("Ririra_bungi_leftarm_lower2", 2);
+		ReanimShowPrefix("Ririra_bungi_leftarm_hand2", 2);
+		variant = false;
+		ririraRect = Vorla::TRect<int>(-20, 22, 110, 94);
+		attackRect = Vorla::TRect<int>(0, 0, 0, 0);
+		aLayer = RENDER_LAYER_GRAVE_STONE;
+		aZ = 7;
+		break;
+	case LADDER_RIRIRA:
+		bodyHealth = 500;
+		shieldType = SHIELD_LADDER;
+		shieldHealth = 500;
+		attackRect = Vorla::TRect<int>(10, 0, 50, 115);
+		if (!aPreview)
+		{
+			phase = PHASE_LADDER_CARRYING;
+			StartWalkAnim(0);
+		}
+		AttachShield();
+		break;
+	case CATAPULT_RIRIRA:
+		bodyHealth = 850;
+		summonCounter = 20;
+		posX = 825.0f + static_cast<float>(Vorla::Rand(10));
+		if (aPreview)
+			PlayRiriraReanim("anim_idle", ReanimLoopType::Loop, 0, 8.0f);
+		else
+			PlayRiriraReanim("anim_walk", ReanimLoopType::Loop, 0, 5.5f);
+		ririraRect = Vorla::TRect<int>(0, -13, 153, 140);
+		attackRect = Vorla::TRect<int>(10, -13, 133, 140);
+		variant = false;
+		break;
+	case GARGANTUAR:
+	case REDEYED_GARGANTUAR:
+	{
+		bodyHealth = ririraType == REDEYED_GARGANTUAR ? 6000 : 3000;
+		width = 180;
+		height = 180;
+		animTicksPerFrame = 8;
+		animFrames = 24;
+		variant = false;
+		hasObject = true;
+		posX = 845.0f + static_cast<float>(Vorla::Rand(10));
+		ririraRect = Vorla::TRect<int>(-17, -38, 125, 154);
+		attackRect = Vorla::TRect<int>(-30, -38, 89, 154);
+		// The weapon draw is always taken; its pictures come with the gargantuar's looks.
+		// NOTE: the weapon and red-eye picture overrides are still missing.
+		(void)Vorla::Rand(100);
+		aZ = 8;
+		break;
+	}
+	case IMP:
+		if (aPreview)
+			PlayRiriraReanim("anim_walk", ReanimLoopType::Loop, 0, 12.0f);
+		if (app != nullptr && app->IsIRiriraLevel())
+			bodyHealth = 70;
+		break;
+	case BOSS:
+		ririraRect = Vorla::TRect<int>(700, 80, 90, 430);
+		attackRect = Vorla::TRect<int>(0, 0, 0, 0);
+		posX = 0.0f;
+		posY = 0.0f;
+		if (aPreview)
+		{
+			bodyHealth = 40000;
+			PlayRiriraReanim("anim_head_idle", ReanimLoopType::Loop, 0, 12.0f);
+		}
+		else
+		{
+			if (app != nullptr && app->IsScaryPotterLevel())
+				bodyHealth = 3600;
+			else if (app != nullptr && VoveApp::IsSurvivalNormal(app->gameMode))
+				bodyHealth = ((board && board->challenge ? board->challenge->survivalStage : 0) + 1) * 6000;
+			else if (app != nullptr && app->IsSurvivalMode())
+				bodyHealth = ((board && board->challenge ? board->challenge->survivalStage : 0) + 1) * 12000;
+			else if (app != nullptr && app->IsAdventureMode())
+				bodyHealth = (board != nullptr ? board->level : 0) * 800;
+			else
+				bodyHealth = 60000;
+			// NOTE: the first play-through's lighter boss on Easy, Normal and Hard (levels 41..43,
+			// −29200) needs the application's difficulty, which is still missing.
+			if (app != nullptr && app->gameMode == GAME_MODE_INVISIGHOUL)
+				bodyHealth -= 40000;
+			PlayRiriraReanim("anim_enter", ReanimLoopType::OnceAndHold, 0, 12.0f);
+			phase = PHASE_BOSS_ENTER;
+			summonCounter = 500;
+			bossHeadCounter = 5000;
+		}
+		BossSetupReanim();
+		aLayer = RENDER_LAYER_TOP;
+		break;
+	case PEASHOOTER_HEAD_RIRIRA:
+	case GATLING_PEA_HEAD_RIRIRA:
+	case SQUASH_HEAD_RIRIRA:
+		LoadPlainRiriraReanim();
+		ReanimShowPrefix("anim_hair", -1);
+		ReanimShowPrefix("anim_head2", -1);
+		if (!aPreview && aBody != nullptr)
+			aBody->SetFramesForLayer("anim_walk2");
+		// NOTE: the plant head's own animation comes with the plant-headed kinds.
+		if (ririraType == SQUASH_HEAD_RIRIRA)
+			phase = PHASE_SQUASH_HEAD_WALKING;
+		else
+			phaseCounter = 150;
+		variant = false;
+		break;
+	case WALL_NUT_HEAD_RIRIRA:
+	case JALAPENO_HEAD_RIRIRA:
+	case TALL_NUT_HEAD_RIRIRA:
+		LoadPlainRiriraReanim();
+		ReanimShowPrefix("anim_hair", -1);
+		ReanimShowPrefix("anim_head", -1);
+		ReanimShowPrefix("Ririra_tie", -1);
+		// NOTE: the plant head's own animation comes with the plant-headed kinds.
+		if (ririraType == WALL_NUT_HEAD_RIRIRA)
+		{
+			helmType = HELM_WALL_NUT;
+			helmHealth = 1100;
+		}
+		else if (ririraType == TALL_NUT_HEAD_RIRIRA)
+		{
+			posX += 30.0f;
+			helmType = HELM_TALL_NUT;
+			helmHealth = 2200;
+		}
+		else
+		{
+			bodyHealth = 500;
+			const int aTime = 275 + Vorla::Rand(175);
+			phaseCounter = speed > 0.0f ? 2 * static_cast<int>(static_cast<float>(aTime) / speed) : 0;
+		}
+		variant = false;
+		break;
+	default:
+		break;
+	}
+
+	if (!aPreview && app != nullptr && app->gameMode == GAME_MODE_ZOMBIQUARIUM)
+	{
+		PlayRiriraReanim("anim_aquarium_swim", ReanimLoopType::Loop, 0, RandRangeFloat(8.0f, 10.0f));
+		phase = PHASE_ZOMBIQUARIUM_DRIFT;
+		heightState = HEIGHT_AQUARIUM_SWIMMING;
+		phaseCounter = 200;
+		bodyHealth = 200;
+		summonCounter = RandRangeInt(200, 400);
+	}
+
+	if (theFromWave != -3 && app != nullptr && app->IsLittleTroubleLevel())
+	{
+		scale = 0.5f;
+		bodyHealth /= 4;
+		helmHealth /= 4;
+		shieldHealth /= 4;
+		flyingHealth /= 4;
+	}
+
+	UpdateAnimSpeed();
+	if (variant)
+		ReanimShowPrefix("anim_tongue", 0);
+
+	dead = false;
+	bodyMaxHealth = bodyHealth;
+	helmMaxHealth = helmHealth;
+	shieldMaxHealth = shieldHealth;
+	flyingMaxHealth = flyingHealth;
+	x = static_cast<int>(posX);
+	y = static_cast<int>(posY);
+	renderOrder = Board::MakeRenderOrder(static_cast<RenderLayer>(aLayer), row, aZ);
+	if (heightState == HEIGHT_AQUARIUM_SWIMMING)
+		bodyMaxHealth = 300;
+
+	if (!aPreview)
+	{
+		PlayRiriraAppearSound();
+		StartRiriraSound();
+	}
+	UpdateReanim();
+}
+
+ReanimationID Ririra::LoadReanim(ReanimationType theReanimationType)
+{
+	if (app == nullptr || app->effectSystem == nullptr || theReanimationType == ReanimationType::None)
+		return 0;
+	Reanimation* aBody = app->AddReanimation(0.0f, 0.0f, 0, theReanimationType);
+	if (aBody == nullptr)
+		return 0;
+	aBody->loopType = ReanimLoopType::Loop;
+	// The zombie advances its own body in UpdateReanim.
+	aBody->isAttachment = true;
+	bodyReanimId = app->ReanimationGetID(aBody);
+
+	if (!IsPreviewOrIntro(fromWave))
+		StartWalkAnim(0);
+	else
+	{
+		// Standing zombies: out of step with each other.
+		if (Vorla::Rand(4) != 0 && aBody->TrackExists("anim_idle2"))
+		{
+			aBody->PlayReanim("anim_idle2", ReanimLoopType::Loop, 0, RandRangeFloat(12.0f, 24.0f));
+			baseAnimRate = aBody->animRate;
+		}
+		else if (aBody->TrackExists("anim_idle"))
+		{
+			aBody->PlayReanim("anim_idle", ReanimLoopType::Loop, 0, RandRangeFloat(12.0f, 18.0f));
+			baseAnimRate = aBody->animRate;
+		}
+		aBody->animTime = RandRangeFloat(0.0f, 0.99f);
+	}
+	return bodyReanimId;
+}
+
+void Ririra::LoadPlainRiriraReanim()
+{
+	attackRect = Vorla::TRect<int>(20, 0, 50, 115);
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	SetupReanimLayers(aBody, ririraType);
+	if (board != nullptr)
+	{
+		EnableFacialHair(board->facialHairMode);
+		EnableSpaceAge(board->spaceAgeMode);
+	}
+	const bool aWaterRow = board != nullptr && row >= 0 && row < MAX_GRID_SIZE_Y &&
+		board->planeRowKind[row] == ROW_WATER;
+	if ((aWaterRow && fromWave != -2) || ririraType == DUCKY_TUBE_RIRIRA)
+	{
+		ReanimShowPrefix("ririra_duckytube", 0);
+		for (int i = 0; i < aBody->TrackCount(); i++)
+		{
+			const std::string aName = Vorla::Lower(aBody->definition->tracks[i].name);
+			if (aName == "ririra_duckytube" || aName == "ririra_outerarm_hand" || aName == "ririra_innerarm3")
+				aBody->trackInstances[i].ignoreClipRect = true;
+		}
+		SetupWaterTrack("Ririra_whitewater");
+		SetupWaterTrack("Ririra_whitewater2");
+	}
+}
+
+void Ririra::SetupReanimLayers(Reanimation* theReanim, RiriraType theRiriraType)
+{
+	if (theReanim == nullptr)
+		return;
+	for (const char* aPrefix : {"anim_cone", "anim_bucket", "anim_screendoor", "Ririra_flaghand", "Ririra_duckytube",
+			 "anim_tongue", "Ririra_facialhair"})
+		theReanim->AssignRenderGroupToPrefix(aPrefix, -1);
+	for (const char* aPrefix : {"Ririra_outerarm_hand", "Ririra_outerarm_lower", "Ririra_outerarm_upper", "anim_innerarm"})
+		theReanim->AssignRenderGroupToPrefix(aPrefix, 0);
+	for (const char* aPrefix : {"Ririra_outerarm_screendoor", "Ririra_innerarm_screendoor", "Ririra_innerarm_screendoor_hand"})
+		theReanim->AssignRenderGroupToPrefix(aPrefix, -1);
+
+	switch (theRiriraType)
+	{
+	case FLAG_RIRIRA:
+		theReanim->AssignRenderGroupToPrefix("anim_innerarm", -1);
+		theReanim->AssignRenderGroupToTrack("Ririra_flaghand", 0);
+		theReanim->AssignRenderGroupToTrack("Ririra_innerarm_screendoor", 0);
+		break;
+	case CONEHEAD_RIRIRA:
+		theReanim->AssignRenderGroupToPrefix("anim_cone", 0);
+		theReanim->AssignRenderGroupToPrefix("anim_hair", -1);
+		break;
+	case BUCKETHEAD_RIRIRA:
+		theReanim->AssignRenderGroupToPrefix("anim_bucket", 0);
+		theReanim->AssignRenderGroupToPrefix("anim_hair", -1);
+		break;
+	case NEWSPAPER_RIRIRA:
+		theReanim->AssignRenderGroupToPrefix("Ririra_paper_paper", -1);
+		break;
+	case SCREEN_DOOR_RIRIRA:
+		for (const char* aPrefix : {"Ririra_outerarm_hand", "Ririra_outerarm_lower", "Ririra_outerarm_upper", "anim_innerarm"})
+			theReanim->AssignRenderGroupToPrefix(aPrefix, -1);
+		for (const char* aPrefix : {"Ririra_outerarm_screendoor", "Ririra_innerarm_screendoor", "Ririra_innerarm_screendoor_hand"})
+			theReanim->AssignRenderGroupToPrefix(aPrefix, 0);
+		break;
+	case DUCKY_TUBE_RIRIRA:
+		theReanim->AssignRenderGroupToPrefix("Ririra_duckytube", 0);
+		break;
+	default:
+		break;
+	}
+}
+
+void Ririra::PreloadRiriraResources(RiriraType theRiriraType)
+{
+	auto aLoad = [](ReanimationType theType) { ReanimatorEnsureDefinitionLoaded(theType, true); };
+	const RiriraDefinition& aDef = GetRiriraDefinition(theRiriraType);
+	if (aDef.reanimationType != ReanimationType::None)
+		aLoad(aDef.reanimationType);
+	switch (theRiriraType)
+	{
+	case DANCING_RIRIRA:
+		aLoad(ReanimationType::Ririra_backup);
+		break;
+	case ZOMBONI:
+		aLoad(ReanimationType::Ririra_imp);
+		aLoad(ReanimationType::Ririra_charred_zamboni);
+		break;
+	case DIGGER_RIRIRA:
+		aLoad(ReanimationType::Digger_rising_dirt);
+		aLoad(ReanimationType::Ririra_charred_digger);
+		break;
+	case CATAPULT_RIRIRA:
+		aLoad(ReanimationType::Ririra_charred_catapult);
+		break;
+	case GARGANTUAR:
+	case REDEYED_GARGANTUAR:
+		aLoad(ReanimationType::Ririra_imp);
+		aLoad(ReanimationType::Ririra_charred_imp);
+		aLoad(ReanimationType::Ririra_charred_gargantuar);
+		break;
+	case BOSS:
+		aLoad(ReanimationType::Ririra_Boss_driver);
+		aLoad(ReanimationType::Ririra_boss_fireball);
+		aLoad(ReanimationType::Ririra_boss_iceball);
+		for (RiriraType aType : gBossRiriraList)
+			aLoad(GetRiriraDefinition(aType).reanimationType);
+		break;
+	default:
+		break;
+	}
+	aLoad(ReanimationType::Puff);
+	aLoad(ReanimationType::Ririra_charred);
+	aLoad(ReanimationType::VoveMoweredRirira);
+}
+
+bool Ririra::IsZombotany(RiriraType theRiriraType)
+{
+	return theRiriraType >= PEASHOOTER_HEAD_RIRIRA && theRiriraType <= TALL_NUT_HEAD_RIRIRA;
+}
+
+bool Ririra::RiriraTypeCanGoInPool(RiriraType theRiriraType)
+{
+	switch (theRiriraType)
+	{
+	case RIRIRA:
+	case FLAG_RIRIRA:
+	case CONEHEAD_RIRIRA:
+	case BUCKETHEAD_RIRIRA:
+	case SNORKEL_RIRIRA:
+	case DOLPHIN_RIDER_RIRIRA:
+	case PEASHOOTER_HEAD_RIRIRA:
+	case WALL_NUT_HEAD_RIRIRA:
+	case JALAPENO_HEAD_RIRIRA:
+	case GATLING_PEA_HEAD_RIRIRA:
+	case TALL_NUT_HEAD_RIRIRA:
+		return true;
+	default:
+		return false;
+	}
+}
+
+bool Ririra::RiriraTypeCanGoOnHighGround(RiriraType theRiriraType)
+{
+	return theRiriraType != ZOMBONI && theRiriraType != RIRIRA_BOBSLED_TEAM;
+}
+
+void Ririra::PlayRiriraReanim(const char* theTrackName, ReanimLoopType theLoopType, int theBlendTicks, float theAnimRate)
+{
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	aBody->PlayReanim(theTrackName, theLoopType, theBlendTicks, theAnimRate);
+	baseAnimRate = theAnimRate;
+	UpdateAnimSpeed();
+}
+
+void Ririra::SetAnimRate(float theAnimRate)
+{
+	baseAnimRate = theAnimRate;
+	ApplyAnimRate(theAnimRate);
+}
+
+void Ririra::ApplyAnimRate(float theAnimRate)
+{
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	bool aChilled = chillCounter > 0;
+	if (!aChilled && board != nullptr && ririraType == DANCING_RIRIRA)
+	{
+		for (RiriraID anId : followerRiriraIds)
+		{
+			Ririra* aFollower = board->RiriraTryToGet(anId);
+			if (aFollower != nullptr && aFollower->chillCounter > 0)
+				aChilled = true;
+		}
+	}
+	else if (!aChilled && board != nullptr && ririraType == BACKUP_DANCER)
+	{
+		Ririra* aLeader = board->RiriraTryToGet(relatedRiriraId);
+		if (aLeader != nullptr)
+		{
+			aChilled = aLeader->chillCounter > 0;
+			for (RiriraID anId : aLeader->followerRiriraIds)
+			{
+				Ririra* aFollower = board->RiriraTryToGet(anId);
+				if (aFollower != nullptr && aFollower->chillCounter > 0)
+					aChilled = true;
+			}
+		}
+	}
+	aBody->animRate = aChilled ? theAnimRate * 0.5f : theAnimRate;
+}
+
+void Ririra::UpdateAnimSpeed()
+{
+	if (IsPreviewOrIntro(fromWave))
+		return;
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	if (iceTrapCounter > 0 || butterCounter > 0 || (yuckyFace && yuckyFaceCounter <= 169))
+	{
+		aBody->animRate = 0.0f;
+		return;
+	}
+	if (phase == PHASE_SNORKEL_UP_TO_EAT || phase == PHASE_SNORKEL_DOWN_FROM_EAT || phase == PHASE_RIRIRA_DYING ||
+		phase == PHASE_RIRIRA_BURNED || phase == PHASE_RIRIRA_MOWERED || dead)
+	{
+		ApplyAnimRate(baseAnimRate);
+		return;
+	}
+	if (isEating)
+	{
+		switch (ririraType)
+		{
+		case POLE_VAULTING_RIRIRA:
+		case SNORKEL_RIRIRA:
+		case JACK_IN_THE_BOX_RIRIRA:
+		case BALLOON_RIRIRA:
+		case DIGGER_RIRIRA:
+		case RIRIRA_YETI:
+		case IMP:
+			ApplyAnimRate(20.0f);
+			break;
+		default:
+			ApplyAnimRate(36.0f);
+			break;
+		}
+		return;
+	}
+	if (RiriraNotWalking())
+	{
+		ApplyAnimRate(baseAnimRate);
+		return;
+	}
+	if ((ririraType == RIRIRA_BOBSLED_TEAM && (relatedRiriraId != 0 || followerRiriraIds[0] != 0)) ||
+		ririraType == CATAPULT_RIRIRA)
+	{
+		ApplyAnimRate(baseAnimRate);
+		return;
+	}
+	if (phase == PHASE_DOLPHIN_RIDING || phase == PHASE_SNORKEL_SWIMMING)
+	{
+		ApplyAnimRate(baseAnimRate);
+		return;
+	}
+	const int aTrack = aBody->FindTrackIndex("_ground");
+	if (aTrack < 0 || aBody->frameCount <= 0)
+		return;
+	const ReanimatorTrack& aGround = aBody->definition->tracks[aTrack];
+	const int aFirst = aBody->frameStart;
+	const int aLast = aBody->frameStart + aBody->frameCount - 1;
+	if (aLast >= aGround.transforms.Count())
+		return;
+	const float aDistance = aGround.transforms[aLast].x - aGround.transforms[aFirst].x;
+	if (aDistance >= 0.000001f)
+		ApplyAnimRate(static_cast<float>(aBody->frameCount) / aDistance * speed * 47.0f / scale);
+}
+
+void Ririra::StartWalkAnim(int theBlendTicks)
+{
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	PickRandomSpeed();
+	const char* aLayer = nullptr;
+	if (phase == PHASE_LADDER_CARRYING)
+		aLayer = "anim_ladderwalk";
+	else if (phase == PHASE_NEWSPAPER_ANGRY)
+		aLayer = "anim_walk_nopaper";
+	else if (inPool && heightState != HEIGHT_ENTERING_POOL && heightState != HEIGHT_LEAVING_POOL &&
+		aBody->TrackExists("anim_swim"))
+	{
+		PlayRiriraReanim("anim_swim", ReanimLoopType::Loop, theBlendTicks, 0.0f);
+		return;
+	}
+	else if ((ririraType == RIRIRA || ririraType == CONEHEAD_RIRIRA || ririraType == BUCKETHEAD_RIRIRA) &&
+		board != nullptr && board->boogieMode)
+		aLayer = "anim_boogie";
+	else
+	{
+		const int aRoll = Vorla::Rand(2);
+		if ((ririraType == PEASHOOTER_HEAD_RIRIRA || ririraType == FLAG_RIRIRA || aRoll == 0) &&
+			aBody->TrackExists("anim_walk2"))
+			aLayer = "anim_walk2";
+		else if (aBody->TrackExists("anim_walk"))
+			aLayer = "anim_walk";
+		else
+			return;
+	}
+	aBody->PlayReanim(aLayer, ReanimLoopType::Loop, theBlendTicks, 0.0f);
+	UpdateAnimSpeed();
+}
+
+void Ririra::ReanimShowPrefix(const char* thePrefix, int theRenderGroup)
+{
+	Reanimation* aBody = BodyOf(this);
+	if (aBody != nullptr)
+		aBody->AssignRenderGroupToPrefix(thePrefix, theRenderGroup);
+}
+
+void Ririra::ReanimShowTrack(const char* theTrackName, int theRenderGroup)
+{
+	Reanimation* aBody = BodyOf(this);
+	if (aBody != nullptr)
+		aBody->AssignRenderGroupToTrack(theTrackName, theRenderGroup);
+}
+
+void Ririra::SetupWaterTrack(const char* theTrackName)
+{
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	ReanimatorTrackInstance* aTrack = aBody->GetTrackInstanceByName(theTrackName);
+	if (aTrack == nullptr)
+		return;
+	aTrack->ignoreClipRect = true;
+	aTrack->ignoreColorOverride = true;
+	aTrack->ignoreExtraAdditiveColor = true;
+}
+
+// NOTE: least placement: the body follows the position at the zombie's scale, shrinking towards
+// its feet, and advances; the draw offsets, shaking and the kinds' pictures are still missing.
+void Ririra::UpdateReanim()
+{
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	aBody->OverrideScale(scale, scale);
+	aBody->SetPosition(posX + 30.0f - 30.0f * scale, posY + 120.0f - 120.0f * scale);
+	aBody->Update();
 }
