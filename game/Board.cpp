@@ -6,14 +6,19 @@
 #include "effects/EffectSystem.h"
 #include "effects/TarvDebug.h"
 #include "effects/TarvFoley.h"
+#include "framework/Image.h"
 #include "framework/MTRand.h"
 #include "framework/platform/Clock.h"
 #include "game/Challenge.h"
 #include "game/CursorObject.h"
 #include "game/CutScene.h"
+#include "game/MessageWidget.h"
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
+#include "game/Resources.h"
+#include "game/widget/GameButton.h"
+#include "game/widget/ToolTipWidget.h"
 
 bool gShownMoreSunTutorial = false;
 
@@ -57,13 +62,57 @@ Board::Board(VoveApp* theApp) : app(theApp)
 	flowerDropMode = app->flowerDropMode;
 	altGroanMode = app->altGroanMode;
 
-	// NOTE: the tool tip and the advice text are made here once their widgets exist.
+	toolTip = new ToolTipWidget();
+	advice = new MessageWidget(app);
 	challenge = new Challenge();
 	mClip = false;
-	// NOTE: the menu, second and speed-up buttons are made here once the game buttons exist.
+	MakeButtons();
+	firstPlainRiriraSwapped = false;
+}
+
+static int ImageWidth(Vorla::Image* theImage)
+{
+	return theImage != nullptr ? theImage->mWidth : 0;
+}
+
+// The menu button, the speed-up button and, by mode, the second button.
+void Board::MakeButtons()
+{
+	menuButton = new GameButton(0);
+	menuButton->drawStoneButton = true;
 	storeButton = nullptr;
 	ignoreMouseUp = false;
-	firstPlainRiriraSwapped = false;
+	fastButton = new GameButton(2);
+	fastButton->Resize(720, 28, ImageWidth(Vorla::IMAGE_FASTBUTTON), 46);
+
+	GameMode aMode = app->gameMode;
+	if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM)
+	{
+		menuButton->SetLabel("[MAIN_MENU_BUTTON]");
+		menuButton->Resize(628, -10, 163, 46);
+		storeButton = new GameButton(1);
+		storeButton->buttonImage = Vorla::IMAGE_ZENSHOPBUTTON;
+		storeButton->overImage = Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT;
+		storeButton->downImage = Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT;
+		storeButton->Resize(678, 33, ImageWidth(Vorla::IMAGE_ZENSHOPBUTTON), 40);
+	}
+	else
+	{
+		menuButton->SetLabel("[MENU_BUTTON]");
+		menuButton->Resize(681, -10, 117, 46);
+	}
+	if (aMode == GAME_MODE_LAST_STAND)
+	{
+		storeButton = new GameButton(1);
+		storeButton->drawStoneButton = true;
+		storeButton->hidden = true;
+		storeButton->SetDisabled(true);
+	}
+	if (aMode == GAME_MODE_UPSELL)
+	{
+		menuButton->SetLabel("[MAIN_MENU_BUTTON]");
+		menuButton->Resize(628, -10, 163, 46);
+	}
 }
 
 // Column by column, row by row: the cell kind, then the look and the two offsets, three draws
@@ -88,17 +137,21 @@ Board::~Board()
 {
 	if (!disposed)
 		DisposeBoard();
-	// NOTE: the advice text is cleared and deleted here once it exists.
+	advice->ClearReanim();
+	delete advice;
 	delete cursorObject;
 	delete cursorPreview;
 	delete seedBank;
-	// NOTE: the menu, second and speed-up buttons are deleted here once they exist.
+	delete menuButton;
+	delete storeButton;
+	delete fastButton;
 	zombies.DataArrayDispose();
 	plants.DataArrayDispose();
 	projectiles.DataArrayDispose();
 	coins.DataArrayDispose();
 	voveMowers.DataArrayDispose();
 	gridItems.DataArrayDispose();
+	delete toolTip;
 	delete cutScene;
 	delete challenge;
 }

@@ -295,6 +295,29 @@ bool GetCircleRectOverlap(int theCircleX, int theCircleY, int theRadius, const V
 // Lower render order first; at equal orders the lower object address first.
 bool RenderItemSortFunc(const RenderItem& theItem1, const RenderItem& theItem2);
 
+// The walk of the board's update over one pool: every live object whose dead flag is clear, by
+// slot index. The used extent is read again after each call, so an object added during the walk
+// in a higher slot is updated in the same pass and one in a lower freed slot at the next; one
+// that died during the walk is skipped when reached.
+template <typename T, typename Fn> void BoardUpdatePool(DataArray<T>& thePool, Fn theUpdate)
+{
+	for (uint32_t i = 0; i < thePool.maxUsedCount; i++)
+	{
+		if (thePool.ids[i] > 0xFFFF && !thePool.block[i].dead)
+			theUpdate(thePool.block[i]);
+	}
+}
+
+// Frees every live slot of the pool whose object is dead; its id goes stale at once.
+template <typename T> void BoardFreeDeadObjects(DataArray<T>& thePool)
+{
+	for (uint32_t i = 0; i < thePool.maxUsedCount; i++)
+	{
+		if (thePool.ids[i] > 0xFFFF && thePool.block[i].dead)
+			thePool.DataArrayFree(&thePool.block[i]);
+	}
+}
+
 class Board : public Vorla::Widget, public Vorla::ButtonListener
 {
 public:
@@ -466,6 +489,7 @@ public:
 	void ResetFPSStats();
 	// Fills the cell kind, look, offset and fog tables (construction step).
 	void InitCellTables();
+	void MakeButtons();
 
 	// ---- Update loop (BoardUpdate.cpp) ----
 	void Update() override;
@@ -473,6 +497,13 @@ public:
 	void UpdateGameObjects();
 	void ProcessDeleteQueue();
 	void UpdateLayers();
+	// Pieces of Update and UpdateGame, in their order there.
+	bool IsCrazyZuzoPresent();
+	void UpdateButtons();
+	void UpdateShake();
+	void UpdatePoolWater();
+	void UpdateFogPosition();
+	void StartFirstPlayTutorial();
 
 	// ---- Render list and drawing (BoardDraw.cpp) ----
 	static int MakeRenderOrder(RenderLayer theRenderLayer, int theRow, int theLayerOffset);

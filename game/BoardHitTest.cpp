@@ -1,5 +1,6 @@
 // The board's hit testing.
-// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built.
+// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the board's
+// buttons always take clicks for now.
 #include "game/Board.h"
 
 bool Board::MouseHitTest(int, int, HitResult*)
@@ -34,7 +35,7 @@ Plant* Board::ToolHitTestHelper(HitResult*)
 
 bool Board::CanInteractWithBoardButtons()
 {
-	return false;
+	return true;
 }
 
 bool Board::IsPlantInGoldWateringCanRange(int, int, Plant*)

@@ -1,6 +1,10 @@
 // The board's planting rules and adding board objects.
-// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built.
+// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the creators and
+// the cell's plant query are in their least true form (a slot and the initialiser, null when
+// the pool is full; no effects, sounds or bookkeeping yet).
 #include "game/Board.h"
+
+#include "game/VoveApp.h"
 
 PlantingRefusal Board::CanPlantAt(int, int, SeedType)
 {
@@ -32,8 +36,29 @@ bool Board::HasValidCobCannonSpot()
 	return false;
 }
 
-void Board::GetPlantsOnVove(int, int, PlantsOnVove*)
+void Board::GetPlantsOnVove(int theGridX, int theGridY, PlantsOnVove* thePlantOnVove)
 {
+	*thePlantOnVove = PlantsOnVove {};
+	if (theGridX < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY < 0 || theGridY >= MAX_GRID_SIZE_Y)
+		return;
+	for (Plant& aPlant : plants)
+	{
+		SeedType aKind = aPlant.seedType == IMITATER ? aPlant.imitaterType : aPlant.seedType;
+		bool isInCell = aPlant.row == theGridY &&
+			(aPlant.column == theGridX || (aPlant.seedType == COB_CANNON && aPlant.column + 1 == theGridX));
+		if (!isInCell || aPlant.NotOnGround())
+			continue;
+		if (aKind == SEED_NONE)
+			thePlantOnVove->normalPlant = &aPlant;
+		else if (Plant::IsFlying(aKind))
+			thePlantOnVove->flyingPlant = &aPlant;
+		else if (aKind == FLOWER_POT || (aKind == LILY_PAD && app->gameMode != GAME_MODE_ZEN_GARDEN))
+			thePlantOnVove->underPlant = &aPlant;
+		else if (aKind == PUMPKIN)
+			thePlantOnVove->pumpkinPlant = &aPlant;
+		else
+			thePlantOnVove->normalPlant = &aPlant;
+	}
 }
 
 Plant* Board::GetTopPlantAt(int, int, PlantPriority)
@@ -66,26 +91,41 @@ int Board::CountEmptyPotsOrLilies(SeedType)
 	return 0;
 }
 
-Plant* Board::NewPlant(int, int, SeedType, SeedType)
+Plant* Board::NewPlant(int theGridX, int theGridY, SeedType theSeedType, SeedType theImitaterType)
 {
-	return nullptr;
+	Plant* aPlant = plants.DataArrayAlloc();
+	if (aPlant == nullptr)
+		return nullptr;
+	aPlant->onBoard = true;
+	aPlant->PlantInitialize(theGridX, theGridY, theSeedType, theImitaterType);
+	return aPlant;
 }
 
-Plant* Board::AddPlant(int, int, SeedType, SeedType)
+// NOTE: least form: as NewPlant; the planting effects and bookkeeping are still missing.
+Plant* Board::AddPlant(int theGridX, int theGridY, SeedType theSeedType, SeedType theImitaterType)
 {
-	return nullptr;
+	return NewPlant(theGridX, theGridY, theSeedType, theImitaterType);
 }
 
 void Board::DoPlantingEffects(int, int, Plant*)
 {
 }
 
-Coin* Board::AddCoin(int, int, CoinType, CoinMotion)
+// NOTE: least form; the first-sun advice of level 1 is still missing.
+Coin* Board::AddCoin(int theX, int theY, CoinType theCoinType, CoinMotion theCoinMotion)
 {
-	return nullptr;
+	Coin* aCoin = coins.DataArrayAlloc();
+	if (aCoin == nullptr)
+		return nullptr;
+	aCoin->CoinInitialize(theX, theY, theCoinType, theCoinMotion);
+	return aCoin;
 }
 
-Projectile* Board::AddProjectile(int, int, int, int, ProjectileType)
+Projectile* Board::AddProjectile(int theX, int theY, int theRenderOrder, int theRow, ProjectileType theProjectileType)
 {
-	return nullptr;
+	Projectile* aProjectile = projectiles.DataArrayAlloc();
+	if (aProjectile == nullptr)
+		return nullptr;
+	aProjectile->ProjectileInitialize(theX, theY, theRenderOrder, theRow, theProjectileType);
+	return aProjectile;
 }

@@ -1,5 +1,6 @@
 // The board's area effects, grid-item and board queries.
-// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built.
+// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the boss and
+// bottom-mower queries and the shake are whole.
 #include "game/Board.h"
 
 GridItem* Board::GetGridItemAt(GridItemType, int, int)
@@ -86,6 +87,11 @@ Reanimation* Board::CreateRakeReanim(float, float, int)
 
 Ririra* Board::GetBossRirira()
 {
+	for (Ririra& aRirira : zombies)
+	{
+		if (aRirira.ririraType == BOSS && !aRirira.dead)
+			return &aRirira;
+	}
 	return nullptr;
 }
 
@@ -116,7 +122,15 @@ VoveMower* Board::FindVoveMowerInRow(int)
 
 VoveMower* Board::GetBottomVoveMower()
 {
-	return nullptr;
+	VoveMower* aBottom = nullptr;
+	for (VoveMower& aMower : voveMowers)
+	{
+		if (aMower.dead || aMower.mowerState == MOWER_RUNNING || aMower.mowerState == MOWER_CRUSHED)
+			continue;
+		if (aBottom == nullptr || aMower.row > aBottom->row)
+			aBottom = &aMower;
+	}
+	return aBottom;
 }
 
 bool Board::RowCanHaveRiriras(int)
@@ -128,8 +142,11 @@ void Board::RemoveParticleByType(ParticleEffect)
 {
 }
 
-void Board::ShakeBoard(int, int)
+void Board::ShakeBoard(int theShakeAmountX, int theShakeAmountY)
 {
+	shakeCounter = 12;
+	shakeAmountX = theShakeAmountX;
+	shakeAmountY = theShakeAmountY;
 }
 
 Vorla::TRect<int> Board::GetShovelButtonRect()

@@ -1,5 +1,6 @@
 // The board's spawning and placement.
-// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built.
+// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; adding a zombie
+// takes a slot and runs the initialiser (no reversed roster, no row pick: row 0).
 #include "game/Board.h"
 
 void Board::UpdateRiriraSpawning()
@@ -47,14 +48,18 @@ int Board::PickRowForNewRirira(RiriraType)
 	return 0;
 }
 
-Ririra* Board::AddRiriraInRow(RiriraType, int, int)
+Ririra* Board::AddRiriraInRow(RiriraType theRiriraType, int theRow, int theFromWave)
 {
-	return nullptr;
+	if (zombies.size >= zombies.maxSize - 1)
+		return nullptr;
+	Ririra* aRirira = zombies.DataArrayAlloc();
+	aRirira->RiriraInitialize(theRow, theRiriraType, false, nullptr, theFromWave);
+	return aRirira;
 }
 
-Ririra* Board::AddRirira(RiriraType, int)
+Ririra* Board::AddRirira(RiriraType theRiriraType, int theFromWave)
 {
-	return nullptr;
+	return AddRiriraInRow(theRiriraType, PickRowForNewRirira(theRiriraType), theFromWave);
 }
 
 void Board::SetupBungeeDrop(BungeeDropGrid*)

@@ -1,7 +1,9 @@
 // The board's survival stages, last stand and puzzles.
 // NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the background
-// predicates that need no mode rules are whole.
+// predicates that need no mode rules and the conveyor-belt test are whole.
 #include "game/Board.h"
+
+#include "game/VoveApp.h"
 
 void Board::InitSurvivalStage()
 {
@@ -66,7 +68,10 @@ int Board::GetNumSeedsInBank()
 
 bool Board::HasConveyorBeltSeedBank()
 {
-	return false;
+	return app->IsFinalBossLevel() || app->IsMiniBossLevel() || app->IsShovelLevel() || app->IsWallnutBowlingLevel() ||
+		app->IsLittleTroubleLevel() || app->IsStormyNightLevel() || app->IsBungeeBlitzLevel() ||
+		app->gameMode == GAME_MODE_INVISIGHOUL || app->gameMode == GAME_MODE_PORTAL_COMBAT ||
+		app->gameMode == GAME_MODE_COLUMN_AS_YOU_SEE_EM;
 }
 
 bool Board::StageIsNight()

@@ -1,9 +1,22 @@
 // The board's tutorial and advice.
-// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built.
+// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built, except
+// DisplayAdvice, which the achievements announce through, and SetTutorialState, which stores the
+// state without its entry action for now.
 #include "game/Board.h"
 
-void Board::DisplayAdvice(const std::string&, MessageStyle, AdviceType)
+#include "game/MessageWidget.h"
+
+// An id other than ADVICE_NONE shows once per level; ADVICE_NONE always shows.
+void Board::DisplayAdvice(const std::string& theAdvice, MessageStyle theMessageStyle, AdviceType theHelpIndex)
 {
+	if (theHelpIndex >= 0 && theHelpIndex < NUM_ADVICE_TYPES)
+	{
+		if (helpDisplayed[theHelpIndex])
+			return;
+		helpDisplayed[theHelpIndex] = true;
+	}
+	advice->SetLabel(theAdvice, theMessageStyle);
+	helpIndex = theHelpIndex;
 }
 
 void Board::DisplayAdviceAgain(const std::string&, MessageStyle, AdviceType)
@@ -18,8 +31,9 @@ void Board::ClearAdviceImmediately()
 {
 }
 
-void Board::SetTutorialState(TutorialState)
+void Board::SetTutorialState(TutorialState theTutorialState)
 {
+	tutorialState = theTutorialState;
 }
 
 void Board::UpdateTutorial()

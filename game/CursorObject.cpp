@@ -20,7 +20,7 @@ void CursorObject::Draw(Vorla::Graphics*)
 
 void CursorObject::Die()
 {
-	if (app != nullptr && reanimCursor != 0)
+	if (app != nullptr && app->effectSystem != nullptr && reanimCursor != 0)
 		app->RemoveReanimation(reanimCursor);
 	reanimCursor = 0;
 }

@@ -11,6 +11,7 @@ public:
 	void Update() {}
 	bool IsSurvivalRepick() { return false; }
 	bool ShouldRunUpsellBoard() { return false; }
+	bool IsInShovelTutorial() { return false; }
 	// Starts the intro of a freshly initialised board.
 	void StartLevelIntro();
 };

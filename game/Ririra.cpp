@@ -1,4 +1,5 @@
-// The zombie definition table and its lookup, and the preload of one zombie kind.
+// The zombie definition table and its lookup, the least zombie operations and the preload of
+// one zombie kind.
 #include "game/Ririra.h"
 
 constexpr RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {

@@ -18,4 +18,11 @@ public:
 	int PixelToGridY(int, int) { return -1; }
 
 	ZenGarden() = default;
+
+	// NOTE: least forms: the potted plants have no needs yet and no tutorial runs.
+	// Re-reads the clock and refreshes the daily needs of the potted plants.
+	void UpdatePlantNeeds() {}
+	bool PlantsNeedWater() { return false; }
+	// Starts the zen-garden tutorial on a zen-garden board just made.
+	void SetupForZenTutorial() {}
 };

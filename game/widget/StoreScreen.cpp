@@ -17,3 +17,8 @@ void StoreScreen::Update()
 	if (mResult == INT_MAX)
 		mResult = 0;
 }
+
+void StoreScreen::SetupForIntro(int theLine)
+{
+	pendingDialogue = theLine;
+}

@@ -12,8 +12,16 @@ class StoreScreen : public Vorla::Dialog
 {
 public:
 	VoveApp* app = nullptr;
+	// The player chose to visit the tree of wisdom after buying it; read by the openers.
+	bool goToTree = false;
+	// The line of Revid Zuzo's introduction the store opens with; -1 none.
+	// NOTE: least form; the introduction itself is not played yet.
+	int pendingDialogue = -1;
 
 	explicit StoreScreen(VoveApp* theApp);
+
+	// Prepares an introduction starting at theLine.
+	void SetupForIntro(int theLine);
 
 	void Update() override;
 };

@@ -39,6 +39,11 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_GHOULMASK_MAIN_BG", 800, 600, 1, 1 },
 	{ "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG", 800, 600, 1, 1 },
 
+	// The title screen's loader bar: the dirt is centred on the 800-pixel screen at x 240 and
+	// the grass grows over it to its full 314 pixels.
+	{ "IMAGE_LOADBAR_DIRT", 320, 40, 1, 1 },
+	{ "IMAGE_LOADBAR_GRASS", 314, 30, 1, 1 },
+
 	// The pool's caustic texture is sampled over 256 x 256 pixels.
 	{ "IMAGE_POOL_CAUSTIC_EFFECT", 256, 256, 1, 1 },
 

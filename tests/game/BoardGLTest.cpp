@@ -1,0 +1,225 @@
+// The board as the program runs it: the game started on the stand-in data set with its window,
+// a first-level profile, a new adventure level in play, the main loop on the manual clock with
+// the speed-up on, the pause dialog, and the board's removal.
+#include "game/VoveApp.h"
+
+#include "effects/Reanimator.h"
+#include "effects/TarvStringFile.h"
+#include "framework/Common.h"
+#include "framework/ResourceManager.h"
+#include "framework/Widget.h"
+#include "framework/WidgetManager.h"
+#include "game/Board.h"
+#include "game/Resources.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+#include "tests/support/AppTestKit.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+#include "tools/standin/StandIn.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
+										 "<t><x>1</x></t></track>";
+
+const std::string& StandInFolder()
+{
+	static const std::string kFolder = []
+	{
+		std::string aFolder = TARVON_STANDIN_DIR;
+		if (!fs::exists(fs::path(aFolder) / "main.pak"))
+		{
+			std::string anError;
+			fs::create_directories(aFolder);
+			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
+		}
+		return aFolder;
+	}();
+	return kFolder;
+}
+
+// Counts the frame steps and the board updates each one ran.
+class FrameCountingApp : public VoveApp
+{
+public:
+	std::vector<std::string> mArgs;
+	std::vector<char*> mArgv;
+	std::vector<int> mBoardUpdatesPerStep;
+
+	void SetCommandLine(const std::vector<std::string>& theArgs)
+	{
+		mArgs = theArgs;
+		mArgv.clear();
+		for (std::string& anArg : mArgs)
+			mArgv.push_back(anArg.data());
+		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
+	}
+	void UpdateFrames() override
+	{
+		const int aBefore = board != nullptr ? board->updateCount : 0;
+		VoveApp::UpdateFrames();
+		if (board != nullptr)
+			mBoardUpdatesPerStep.push_back(board->updateCount - aBefore);
+	}
+};
+
+// A widget of the tree that, in every game update, notes how many plants the board holds and
+// then kills a new one; the board's delete queue must have freed the last one before the next
+// update of the tree.
+class DeleteQueueProbe : public Vorla::Widget
+{
+public:
+	VoveApp* mApp = nullptr;
+	std::vector<uint32_t> mPlantCounts;
+
+	void Update() override
+	{
+		Vorla::Widget::Update();
+		Board* aBoard = mApp->board;
+		if (aBoard == nullptr)
+			return;
+		mPlantCounts.push_back(aBoard->plants.size);
+		Plant* aPlant = aBoard->NewPlant(0, 0, PEASHOOTER, SEED_NONE);
+		if (aPlant != nullptr)
+			aPlant->Die();
+	}
+};
+
+class BoardGLTest : public TempDirTest
+{
+protected:
+	BoardGLTest() :
+		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
+	{
+		fs::create_directories(mResDir);
+		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
+		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
+		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
+		mUI.mEchoToStderr = true;
+		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	}
+	~BoardGLTest() override
+	{
+		if (mApp != nullptr && mApp->mWidgetManager->HasWidget(&mProbe))
+			mApp->mWidgetManager->RemoveWidget(&mProbe);
+		mApp.reset();
+		SDL_Quit();
+	}
+
+	FrameCountingApp& StartApp()
+	{
+		mApp = std::make_unique<FrameCountingApp>();
+		gVoveApp = mApp.get();
+		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
+		mApp->Init();
+		EXPECT_FALSE(mApp->mShutdown);
+		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
+			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
+		// The string tables the loading thread would read.
+		TarvStringListLoad("Properties/VoveStrings.txt");
+		return *mApp;
+	}
+
+	// Main-loop steps until theCount game updates have run.
+	void RunUpdates(uint32_t theCount)
+	{
+		const uint32_t anEnd = mApp->mUpdateCount + theCount;
+		for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
+		{
+			mClock.Advance(5);
+			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
+		}
+	}
+
+	ManualClock mClock { 1000 };
+	LogCapture mLogs;
+	RecordingSystemUI mUI;
+	ScopedEnv mXdg;
+	std::string mResDir;
+	std::string mSaveDir;
+	DeleteQueueProbe mProbe;
+	std::unique_ptr<FrameCountingApp> mApp;
+};
+
+TEST_F(BoardGLTest, ALevelPlaysPausesResumesAndIsRemoved)
+{
+	FrameCountingApp& anApp = StartApp();
+	PlayerInfo* aPlayer = anApp.profileMgr->AddProfile("Ann");
+	ASSERT_NE(aPlayer, nullptr);
+	aPlayer->level = 1;
+	anApp.playerInfo = aPlayer;
+	anApp.PreNewGame(GAME_MODE_ADVENTURE, false);
+	ASSERT_NE(anApp.board, nullptr);
+	Board* aBoard = anApp.board;
+	EXPECT_TRUE(anApp.mWidgetManager->HasWidget(aBoard));
+	anApp.StartPlaying();
+	ASSERT_EQ(anApp.gameScene, APP_SCENE_PLAYING);
+
+	// With the speed-up on, every frame step runs two whole game updates, each freeing the dead
+	// objects before the widget tree (and the board in it) updates.
+	mProbe.mApp = &anApp;
+	anApp.mWidgetManager->AddWidget(&mProbe);
+	anApp.speedUp = true;
+	anApp.mBoardUpdatesPerStep.clear();
+	RunUpdates(20);
+	ASSERT_GE(anApp.mBoardUpdatesPerStep.size(), 5u);
+	for (int aCount : anApp.mBoardUpdatesPerStep)
+		EXPECT_EQ(aCount, 2);
+	ASSERT_GE(mProbe.mPlantCounts.size(), 10u);
+	for (uint32_t aCount : mProbe.mPlantCounts)
+		EXPECT_EQ(aCount, 0u);
+	anApp.mWidgetManager->RemoveWidget(&mProbe);
+	const int aMainBefore = aBoard->mainCounter;
+	EXPECT_GT(aMainBefore, 0);
+	EXPECT_EQ(aBoard->mainCounter, aBoard->effectCounter);
+
+	// The pause dialog stops the game clocks and the effects but not the board's update count.
+	anApp.speedUp = false;
+	ReanimatorEnsureDefinitionLoaded(ReanimationType::Ririra_paper, false);
+	Reanimation* aReanim = anApp.AddReanimation(100, 100, 0, ReanimationType::Ririra_paper);
+	ASSERT_NE(aReanim, nullptr);
+	RunUpdates(2);
+	anApp.DoPauseDialog();
+	ASSERT_NE(anApp.GetDialog(VOVE_DIALOG_PAUSE), nullptr);
+	EXPECT_TRUE(aBoard->paused);
+	const int anEffects = aBoard->effectCounter;
+	const int aMain = aBoard->mainCounter;
+	const int anUpdates = aBoard->updateCount;
+	const float anAnimTime = aReanim->animTime;
+	RunUpdates(10);
+	EXPECT_EQ(aBoard->effectCounter, anEffects);
+	EXPECT_EQ(aBoard->mainCounter, aMain);
+	EXPECT_EQ(aBoard->updateCount, anUpdates + 10);
+	EXPECT_EQ(aReanim->animTime, anAnimTime);
+
+	EXPECT_TRUE(anApp.KillDialog(VOVE_DIALOG_PAUSE));
+	EXPECT_FALSE(aBoard->paused);
+	RunUpdates(10);
+	EXPECT_EQ(aBoard->effectCounter, anEffects + 10);
+	EXPECT_EQ(aBoard->mainCounter, aMain + 10);
+	EXPECT_NE(aReanim->animTime, anAnimTime);
+
+	anApp.KillBoard();
+	EXPECT_EQ(anApp.board, nullptr);
+	RunUpdates(2);
+	anApp.Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest

@@ -1,0 +1,448 @@
+// The application's dialog hub without a window: when open dialogs pause the board, how closing
+// a dialog moves the focus, DoDialog's translation, replacement and focus, the router of dialog
+// buttons, the built-in texts of the hub's dialogs and the plain insertion of names and
+// addresses into texts that property files may replace.
+#include "tests/game/DialogHubFixture.h"
+
+#include "effects/TarvStringFile.h"
+#include "game/Plant.h"
+#include "game/Ririra.h"
+#include "game/VoveCommon.h"
+#include "game/widget/AlmanacDialog.h"
+#include "game/widget/GameSelector.h"
+#include "game/widget/SeedChooserScreen.h"
+#include "game/widget/VoveDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+using DialogHubPauseTest = DialogHubTest;
+
+TEST_F(DialogHubPauseTest, OpenDialogsPauseTheBoardUnlessTheyLeaveTheGameRunning)
+{
+	struct Case
+	{
+		const char* mName;
+		std::vector<int> mOpen;
+		GameMode mMode;
+		bool mPaused;
+	};
+	const Case kCases[] = {
+		{"a quit question", {13}, GAME_MODE_ADVENTURE, true},
+		{"the seed chooser's warning alone", {28}, GAME_MODE_ADVENTURE, false},
+		{"the Imitater choice alone", {49}, GAME_MODE_ADVENTURE, false},
+		{"the seed-slot offer alone", {50}, GAME_MODE_ADVENTURE, false},
+		{"a second dialog over the warning", {28, 13}, GAME_MODE_ADVENTURE, true},
+		{"the zen garden", {13}, GAME_MODE_ZEN_GARDEN, false},
+		{"the tree of wisdom", {13}, GAME_MODE_TREE_OF_WISDOM, false},
+		{"two dialogs in the zen garden", {13, 28}, GAME_MODE_ZEN_GARDEN, false},
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		App().gameMode = aCase.mMode;
+		Board* aBoard = AddBoard();
+		for (int anId : aCase.mOpen)
+			AddPlainDialog(anId);
+		EXPECT_EQ(aBoard->paused, aCase.mPaused);
+		EXPECT_EQ(App().NeedPauseGame(), aCase.mPaused);
+		for (int anId : aCase.mOpen)
+			App().KillDialog(anId);
+		EXPECT_FALSE(aBoard->paused);
+		RemoveBoard();
+	}
+}
+
+TEST_F(DialogHubPauseTest, ClosingTheDialogOverTheWarningResumesTheBoard)
+{
+	Board* aBoard = AddBoard();
+	AddPlainDialog(13);
+	AddPlainDialog(28);
+	ASSERT_TRUE(aBoard->paused);
+	EXPECT_TRUE(App().KillDialog(13));
+	EXPECT_FALSE(aBoard->paused);
+	EXPECT_EQ(OpenDialogs(), std::vector<int>{28});
+}
+
+TEST_F(DialogHubPauseTest, NeedPauseGameWithoutABoard)
+{
+	EXPECT_FALSE(App().NeedPauseGame());
+	AddPlainDialog(13);
+	EXPECT_TRUE(App().NeedPauseGame());
+}
+
+TEST_F(DialogHubPauseTest, CanPauseNowOnlyDuringPlainPlay)
+{
+	EXPECT_FALSE(App().CanPauseNow());
+	Board* aBoard = AddBoard();
+	ASSERT_TRUE(App().CanPauseNow());
+
+	SeedChooserScreen aChooser;
+	struct Case
+	{
+		const char* mName;
+		std::function<void()> mSet;
+		std::function<void()> mUndo;
+	};
+	const Case kCases[] = {
+		{"the seed chooser takes the mouse", [&] { App().seedChooserScreen = &aChooser; },
+			[&]
+			{
+				App().seedChooserScreen = nullptr;
+			}},
+		{"the level-end fade runs", [&] { aBoard->boardFadeOutCounter = 0; },
+			[&]
+			{
+				aBoard->boardFadeOutCounter = -1;
+			}},
+		{"Revid Zuzo is on", [&] { App().crazyZuzoPhase = ZUZO_PHASE_IDLE; },
+			[&]
+			{
+				App().crazyZuzoPhase = ZUZO_PHASE_OFF;
+			}},
+		{"the zen garden", [&] { App().gameMode = GAME_MODE_ZEN_GARDEN; },
+			[&]
+			{
+				App().gameMode = GAME_MODE_ADVENTURE;
+			}},
+		{"the tree of wisdom", [&] { App().gameMode = GAME_MODE_TREE_OF_WISDOM; },
+			[&]
+			{
+				App().gameMode = GAME_MODE_ADVENTURE;
+			}},
+		{"a dialog is open", [&] { AddPlainDialog(28); },
+			[&]
+			{
+				App().KillDialog(28);
+			}},
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		aCase.mSet();
+		EXPECT_FALSE(App().CanPauseNow());
+		aCase.mUndo();
+		EXPECT_TRUE(App().CanPauseNow());
+	}
+
+	// A seed chooser that has given up the mouse (the level plays on) lets the game pause.
+	aChooser.mMouseVisible = false;
+	App().seedChooserScreen = &aChooser;
+	EXPECT_TRUE(App().CanPauseNow());
+	App().seedChooserScreen = nullptr;
+}
+
+using DialogHubKillTest = DialogHubTest;
+
+TEST_F(DialogHubKillTest, KillingADialogThatIsNotOpenChangesNothing)
+{
+	Board* aBoard = AddBoard();
+	AddPlainDialog(13);
+	Vorla::Widget* aFocus = WM().mFocusWidget;
+	ASSERT_TRUE(aBoard->paused);
+	EXPECT_FALSE(App().KillDialog(99));
+	EXPECT_TRUE(aBoard->paused);
+	EXPECT_EQ(WM().mFocusWidget, aFocus);
+	EXPECT_EQ(OpenDialogs(), std::vector<int>{13});
+}
+
+TEST_F(DialogHubKillTest, TheLastDialogClosedGivesTheFocusToTheBoardElseTheMainMenu)
+{
+	GameSelector aMenu(&App());
+	App().gameSelector = &aMenu;
+	WM().AddWidget(&aMenu);
+
+	App().DoDialog(48, true, "", "", "", Vorla::DIALOG_MODE_NONE);
+	ASSERT_EQ(WM().mFocusWidget, App().GetDialog(48));
+	App().KillDialog(48);
+	EXPECT_EQ(WM().mFocusWidget, &aMenu);
+
+	WM().SetFocus(nullptr);
+	Board* aBoard = AddBoard();
+	App().DoDialog(48, true, "", "", "", Vorla::DIALOG_MODE_NONE);
+	App().DoDialog(13, true, "", "", "", Vorla::DIALOG_MODE_NONE);
+	App().KillDialog(13);
+	EXPECT_NE(WM().mFocusWidget, aBoard) << "a dialog is still open";
+	WM().SetFocus(nullptr);
+	App().KillDialog(48);
+	EXPECT_EQ(WM().mFocusWidget, aBoard);
+
+	WM().RemoveWidget(&aMenu);
+	App().gameSelector = nullptr;
+}
+
+TEST_F(DialogHubKillTest, DoDialogTranslatesReplacesAndFocusesOnlyWhenNothingHasTheFocus)
+{
+	App().SetString("HDR", "The Header");
+	App().SetString("BODY", "The Body");
+	Vorla::Dialog* aFirst = App().DoDialog(48, false, "[HDR]", "[BODY]", "plain", Vorla::DIALOG_MODE_NONE);
+	EXPECT_NE(dynamic_cast<VoveDialog*>(aFirst), nullptr);
+	EXPECT_EQ(aFirst->mHeader, "The Header");
+	EXPECT_EQ(aFirst->mLines, "The Body");
+	EXPECT_EQ(WM().mFocusWidget, aFirst);
+	EXPECT_EQ(App().mDialogList.size(), 1u);
+
+	std::vector<std::string> aLog;
+	LogWidget aFocus("F", &aLog);
+	WM().AddWidget(&aFocus);
+	WM().SetFocus(&aFocus);
+	Vorla::Dialog* aSecond = App().DoDialog(48, false, "again", "", "", Vorla::DIALOG_MODE_NONE);
+	EXPECT_NE(aSecond, aFirst);
+	EXPECT_EQ(App().GetDialog(48), aSecond);
+	EXPECT_EQ(App().mDialogList.size(), 1u);
+	EXPECT_EQ(aSecond->mHeader, "again");
+	EXPECT_EQ(WM().mFocusWidget, &aFocus);
+	WM().RemoveWidget(&aFocus);
+}
+
+TEST_F(DialogHubKillTest, NewDialogIsAGameDialogCentredOnTheScreen)
+{
+	Vorla::Dialog* aDialog = App().NewDialog(48, true, "Header", "Some lines", "", Vorla::DIALOG_MODE_NONE);
+	ASSERT_NE(dynamic_cast<VoveDialog*>(aDialog), nullptr);
+	EXPECT_EQ(aDialog->mX, (800 - aDialog->mWidth) / 2);
+	EXPECT_EQ(aDialog->mY, (600 - aDialog->mHeight) / 2);
+	delete aDialog;
+}
+
+TEST_F(DialogHubKillTest, FinishModelessDialogsClosesTheModelessOnes)
+{
+	for (int anId : {3, 13, 19, 22, 23, 48})
+		AddPlainDialog(anId, false);
+	App().FinishModelessDialogs();
+	EXPECT_EQ(OpenDialogs(), (std::vector<int>{13, 48}));
+}
+
+using DialogHubRouterTest = DialogHubTest;
+
+TEST_F(DialogHubRouterTest, PlainButtonsCloseTheirDialogAndOtherIdsAreIgnored)
+{
+	struct Case
+	{
+		int mButton;
+		std::vector<int> mLeft;
+	};
+	const Case kCases[] = {
+		{2019, {22, 48}},
+		{3022, {19, 48}},
+		{2048, {19, 22}},
+		{1999, {19, 22, 48}},
+		{4000, {19, 22, 48}},
+		{4019, {19, 22, 48}},
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mButton);
+		for (int anId : {19, 22, 48})
+			AddPlainDialog(anId);
+		App().ButtonDepress(aCase.mButton);
+		EXPECT_EQ(OpenDialogs(), aCase.mLeft);
+		EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_NONE);
+		for (int anId : {19, 22, 48})
+			App().KillDialog(anId);
+	}
+}
+
+TEST_F(DialogHubRouterTest, ThePauseDialogsButtonResumesThroughThePauseRules)
+{
+	Board* aBoard = AddBoard();
+	App().DoPauseDialog();
+	ASSERT_TRUE(aBoard->paused);
+	App().ButtonDepress(2019);
+	EXPECT_FALSE(aBoard->paused);
+	EXPECT_TRUE(OpenDialogs().empty());
+}
+
+TEST_F(DialogHubRouterTest, QuittingClosesTheQuestionAndAsksForTheClose)
+{
+	App().ConfirmQuit();
+	ASSERT_NE(App().GetDialog(13), nullptr);
+	App().ButtonDepress(2013);
+	EXPECT_EQ(App().GetDialog(13), nullptr);
+	EXPECT_TRUE(App().closeRequested);
+}
+
+TEST_F(DialogHubRouterTest, LeavingForTheMainMenuSavesAndDropsTheBoard)
+{
+	AddProfiles({"Ann"});
+	App().playerInfo = Profile("Ann");
+	App().playerInfo->coins = 77;
+	AddBoard();
+	App().boardOutcome = BOARD_OUTCOME_WON;
+	const std::string aSavedLevel = GetSavedGameName(GAME_MODE_ADVENTURE, int(App().playerInfo->profileId));
+	mTemp.Write("user/userdata/" + std::filesystem::path(aSavedLevel).filename().string(), "saved");
+	App().DoConfirmBackToMain();
+	App().ButtonDepress(2022);
+	EXPECT_EQ(App().GetDialog(22), nullptr);
+	EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_QUIT_TO_MENU);
+
+	EXPECT_EQ(App().board, nullptr);
+	EXPECT_NE(App().gameSelector, nullptr);
+	EXPECT_EQ(App().gameScene, APP_SCENE_GAME_SELECTOR);
+	// The outcome was set before the board went, so its saved level stays.
+	EXPECT_TRUE(std::filesystem::exists(aSavedLevel));
+
+	// The player's details went to the profile file.
+	PlayerInfo aRead;
+	aRead.profileId = App().playerInfo->profileId;
+	aRead.LoadDetails();
+	EXPECT_EQ(aRead.coins, 77);
+}
+
+TEST_F(DialogHubRouterTest, RestartingDropsTheBoardAndItsSavedLevelAndStartsAgain)
+{
+	AddProfiles({"Ann"});
+	App().playerInfo = Profile("Ann");
+	Board* aBoard = AddBoard();
+	aBoard->killedYeti = true;
+	const std::string aSavedLevel = GetSavedGameName(GAME_MODE_ADVENTURE, int(App().playerInfo->profileId));
+	mTemp.Write("user/userdata/" + std::filesystem::path(aSavedLevel).filename().string(), "saved");
+	AddPlainDialog(37);
+	AddPlainDialog(39);
+	App().ButtonDepress(2039);
+	EXPECT_TRUE(App().killedRiriraBeforeRestart);
+	EXPECT_TRUE(OpenDialogs().empty());
+	EXPECT_NE(App().board, nullptr);
+	EXPECT_NE(App().board, aBoard);
+	EXPECT_EQ(App().gameScene, APP_SCENE_LEVEL_INTRO);
+	EXPECT_FALSE(std::filesystem::exists(aSavedLevel));
+}
+
+using DialogHubMessageBoxTest = DialogHubTest;
+
+TEST_F(DialogHubMessageBoxTest, AMessageBoxClosedUnansweredCountsAsTheSecondButton)
+{
+	std::vector<std::string> aLog;
+	LogWidget aFocus("F", &aLog);
+	WM().AddWidget(&aFocus);
+	WM().SetFocus(&aFocus);
+	std::vector<Vorla::Widget*> aFocusSeen;
+	App().mOnUpdate = [&](uint32_t theUpdate)
+	{
+		aFocusSeen.push_back(WM().mFocusWidget);
+		if (theUpdate == 3)
+			App().KillDialog(48);
+	};
+	EXPECT_EQ(App().VoveMessageBox(48, "Header", "Lines", "[DIALOG_BUTTON_OK]", "[DIALOG_BUTTON_CANCEL]",
+				  Vorla::DIALOG_MODE_OK_CANCEL),
+		1001);
+	ASSERT_GE(aFocusSeen.size(), 3u);
+	EXPECT_NE(aFocusSeen[0], &aFocus) << "the box had the focus while it waited";
+	EXPECT_EQ(WM().mFocusWidget, &aFocus);
+	EXPECT_EQ(App().GetDialog(48), nullptr);
+	WM().RemoveWidget(&aFocus);
+}
+
+TEST_F(DialogHubMessageBoxTest, TheRememberedWidgetGoneMeanwhileIsNotFocused)
+{
+	std::vector<std::string> aLog;
+	LogWidget* aFocus = new LogWidget("F", &aLog);
+	WM().AddWidget(aFocus);
+	WM().SetFocus(aFocus);
+	App().mOnUpdate = [&](uint32_t theUpdate)
+	{
+		if (theUpdate == 2)
+		{
+			WM().RemoveWidget(aFocus);
+			App().SafeDeleteWidget(aFocus);
+		}
+		if (theUpdate == 4)
+			App().GetDialog(48)->ButtonDepress(Vorla::DIALOG_BUTTON_OK);
+	};
+	EXPECT_EQ(App().VoveMessageBox(48, "Header", "Lines", "[DIALOG_BUTTON_OK]", "", Vorla::DIALOG_MODE_FOOTER), 1000);
+	EXPECT_EQ(App().mRouted, std::vector<int>{2048});
+	EXPECT_EQ(App().GetDialog(48), nullptr);
+	EXPECT_EQ(WM().mFocusWidget, nullptr);
+}
+
+using DialogHubTextTest = DialogHubTest;
+
+TEST_F(DialogHubTextTest, WithoutPropertiesTheDialogsShowTheirBuiltInTexts)
+{
+	struct Case
+	{
+		const char* mName;
+		int mId;
+		std::function<void()> mOpen;
+		std::string mHeader;
+		std::string mLines;
+	};
+	const std::string kUrlLines = "Please open the following URL in your browser\n\nhttp://x.example/\n\nFor your "
+								  "convenience, this URL has already been copied to your clipboard.";
+	const Case kCases[] = {
+		{"opening a browser", 11, [&] { App().OpenURL("http://x.example/", false); }, "Opening Browser",
+			"Opening Browser"},
+		{"the browser failed", 11, [&] { App().URLOpenFailed("http://x.example/"); }, "Open Browser", kUrlLines},
+		{"the pause", 19, [&] { App().DoPauseDialog(); }, "GAME PAUSED", "Click to resume game"},
+		{"back to the menu", 22, [&] { App().DoConfirmBackToMain(); }, "Leave Game?",
+			"Do you want to return\nto the main menu?\n\nYour game will be saved."},
+		{"deleting a player", 31, [&] { App().DoConfirmDeleteUserDialog("Ann"); }, "Are You Sure?",
+			"This will permanently remove 'Ann' from the player roster!"},
+		{"quitting", 13, [&] { App().ConfirmQuit(); }, TarvStringTranslate("[QUIT_HEADER]"),
+			TarvStringTranslate("[QUIT_MESSAGE]")},
+		{"selling", 47, [&] { App().DoConfirmSellDialog("Sell it?"); }, TarvStringTranslate("[ZEN_SELL_HEADER]"),
+			"Sell it?"},
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		aCase.mOpen();
+		Vorla::Dialog* aDialog = App().GetDialog(aCase.mId);
+		ASSERT_NE(aDialog, nullptr);
+		EXPECT_EQ(aDialog->mHeader, aCase.mHeader);
+		EXPECT_EQ(aDialog->mLines, aCase.mLines);
+		EXPECT_TRUE(aDialog->mModal);
+		EXPECT_EQ(App().mDialogList.size(), 1u);
+		App().KillDialog(aCase.mId);
+	}
+}
+
+TEST_F(DialogHubTextTest, NamesAndAddressesGoIntoTheTextPlainly)
+{
+	App().DoConfirmDeleteUserDialog("Bo%s%n");
+	EXPECT_EQ(App().GetDialog(31)->mLines, "This will permanently remove 'Bo%s%n' from the player roster!");
+
+	App().SetString("OPEN_URL", "%d %s %n");
+	App().URLOpenFailed("u");
+	EXPECT_EQ(App().GetDialog(11)->mLines, "%d u %n");
+
+	// A replaced text without a place for the value is shown as it is.
+	App().SetString("DELETE_USER_WARNING", "Gone for good!");
+	App().DoConfirmDeleteUserDialog("Ann");
+	EXPECT_EQ(App().GetDialog(31)->mLines, "Gone for good!");
+}
+
+TEST_F(DialogHubTextTest, TheOpeningDialogMakesWayForTheAnswer)
+{
+	App().OpenURL("http://x.example/", false);
+	ASSERT_NE(App().GetDialog(11), nullptr);
+	EXPECT_TRUE(App().mIsOpeningURL);
+	App().URLOpenSucceeded("http://x.example/");
+	EXPECT_EQ(App().GetDialog(11), nullptr);
+	EXPECT_FALSE(App().mIsOpeningURL);
+}
+
+TEST_F(DialogHubTextTest, TheAlmanacAndTheTermsAreFocusedDialogsThatCanBeAnswered)
+{
+	AlmanacDialog* anAlmanac = App().DoAlmanacDialog(SEED_NONE, RIRIRA_NONE);
+	ASSERT_NE(anAlmanac, nullptr);
+	EXPECT_EQ(App().GetDialog(3), anAlmanac);
+	EXPECT_EQ(WM().mFocusWidget, anAlmanac);
+	EXPECT_TRUE(mLogs.Contains("almanac load time: "));
+	App().KillDialog(3);
+
+	App().ShowGhoulmaskTOS();
+	Vorla::Dialog* aTerms = App().GetDialog(51);
+	ASSERT_NE(aTerms, nullptr);
+	EXPECT_EQ(WM().mFocusWidget, aTerms);
+}
+
+} // namespace
+} // namespace TarvonTest

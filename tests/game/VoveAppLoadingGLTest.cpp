@@ -1,0 +1,284 @@
+// The real loading thread on the stand-in data set: a close asked for in the middle of a group
+// stops it quietly, a resource of a loading group that cannot load ends the program through the
+// main thread, and a whole recorded run loads everything, reaches the main menu by a click and
+// replays in the real program to the same update count.
+#include "game/VoveApp.h"
+
+#include "effects/TarvResourceManager.h"
+#include "effects/TarvStringFile.h"
+#include "framework/Common.h"
+#include "framework/HyperlinkWidget.h"
+#include "framework/ResourceManager.h"
+#include "game/PoolEffect.h"
+#include "game/Resources.h"
+#include "game/widget/GameSelector.h"
+#include "game/widget/TitleScreen.h"
+#include "tests/support/AppTestKit.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+#include "tools/standin/StandIn.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const std::string& StandInFolder()
+{
+	static const std::string kFolder = [] {
+		std::string aFolder = TARVON_STANDIN_DIR;
+		if (!fs::exists(fs::path(aFolder) / "main.pak"))
+		{
+			std::string anError;
+			fs::create_directories(aFolder);
+			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
+		}
+		return aFolder;
+	}();
+	return kFolder;
+}
+
+// Turns the close request on after theCount resources of theGroup have loaded.
+class ClosingResourceManager : public TarvResourceManager
+{
+public:
+	ClosingResourceManager(VoveApp* theApp, std::string theGroup, int theCount) :
+		TarvResourceManager(theApp), mVoveApp(theApp), mGroup(std::move(theGroup)), mCount(theCount)
+	{
+	}
+
+	void ResourceLoadedHook(BaseRes* theRes) override
+	{
+		TarvResourceManager::ResourceLoadedHook(theRes);
+		if (theRes->mGroup == mGroup && --mCount == 0)
+			mVoveApp->closeRequested = true;
+	}
+
+private:
+	VoveApp* mVoveApp;
+	std::string mGroup;
+	int mCount;
+};
+
+class LoadingTestApp : public VoveApp
+{
+public:
+	std::vector<std::string> mArgs;
+	std::vector<char*> mArgv;
+
+	// What the run saw when the bar was full and the link offered the start.
+	bool mClicked = false;
+	bool mQuitPushed = false;
+	int32_t mCompletedAtClick = -1;
+	int32_t mTotalAtClick = -1;
+	std::string mLabelAtClick;
+	bool mAllGroupsAtClick = false;
+
+	void SetCommandLine(const std::vector<std::string>& theArgs)
+	{
+		mArgs = theArgs;
+		for (std::string& anArg : mArgs)
+			mArgv.push_back(anArg.data());
+		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
+	}
+
+	// Clicks once the title screen offers the start, and quits once the main menu is up.
+	void UpdateFrames() override
+	{
+		VoveApp::UpdateFrames();
+		if (!mClicked && titleScreen != nullptr && titleScreen->loadingComplete &&
+			titleScreen->barWidth >= titleScreen->barWidthFull)
+		{
+			mClicked = true;
+			mCompletedAtClick = mCompletedLoadingThreadTasks;
+			mTotalAtClick = mNumLoadingThreadTasks;
+			mLabelAtClick = titleScreen->startLink->mLabel;
+			mAllGroupsAtClick = Vorla::IMAGE_LOADBAR_DIRT != nullptr && Vorla::IMAGE_PLANTSHADOW != nullptr &&
+				Vorla::FONT_PICO129 != nullptr && Vorla::SOUND_AWOOGA != 0;
+			PushClick(SDL_MOUSEBUTTONDOWN);
+			PushClick(SDL_MOUSEBUTTONUP);
+		}
+		if (mClicked && !mQuitPushed && gameScene == APP_SCENE_GAME_SELECTOR && gameSelector != nullptr)
+		{
+			mQuitPushed = true;
+			SDL_Event aQuit = {};
+			aQuit.type = SDL_QUIT;
+			SDL_PushEvent(&aQuit);
+		}
+	}
+
+private:
+	void PushClick(uint32_t theType)
+	{
+		SDL_Event anEvent = {};
+		anEvent.type = theType;
+		anEvent.button.windowID = SDL_GetWindowID(mWindow);
+		anEvent.button.button = SDL_BUTTON_LEFT;
+		anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+		anEvent.button.clicks = 1;
+		anEvent.button.x = 400;
+		anEvent.button.y = 300;
+		SDL_PushEvent(&anEvent);
+	}
+};
+
+class VoveAppLoadingGLTest : public TempDirTest
+{
+protected:
+	VoveAppLoadingGLTest() :
+		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
+	{
+		fs::create_directories(mResDir);
+		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
+		mUI.mEchoToStderr = true;
+		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	}
+
+	~VoveAppLoadingGLTest() override
+	{
+		mApp.reset();
+		SDL_Quit();
+	}
+
+	LoadingTestApp& MakeApp(std::vector<std::string> theExtraArgs = {})
+	{
+		mApp = std::make_unique<LoadingTestApp>();
+		gVoveApp = mApp.get();
+		std::vector<std::string> anArgs = { "tarvon", "-resdir", mResDir, "-savedir", mSaveDir };
+		anArgs.insert(anArgs.end(), theExtraArgs.begin(), theExtraArgs.end());
+		mApp->SetCommandLine(anArgs);
+		return *mApp;
+	}
+
+	ManualClock mClock { 1000 };
+	LogCapture mLogs;
+	RecordingSystemUI mUI;
+	ScopedEnv mXdg;
+	std::string mResDir;
+	std::string mSaveDir;
+	std::unique_ptr<LoadingTestApp> mApp;
+};
+
+TEST_F(VoveAppLoadingGLTest, ACloseDuringAGroupStopsTheThreadQuietly)
+{
+	LoadingTestApp& anApp = MakeApp();
+	delete anApp.mResourceManager;
+	anApp.mResourceManager = new ClosingResourceManager(&anApp, "LoadingImages", 3);
+	anApp.Init();
+	ASSERT_FALSE(anApp.mShutdown);
+
+	anApp.StartLoadingThread();
+	anApp.WaitForLoadingThread();
+	EXPECT_TRUE(anApp.mLoadingThreadCompleted);
+	EXPECT_EQ(anApp.mCompletedLoadingThreadTasks, 3 * 9);
+	EXPECT_GT(anApp.mNumLoadingThreadTasks, 3 * 9);
+	// Stopped before the fonts and everything after them; nothing was reported.
+	EXPECT_EQ(Vorla::FONT_PICO129, nullptr);
+	EXPECT_EQ(anApp.poolEffect, nullptr);
+	EXPECT_FALSE(anApp.mResourceErrorPending);
+	EXPECT_FALSE(anApp.mShutdownRequested);
+	EXPECT_TRUE(mUI.mBoxes.empty());
+	// The loader bar's group was in and the bar was let show.
+	EXPECT_NE(Vorla::IMAGE_LOADBAR_DIRT, nullptr);
+	ASSERT_NE(anApp.titleScreen, nullptr);
+	EXPECT_TRUE(anApp.titleScreen->loaderBarShown);
+}
+
+TEST_F(VoveAppLoadingGLTest, ALoadingImageThatCannotLoadEndsTheProgram)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	mTemp.Write("res/resources/resources.xml",
+		"<ResourceManifest><Resources id=\"LoadingImages\">"
+		"<Image id=\"IMAGE_PLANTSHADOW\" path=\"images/NoSuchShadow\" /></Resources></ResourceManifest>");
+	EXPECT_EXIT(
+		{
+			LoadingTestApp& anApp = MakeApp();
+			anApp.Init();
+			anApp.Start();
+		},
+		testing::ExitedWithCode(1), "NoSuchShadow");
+}
+
+struct ProgramResult
+{
+	int mExitCode = -1;
+	std::string mOutput;
+};
+
+ProgramResult RunProgram(const std::string& theArgs)
+{
+	ProgramResult aResult;
+	std::string aCommand = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 '") + TARVON_PROGRAM +
+		"' " + theArgs + " 2>&1";
+	FILE* aPipe = popen(aCommand.c_str(), "r");
+	if (aPipe == nullptr)
+		return aResult;
+	char aBuffer[512];
+	size_t aRead;
+	while ((aRead = fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
+		aResult.mOutput.append(aBuffer, aRead);
+	int aStatus = pclose(aPipe);
+	if (aStatus != -1 && WIFEXITED(aStatus))
+		aResult.mExitCode = WEXITSTATUS(aStatus);
+	return aResult;
+}
+
+TEST_F(VoveAppLoadingGLTest, ARecordedRunLoadsEverythingReachesTheMenuAndReplays)
+{
+	const std::string aDemo = mTemp.File("run.dmo");
+	LoadingTestApp& anApp = MakeApp({ "-record=" + aDemo });
+	anApp.Init();
+	ASSERT_FALSE(anApp.mShutdown);
+	anApp.Start();
+
+	// 54 per font, 9 per image, 54 per sound, the particles, the preload without a player and
+	// the two songs.
+	const int kTotal = 54 * 18 + 9 * 369 + 54 * 165 + 636 + 680 + 7000;
+	ASSERT_TRUE(anApp.mClicked);
+	EXPECT_EQ(kTotal, 21519);
+	EXPECT_EQ(anApp.mTotalAtClick, kTotal);
+	EXPECT_EQ(anApp.mCompletedAtClick, kTotal);
+	EXPECT_TRUE(anApp.mAllGroupsAtClick);
+	EXPECT_EQ(anApp.mLabelAtClick, TarvStringTranslate("[CLICK_TO_START]"));
+	EXPECT_NE(anApp.mLabelAtClick, "[CLICK_TO_START]");
+	EXPECT_NE(anApp.mLabelAtClick.rfind("<Missing", 0), 0u) << anApp.mLabelAtClick;
+	EXPECT_TRUE(anApp.mQuitPushed);
+	EXPECT_EQ(anApp.gameScene, APP_SCENE_GAME_SELECTOR);
+	EXPECT_NE(anApp.gameSelector, nullptr);
+	EXPECT_EQ(anApp.titleScreen, nullptr);
+	EXPECT_TRUE(anApp.mShutdown);
+	const uint32_t aRecordedUpdates = anApp.mUpdateCount;
+	mApp.reset();
+	SDL_Quit();
+	ASSERT_TRUE(fs::exists(aDemo));
+
+	// The same per-user folder: the replay takes the recorded file and settings results from the
+	// demo, and finds the compiled definitions of the recording.
+	ProgramResult aPlayed = RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mSaveDir + "'");
+	EXPECT_EQ(aPlayed.mExitCode, 0) << aPlayed.mOutput;
+	EXPECT_EQ(aPlayed.mOutput.find("FATAL"), std::string::npos) << aPlayed.mOutput;
+	const std::string aCountLine = "Update Count  = " + std::to_string(aRecordedUpdates);
+	const size_t aFound = aPlayed.mOutput.find(aCountLine);
+	ASSERT_NE(aFound, std::string::npos) << aCountLine << "\n" << aPlayed.mOutput;
+	// The whole number, not a longer one that starts with it.
+	EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(aPlayed.mOutput[aFound + aCountLine.size()])));
+}
+
+} // namespace
+} // namespace TarvonTest
