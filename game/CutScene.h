@@ -1,7 +1,7 @@
 // The scripted sequences of one board: the level intro, the zombies-won sequence and the
 // presentation boards.
 // NOTE: least form. Still missing: the intro stages, drawing and input; the intro mode turns
-// into an adventure level at once, every other intro ends at its first step.
+// into an adventure level at once, every other intro runs its clock to the end of a bare intro.
 #pragma once
 #include <cstdint>
 

@@ -762,10 +762,11 @@ TEST_P(GameSelectorRouteTest, AfterTheHandTheAdventureStartsByTheProfilesRoute)
 	}
 	else
 	{
-		// The intro turns straight into adventure level 1, which plays after one step.
+		// The intro turns straight into adventure level 1, which plays once its own intro has run.
 		EXPECT_EQ(mApp->gameMode, GAME_MODE_ADVENTURE);
 		EXPECT_EQ(mApp->board->level, 1);
-		Step();
+		for (int i = 0; i < 1000 && mApp->gameScene != APP_SCENE_PLAYING; i++)
+			Step();
 		EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
 	}
 }
