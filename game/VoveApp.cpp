@@ -414,14 +414,15 @@ void VoveApp::LostFocus()
 
 void VoveApp::PlayFoley(FoleyType theFoleyType)
 {
-	if (muteGameSounds)
+	// NOTE: the sound variations exist from Init on; a board made without Init plays nothing.
+	if (muteGameSounds || foley == nullptr)
 		return;
 	foley->PlayFoley(theFoleyType);
 }
 
 void VoveApp::PlayFoleyPitch(FoleyType theFoleyType, float thePitch)
 {
-	if (muteGameSounds)
+	if (muteGameSounds || foley == nullptr)
 		return;
 	foley->PlayFoleyPitch(theFoleyType, thePitch);
 }

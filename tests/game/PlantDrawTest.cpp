@@ -97,8 +97,8 @@ TEST_F(PlantDrawTest, TheBodyIsPlacedScaledAndMirroredByKind)
 TEST_F(PlantDrawTest, BodyColoursFollowGloveHighlightAndGlow)
 {
 	Board& aBoard = MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	CursorObject aCursor;
-	aBoard.cursorObject = &aCursor;
+	ASSERT_NE(aBoard.cursorObject, nullptr);
+	CursorObject& aCursor = *aBoard.cursorObject;
 	Plant& aPea = Add(2, 1, PEASHOOTER);
 	Plant& aCopy = Add(3, 1, PEASHOOTER, IMITATER);
 
@@ -140,7 +140,6 @@ TEST_F(PlantDrawTest, BodyColoursFollowGloveHighlightAndGlow)
 	aPea.glowCountdown = 0;
 	aPea.UpdateReanimColor();
 	EXPECT_FALSE(Body(aPea).enableExtraAdditiveDraw);
-	aBoard.cursorObject = nullptr;
 }
 
 TEST_F(PlantDrawTest, AWallNutCracksAtTwoThirdsAndOneThirdOfItsHealth)

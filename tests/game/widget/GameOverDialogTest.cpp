@@ -149,13 +149,13 @@ TEST_F(GameOverDialogTest, ShownOverABoardItHidesTheBoardsShovelAndMenuButton)
 	App().MakeNewBoard();
 	Board* aBoard = App().board;
 	ASSERT_NE(aBoard, nullptr);
-	GameButton aBoardsMenu(0);
-	aBoard->menuButton = &aBoardsMenu;
+	ASSERT_NE(aBoard->menuButton, nullptr);
+	GameButton& aBoardsMenu = *aBoard->menuButton;
+	aBoardsMenu.hidden = false;
 	aBoard->showShovel = true;
 	Show();
 	EXPECT_FALSE(aBoard->showShovel);
 	EXPECT_TRUE(aBoardsMenu.hidden);
-	aBoard->menuButton = nullptr;
 }
 
 TEST_F(GameOverDialogTest, TryAgainReplaysTheLevelOnANewBoard)
