@@ -21,6 +21,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/TitleScreen.h"
+#include "tests/game/StandInSetKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -46,21 +47,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-const std::string& StandInFolder()
-{
-	static const std::string kFolder = [] {
-		std::string aFolder = TARVON_STANDIN_DIR;
-		if (!fs::exists(fs::path(aFolder) / "main.pak"))
-		{
-			std::string anError;
-			fs::create_directories(aFolder);
-			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
-		}
-		return aFolder;
-	}();
-	return kFolder;
-}
 
 // The application whose loading thread does nothing but wait until the test lets it end, and
 // which records the sounds it is asked to play.

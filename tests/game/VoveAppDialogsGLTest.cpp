@@ -15,6 +15,7 @@
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/NewUserDialog.h"
+#include "tests/game/StandInSetKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -41,22 +42,6 @@ namespace fs = std::filesystem;
 // The loader-bar animations start-up needs at once, beside the package.
 constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
 										 "<t><x>1</x></t></track>";
-
-const std::string& StandInFolder()
-{
-	static const std::string kFolder = []
-	{
-		std::string aFolder = TARVON_STANDIN_DIR;
-		if (!fs::exists(fs::path(aFolder) / "main.pak"))
-		{
-			std::string anError;
-			fs::create_directories(aFolder);
-			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
-		}
-		return aFolder;
-	}();
-	return kFolder;
-}
 
 class TestVoveApp : public VoveApp
 {

@@ -16,6 +16,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/TitleScreen.h"
+#include "tests/game/StandInSetKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -46,22 +47,6 @@ namespace fs = std::filesystem;
 // yet, so each test's resource folder carries these two beside the package.
 constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
 										 "<t><x>1</x></t></track>";
-
-// The stand-in set the fixture test wrote; written here when the tests run outside CTest.
-const std::string& StandInFolder()
-{
-	static const std::string kFolder = [] {
-		std::string aFolder = TARVON_STANDIN_DIR;
-		if (!fs::exists(fs::path(aFolder) / "main.pak"))
-		{
-			std::string anError;
-			fs::create_directories(aFolder);
-			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
-		}
-		return aFolder;
-	}();
-	return kFolder;
-}
 
 // The application with counters on the hooks the tests watch.
 class TestVoveApp : public VoveApp

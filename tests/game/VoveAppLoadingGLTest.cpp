@@ -13,6 +13,7 @@
 #include "game/Resources.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/TitleScreen.h"
+#include "tests/game/StandInSetKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -38,21 +39,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-const std::string& StandInFolder()
-{
-	static const std::string kFolder = [] {
-		std::string aFolder = TARVON_STANDIN_DIR;
-		if (!fs::exists(fs::path(aFolder) / "main.pak"))
-		{
-			std::string anError;
-			fs::create_directories(aFolder);
-			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
-		}
-		return aFolder;
-	}();
-	return kFolder;
-}
 
 // Turns the close request on after theCount resources of theGroup have loaded.
 class ClosingResourceManager : public TarvResourceManager

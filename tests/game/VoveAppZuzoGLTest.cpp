@@ -13,6 +13,7 @@
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 #include "game/Resources.h"
+#include "tests/game/StandInSetKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -35,22 +36,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-// The stand-in set the fixture test wrote; written here when the tests run outside CTest.
-const std::string& StandInFolder()
-{
-	static const std::string kFolder = [] {
-		std::string aFolder = TARVON_STANDIN_DIR;
-		if (!fs::exists(fs::path(aFolder) / "main.pak"))
-		{
-			std::string anError;
-			fs::create_directories(aFolder);
-			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
-		}
-		return aFolder;
-	}();
-	return kFolder;
-}
 
 // The first line of a stand-in talk.
 constexpr int kLine = 101;

@@ -1,5 +1,6 @@
 // The achievements tests' resources: the stand-in set and the list's images, fonts and sounds,
 // each loaded by itself.
+#include "tests/game/StandInSetKit.h"
 #include "tests/game/widget/AchievementsTestKit.h"
 
 #include "framework/Image.h"
@@ -51,21 +52,6 @@ constexpr NamedImage kImages[] = {
 
 
 } // namespace
-
-const std::string& StandInFolder()
-{
-	static const std::string kFolder = [] {
-		std::string aFolder = TARVON_STANDIN_DIR;
-		if (!fs::exists(fs::path(aFolder) / "main.pak"))
-		{
-			std::string anError;
-			fs::create_directories(aFolder);
-			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
-		}
-		return aFolder;
-	}();
-	return kFolder;
-}
 
 Vorla::_Font* PickingResourceManager::LoadFontById(const std::string& theId)
 {

@@ -4,6 +4,7 @@
 #pragma once
 #include "effects/TarvResourceManager.h"
 #include "framework/SDLSoundManager.h"
+#include "tests/game/StandInSetKit.h"
 
 #include <cstdint>
 #include <string>
@@ -12,9 +13,6 @@ class VoveApp;
 
 namespace TarvonTest
 {
-
-// The folder holding the stand-in set's main.pak; written here when the tests run outside CTest.
-const std::string& StandInFolder();
 
 // The game's resource manager, able to load single fonts and sounds as well as single images;
 // loading the whole groups would take far longer than the tests themselves.

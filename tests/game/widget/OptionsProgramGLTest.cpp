@@ -9,6 +9,7 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/widget/NewOptionsDialog.h"
+#include "tests/game/StandInSetKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -31,22 +32,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-// The stand-in set the fixture test wrote; written here when the tests run outside CTest.
-const std::string& StandInFolder()
-{
-	static const std::string kFolder = [] {
-		std::string aFolder = TARVON_STANDIN_DIR;
-		if (!fs::exists(fs::path(aFolder) / "main.pak"))
-		{
-			std::string anError;
-			fs::create_directories(aFolder);
-			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
-		}
-		return aFolder;
-	}();
-	return kFolder;
-}
 
 // The application with a command line of its own and a count of screen-mode switches.
 class ProgramApp : public VoveApp

@@ -12,6 +12,7 @@
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/TitleScreen.h"
+#include "tests/game/StandInSetKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -34,22 +35,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-// The stand-in set the fixture test wrote; written here when the tests run outside CTest.
-const std::string& StandInFolder()
-{
-	static const std::string kFolder = [] {
-		std::string aFolder = TARVON_STANDIN_DIR;
-		if (!fs::exists(fs::path(aFolder) / "main.pak"))
-		{
-			std::string anError;
-			fs::create_directories(aFolder);
-			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
-		}
-		return aFolder;
-	}();
-	return kFolder;
-}
 
 // Records what reaches the application's button hook.
 class ButtonRecordingApp : public VoveApp
