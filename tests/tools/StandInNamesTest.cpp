@@ -21,6 +21,7 @@
 #include "framework/Image.h"
 #include "framework/PakInterface.h"
 #include "framework/VorlaApp.h"
+#include "game/Plant.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "tests/support/ButtonlessApp.h"
@@ -485,7 +486,9 @@ TEST_F(StandInNamesTest, NameColumnsMatchTheGamesTables)
 	ASSERT_EQ(StandInRiriraNames().size(), static_cast<size_t>(NUM_RIRIRA_TYPES));
 	for (int i = 0; i < NUM_RIRIRA_TYPES; i++)
 		EXPECT_STREQ(StandInRiriraNames()[static_cast<size_t>(i)], gRiriraDefs[i].ririraName) << i;
-	EXPECT_EQ(StandInPlantNames().size(), 53u);
+	ASSERT_EQ(StandInPlantNames().size(), static_cast<size_t>(NUM_PLANT_DEFS));
+	for (int i = 0; i < NUM_PLANT_DEFS; i++)
+		EXPECT_STREQ(StandInPlantNames()[static_cast<size_t>(i)], gPlantDefs[i].plantName) << i;
 
 	TarvStringListLoad(kStringsPath);
 	for (const ChallengeDefinition& aDef : gChallengeDefs)
