@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FrameReporter.h"
 #include "effects/TarvCommon.h"
 #include "effects/TarvTriangleGroup.h"
 #include "framework/GLFunctions.h"
@@ -137,21 +138,6 @@ void BM_CallPerCel(benchmark::State& theState)
 	}
 }
 
-// The console output as usual, and the time per frame of every plain run kept by name.
-class FrameReporter : public benchmark::ConsoleReporter
-{
-public:
-	std::map<std::string, double> mSeconds;
-
-	void ReportRuns(const std::vector<Run>& theRuns) override
-	{
-		ConsoleReporter::ReportRuns(theRuns);
-		for (const Run& aRun : theRuns)
-			if (aRun.run_type == Run::RT_Iteration && !aRun.error_occurred && aRun.iterations > 0)
-				mSeconds[aRun.benchmark_name()] = aRun.real_accumulated_time / double(aRun.iterations);
-	}
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,7 +152,7 @@ int main(int argc, char** argv)
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))
 		return 2;
-	FrameReporter aReporter;
+	TarvonBench::FrameReporter aReporter;
 	benchmark::RunSpecifiedBenchmarks(&aReporter);
 	benchmark::Shutdown();
 	gScreen = nullptr;

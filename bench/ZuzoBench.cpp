@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include "bench/FrameReporter.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvResourceManager.h"
 #include "effects/TarvStringFile.h"
@@ -204,21 +205,6 @@ double InterleavedRatio(Game& theGame)
 	return aRatios[aRatios.size() / 2];
 }
 
-// The console output as usual, and the time per frame of every plain run kept by name.
-class FrameReporter : public benchmark::ConsoleReporter
-{
-public:
-	std::map<std::string, double> mSeconds;
-
-	void ReportRuns(const std::vector<Run>& theRuns) override
-	{
-		ConsoleReporter::ReportRuns(theRuns);
-		for (const Run& aRun : theRuns)
-			if (aRun.run_type == Run::RT_Iteration && !aRun.error_occurred && aRun.iterations > 0)
-				mSeconds[aRun.benchmark_name()] = aRun.real_accumulated_time / double(aRun.iterations);
-	}
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -243,7 +229,7 @@ int main(int argc, char** argv)
 		benchmark::Initialize(&argc, argv);
 		if (benchmark::ReportUnrecognizedArguments(argc, argv))
 			return 2;
-		FrameReporter aReporter;
+		TarvonBench::FrameReporter aReporter;
 		benchmark::RunSpecifiedBenchmarks(&aReporter);
 		benchmark::Shutdown();
 		gGame = nullptr;
