@@ -1,0 +1,96 @@
+// The reanimator cache as the program uses it: the game loaded by its own loading thread on the
+// stand-in set, then a seed picture drawn to the screen at half size and read back, and a second
+// frame that finds the picture's texture already made.
+#include "game/ReanimationVove.h"
+
+#include "framework/GLFunctions.h"
+#include "framework/GLInterface.h"
+#include "framework/Graphics.h"
+#include "framework/WidgetManager.h"
+#include "tests/game/WholeGameKit.h"
+#include "tests/support/GLRendererTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+class ReanimCacheGLTest : public WholeGameTest
+{
+protected:
+	// The whole default framebuffer as 0xFFRRGGBB, rows from the top.
+	static std::vector<uint32_t> Screen()
+	{
+		std::vector<uint8_t> aBytes(800 * 600 * 4);
+		Vorla::gGL.Finish();
+		Vorla::gGL.ReadPixels(0, 0, 800, 600, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aBytes.data());
+		std::vector<uint32_t> aPixels(800 * 600);
+		for (int y = 0; y < 600; y++)
+			for (int x = 0; x < 800; x++)
+			{
+				const uint8_t* p = &aBytes[(size_t(599 - y) * 800 + size_t(x)) * 4];
+				aPixels[size_t(y) * 800 + size_t(x)] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+			}
+		return aPixels;
+	}
+
+	void DrawPeashooter(Vorla::Graphics& g)
+	{
+		g.SetScale(0.5f, 0.5f, 200, 200);
+		// Draws reach the back buffer at once; a flush would present and clear it.
+		App().reanimatorCache->DrawCachedPlant(&g, 200, 200, PEASHOOTER, DrawVariation::Normal);
+	}
+};
+
+TEST_F(ReanimCacheGLTest, TheLoadedCacheDrawsAHalfSizePeashooterAndKeepsItsTexture)
+{
+	WholeGameApp& anApp = MakeApp();
+	anApp.Init();
+	ASSERT_FALSE(anApp.mShutdown);
+	anApp.StartLoadingThread();
+	anApp.WaitForLoadingThread();
+	ASSERT_TRUE(anApp.mLoadingThreadCompleted);
+	ASSERT_NE(anApp.reanimatorCache, nullptr);
+	EXPECT_EQ(anApp.reanimatorCache->app, &anApp);
+
+	Vorla::Graphics g(anApp.mWidgetManager->mScreenImage);
+	g.SetColor(Vorla::Color::Black);
+	g.FillRect(0, 0, 800, 600);
+	DrawPeashooter(g);
+	ASSERT_NE(anApp.reanimatorCache->plantImages[PEASHOOTER], nullptr);
+
+	// The 120 x 120 picture from (-20, -20) of the plant, at half size about (200, 200).
+	const Vorla::TRect<int> aPicture(190, 190, 60, 60);
+	const std::vector<uint32_t> aPixels = Screen();
+	int anOutside = 0;
+	for (int y = 0; y < 600; y++)
+		for (int x = 0; x < 800; x++)
+			if (!aPicture.Contains(x, y) && aPixels[size_t(y) * 800 + size_t(x)] != 0xFF000000u)
+				anOutside++;
+	EXPECT_EQ(anOutside, 0) << "pixels drawn outside the picture's rectangle";
+	for (const char* aPart : { "IMAGE_REANIM_PEASHOOTERSINGLE_ANIM_STEM", "IMAGE_REANIM_PEASHOOTERSINGLE_ANIM_HEAD1" })
+	{
+		int aShown = 0;
+		for (int y = aPicture.mY; y < aPicture.mY + aPicture.mHeight; y++)
+			for (int x = aPicture.mX; x < aPicture.mX + aPicture.mWidth; x++)
+				if (ShowsFill(aPixels[size_t(y) * 800 + size_t(x)], aPart))
+					aShown++;
+		EXPECT_GT(aShown, 0) << aPart;
+	}
+
+	// Drawn again, the picture's texture is there already.
+	GLCallRecorder aRecorder;
+	DrawPeashooter(g);
+	EXPECT_TRUE(aRecorder.mTexUploads.empty());
+	EXPECT_EQ(aRecorder.mGenTextures, 0);
+	EXPECT_FALSE(aRecorder.mDraws.empty());
+}
+
+} // namespace
+} // namespace TarvonTest

@@ -1,0 +1,76 @@
+// The game as the program starts it, for the whole-game GL tests: the real VoveApp on the
+// stand-in set (its main.pak linked into a resource folder of the test's own), a per-user folder
+// beside it, SDL's offscreen driver and dummy audio, the manual clock; main-loop steps bounded by
+// a count, so a wait that never ends fails with its reason instead of hanging, and real platform
+// events pushed for the loop to take.
+#pragma once
+#include "game/VoveApp.h"
+#include "tests/support/AppTestKit.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TarvonTest
+{
+
+class WholeGameApp : public VoveApp
+{
+public:
+	void SetCommandLine(const std::vector<std::string>& theArgs);
+
+private:
+	std::vector<std::string> mArgs;
+	std::vector<char*> mArgv;
+};
+
+class WholeGameTest : public TempDirTest
+{
+protected:
+	WholeGameTest();
+	~WholeGameTest() override;
+
+	// The game made with "-resdir" and "-savedir" and theExtraArgs, not yet initialised.
+	WholeGameApp& MakeApp(const std::vector<std::string>& theExtraArgs = {});
+	WholeGameApp& App() { return *mApp; }
+
+	// Main-loop steps, each 5 ms later on the clock, until theDone holds; a failure naming
+	// theWhat after theMaxSteps steps or when a step ends the loop.
+	testing::AssertionResult StepUntil(const std::function<bool()>& theDone, int theMaxSteps, std::string_view theWhat);
+	// Main-loop steps until theCount more game updates have run.
+	testing::AssertionResult RunUpdates(uint32_t theCount);
+
+	// Platform events in logical coordinates (the window is 800 x 600).
+	void PushMouseMove(int x, int y);
+	void PushClick(int x, int y);
+	static void PushText(const char* theText);
+	static void PushKey(SDL_Keycode theKey, SDL_Scancode theScancode);
+
+	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
+	static uint32_t ScreenPixel(int x, int y);
+	// Whether the pixel shows a stand-in image's fill colour, a few steps off at most.
+	static testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
+
+	ManualClock mClock { 1000 };
+	LogCapture mLogs;
+	RecordingSystemUI mUI;
+	ScopedEnv mXdg;
+	std::string mResDir;
+	std::string mSaveDir;
+	std::unique_ptr<WholeGameApp> mApp;
+
+private:
+	void PushButton(uint32_t theType, int x, int y);
+};
+
+} // namespace TarvonTest
