@@ -1,0 +1,267 @@
+// Speed of the reanimator cache's seed pictures: on the renderer over SDL's offscreen driver, a
+// frame draws 200 plants of 10 kinds at half size, as seed packets draw them, through the cache,
+// and ends in glFinish. The baseline of the same run draws the same 200 plants as still frames of
+// their reanimations, each layer a picture holds drawn over the one before. The definitions and pictures are the stand-in set's, written as plain files
+// into a temporary resource folder. After the runs the program prints how many times faster the
+// cache is and exits with 1 when that is below 1.5.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "bench/BenchWindow.h"
+#include "bench/FrameReporter.h"
+#include "effects/Reanimator.h"
+#include "effects/TarvResourceManager.h"
+#include "effects/raster/TarvSWTri.h"
+#include "framework/Common.h"
+#include "framework/GLImage.h"
+#include "framework/Graphics.h"
+#include "framework/ImageLib.h"
+#include "framework/PakInterface.h"
+#include "game/Plant.h"
+#include "game/ReanimationVove.h"
+#include "tools/standin/StandIn.h"
+#include "tools/standin/StandInReanim.h"
+
+namespace
+{
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kPlants = 200;
+constexpr float kScale = 0.5f;
+constexpr double kLeastSpeedUp = 1.5;
+
+const SeedType kSeeds[] = { PEASHOOTER, SUNFLOWER, CHERRY_BOMB, WALL_NUT, SNOW_PEA, CHOMPER, REPEATER, SQUASH,
+	THREEPEATER, SPLIT_PEA };
+constexpr int kSeedCount = int(std::size(kSeeds));
+
+// The layers a plant's picture holds, as the cache draws them one over the other.
+std::vector<const char*> PictureLayers(SeedType theSeed)
+{
+	switch (theSeed)
+	{
+	case PEASHOOTER:
+	case SNOW_PEA:
+	case REPEATER:
+		return { "anim_idle", "anim_head_idle" };
+	case THREEPEATER:
+		return { "anim_idle", "anim_head_idle1", "anim_head_idle3", "anim_head_idle2" };
+	case SPLIT_PEA:
+		return { "anim_idle", "anim_head_idle", "anim_splitpea_idle" };
+	default:
+		return { "anim_idle" };
+	}
+}
+
+// The stand-in definitions of the plants drawn, with their pictures, in a fresh temporary folder
+// removed at the end.
+class DataFolder
+{
+public:
+	bool Make()
+	{
+		mPath = std::filesystem::temp_directory_path() / ("tarvon_bench_reanimcache_" + std::to_string(getpid()));
+		std::error_code anError;
+		std::filesystem::create_directories(mPath / "res" / "reanim", anError);
+		std::filesystem::create_directories(mPath / "user", anError);
+		if (anError)
+			return false;
+		for (SeedType aSeed : kSeeds)
+		{
+			const ReanimationType aType = GetPlantDefinition(aSeed).reanimationType;
+			if (!Write("res/" + TarvonStandIn::ReanimPath(aType), TarvonStandIn::MakeReanimDefinition(aType)))
+				return false;
+		}
+		for (const TarvonStandIn::ReanimImage& anImage : TarvonStandIn::ReanimImages())
+		{
+			TarvonStandIn::ImageShape aShape { "", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols };
+			std::unique_ptr<ImageLib::Image> aPicture = TarvonStandIn::MakeImage(anImage.mId, aShape);
+			if (!ImageLib::WritePNGImage(File("res/" + anImage.mPath + ".png"), aPicture.get()))
+				return false;
+		}
+		return Write("res/resources.xml", "<ResourceManifest>\n<Resources id=\"G\">\n</Resources>\n</ResourceManifest>\n");
+	}
+
+	~DataFolder()
+	{
+		std::error_code anError;
+		if (!mPath.empty())
+			std::filesystem::remove_all(mPath, anError);
+	}
+
+	std::string File(const std::string& theName) const { return (mPath / theName).string(); }
+
+private:
+	bool Write(const std::string& theName, const std::string& theText)
+	{
+		FILE* aFile = std::fopen(File(theName).c_str(), "wb");
+		if (aFile == nullptr)
+			return false;
+		const bool anOk = std::fwrite(theText.data(), 1, theText.size(), aFile) == theText.size();
+		return std::fclose(aFile) == 0 && anOk;
+	}
+
+	std::filesystem::path mPath;
+};
+
+// A hidden window with an OpenGL ES 2.0 context, a renderer and the game's resource manager.
+class Screen
+{
+public:
+	bool Open(const DataFolder& theData)
+	{
+		if (!mWindow.Open(kWidth, kHeight))
+			return false;
+		Vorla::SetResourceFolder(theData.File("res"));
+		Vorla::SetAppDataFolder(theData.File("user"));
+		gPakInterface->RefreshModResourceDir();
+		delete mWindow.App()->mResourceManager;
+		mManager = new TarvResourceManager(mWindow.App());
+		mWindow.App()->mResourceManager = mManager;
+		if (!mManager->ParseResourcesFile("resources.xml"))
+			return TarvonBench::BenchWindow::Fail("resource list");
+		mGraphics = std::make_unique<Vorla::Graphics>(mWindow.Renderer().GetScreenImage());
+		return true;
+	}
+
+	~Screen()
+	{
+		mGraphics.reset();
+		delete mManager;
+		if (mWindow.App() != nullptr)
+			mWindow.App()->mResourceManager = nullptr;
+		Vorla::SetResourceFolder("");
+		Vorla::SetAppDataFolder("");
+	}
+
+	Vorla::Graphics* Context() { return mGraphics.get(); }
+
+private:
+	TarvonBench::BenchWindow mWindow;
+	TarvResourceManager* mManager = nullptr;
+	std::unique_ptr<Vorla::Graphics> mGraphics;
+};
+
+Screen* gScreen = nullptr;
+ReanimatorCache* gCache = nullptr;
+
+// Where plant i stands: a grid of 20 columns and 10 rows over the screen.
+float PlantX(int i)
+{
+	return float(20 + (i % 20) * 38);
+}
+
+float PlantY(int i)
+{
+	return float(30 + (i / 20) * 56);
+}
+
+void DrawCachedFrame()
+{
+	Vorla::Graphics* g = gScreen->Context();
+	for (int i = 0; i < kPlants; i++)
+	{
+		Vorla::Graphics aPacket(*g);
+		aPacket.SetScale(kScale, kScale, PlantX(i), PlantY(i));
+		gCache->DrawCachedPlant(&aPacket, PlantX(i), PlantY(i), kSeeds[i % kSeedCount], DrawVariation::Normal);
+	}
+	TarvonBench::BenchWindow::Finish();
+}
+
+void DrawReanimFrame()
+{
+	Vorla::Graphics* g = gScreen->Context();
+	for (int i = 0; i < kPlants; i++)
+	{
+		Vorla::Graphics aPacket(*g);
+		aPacket.SetScale(kScale, kScale, PlantX(i), PlantY(i));
+		const SeedType aSeed = kSeeds[i % kSeedCount];
+		for (const char* aLayer : PictureLayers(aSeed))
+			ReanimatorCache::DrawReanimatorFrame(&aPacket, PlantX(i), PlantY(i), GetPlantDefinition(aSeed).reanimationType,
+				aLayer, DrawVariation::Normal);
+	}
+	TarvonBench::BenchWindow::Finish();
+}
+
+// Frames of both kinds before any timing: the first ones make the pictures, the atlases and the
+// textures and let the driver compile its shader variants, which takes far longer than a frame.
+void WarmUp()
+{
+	for (int i = 0; i < 10; i++)
+	{
+		DrawCachedFrame();
+		DrawReanimFrame();
+	}
+}
+
+void BM_Cache(benchmark::State& theState)
+{
+	for (auto _ : theState)
+		DrawCachedFrame();
+}
+
+void BM_Reanim(benchmark::State& theState)
+{
+	for (auto _ : theState)
+		DrawReanimFrame();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+	DataFolder aData;
+	if (!aData.Make())
+	{
+		std::fprintf(stderr, "cannot write the stand-in definitions and their pictures\n");
+		return 2;
+	}
+	int aResult = 0;
+	{
+		Screen aScreen;
+		if (!aScreen.Open(aData))
+			return 2;
+		gScreen = &aScreen;
+		Tarv_SWTri_AddAllDrawTriFuncs();
+		ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
+		auto aCache = std::make_unique<ReanimatorCache>();
+		aCache->ReanimatorCacheInitialize();
+		gCache = aCache.get();
+		WarmUp();
+		benchmark::RegisterBenchmark("cache", BM_Cache)->UseRealTime();
+		benchmark::RegisterBenchmark("reanim", BM_Reanim)->UseRealTime();
+
+		benchmark::Initialize(&argc, argv);
+		if (benchmark::ReportUnrecognizedArguments(argc, argv))
+			return 2;
+		TarvonBench::FrameReporter aReporter;
+		benchmark::RunSpecifiedBenchmarks(&aReporter);
+		benchmark::Shutdown();
+		gCache = nullptr;
+		aCache.reset();
+		ReanimatorFreeDefinitions();
+		gScreen = nullptr;
+
+		const auto aCached = aReporter.mSeconds.find("cache/real_time");
+		const auto aPlain = aReporter.mSeconds.find("reanim/real_time");
+		if (aCached != aReporter.mSeconds.end() && aPlain != aReporter.mSeconds.end() && aCached->second > 0.0)
+		{
+			const double aSpeedUp = aPlain->second / aCached->second;
+			std::printf("\n%d plants of %d kinds at scale %.1f: cache %.3f ms per frame, reanimations %.3f ms, "
+						"ratio %.2f%s\n",
+				kPlants, kSeedCount, double(kScale), aCached->second * 1e3, aPlain->second * 1e3, aSpeedUp,
+				aSpeedUp < kLeastSpeedUp ? "  BELOW 1.5" : "");
+			aResult = aSpeedUp < kLeastSpeedUp ? 1 : 0;
+		}
+	}
+	return aResult;
+}
