@@ -57,7 +57,7 @@ testing::AssertionResult WholeGameTest::StepUntil(const std::function<bool()>& t
 	{
 		if (theDone())
 			return testing::AssertionSuccess();
-		mClock.Advance(5);
+		mClock.Advance(10);
 		if (!mApp->UpdateAppStep(nullptr))
 			return testing::AssertionFailure() << "the main loop ended while waiting for " << theWhat;
 	}
@@ -70,8 +70,17 @@ testing::AssertionResult WholeGameTest::RunUpdates(uint32_t theCount)
 {
 	const uint32_t anEnd = mApp->mUpdateCount + theCount;
 	// A step runs at most one update; the others handle an event or draw.
-	return StepUntil([&] { return mApp->mUpdateCount >= anEnd; }, int(theCount) * 4 + 200,
+	return StepUntil([&] { return mApp->mUpdateCount >= anEnd; }, int(theCount) * 3 + 200,
 		std::to_string(theCount) + " updates");
+}
+
+void WholeGameTest::PushWindowFocus()
+{
+	SDL_Event anEvent = {};
+	anEvent.type = SDL_WINDOWEVENT;
+	anEvent.window.windowID = SDL_GetWindowID(mApp->mWindow);
+	anEvent.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+	SDL_PushEvent(&anEvent);
 }
 
 void WholeGameTest::PushMouseMove(int x, int y)

@@ -44,12 +44,16 @@ protected:
 	WholeGameApp& MakeApp(const std::vector<std::string>& theExtraArgs = {});
 	WholeGameApp& App() { return *mApp; }
 
-	// Main-loop steps, each 5 ms later on the clock, until theDone holds; a failure naming
+	// Main-loop steps, each 10 ms later on the clock (one update each, a draw every few), until
+	// theDone holds; a failure naming
 	// theWhat after theMaxSteps steps or when a step ends the loop.
 	testing::AssertionResult StepUntil(const std::function<bool()>& theDone, int theMaxSteps, std::string_view theWhat);
 	// Main-loop steps until theCount more game updates have run.
 	testing::AssertionResult RunUpdates(uint32_t theCount);
 
+	// The window taking the keyboard focus, as a player's window has it; buttons act on release
+	// only then.
+	void PushWindowFocus();
 	// Platform events in logical coordinates (the window is 800 x 600).
 	void PushMouseMove(int x, int y);
 	void PushClick(int x, int y);

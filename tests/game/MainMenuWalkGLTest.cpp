@@ -1,0 +1,178 @@
+// The first walk through the program as a player makes it: the real game on the stand-in set,
+// stepped through its own main loop and fed platform events at positions read from its widgets,
+// from the title screen through loading to the main menu, the first player named in the dialog
+// that the menu opens, the adventure started from the menu's tablet, the first level reached
+// through the intro mode, and back through the board's menu button, the options dialog and the
+// confirmation to the main menu. Every wait is bounded by a number of main-loop steps.
+#include "game/VoveApp.h"
+
+#include "effects/TarvStringFile.h"
+#include "framework/Dialog.h"
+#include "framework/HyperlinkWidget.h"
+#include "framework/WidgetManager.h"
+#include "game/Board.h"
+#include "game/system/PlayerInfo.h"
+#include "game/widget/GameButton.h"
+#include "game/widget/GameSelector.h"
+#include "game/widget/NewOptionsDialog.h"
+#include "game/widget/TitleScreen.h"
+#include "game/widget/VoveDialog.h"
+#include "tests/game/WholeGameKit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class MainMenuWalkGLTest : public WholeGameTest
+{
+protected:
+	// A click at the middle of a widget, where the widget manager finds it.
+	void ClickMiddleOf(Vorla::Widget* theWidget)
+	{
+		const Vorla::TPoint<int> aPos = theWidget->GetAbsPos();
+		PushClick(aPos.mX + theWidget->mWidth / 2, aPos.mY + theWidget->mHeight / 2);
+	}
+
+	// How many pixels of the rectangle show the stand-in image's fill.
+	int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage)
+	{
+		int aCount = 0;
+		for (int y = theRect.mY; y < theRect.mY + theRect.mHeight; y += 2)
+			for (int x = theRect.mX; x < theRect.mX + theRect.mWidth; x += 2)
+				if (ShowsFill(ScreenPixel(x, y), theImage))
+					aCount++;
+		return aCount;
+	}
+};
+
+TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
+{
+	WholeGameApp& anApp = MakeApp();
+	anApp.Init();
+	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_EQ(anApp.playerInfo, nullptr);
+	PushWindowFocus();
+
+	// Title and loading: the title screen starts the thread once it has been drawn.
+	ASSERT_TRUE(StepUntil([&] { return anApp.mLoadingThreadStarted.load(); }, 2000, "the loading thread"));
+	anApp.WaitForLoadingThread();
+	ASSERT_TRUE(StepUntil(
+		[&] {
+			return anApp.titleScreen != nullptr && anApp.titleScreen->loadingComplete &&
+				anApp.titleScreen->barWidth >= anApp.titleScreen->barWidthFull;
+		},
+		20000, "the full loading bar"));
+	// A click anywhere on the title screen.
+	PushClick(400, 300);
+	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_GAME_SELECTOR && anApp.gameSelector != nullptr; },
+		2000, "the main menu"));
+
+	// Without a player the menu asks for a name, typed and confirmed with Enter.
+	ASSERT_TRUE(StepUntil([&] { return anApp.GetDialog(VOVE_DIALOG_CREATE_USER) != nullptr; }, 5000,
+		"the new-player dialog"));
+	PushText("Ann");
+	PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+	ASSERT_TRUE(StepUntil([&] { return anApp.playerInfo != nullptr && anApp.GetDialogCount() == 0; }, 2000,
+		"the player"));
+	EXPECT_EQ(anApp.playerInfo->name, "Ann");
+	const uint32_t aProfileId = anApp.playerInfo->profileId;
+	const fs::path aUserData = fs::path(mSaveDir) / "userdata";
+	EXPECT_TRUE(fs::exists(aUserData / "users.dat"));
+	EXPECT_TRUE(fs::exists(aUserData / ("user" + std::to_string(aProfileId) + ".dat")));
+
+	// The menu's picture and its start-adventure tablet, with the mouse away from the tablet.
+	GameSelector& aMenu = *anApp.gameSelector;
+	PushMouseMove(795, 595);
+	ASSERT_TRUE(RunUpdates(20));
+	anApp.mWidgetManager->MarkAllDirty();
+	anApp.mWidgetManager->DrawScreen();
+	EXPECT_GT(FillPixels(Vorla::TRect<int>(0, 0, 800, 600), "IMAGE_REANIM_SELECTORSCREEN_BG"), 0);
+	// NOTE: the stand-in menu puts its tablets on top of each other; the points of the tablet's
+	// quadrilateral where the widget manager finds the tablet itself are where it shows.
+	std::vector<Vorla::TPoint<int>> aTabletPoints;
+	int aTabletFill = 0;
+	const Vorla::TPoint<int> aTablet = aMenu.adventureButton->GetAbsPos();
+	for (int y = aTablet.mY; y < aTablet.mY + aMenu.adventureButton->mHeight; y += 3)
+		for (int x = aTablet.mX; x < aTablet.mX + aMenu.adventureButton->mWidth; x += 3)
+		{
+			int aWidgetX = 0;
+			int aWidgetY = 0;
+			if (anApp.mWidgetManager->GetWidgetAt(x, y, &aWidgetX, &aWidgetY) != aMenu.adventureButton)
+				continue;
+			aTabletPoints.push_back({ x, y });
+			if (ShowsFill(ScreenPixel(x, y), "IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON"))
+				aTabletFill++;
+		}
+	ASSERT_FALSE(aTabletPoints.empty()) << "the tablet is hidden under the other buttons";
+	EXPECT_GT(aTabletFill, 0);
+
+	// The tablet starts the adventure after the menu's 450 updates. The first one goes through the
+	// intro mode, whose least form starts adventure level 1 within the same update.
+	const Vorla::TPoint<int> aClick = aTabletPoints[aTabletPoints.size() / 2];
+	PushClick(aClick.mX, aClick.mY);
+	ASSERT_TRUE(StepUntil([&] { return anApp.gameSelector != nullptr && anApp.gameSelector->startingGame; }, 200,
+		"the adventure's start"));
+	const uint32_t aClickUpdate = anApp.mUpdateCount;
+	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr; }, 1500, "the first board"));
+	EXPECT_GE(anApp.mUpdateCount - aClickUpdate, 450u);
+	EXPECT_EQ(anApp.gameMode, GAME_MODE_ADVENTURE);
+	EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
+	ASSERT_TRUE(StepUntil(
+		[&] {
+			return anApp.gameMode == GAME_MODE_ADVENTURE && anApp.board != nullptr &&
+				anApp.gameScene == APP_SCENE_PLAYING;
+		},
+		5000, "the first level in play"));
+	EXPECT_EQ(anApp.board->level, 1);
+	EXPECT_EQ(anApp.gameSelector, nullptr);
+
+	// The board's menu button opens the options, whose main-menu button asks to leave.
+	Board& aBoard = *anApp.board;
+	ASSERT_NE(aBoard.menuButton, nullptr);
+	PushClick(aBoard.menuButton->x + aBoard.menuButton->width / 2, aBoard.menuButton->y + aBoard.menuButton->height - 10);
+	ASSERT_TRUE(StepUntil([&] { return anApp.GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
+	ASSERT_TRUE(RunUpdates(3));
+	auto* anOptions = dynamic_cast<NewOptionsDialog*>(anApp.GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+	ASSERT_NE(anOptions, nullptr);
+	EXPECT_EQ(anOptions->backToMainButton->mLabel, TarvStringTranslate("[MAIN_MENU_BUTTON]"));
+	ClickMiddleOf(anOptions->backToMainButton);
+	ASSERT_TRUE(StepUntil([&] { return anApp.GetDialog(VOVE_DIALOG_CONFIRM_BACK_TO_MAIN) != nullptr; }, 200,
+		"the leave confirmation"));
+	ASSERT_TRUE(RunUpdates(3));
+	auto* aConfirm = dynamic_cast<VoveDialog*>(anApp.GetDialog(VOVE_DIALOG_CONFIRM_BACK_TO_MAIN));
+	ASSERT_NE(aConfirm, nullptr);
+	ASSERT_NE(aConfirm->firstButton, nullptr);
+	EXPECT_EQ(aConfirm->firstButton->mLabel, TarvStringTranslate("[LEAVE_BUTTON]"));
+	ClickMiddleOf(aConfirm->firstButton);
+	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_GAME_SELECTOR && anApp.board == nullptr; }, 200,
+		"the main menu again"));
+	ASSERT_TRUE(RunUpdates(3));
+	EXPECT_NE(anApp.gameSelector, nullptr);
+	EXPECT_EQ(anApp.GetDialogCount(), 0);
+	ASSERT_NE(anApp.playerInfo, nullptr);
+	EXPECT_EQ(anApp.playerInfo->name, "Ann");
+	EXPECT_EQ(anApp.playerInfo->profileId, aProfileId);
+	EXPECT_TRUE(fs::exists(aUserData / ("user" + std::to_string(aProfileId) + ".dat")));
+
+	// Shutdown remembers the player.
+	anApp.Shutdown();
+	mApp.reset();
+	WholeGameApp& aNext = MakeApp();
+	aNext.Init();
+	std::string aCurUser;
+	EXPECT_TRUE(aNext.RegistryReadString("CurUser", &aCurUser));
+	EXPECT_EQ(aCurUser, "Ann");
+	aNext.Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
