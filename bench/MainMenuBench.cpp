@@ -1,0 +1,230 @@
+// Speed of the main menu: the game started on the stand-in set it writes into a temporary folder
+// (offscreen window, dummy audio), with a player so the menu opens without asking for a name; a
+// frame is one Update and one Draw of the menu into an 800 x 600 memory image. The baseline of
+// the same run updates the menu's reanimations and draws them as the menu does, directly. After
+// the runs the program prints how many times slower the menu is and exits with 1 above 1.25. Both
+// draw in software on this thread alone, so the processor time per frame is compared: on a
+// machine shared with other work the wall time mostly measures the waits for a processor.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "effects/Reanimator.h"
+#include "framework/Graphics.h"
+#include "framework/MemoryImage.h"
+#include "framework/ResourceManager.h"
+#include "framework/WidgetManager.h"
+#include "game/Resources.h"
+#include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+#include "game/widget/GameSelector.h"
+#include "tools/standin/StandIn.h"
+
+namespace
+{
+
+constexpr double kMostSlowDown = 1.25;
+
+// The console output as usual, and the processor seconds per iteration of every run by name.
+class CpuReporter : public benchmark::ConsoleReporter
+{
+public:
+	std::map<std::string, double> mSeconds;
+
+	void ReportRuns(const std::vector<Run>& theRuns) override
+	{
+		ConsoleReporter::ReportRuns(theRuns);
+		for (const Run& aRun : theRuns)
+			if (aRun.run_type == Run::RT_Iteration && !aRun.error_occurred && aRun.iterations > 0)
+				mSeconds[aRun.benchmark_name()] = aRun.cpu_accumulated_time / double(aRun.iterations);
+	}
+};
+
+class BenchApp : public VoveApp
+{
+public:
+	void SetCommandLine(const std::vector<std::string>& theArgs)
+	{
+		mArgs = theArgs;
+		for (std::string& anArg : mArgs)
+			mArgv.push_back(anArg.data());
+		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
+	}
+
+private:
+	std::vector<std::string> mArgs;
+	std::vector<char*> mArgv;
+};
+
+// The stand-in set and a per-user folder in a fresh temporary folder, removed at the end.
+class DataFolder
+{
+public:
+	bool Make()
+	{
+		mPath = std::filesystem::temp_directory_path() / ("tarvon_bench_mainmenu_" + std::to_string(getpid()));
+		std::error_code anError;
+		std::filesystem::create_directories(mPath / "res", anError);
+		std::filesystem::create_directories(mPath / "save", anError);
+		std::string aMessage;
+		if (anError || !TarvonStandIn::WriteStandInSet(File("res"), &aMessage))
+		{
+			std::fprintf(stderr, "stand-in set: %s\n", aMessage.c_str());
+			return false;
+		}
+		return true;
+	}
+
+	~DataFolder()
+	{
+		std::error_code anError;
+		if (!mPath.empty())
+			std::filesystem::remove_all(mPath, anError);
+	}
+
+	std::string File(const std::string& theName) const { return (mPath / theName).string(); }
+
+private:
+	std::filesystem::path mPath;
+};
+
+BenchApp* gApp = nullptr;
+Vorla::Graphics* gGraphics = nullptr;
+
+GameSelector& Menu()
+{
+	return *gApp->gameSelector;
+}
+
+Reanimation* Reanim(uint32_t theId)
+{
+	return gApp->ReanimationTryToGet(theId);
+}
+
+// The menu's reanimations, updated and drawn as its own Update and Draw do.
+void DrawReanimsDirectly()
+{
+	GameSelector& aMenu = Menu();
+	std::vector<Reanimation*> aClouds;
+	for (uint32_t anId : aMenu.cloudReanimID)
+		if (Reanimation* aCloud = Reanim(anId))
+			aClouds.push_back(aCloud);
+	Reanimation* aPicture = Reanim(aMenu.selectorReanimID);
+	for (Reanimation* aReanim : aClouds)
+		aReanim->Update();
+	for (uint32_t anId : aMenu.flowerReanimID)
+		if (Reanimation* aFlower = Reanim(anId))
+			aFlower->Update();
+	if (Reanimation* aLeaf = Reanim(aMenu.leafReanimID))
+		aLeaf->Update();
+	if (aPicture == nullptr)
+		return;
+	aPicture->Update();
+	gGraphics->SetLinearBlend(true);
+	aPicture->DrawRenderGroup(gGraphics, 1);
+	for (Reanimation* aCloud : aClouds)
+		aCloud->Draw(gGraphics);
+	aPicture->DrawRenderGroup(gGraphics, 0);
+}
+
+void BM_Menu(benchmark::State& theState)
+{
+	for (auto _ : theState)
+	{
+		Menu().Update();
+		Menu().Draw(gGraphics);
+	}
+}
+
+void BM_Reanims(benchmark::State& theState)
+{
+	for (auto _ : theState)
+		DrawReanimsDirectly();
+}
+
+// The game at its main menu, opened and idle, with a player; null with the failing step printed.
+bool StartGame(BenchApp& theApp, const DataFolder& theData)
+{
+	gVoveApp = &theApp;
+	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	theApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
+	theApp.Init();
+	if (theApp.mShutdown)
+		return false;
+	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
+		if (!theApp.LoadGroup(aGroup, 0))
+		{
+			std::fprintf(stderr, "group %s\n", aGroup);
+			return false;
+		}
+	theApp.playerInfo = theApp.profileMgr->AddProfile("Bench");
+	theApp.LoadingCompleted();
+	if (theApp.gameSelector == nullptr)
+		return false;
+	for (int i = 0; i < 300; i++)
+		theApp.mWidgetManager->UpdateFrame();
+	return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+	setenv("SDL_VIDEODRIVER", "offscreen", 0);
+	setenv("SDL_AUDIODRIVER", "dummy", 0);
+	DataFolder aData;
+	if (!aData.Make())
+		return 2;
+	int aResult = 0;
+	{
+		auto anApp = std::make_unique<BenchApp>();
+		gApp = anApp.get();
+		if (!StartGame(*anApp, aData))
+		{
+			std::fprintf(stderr, "the game did not reach its main menu\n");
+			return 2;
+		}
+		auto aScreen = std::make_unique<Vorla::MemoryImage>();
+		aScreen->Create(800, 600);
+		auto aGraphics = std::make_unique<Vorla::Graphics>(aScreen.get());
+		gGraphics = aGraphics.get();
+		benchmark::RegisterBenchmark("menu", BM_Menu);
+		benchmark::RegisterBenchmark("reanims", BM_Reanims);
+
+		benchmark::Initialize(&argc, argv);
+		if (benchmark::ReportUnrecognizedArguments(argc, argv))
+			return 2;
+		CpuReporter aReporter;
+		benchmark::RunSpecifiedBenchmarks(&aReporter);
+		benchmark::Shutdown();
+
+		const auto aMenu = aReporter.mSeconds.find("menu");
+		const auto aPlain = aReporter.mSeconds.find("reanims");
+		if (aMenu != aReporter.mSeconds.end() && aPlain != aReporter.mSeconds.end() && aPlain->second > 0.0)
+		{
+			const double aSlowDown = aMenu->second / aPlain->second;
+			std::printf("\nmain menu %.3f ms per frame, its reanimations directly %.3f ms, ratio %.2f%s\n",
+				aMenu->second * 1e3, aPlain->second * 1e3, aSlowDown, aSlowDown > kMostSlowDown ? "  ABOVE 1.25" : "");
+			aResult = aSlowDown > kMostSlowDown ? 1 : 0;
+		}
+		gGraphics = nullptr;
+		aGraphics.reset();
+		aScreen.reset();
+		anApp->Shutdown();
+		anApp.reset();
+		gApp = nullptr;
+		SDL_Quit();
+	}
+	return aResult;
+}
