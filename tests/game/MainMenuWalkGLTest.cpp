@@ -65,13 +65,9 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	// Title and loading: the title screen starts the thread once it has been drawn.
 	ASSERT_TRUE(StepUntil([&] { return anApp.mLoadingThreadStarted.load(); }, 2000, "the loading thread"));
 	anApp.WaitForLoadingThread();
-	ASSERT_TRUE(StepUntil(
-		[&] {
-			return anApp.titleScreen != nullptr && anApp.titleScreen->loadingComplete &&
-				anApp.titleScreen->barWidth >= anApp.titleScreen->barWidthFull;
-		},
-		20000, "the full loading bar"));
-	// A click anywhere on the title screen.
+	ASSERT_TRUE(StepUntil([&] { return anApp.titleScreen != nullptr && anApp.titleScreen->loadingComplete; }, 2000,
+		"the title screen's notice of the loaded game"));
+	// A click anywhere on the title screen, which takes it once loading is complete.
 	PushClick(400, 300);
 	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_GAME_SELECTOR && anApp.gameSelector != nullptr; },
 		2000, "the main menu"));
