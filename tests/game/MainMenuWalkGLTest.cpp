@@ -112,7 +112,10 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	EXPECT_GT(aTabletFill, 0);
 
 	// The tablet starts the adventure after the menu's 450 updates. The first one goes through the
-	// intro mode, whose least form starts adventure level 1 within the same update.
+	// intro mode, whose least form starts adventure level 1 within the same update; a new game of
+	// the intro mode erases that mode's saved level, which shows it ran.
+	const fs::path anIntroSave = aUserData / ("game" + std::to_string(aProfileId) + "_72.v4");
+	mTemp.Write("save/userdata/" + anIntroSave.filename().string(), "stale");
 	const Vorla::TPoint<int> aClick = aTabletPoints[aTabletPoints.size() / 2];
 	PushClick(aClick.mX, aClick.mY);
 	ASSERT_TRUE(StepUntil([&] { return anApp.gameSelector != nullptr && anApp.gameSelector->startingGame; }, 200,
@@ -122,6 +125,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	EXPECT_GE(anApp.mUpdateCount - aClickUpdate, 450u);
 	EXPECT_EQ(anApp.gameMode, GAME_MODE_ADVENTURE);
 	EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
+	EXPECT_FALSE(fs::exists(anIntroSave)) << "no new game of the intro mode";
 	ASSERT_TRUE(StepUntil(
 		[&] {
 			return anApp.gameMode == GAME_MODE_ADVENTURE && anApp.board != nullptr &&
