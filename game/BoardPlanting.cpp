@@ -16,9 +16,11 @@ bool Board::IsIceAt(int, int)
 	return false;
 }
 
-bool Board::IsPoolSquare(int, int)
+bool Board::IsPoolSquare(int theGridX, int theGridY)
 {
-	return false;
+	if (theGridX < 0 || theGridY < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY >= MAX_GRID_SIZE_Y)
+		return false;
+	return gridSquareType[theGridX][theGridY] == CELL_WATER;
 }
 
 bool Board::IsValidCobCannonSpot(int, int)
