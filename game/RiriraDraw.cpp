@@ -401,15 +401,11 @@ void Ririra::DrawBungeeCord(Vorla::Graphics* g, int theOffsetX)
 		return;
 	float aTop = posY;
 	Reanimation* aBody = BodyOf(this);
-	if (aBody != nullptr)
+	if (aBody != nullptr && aBody->TrackExists("Ririra_bungi_body"))
 	{
-		const int aTrack = aBody->FindTrackIndex("Ririra_bungi_body");
-		if (aTrack >= 0)
-		{
-			Vorla::VorlaTransform2D aMatrix;
-			aBody->GetTrackMatrix(aTrack, aMatrix);
-			aTop = aMatrix.m12 + posY;
-		}
+		Vorla::VorlaTransform2D aMatrix;
+		aBody->GetTrackMatrix(aBody->FindTrackIndex("Ririra_bungi_body"), aMatrix);
+		aTop = aMatrix.m12 + posY;
 	}
 
 	bool aClipped = false;

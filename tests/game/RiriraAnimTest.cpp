@@ -102,6 +102,11 @@ TEST_F(RiriraAnimTest, TheWalkingRateKeepsTheFeetInStep)
 	anImp.isEating = true;
 	anImp.UpdateAnimSpeed();
 	EXPECT_EQ(Body(anImp).animRate, 20.0f);
+	// Without a "_ground" track (the yeti's animation has only "anim_idle") the rate stays too.
+	Ririra& aYeti = Add(RIRIRA_YETI);
+	Body(aYeti).animRate = 5.0f;
+	aYeti.UpdateAnimSpeed();
+	EXPECT_EQ(Body(aYeti).animRate, 5.0f);
 }
 
 TEST_F(RiriraAnimTest, FreezeButterAndGarlicStopTheAnimationAndKeepItsRate)
