@@ -16,11 +16,9 @@ bool Board::IsIceAt(int, int)
 	return false;
 }
 
-bool Board::IsPoolSquare(int theGridX, int theGridY)
+bool Board::IsPoolSquare(int, int)
 {
-	if (theGridX < 0 || theGridY < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY >= MAX_GRID_SIZE_Y)
-		return false;
-	return gridSquareType[theGridX][theGridY] == CELL_WATER;
+	return false;
 }
 
 bool Board::IsValidCobCannonSpot(int, int)
