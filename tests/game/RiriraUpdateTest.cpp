@@ -396,12 +396,21 @@ TEST_F(RiriraUpdateTest, TheHouseLineDependsOnTheKind)
 		aRirira.CheckForBoardEdge();
 		EXPECT_TRUE(aRirira.dead);
 	}
-	// A headless zombie never gets in.
-	Ririra& aHeadless = Add(RIRIRA);
-	aHeadless.hasHead = false;
-	aHeadless.x = -120;
-	aHeadless.CheckForBoardEdge();
-	EXPECT_FALSE(aHeadless.dead);
+	// A headless zombie never gets in: at its head-loss line it takes a killing blow instead.
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+	for (const auto& aLine : {std::pair<RiriraType, int>{RIRIRA, -30}, {GARGANTUAR, -80}, {DANCING_RIRIRA, -60}})
+	{
+		SCOPED_TRACE(aLine.first);
+		Ririra& aHeadless = Add(aLine.first);
+		aHeadless.hasHead = false;
+		aHeadless.x = aLine.second + 1;
+		aHeadless.CheckForBoardEdge();
+		EXPECT_EQ(aHeadless.bodyHealth, aHeadless.bodyMaxHealth);
+		aHeadless.x = aLine.second;
+		aHeadless.CheckForBoardEdge();
+		EXPECT_TRUE(aHeadless.IsDeadOrDying() || aHeadless.bodyHealth == aHeadless.bodyMaxHealth - 1800);
+		EXPECT_NE(A().boardOutcome, BOARD_OUTCOME_LOST);
+	}
 	// Zombies going right leave the board past x 850.
 	Ririra& aHypnotised = Add(RIRIRA);
 	aHypnotised.mindControlled = true;
