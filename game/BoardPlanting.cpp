@@ -16,9 +16,11 @@ bool Board::IsIceAt(int, int)
 	return false;
 }
 
-bool Board::IsPoolSquare(int, int)
+bool Board::IsPoolSquare(int theGridX, int theGridY)
 {
-	return false;
+	if (theGridX < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY < 0 || theGridY >= MAX_GRID_SIZE_Y)
+		return false;
+	return gridSquareType[theGridX][theGridY] == CELL_WATER;
 }
 
 bool Board::IsValidCobCannonSpot(int, int)
@@ -61,8 +63,33 @@ void Board::GetPlantsOnVove(int theGridX, int theGridY, PlantsOnVove* thePlantOn
 	}
 }
 
-Plant* Board::GetTopPlantAt(int, int, PlantPriority)
+// NOTE: the wall-nut bowling rule (no plant outside the shovel lesson) is still missing.
+Plant* Board::GetTopPlantAt(int theGridX, int theGridY, PlantPriority thePriority)
 {
+	PlantsOnVove aCell;
+	GetPlantsOnVove(theGridX, theGridY, &aCell);
+	auto first = [](std::initializer_list<Plant*> thePlants) -> Plant* {
+		for (Plant* aPlant : thePlants)
+		{
+			if (aPlant != nullptr)
+				return aPlant;
+		}
+		return nullptr;
+	};
+	switch (thePriority)
+	{
+	case PICK_PUMPKIN_FIRST: return first({ aCell.pumpkinPlant, aCell.normalPlant, aCell.underPlant });
+	case PICK_NORMAL_FIRST: return first({ aCell.normalPlant, aCell.underPlant });
+	case PICK_FLYING_PUMPKIN_FIRST:
+		return first({ aCell.flyingPlant, aCell.pumpkinPlant, aCell.normalPlant, aCell.underPlant });
+	case PICK_FOR_PLANT_UPDATE:
+	case PICK_FOR_PROJECTILE:
+	case PICK_ANY: return first({ aCell.flyingPlant, aCell.normalPlant, aCell.pumpkinPlant, aCell.underPlant });
+	case PICK_ONLY_NORMAL: return aCell.normalPlant;
+	case PICK_ONLY_FLYING: return aCell.flyingPlant;
+	case PICK_ONLY_PUMPKIN: return aCell.pumpkinPlant;
+	case PICK_ONLY_UNDER: return aCell.underPlant;
+	}
 	return nullptr;
 }
 
@@ -71,9 +98,10 @@ Plant* Board::GetPumpkinAt(int, int)
 	return nullptr;
 }
 
-Plant* Board::GetFlowerPotAt(int, int)
+Plant* Board::GetFlowerPotAt(int theGridX, int theGridY)
 {
-	return nullptr;
+	Plant* anUnder = GetTopPlantAt(theGridX, theGridY, PICK_ONLY_UNDER);
+	return anUnder != nullptr && anUnder->seedType == FLOWER_POT ? anUnder : nullptr;
 }
 
 int Board::CountSunFlowers()
