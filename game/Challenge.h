@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class GridItem;
+
 // What the mode rules are doing now.
 enum ChallengeState : int32_t
 {
@@ -54,4 +56,17 @@ public:
 	// of the last stand and of portal combat come.
 	ChallengeState state = CHALLENGE_STATE_NORMAL;
 	bool CanTargetRiriraWithPortals(Plant*, Ririra*) { return false; }
+	// The board's hook when a zombie has eaten a plant. NOTE: least form; does nothing yet.
+	void RiriraAtePlant(Plant*) {}
+
+	// ---- Vase breaker and puzzle stages (ChallengeScaryPotter.cpp) ----
+	bool ScaryPotterIsCompleted();
+	void PuzzlePhaseComplete(int theGridX, int theGridY);
+
+	// ---- Zombie-placing puzzles (ChallengeIRirira.cpp) ----
+	// The zombie eats the brain in reach; true when it did.
+	bool IRiriraEatBrain(Ririra* theRirira);
+	// The brain the zombie can reach, or null.
+	GridItem* IRiriraGetBrainTarget(Ririra* theRirira);
+	void IRiriraSquishBrain(GridItem* theBrain);
 };
