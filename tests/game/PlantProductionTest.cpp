@@ -6,8 +6,11 @@
 #include "game/Challenge.h"
 #include "game/Coin.h"
 #include "game/CursorObject.h"
+#include "game/GridItem.h"
 #include "game/Plant.h"
 #include "game/Projectile.h"
+#include "game/Ririra.h"
+#include "game/system/PlayerInfo.h"
 #include "tests/game/ActorTestKit.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +230,80 @@ TEST_F(PlantProductionTest, ACobCannonArmsIsClickedAndLaunches)
 		aCannon.Update();
 	EXPECT_EQ(aCannon.state, STATE_COB_UNARMED);
 	EXPECT_GE(aCannon.stateCountdown, 2990);
+}
+
+// A magnet-shroom takes a bucket off the nearest zombie, counting 80 pixels per row between, and
+// holds it through its 1500-update recharge.
+TEST_F(PlantProductionTest, AMagnetShroomPullsTheNearestBucket)
+{
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
+	Plant& aMagnet = Add(2, 2, MAGNET_SHROOM);
+	Ririra* aSameRow = mBoard->AddRiriraInRow(BUCKETHEAD_RIRIRA, 2, 0);
+	Ririra* aRowBelow = mBoard->AddRiriraInRow(BUCKETHEAD_RIRIRA, 3, 0);
+	ASSERT_NE(aRowBelow, nullptr);
+	// The zombie one row away stands 50 pixels nearer, less than the row's 80.
+	aSameRow->x = 400;
+	aRowBelow->x = 350;
+	ASSERT_EQ(aSameRow->helmType, HELM_BUCKET);
+	aSameRow->helmHealth = 1;
+	const int aDamageIndex = aSameRow->GetHelmDamageIndex();
+	aMagnet.UpdateMagnetShroom();
+	EXPECT_EQ(aMagnet.state, STATE_MAGNET_PULLING);
+	EXPECT_EQ(aMagnet.stateCountdown, 1500);
+	EXPECT_EQ(aMagnet.magnetItems[0].itemType, MAGNET_ITEM_BUCKET_1 + aDamageIndex);
+	EXPECT_EQ(aSameRow->helmType, HELM_NONE);
+	EXPECT_EQ(aSameRow->helmHealth, 0);
+	EXPECT_EQ(aRowBelow->helmType, HELM_BUCKET);
+	EXPECT_TRUE(aMagnet.DrawMagnetItemsOnTop());
+}
+
+TEST_F(PlantProductionTest, AMagnetShroomWithNothingToTakeFromZombiesPullsALadder)
+{
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
+	Plant& aMagnet = Add(2, 2, MAGNET_SHROOM);
+	GridItem* aFar = mBoard->gridItems.DataArrayAlloc();
+	aFar->gridItemType = GRIDITEM_LADDER;
+	aFar->gridX = 5;
+	aFar->gridY = 2;
+	GridItem* aNear = mBoard->gridItems.DataArrayAlloc();
+	aNear->gridItemType = GRIDITEM_LADDER;
+	aNear->gridX = 4;
+	aNear->gridY = 3;
+	aMagnet.UpdateMagnetShroom();
+	EXPECT_EQ(aMagnet.state, STATE_MAGNET_PULLING);
+	EXPECT_EQ(aMagnet.magnetItems[0].itemType, MAGNET_ITEM_LADDER_PLACED);
+	EXPECT_TRUE(aNear->dead);
+	EXPECT_FALSE(aFar->dead);
+	EXPECT_EQ(aMagnet.magnetItems[0].posX, static_cast<float>(mBoard->GridToPixelX(4, 3) + 40));
+}
+
+// Coins that reach the gold magnet go to the player and to the level's takings.
+TEST_F(PlantProductionTest, AGoldMagnetBanksTheCoinsThatArrive)
+{
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+	Plant& aMagnet = Add(2, 2, GOLD_MAGNET);
+	aMagnet.state = STATE_MAGNET_RECHARGING;
+	aMagnet.stateCountdown = 100;
+	const MagnetItemType kItems[] = { MAGNET_ITEM_SILVER_COIN, MAGNET_ITEM_GOLD_COIN, MAGNET_ITEM_DIAMOND };
+	for (int i = 0; i < 3; i++)
+	{
+		MagnetItem& anItem = aMagnet.magnetItems[i];
+		anItem.itemType = kItems[i];
+		anItem.destOffsetX = 30.0f;
+		anItem.destOffsetY = 10.0f;
+		anItem.posX = aMagnet.x + 30.0f;
+		anItem.posY = aMagnet.y + 10.0f + (i == 2 ? 100.0f : 5.0f);
+	}
+	const int aCoins = mPlayer->coins;
+	aMagnet.UpdateGoldMagnetShroom();
+	EXPECT_EQ(mPlayer->coins, aCoins + 1 + 5);
+	EXPECT_EQ(mBoard->moneyCollected, 6);
+	EXPECT_EQ(aMagnet.magnetItems[0].itemType, MAGNET_ITEM_NONE);
+	EXPECT_EQ(aMagnet.magnetItems[2].itemType, MAGNET_ITEM_DIAMOND);
+	for (int i = 0; i < 300 && aMagnet.magnetItems[2].itemType != MAGNET_ITEM_NONE; i++)
+		aMagnet.UpdateGoldMagnetShroom();
+	EXPECT_EQ(mPlayer->coins, aCoins + 106);
+	EXPECT_EQ(mBoard->moneyCollected, 106);
 }
 
 } // namespace
