@@ -1,6 +1,7 @@
 // The board's mouse input and the cursor.
 // NOTE: neutral bodies (nothing, false, 0, null) until this concern is built, except the press and
-// release of the board's menu button.
+// release of the board's menu button and the seed type in the cursor (whole but for the zen
+// garden's wheelbarrow).
 #include "game/Board.h"
 
 #include "game/CursorObject.h"
@@ -115,9 +116,18 @@ bool Board::IsPlantInCursor()
 	return false;
 }
 
+// The seed a plant-holding cursor carries; an Imitater packet counts as the kind it copies.
+// NOTE: the wheelbarrow's potted plant is still missing (no zen garden yet): it gives none.
 SeedType Board::GetSeedTypeInCursor()
 {
-	return SEED_NONE;
+	if (cursorObject == nullptr)
+		return SEED_NONE;
+	const CursorType aType = cursorObject->cursorType;
+	if (aType < HELD_BANK_PLANT || aType > HELD_WHEELBARROW_PLANT)
+		return SEED_NONE;
+	if (cursorObject->seedType == IMITATER && cursorObject->imitaterType != SEED_NONE)
+		return cursorObject->imitaterType;
+	return cursorObject->seedType;
 }
 
 void Board::TutorialArrowShow(int, int)

@@ -1,10 +1,21 @@
 // The board's planting rules and adding board objects.
-// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the creators and
-// the cell's plant query are in their least true form (a slot and the initialiser, null when
-// the pool is full; no effects, sounds or bookkeeping yet).
+// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the cell's plant
+// queries, water cells and cob-cannon spots are whole; the creators are in their least true form
+// (a slot and the initialiser, null when the pool is full; no effects, sounds or bookkeeping yet).
 #include "game/Board.h"
 
+#include "game/CutScene.h"
 #include "game/VoveApp.h"
+
+namespace
+{
+// On wall-nut bowling levels the cells hold no plants to pick, except in the shovel tutorial.
+bool IsBowlingOutsideShovelTutorial(Board* theBoard)
+{
+	return theBoard->app->IsWallnutBowlingLevel() &&
+		(theBoard->cutScene == nullptr || !theBoard->cutScene->IsInShovelTutorial());
+}
+} // namespace
 
 PlantingRefusal Board::CanPlantAt(int, int, SeedType)
 {
@@ -16,19 +27,35 @@ bool Board::IsIceAt(int, int)
 	return false;
 }
 
-bool Board::IsPoolSquare(int, int)
+bool Board::IsPoolSquare(int theGridX, int theGridY)
 {
-	return false;
+	if (theGridX < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY < 0 || theGridY >= MAX_GRID_SIZE_Y)
+		return false;
+	return gridSquareType[theGridX][theGridY] == CELL_WATER;
 }
 
-bool Board::IsValidCobCannonSpot(int, int)
+// Both cells of the cannon's place qualify, and both stand in pots or neither does.
+bool Board::IsValidCobCannonSpot(int theGridX, int theGridY)
 {
-	return false;
+	if (!IsValidCobCannonSpotHelper(theGridX, theGridY) || !IsValidCobCannonSpotHelper(theGridX + 1, theGridY))
+		return false;
+	const bool hasLeftPot = GetFlowerPotAt(theGridX, theGridY) != nullptr;
+	const bool hasRightPot = GetFlowerPotAt(theGridX + 1, theGridY) != nullptr;
+	return hasLeftPot == hasRightPot;
 }
 
-bool Board::IsValidCobCannonSpotHelper(int, int)
+// One cell of a cob cannon's place: a kernel-pult without a pumpkin, or free planting's kernel spot.
+bool Board::IsValidCobCannonSpotHelper(int theGridX, int theGridY)
 {
-	return false;
+	if (theGridX < 0 || theGridX >= MAX_GRID_SIZE_X)
+		return false;
+	PlantsOnVove aPlants;
+	GetPlantsOnVove(theGridX, theGridY, &aPlants);
+	if (aPlants.pumpkinPlant != nullptr)
+		return false;
+	if (aPlants.normalPlant != nullptr && aPlants.normalPlant->seedType == KERNEL_PULT)
+		return true;
+	return app->freePlanting && CanPlantAt(theGridX, theGridY, KERNEL_PULT) == PLANTING_OK;
 }
 
 bool Board::HasValidCobCannonSpot()
@@ -40,6 +67,8 @@ void Board::GetPlantsOnVove(int theGridX, int theGridY, PlantsOnVove* thePlantOn
 {
 	*thePlantOnVove = PlantsOnVove {};
 	if (theGridX < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY < 0 || theGridY >= MAX_GRID_SIZE_Y)
+		return;
+	if (IsBowlingOutsideShovelTutorial(this))
 		return;
 	for (Plant& aPlant : plants)
 	{
@@ -61,19 +90,61 @@ void Board::GetPlantsOnVove(int theGridX, int theGridY, PlantsOnVove* thePlantOn
 	}
 }
 
-Plant* Board::GetTopPlantAt(int, int, PlantPriority)
+Plant* Board::GetTopPlantAt(int theGridX, int theGridY, PlantPriority thePriority)
 {
-	return nullptr;
+	if (theGridX < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY < 0 || theGridY >= MAX_GRID_SIZE_Y)
+		return nullptr;
+	if (IsBowlingOutsideShovelTutorial(this))
+		return nullptr;
+	PlantsOnVove aPlants;
+	GetPlantsOnVove(theGridX, theGridY, &aPlants);
+	Plant* const aFlying = aPlants.flyingPlant;
+	Plant* const aNormal = aPlants.normalPlant;
+	Plant* const aPumpkin = aPlants.pumpkinPlant;
+	Plant* const anUnder = aPlants.underPlant;
+	auto aFirst = [](std::initializer_list<Plant*> theOrder) -> Plant*
+	{
+		for (Plant* aPlant : theOrder)
+			if (aPlant != nullptr)
+				return aPlant;
+		return nullptr;
+	};
+	switch (thePriority)
+	{
+	case PICK_PUMPKIN_FIRST: return aFirst({ aPumpkin, aNormal, anUnder });
+	case PICK_NORMAL_FIRST: return aFirst({ aNormal, anUnder });
+	case PICK_FLYING_PUMPKIN_FIRST: return aFirst({ aFlying, aPumpkin, aNormal, anUnder });
+	case PICK_ONLY_NORMAL: return aNormal;
+	case PICK_ONLY_FLYING: return aFlying;
+	case PICK_ONLY_PUMPKIN: return aPumpkin;
+	case PICK_ONLY_UNDER: return anUnder;
+	default: return aFirst({ aFlying, aNormal, aPumpkin, anUnder });
+	}
 }
 
-Plant* Board::GetPumpkinAt(int, int)
+namespace
 {
+// The first live plant of that kind standing on the cell, in pool order.
+Plant* FindPlantOnCell(DataArray<Plant>& thePlants, int theGridX, int theGridY, SeedType theSeedType)
+{
+	for (Plant& aPlant : thePlants)
+	{
+		if (aPlant.seedType == theSeedType && aPlant.column == theGridX && aPlant.row == theGridY &&
+			!aPlant.NotOnGround())
+			return &aPlant;
+	}
 	return nullptr;
 }
+} // namespace
 
-Plant* Board::GetFlowerPotAt(int, int)
+Plant* Board::GetPumpkinAt(int theGridX, int theGridY)
 {
-	return nullptr;
+	return FindPlantOnCell(plants, theGridX, theGridY, PUMPKIN);
+}
+
+Plant* Board::GetFlowerPotAt(int theGridX, int theGridY)
+{
+	return FindPlantOnCell(plants, theGridX, theGridY, FLOWER_POT);
 }
 
 int Board::CountSunFlowers()

@@ -1,36 +1,44 @@
 // The board's area effects, grid-item and board queries.
-// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the boss and
-// bottom-mower queries and the shake are whole.
+// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the grid items
+// of a cell, the rows zombies may walk, the boss and bottom-mower queries and the shake are whole.
 #include "game/Board.h"
 
-GridItem* Board::GetGridItemAt(GridItemType, int, int)
+#include "game/VoveApp.h"
+
+GridItem* Board::GetGridItemAt(GridItemType theGridItemType, int theGridX, int theGridY)
 {
+	for (GridItem& anItem : gridItems)
+	{
+		if (!anItem.dead && anItem.gridItemType == theGridItemType && anItem.gridX == theGridX &&
+			anItem.gridY == theGridY)
+			return &anItem;
+	}
 	return nullptr;
 }
 
-GridItem* Board::GetCraterAt(int, int)
+GridItem* Board::GetCraterAt(int theGridX, int theGridY)
 {
-	return nullptr;
+	return GetGridItemAt(GRIDITEM_CRATER, theGridX, theGridY);
 }
 
-GridItem* Board::GetGraveStoneAt(int, int)
+GridItem* Board::GetGraveStoneAt(int theGridX, int theGridY)
 {
-	return nullptr;
+	return GetGridItemAt(GRIDITEM_GRAVESTONE, theGridX, theGridY);
 }
 
-GridItem* Board::GetLadderAt(int, int)
+GridItem* Board::GetLadderAt(int theGridX, int theGridY)
 {
-	return nullptr;
+	return GetGridItemAt(GRIDITEM_LADDER, theGridX, theGridY);
 }
 
-GridItem* Board::GetScaryPotAt(int, int)
+GridItem* Board::GetScaryPotAt(int theGridX, int theGridY)
 {
-	return nullptr;
+	return GetGridItemAt(GRIDITEM_SCARY_POT, theGridX, theGridY);
 }
 
-GridItem* Board::GetZenToolAt(int, int)
+GridItem* Board::GetZenToolAt(int theGridX, int theGridY)
 {
-	return nullptr;
+	return GetGridItemAt(GRIDITEM_ZEN_TOOL, theGridX, theGridY);
 }
 
 GridItem* Board::GetRake()
@@ -133,9 +141,13 @@ VoveMower* Board::GetBottomVoveMower()
 	return aBottom;
 }
 
-bool Board::RowCanHaveRiriras(int)
+bool Board::RowCanHaveRiriras(int theRow)
 {
-	return false;
+	if (theRow < 0 || theRow >= MAX_GRID_SIZE_Y)
+		return false;
+	if (app->gameMode == GAME_MODE_UNSODDED)
+		return theRow <= 4;
+	return planeRowKind[theRow] != ROW_NONE;
 }
 
 void Board::RemoveParticleByType(ParticleEffect)

@@ -403,9 +403,10 @@ void Plant::InitializeSunShroom(bool isInPlay)
 		PlayBodyLayerIfPresent(asleep ? "anim_bigsleep" : "anim_bigidle", ReanimLoopType::Loop, 0.0f);
 	}
 	state = STATE_SUN_SHROOM_SMALL;
-	// NOTE: the application has no difficulty setting yet; every board counts as Unaltered, where
-	// the sun-shroom takes its full time to grow.
-	stateCountdown = 12000;
+	// On the Unaltered difficulty (3) a sun-shroom takes its full time to grow; on the others it
+	// grows at its first update.
+	constexpr int kDifficultyUnaltered = 3;
+	stateCountdown = app != nullptr && app->mDifficulty == kDifficultyUnaltered ? 12000 : 1;
 }
 
 void Plant::Update()
@@ -747,9 +748,8 @@ void Plant::Die()
 {
 	if (IsOnBoard() && seedType == TANGLE_KELP && board != nullptr)
 	{
-		// NOTE: the zombies' loot drop is not built yet; the held zombie dies without it.
 		if (Ririra* aRirira = board->RiriraTryToGet(targetRiriraId))
-			aRirira->DieNoLoot();
+			aRirira->DieWithLoot();
 	}
 	dead = true;
 	RemoveEffects();
@@ -760,7 +760,6 @@ void Plant::Die()
 		if (GridItem* aLadder = board->GetLadderAt(column, row))
 			aLadder->GridItemDie();
 	}
-	// NOTE: the board's default pick is any plant of the cell.
 	Plant* aTop = board->GetTopPlantAt(column, row, PICK_ANY);
 	if (aTop != nullptr && aTop != this && aTop == board->GetFlowerPotAt(column, row))
 	{

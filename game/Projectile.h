@@ -3,8 +3,6 @@
 // damage directly or as a splash, is turned into a fireball or back into a pea by a torchwood,
 // and leaves an impact effect and sound when it ends. Projectile.cpp holds the table, set-up,
 // flight, collisions and impacts; ProjectileDraw.cpp the drawing.
-// NOTE: still missing: flight, collisions, damage, splash, the torchwood conversions, impacts and
-// drawing; the table, set-up and death are in place, Update only ages the shot.
 #pragma once
 #include "framework/TRect.h"
 #include "game/GameObject.h"
@@ -17,6 +15,7 @@ class Ririra;
 // Defined with the zombies; a shot only stores the bits.
 enum DamageRangeFlags : uint32_t;
 using AttachmentID = uint32_t;
+enum class ParticleEffect : int32_t;
 
 // A shot kind, the row of gProjectileDefinition.
 enum ProjectileType : int32_t
@@ -151,4 +150,15 @@ public:
 	void DrawShadow(Vorla::Graphics* g);
 	// The table row of the shot's type; a zero-damage row for a type outside the table.
 	const ProjectileDefinition& GetProjectileDef();
+
+private:
+	// Pieces of the operations above.
+	void UpdateHomingMotion();
+	void CobExplode();
+	void HitPlantWithLob(Plant* thePlant);
+	void CheckForBossBall();
+	void ShowImpactEffect(Ririra* theRirira);
+	bool AttachSplat(Ririra* theRirira, float theX, float theY, ParticleEffect theEffect);
+	void ShowFireballBurst(Ririra* theRirira, int theRenderOrder);
+	void ShowCobBlast();
 };

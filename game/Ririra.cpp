@@ -2,13 +2,18 @@
 // its animations, its sounds and the animation control that places it for drawing.
 #include "game/Ririra.h"
 
+#include "effects/Attachment.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvCommon.h"
 #include "effects/TarvDebug.h"
+#include "effects/TarvFoley.h"
+#include "effects/TarvParticle.h"
 #include "framework/Common.h"
 #include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
+#include "game/Resources.h"
+#include "game/system/PlayerInfo.h"
 #include "game/VoveApp.h"
 
 const RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
@@ -87,6 +92,27 @@ Reanimation* BodyOf(Ririra* theRirira)
 		return nullptr;
 	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
 }
+
+// A second animation playing theLayer (rate 15) attached to theTrack of the body, its offset
+// transform set; the body's base pose becomes frame 0. Returns its id, 0 without one.
+ReanimationID AttachLook(Ririra* theRirira, Reanimation* theBody, ReanimationType theType, const char* theLayer,
+	const char* theTrack, ReanimLoopType theLoop, bool theTransform, float theX, float theY, float theAngle,
+	float theScaleX, float theScaleY)
+{
+	VoveApp* anApp = theRirira->app;
+	if (theBody == nullptr || !theBody->TrackExists(theTrack))
+		return 0;
+	Reanimation* aLook = anApp->AddReanimation(0.0f, 0.0f, 0, theType);
+	if (aLook == nullptr)
+		return 0;
+	aLook->PlayReanim(theLayer, theLoop, 0, 15.0f);
+	ReanimatorTrackInstance& aTrack = theBody->trackInstances[theBody->FindTrackIndex(theTrack)];
+	AttachmentEntry* anEntry = AttachReanim(aTrack.attachmentID, aLook, 0.0f, 0.0f);
+	if (anEntry != nullptr && theTransform)
+		TarvScaleRotateTransformMatrix(anEntry->offset, theX, theY, theAngle, theScaleX, theScaleY);
+	theBody->frameBasePose = 0;
+	return anApp->ReanimationGetID(aLook);
+}
 } // namespace
 
 Ririra::~Ririra()
@@ -96,40 +122,274 @@ Ririra::~Ririra()
 
 void Ririra::PlayRiriraAppearSound()
 {
+	if (app == nullptr)
+		return;
+	if (ririraType == ZOMBONI)
+		app->PlayFoley(FOLEY_ZAMBONI);
+	else if (ririraType == DOLPHIN_RIDER_RIRIRA)
+		app->PlayFoley(FOLEY_DOLPHIN_APPEARS);
+	else if (ririraType == BALLOON_RIRIRA)
+		app->PlayFoley(FOLEY_BALLOONINFLATE);
 }
 
 void Ririra::StartRiriraSound()
 {
+	if (playingSong || app == nullptr)
+		return;
+	if (phase == PHASE_JACK_IN_THE_BOX_RUNNING && hasHead)
+	{
+		app->PlayFoley(FOLEY_JACKINTHEBOX);
+		playingSong = true;
+	}
+	else if (phase == PHASE_DIGGER_TUNNELING)
+	{
+		app->PlayFoley(FOLEY_DIGGER_RIRIRA);
+		playingSong = true;
+	}
 }
 
+namespace
+{
+// A dancer whose music keeps playing.
+bool IsDancingAloud(const Ririra& theRirira)
+{
+	return (theRirira.ririraType == DANCING_RIRIRA || theRirira.ririraType == BACKUP_DANCER) && !theRirira.dead &&
+		theRirira.hasHead && !theRirira.IsDeadOrDying() && theRirira.IsOnBoard();
+}
+} // namespace
+
+// NOTE: without a board (previews, cached pictures) the dancers' scan is skipped; on a board only
+// live slots are walked, which stays safe while the board frees its pool slot by slot.
 void Ririra::StopRiriraSound()
 {
+	if (app == nullptr || app->foley == nullptr)
+		return;
+	if ((ririraType == DANCING_RIRIRA || ririraType == BACKUP_DANCER) && board != nullptr)
+	{
+		bool aStillDancing = false;
+		for (Ririra& aRirira : board->zombies)
+		{
+			if (IsDancingAloud(aRirira))
+				aStillDancing = true;
+		}
+		if (!aStillDancing)
+			app->foley->StopFoley(FOLEY_DANCER);
+	}
+	if (!playingSong)
+		return;
+	playingSong = false;
+	if (ririraType == JACK_IN_THE_BOX_RIRIRA)
+		app->foley->StopFoley(FOLEY_JACKINTHEBOX);
+	else if (ririraType == DIGGER_RIRIRA)
+		app->foley->StopFoley(FOLEY_DIGGER_RIRIRA);
 }
 
-void Ririra::GetDrawPos(RiriraDrawPosition&)
+namespace
 {
+struct HeadArm
+{
+	int mHeadX, mHeadY, mArmY;
+};
+// The frame-based look's head and arm offsets by frame; frames above 10 use the last column.
+constexpr HeadArm kHeadTable[12] = {
+	{50, 2, 1}, {49, 1, 0}, {49, 2, 1}, {48, 4, 2}, {48, 5, 2}, {48, 4, 2},
+	{48, 2, 1}, {49, 1, 0}, {49, 2, 1}, {50, 4, 2}, {50, 5, 2}, {50, 4, 2},
+};
+
+bool IsHighGroundUnder(Ririra* theRirira)
+{
+	Board* aBoard = theRirira->board;
+	if (aBoard == nullptr || IsPreviewOrIntro(theRirira->fromWave) || theRirira->row < 0 ||
+		theRirira->row >= MAX_GRID_SIZE_Y)
+		return false;
+	const int aCol = aBoard->PixelToGridXKeepOnBoard(theRirira->x + 75, theRirira->y);
+	if (aCol < 0 || aCol >= MAX_GRID_SIZE_X)
+		return false;
+	return aBoard->gridSquareType[aCol][theRirira->row] == CELL_HIGH_GROUND;
 }
 
-void Ririra::ReanimIgnoreClipRect(const char*, bool)
+// The dolphin rider's offsets and water-line cut by phase.
+void DolphinDrawPos(Ririra* theRirira, RiriraDrawPosition& theDrawPos)
 {
+	Reanimation* aBody = BodyOf(theRirira);
+	const float altitude = theRirira->altitude;
+	const RiriraHeight heightState = theRirira->heightState;
+	const float aTime = aBody != nullptr ? aBody->animTime : 0.0f;
+	switch (theRirira->phase)
+	{
+	case PHASE_RIRIRA_DYING:
+		theDrawPos.imageOffsetY += 50.0f;
+		theDrawPos.clipHeight = 44.0f - altitude;
+		break;
+	case PHASE_DOLPHIN_WALKING:
+	case PHASE_DOLPHIN_WALKING_WITHOUT_DOLPHIN:
+		if (heightState == HEIGHT_LEAVING_POOL)
+			theDrawPos.clipHeight = -altitude;
+		break;
+	case PHASE_DOLPHIN_INTO_POOL:
+		if (aTime >= 0.56f && aTime <= 0.65f)
+			theDrawPos.clipHeight = 0.0f;
+		else if (aTime >= 0.75f)
+			theDrawPos.clipHeight = -10.0f - altitude;
+		break;
+	case PHASE_DOLPHIN_RIDING:
+		theDrawPos.imageOffsetX += 70.0f;
+		theDrawPos.clipHeight = heightState == HEIGHT_PULLED_UNDER ? -altitude - 15.0f : -altitude - 10.0f;
+		break;
+	case PHASE_DOLPHIN_JUMPING:
+		theDrawPos.imageOffsetX += 70.0f + altitude;
+		if (aTime <= 0.06f)
+			theDrawPos.clipHeight = -10.0f - altitude;
+		else if (aTime >= 0.5f && aTime <= 0.76f)
+			theDrawPos.clipHeight = -13.0f;
+		break;
+	case PHASE_DOLPHIN_WALKING_IN_POOL:
+		theDrawPos.imageOffsetY += 50.0f;
+		if (heightState == HEIGHT_PULLED_UNDER)
+			theDrawPos.clipHeight = 36.0f - altitude;
+		break;
+	default:
+		break;
+	}
+}
+
+} // namespace
+
+void Ririra::GetDrawPos(RiriraDrawPosition& theDrawPos)
+{
+	theDrawPos.imageOffsetX = posX - static_cast<float>(x);
+	theDrawPos.imageOffsetY = posY - static_cast<float>(y);
+	if (isEating)
+	{
+		theDrawPos.headX = 47;
+		theDrawPos.headY = 4;
+		theDrawPos.armY = 2;
+	}
+	else
+	{
+		const HeadArm& aRow = kHeadTable[frame < 0 ? 0 : (frame > 10 ? 11 : frame)];
+		theDrawPos.headX = aRow.mHeadX;
+		theDrawPos.headY = aRow.mHeadY;
+		theDrawPos.armY = aRow.mArmY;
+	}
+	theDrawPos.bodyY = -altitude;
+	theDrawPos.clipHeight = -200.0f;
+
+	float& aX = theDrawPos.imageOffsetX;
+	float& aY = theDrawPos.imageOffsetY;
+	switch (ririraType)
+	{
+	case POLE_VAULTING_RIRIRA: aX -= 6.0f; aY -= 11.0f; break;
+	case FOOTBALL_RIRIRA: aY -= 16.0f; break;
+	case ZOMBONI: aX += 68.0f; aY -= 23.0f; break;
+	case RIRIRA_BOBSLED_TEAM: aY -= 12.0f; break;
+	case BALLOON_RIRIRA: aY += 17.0f; break;
+	case POGO_RIRIRA: aY += 16.0f; break;
+	case RIRIRA_YETI: aY -= 20.0f; break;
+	case CATAPULT_RIRIRA: aX -= 25.0f; aY -= 18.0f; break;
+	case GARGANTUAR:
+	case REDEYED_GARGANTUAR: aY -= 8.0f; break;
+	default: break;
+	}
+
+	bool aHighGroundRule = false;
+	if (phase == PHASE_RISING_FROM_GRAVE)
+	{
+		theDrawPos.clipHeight = inPool ? -altitude : static_cast<float>(std::min(phaseCounter, 40)) - altitude;
+		aHighGroundRule = true;
+	}
+	else if (ririraType == DOLPHIN_RIDER_RIRIRA)
+		DolphinDrawPos(this, theDrawPos);
+	else if (ririraType == SNORKEL_RIRIRA)
+	{
+		Reanimation* aBody = BodyOf(this);
+		const float aTime = aBody != nullptr ? aBody->animTime : 0.0f;
+		if (phase == PHASE_SNORKEL_INTO_POOL)
+		{
+			if (aTime >= 0.8f)
+				theDrawPos.clipHeight = -10.0f;
+		}
+		else if (inPool)
+			theDrawPos.clipHeight = 20.0f - 20.0f * scale - altitude - 5.0f;
+	}
+	else if (inPool)
+		theDrawPos.clipHeight = 10.0f - 10.0f * scale - altitude - 7.0f + (isEating ? 7.0f : 0.0f);
+	else
+	{
+		aHighGroundRule = true;
+		if (phase == PHASE_BACKUP_RISING)
+			theDrawPos.clipHeight = -altitude;
+		else if (phase == PHASE_DIGGER_DRILLING_UP || phase == PHASE_DIGGER_LANDING)
+		{
+			if (phaseCounter > 20)
+				theDrawPos.clipHeight = -altitude;
+		}
+		else if (ririraType == BUNGEE_RIRIRA)
+			aX -= 18.0f;
+		else
+			aHighGroundRule = false;
+	}
+	if (aHighGroundRule && IsHighGroundUnder(this))
+		theDrawPos.bodyY -= 30.0f;
+}
+
+void Ririra::ReanimIgnoreClipRect(const char* thePrefix, bool theIgnoreClipRect)
+{
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	for (int i = 0; i < aBody->TrackCount(); i++)
+	{
+		if (ReanimNameEqualsI(aBody->definition->tracks[i].name, thePrefix))
+			aBody->trackInstances[i].ignoreClipRect = theIgnoreClipRect;
+	}
 }
 
 void Ririra::ReanimReenableClipping()
 {
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	for (int i = 0; i < aBody->TrackCount(); i++)
+		aBody->trackInstances[i].ignoreClipRect = false;
 }
 
-void Ririra::GetTrackPosition(const char*, float&, float&)
+void Ririra::GetTrackPosition(const char* theTrackName, float& thePosX, float& thePosY)
 {
+	thePosX = posX;
+	thePosY = posY;
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr)
+		return;
+	if (!aBody->TrackExists(theTrackName))
+		return;
+	const int aTrack = aBody->FindTrackIndex(theTrackName);
+	Vorla::VorlaTransform2D aMatrix;
+	aBody->GetTrackMatrix(aTrack, aMatrix);
+	thePosX = aMatrix.m02 + posX;
+	thePosY = aMatrix.m12 + posY;
 }
 
-TarvParticleSystem* Ririra::AddAttachedParticle(int, int, ParticleEffect)
+TarvParticleSystem* Ririra::AddAttachedParticle(int thePosX, int thePosY, ParticleEffect theEffect)
 {
-	return nullptr;
+	if (dead || app == nullptr || app->effectSystem == nullptr || IsFullOfAttachments(attachmentId))
+		return nullptr;
+	TarvParticleSystem* aSystem = app->AddTarvParticle(static_cast<float>(x + thePosX),
+		static_cast<float>(y + thePosY), 0, theEffect);
+	if (aSystem != nullptr)
+		AttachParticle(attachmentId, aSystem, static_cast<float>(thePosX), static_cast<float>(thePosY));
+	return aSystem;
 }
 
-Reanimation* Ririra::AddAttachedReanim(int, int, ReanimationType)
+Reanimation* Ririra::AddAttachedReanim(int thePosX, int thePosY, ReanimationType theReanimType)
 {
-	return nullptr;
+	if (dead || app == nullptr || app->effectSystem == nullptr || IsFullOfAttachments(attachmentId))
+		return nullptr;
+	Reanimation* aReanim = app->AddReanimation(static_cast<float>(x + thePosX), static_cast<float>(y + thePosY), 0,
+		theReanimType);
+	if (aReanim != nullptr)
+		AttachReanim(attachmentId, aReanim, static_cast<float>(thePosX), static_cast<float>(thePosY));
+	return aReanim;
 }
 
 void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, Ririra* theParent, int theFromWave)
@@ -147,8 +407,11 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 
 	const bool aPreview = IsPreviewOrIntro(theFromWave);
 	const bool aIntro = theFromWave == -2;
-	// NOTE: the flag zombie's avatar head (one Rand over the profile's saved heads) comes with the
-	// hidden looks; profiles hold no saved heads yet, so nothing is drawn for it.
+	// A flag zombie wears one of the player's saved avatar heads, picked at random.
+	const GhoulmaskRecord* aHead = nullptr;
+	if (theType == FLAG_RIRIRA && board != nullptr && app != nullptr && app->playerInfo != nullptr &&
+		!app->playerInfo->ghoulmaskHeads.empty())
+		aHead = &app->playerInfo->ghoulmaskHeads[Vorla::Rand(static_cast<int>(app->playerInfo->ghoulmaskHeads.size()))];
 
 	fromWave = theFromWave;
 	row = theRow;
@@ -184,8 +447,9 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 
 	PickRandomSpeed();
 	bodyHealth = 270;
-	// NOTE: every zombie starts chilled on the Easy difficulty; the application has no difficulty
-	// setting yet, so the game plays as on Normal.
+	// On Easy every zombie starts slowed for 15 seconds.
+	if (app != nullptr && app->mDifficulty == 0)
+		chillCounter = 1500;
 
 	LoadReanim(GetRiriraDefinition(ririraType).reanimationType);
 
@@ -201,7 +465,20 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 	case FLAG_RIRIRA:
 		hasObject = true;
 		LoadPlainRiriraReanim();
-		// NOTE: the flag pole's animation on "Ririra_flaghand" comes with the attachments.
+		specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Ririra_FlagPole, "Ririra_flag",
+			"Ririra_flaghand", ReanimLoopType::Loop, false, 0, 0, 0, 1, 1);
+		if (aHead != nullptr)
+		{
+			uint8_t aRecord[GhoulmaskRecord::SIZE];
+			GhoulmaskRecord aCopy = *aHead;
+			for (int i = 0; i < GhoulmaskRecord::NUM_FIELDS; i++)
+			{
+				const uint32_t aField = static_cast<uint32_t>(aCopy.Field(i));
+				for (int b = 0; b < 4; b++)
+					aRecord[i * 4 + b] = static_cast<uint8_t>(aField >> (8 * b));
+			}
+			ApplyGhoulmaskHead(aRecord);
+		}
 		posX = 800.0f;
 		break;
 	case CONEHEAD_RIRIRA:
@@ -378,7 +655,12 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 			altitude = 25.0f;
 			PlayRiriraReanim("anim_idle", ReanimLoopType::Loop, 0, aBody != nullptr ? aBody->animRate : 0.0f);
 		}
-		// NOTE: the propeller's second animation on the "hat" track comes with the attachments.
+		if (aBody != nullptr)
+		{
+			aBody->SetTruncateDisappearingFrames(nullptr, false);
+			AttachLook(this, aBody, ReanimationType::Ririra_balloon, "Propeller", "hat", ReanimLoopType::LoopFullLastFrame,
+				false, 0, 0, 0, 1, 1);
+		}
 		flyingHealth = 20;
 		ririraRect = Vorla::TRect<int>(36, 30, 42, 115);
 		attackRect = Vorla::TRect<int>(20, 30, 50, 115);
@@ -390,12 +672,14 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 		helmType = HELM_DIGGER;
 		helmHealth = 100;
 		hasObject = true;
+		if (aBody != nullptr)
+			aBody->SetTruncateDisappearingFrames(nullptr, false);
 		if (aPreview)
 			phase = PHASE_DIGGER_PREVIEW;
 		else
 		{
 			phase = PHASE_DIGGER_TUNNELING;
-			// NOTE: the tunnel's dirt particles come with the attachments.
+			AddAttachedParticle(60, 100, ParticleEffect::DiggerTunnel);
 			PlayRiriraReanim("anim_dig", ReanimLoopType::LoopFullLastFrame, 0, 12.0f);
 			PickRandomSpeed();
 			aZ = 7;
@@ -436,6 +720,8 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 			phase = PHASE_BUNGEE_DROPPING;
 		}
 		PlayRiriraReanim("anim_drop", ReanimLoopType::Loop, 0, 24.0f);
+		if (aBody != nullptr)
+			aBody->SetTruncateDisappearingFrames(nullptr, false);
 		ReanimShowPrefix("Ririra_bungi_rightarm_lower2", 2);
 		ReanimShowPrefix("Ririra_bungi_rightarm_hand2", 2);
 		ReanimShowPrefix("Ririra_bungi_leftarm_lower2", 2);
@@ -483,9 +769,17 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 		posX = 845.0f + static_cast<float>(Vorla::Rand(10));
 		ririraRect = Vorla::TRect<int>(-17, -38, 125, 154);
 		attackRect = Vorla::TRect<int>(-30, -38, 89, 154);
-		// The weapon draw is always taken; its pictures come with the gargantuar's looks.
-		// NOTE: the weapon and red-eye picture overrides are still missing.
-		(void)Vorla::Rand(100);
+		// The weapon draw is always taken; level 48 always shows the telephone pole.
+		const int aWeapon = Vorla::Rand(100);
+		if (!aPreview && (board == nullptr || board->level != 48) && aBody != nullptr)
+		{
+			if (aWeapon <= 9)
+				aBody->SetImageOverride("Ririra_gargantuar_telephonepole", Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_RIRIRA);
+			else if (aWeapon <= 34)
+				aBody->SetImageOverride("Ririra_gargantuar_telephonepole", Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_DUCKXING);
+		}
+		if (ririraType == REDEYED_GARGANTUAR && aBody != nullptr)
+			aBody->SetImageOverride("anim_head1", Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_HEAD_REDEYE);
 		aZ = 8;
 		break;
 	}
@@ -517,9 +811,11 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 				bodyHealth = (board != nullptr ? board->level : 0) * 800;
 			else
 				bodyHealth = 60000;
-			// NOTE: the first play-through's lighter boss on Easy, Normal and Hard (levels 41..43,
-			// −29200) needs the application's difficulty, which is still missing.
-			if (app != nullptr && app->gameMode == GAME_MODE_INVISIGHOUL)
+			const int aLevel = board != nullptr ? board->level : 0;
+			if (app != nullptr && app->IsFirstTimeAdventureMode() && app->mDifficulty >= 0 && app->mDifficulty <= 2 &&
+				aLevel >= 41 && aLevel <= 43)
+				bodyHealth -= 29200;
+			else if (app != nullptr && app->gameMode == GAME_MODE_INVISIGHOUL)
 				bodyHealth -= 40000;
 			PlayRiriraReanim("anim_enter", ReanimLoopType::OnceAndHold, 0, 12.0f);
 			phase = PHASE_BOSS_ENTER;
@@ -537,7 +833,15 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 		ReanimShowPrefix("anim_head2", -1);
 		if (!aPreview && aBody != nullptr)
 			aBody->SetFramesForLayer("anim_walk2");
-		// NOTE: the plant head's own animation comes with the plant-headed kinds.
+		if (aBody != nullptr)
+			aBody->SetImageOverride("anim_head1", Vorla::IMAGE_BLANK);
+		if (ririraType == SQUASH_HEAD_RIRIRA)
+			specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Squash, "anim_idle", "anim_head1",
+				ReanimLoopType::Loop, true, 55.0f, -15.0f, 0.2f, -0.75f, 0.75f);
+		else
+			specialHeadReanimId = AttachLook(this, aBody, ririraType == PEASHOOTER_HEAD_RIRIRA ?
+				ReanimationType::PeaShooterSingle : ReanimationType::GatlingPea, "anim_head_idle", "anim_head1",
+				ReanimLoopType::Loop, true, 65.0f, -5.0f, 0.2f, -1.0f, 1.0f);
 		if (ririraType == SQUASH_HEAD_RIRIRA)
 			phase = PHASE_SQUASH_HEAD_WALKING;
 		else
@@ -551,7 +855,15 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 		ReanimShowPrefix("anim_hair", -1);
 		ReanimShowPrefix("anim_head", -1);
 		ReanimShowPrefix("Ririra_tie", -1);
-		// NOTE: the plant head's own animation comes with the plant-headed kinds.
+		if (ririraType == WALL_NUT_HEAD_RIRIRA)
+			specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Wallnut, "anim_idle", "Ririra_body",
+				ReanimLoopType::Loop, true, 50.0f, 0.0f, 0.2f, -0.8f, 0.8f);
+		else if (ririraType == JALAPENO_HEAD_RIRIRA)
+			specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Jalapeno, "anim_idle", "Ririra_body",
+				ReanimLoopType::Loop, true, 55.0f, -5.0f, 0.2f, -1.0f, 1.0f);
+		else
+			specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Tallnut, "anim_idle", "Ririra_body",
+				ReanimLoopType::Loop, true, 37.0f, 0.0f, 0.2f, -0.8f, 0.8f);
 		if (ririraType == WALL_NUT_HEAD_RIRIRA)
 		{
 			helmType = HELM_WALL_NUT;
@@ -896,9 +1208,9 @@ void Ririra::UpdateAnimSpeed()
 		ApplyAnimRate(baseAnimRate);
 		return;
 	}
-	const int aTrack = aBody->FindTrackIndex("_ground");
-	if (aTrack < 0 || aBody->frameCount <= 0)
+	if (!aBody->TrackExists("_ground") || aBody->frameCount <= 0)
 		return;
+	const int aTrack = aBody->FindTrackIndex("_ground");
 	const ReanimatorTrack& aGround = aBody->definition->tracks[aTrack];
 	const int aFirst = aBody->frameStart;
 	const int aLast = aBody->frameStart + aBody->frameCount - 1;
@@ -971,14 +1283,77 @@ void Ririra::SetupWaterTrack(const char* theTrackName)
 	aTrack->ignoreExtraAdditiveColor = true;
 }
 
-// NOTE: least placement: the body follows the position at the zombie's scale, shrinking towards
-// its feet, and advances; the draw offsets, shaking and the kinds' pictures are still missing.
 void Ririra::UpdateReanim()
 {
 	Reanimation* aBody = BodyOf(this);
-	if (aBody == nullptr)
+	if (aBody == nullptr || dead)
 		return;
-	aBody->OverrideScale(scale, scale);
-	aBody->SetPosition(posX + 30.0f - 30.0f * scale, posY + 120.0f - 120.0f * scale);
+
+	if (ririraType == CATAPULT_RIRIRA)
+	{
+		if (bodyHealth < bodyMaxHealth / 3 || phase == PHASE_RIRIRA_DYING)
+			aBody->SetImageOverride("Ririra_catapult_pole", summonCounter != 0 ?
+				Vorla::IMAGE_REANIM_RIRIRA_CATAPULT_POLE_DAMAGE_WITHBALL : Vorla::IMAGE_REANIM_RIRIRA_CATAPULT_POLE_DAMAGE);
+		else if (summonCounter == 0)
+			aBody->SetImageOverride("Ririra_catapult_pole", Vorla::IMAGE_REANIM_RIRIRA_CATAPULT_POLE);
+	}
+
+	RiriraDrawPosition aPos;
+	GetDrawPos(aPos);
+	float aX = aPos.imageOffsetX + 15.0f;
+	float aY = aPos.imageOffsetY + aPos.bodyY - 8.0f;
+
+	if (ririraType == ZOMBONI || ririraType == CATAPULT_RIRIRA)
+	{
+		if (phase == PHASE_RIRIRA_DYING)
+		{
+			const float aShake = TarvAnimateCurveFloatTime(0.7f, 1.0f, aBody->animTime, 0.0f, 1.0f, TarvCurves::EaseOut);
+			aX += RandRangeFloat(-aShake, aShake);
+			aY += RandRangeFloat(-aShake, aShake);
+		}
+		else if (phase != PHASE_RIRIRA_BURNED && bodyHealth < 200)
+		{
+			aX += RandRangeFloat(-1.0f, 1.0f);
+			aY += RandRangeFloat(-1.0f, 1.0f);
+		}
+	}
+	if (ririraType == FOOTBALL_RIRIRA && scale < 1.0f)
+		aY += 20.0f - 20.0f * scale;
+
+	bool aMirror = IsWalkingBackwards();
+	if ((ririraType == DANCING_RIRIRA || ririraType == BACKUP_DANCER) && phase == PHASE_DANCING_MOONWALK && !isEating)
+		aMirror = !mindControlled;
+	if (aMirror)
+		aX += 90.0f * scale;
+
+	aBody->overlayMatrix.m10 = 0.0f;
+	aBody->overlayMatrix.m20 = 0.0f;
+	aBody->overlayMatrix.m21 = 0.0f;
+	aBody->OverrideScale(aMirror ? -scale : scale, scale);
+	aBody->SetPosition(aX + 30.0f - 30.0f * scale, aY + 120.0f - 120.0f * scale);
+
+	Reanimation* aMowered = moweredReanimId != 0 ? app->ReanimationTryToGet(moweredReanimId) : nullptr;
+	if (aMowered != nullptr)
+	{
+		aMowered->Update();
+		Vorla::VorlaTransform2D aFold;
+		aMowered->GetAttachmentOverlayMatrix(0, aFold);
+		Vorla::VorlaTransform2D& aBase = aBody->overlayMatrix;
+		const float aSx = aBase.m00;
+		const float aSy = aBase.m11;
+		const float aTx = aBase.m02;
+		const float aTy = aBase.m12;
+		aBase.m00 = aFold.m00 * aSx;
+		aBase.m01 = aFold.m01 * aSy;
+		aBase.m02 = aFold.m02 * aSx + aTx;
+		aBase.m10 = aFold.m10 * aSx;
+		aBase.m11 = aFold.m11 * aSy;
+		aBase.m12 = aFold.m12 * aSy + aTy;
+		aBase.m20 = aFold.m20;
+		aBase.m21 = aFold.m21;
+		aBase.m22 = aFold.m22;
+	}
+
 	aBody->Update();
+	aBody->PropogateColorToAttachments();
 }

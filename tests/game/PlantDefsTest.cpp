@@ -169,6 +169,49 @@ TEST_F(PlantDefsTest, UpgradesNeedTheirBaseAndACattailNeedsAFreeLilyPad)
 	EXPECT_FALSE(aPadUnderCattail->IsPartOfUpgradableTo(CATTAIL));
 }
 
+// A cob cannon stands on two kernel-pults side by side: the left one takes it; the right one is
+// only part of it. A pumpkin on either, or a pot under only one, spoils the place.
+TEST_F(PlantDefsTest, ACobCannonNeedsTwoKernelPultsSideBySide)
+{
+	struct Case
+	{
+		const char* name;
+		bool pumpkinOnRight, potUnderLeft, potsUnderBoth;
+		bool leftTakes, rightTakes, rightIsPart;
+	};
+	const Case kCases[] = {
+		{ "two kernel-pults", false, false, false, true, false, true },
+		{ "a pumpkin on the right one", true, false, false, false, false, false },
+		{ "a pot under the left one only", false, true, false, false, false, false },
+		{ "pots under both", false, false, true, true, false, true },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		Board& aBoard = MakeBoard();
+		if (aCase.potUnderLeft || aCase.potsUnderBoth)
+			aBoard.NewPlant(3, 1, FLOWER_POT, SEED_NONE);
+		if (aCase.potsUnderBoth)
+			aBoard.NewPlant(4, 1, FLOWER_POT, SEED_NONE);
+		Plant* aLeft = aBoard.NewPlant(3, 1, KERNEL_PULT, SEED_NONE);
+		Plant* aRight = aBoard.NewPlant(4, 1, KERNEL_PULT, SEED_NONE);
+		if (aCase.pumpkinOnRight)
+			aBoard.NewPlant(4, 1, PUMPKIN, SEED_NONE);
+		ASSERT_NE(aRight, nullptr);
+		EXPECT_EQ(aLeft->IsUpgradableTo(COB_CANNON), aCase.leftTakes);
+		EXPECT_EQ(aLeft->IsPartOfUpgradableTo(COB_CANNON), aCase.leftTakes);
+		EXPECT_EQ(aRight->IsUpgradableTo(COB_CANNON), aCase.rightTakes);
+		EXPECT_EQ(aRight->IsPartOfUpgradableTo(COB_CANNON), aCase.rightIsPart);
+	}
+	// A kernel-pult alone, also at the board's right edge, is no place for a cannon.
+	Board& aBoard = MakeBoard();
+	Plant* aLone = aBoard.NewPlant(1, 3, KERNEL_PULT, SEED_NONE);
+	Plant* anEdge = aBoard.NewPlant(8, 3, KERNEL_PULT, SEED_NONE);
+	EXPECT_FALSE(aLone->IsPartOfUpgradableTo(COB_CANNON));
+	EXPECT_FALSE(anEdge->IsPartOfUpgradableTo(COB_CANNON));
+	EXPECT_FALSE(anEdge->IsUpgradableTo(COB_CANNON));
+}
+
 TEST_F(PlantDefsTest, NamesAndToolTipsTranslateTheRowName)
 {
 	ASSERT_TRUE(TarvStringListReadItems("[SUNFLOWER]\nSunflower\n\n[IMITATER]\nImitater\n\n"

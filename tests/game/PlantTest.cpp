@@ -3,13 +3,18 @@
 // Imitater's change.
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
+#include "effects/TarvFoley.h"
 #include "framework/MTRand.h"
 #include "game/Plant.h"
+#include "game/Resources.h"
 #include "tests/game/ActorTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace TarvonTest
 {
@@ -166,6 +171,67 @@ TEST_F(PlantTest, OnBoardPlantsRunOnlyInThePlayingScene)
 	}
 }
 
+// Outside the playing scene an on-board plant's abilities stand still along with its animation.
+TEST_F(PlantTest, AFrozenPlantDoesNotActEither)
+{
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY, APP_SCENE_LEVEL_INTRO);
+	Plant& aBomb = Add(3, 2, CHERRY_BOMB);
+	aBomb.specialCountdown = 100;
+	aBomb.Update();
+	EXPECT_EQ(aBomb.specialCountdown, 100);
+	A().gameScene = APP_SCENE_PLAYING;
+	aBomb.Update();
+	EXPECT_EQ(aBomb.specialCountdown, 99);
+}
+
+// A sun-shroom grows at its first update, except on the Unaltered difficulty.
+TEST_F(PlantTest, ASunShroomsWaitToGrowFollowsTheDifficulty)
+{
+	struct Case
+	{
+		int difficulty, countdown;
+	};
+	for (const Case& aCase : { Case { 0, 1 }, Case { 1, 1 }, Case { 2, 1 }, Case { 3, 12000 } })
+	{
+		SCOPED_TRACE(aCase.difficulty);
+		A().mDifficulty = aCase.difficulty;
+		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
+		Plant& aShroom = Add(3, 2, SUN_SHROOM);
+		EXPECT_EQ(aShroom.state, STATE_SUN_SHROOM_SMALL);
+		EXPECT_EQ(aShroom.stateCountdown, aCase.countdown);
+	}
+}
+
+// The coffee bean's wake-up: the yawn at 60 updates before the plant wakes.
+TEST_F(PlantTest, AWakingPlantYawnsSixtyUpdatesBeforeItWakes)
+{
+	std::vector<std::string> aSounds;
+	auto* aManager = new FakeSoundManager(&aSounds);
+	A().mSoundManager = aManager;
+	TarvFoleyInitialize(gVoveFoleyParamArray, NUM_FOLEY_TYPES);
+	A().foley = new TarvFoley();
+	A().muteGameSounds = false;
+	const int64_t anOldWakeUp = Vorla::SOUND_WAKEUP;
+	Vorla::SOUND_WAKEUP = 4242;
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+	Plant& aShroom = Add(3, 2, PUFF_SHROOM);
+	ASSERT_TRUE(aShroom.asleep);
+	aShroom.wakeUpCountdown = 100;
+	const std::string aYawn = "instance 4242";
+	for (int i = 0; i < 39; i++)
+		aShroom.UpdateAbilities();
+	EXPECT_EQ(std::count(aSounds.begin(), aSounds.end(), aYawn), 0);
+	aShroom.UpdateAbilities();
+	EXPECT_EQ(aShroom.wakeUpCountdown, 60);
+	EXPECT_EQ(std::count(aSounds.begin(), aSounds.end(), aYawn), 1);
+	for (int i = 0; i < 60; i++)
+		aShroom.UpdateAbilities();
+	EXPECT_FALSE(aShroom.asleep);
+	EXPECT_EQ(std::count(aSounds.begin(), aSounds.end(), aYawn), 1);
+	Vorla::SOUND_WAKEUP = anOldWakeUp;
+	A().muteGameSounds = true;
+}
+
 TEST_F(PlantTest, SquishedAndActivatedPlantsAreRemovedByTheirCountdown)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
@@ -278,7 +344,10 @@ namespace
 TEST_F(PlantTest, ADyingTangleKelpTakesItsZombieAlong)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_POOL);
+	Plant& aPot = Add(4, 2, FLOWER_POT);
 	Plant& aKelp = Add(4, 2, TANGLE_KELP);
+	ASSERT_NE(Reanim(aPot.bodyReanimId), nullptr);
+	EXPECT_EQ(Reanim(aPot.bodyReanimId)->animRate, 0.0f);
 	Ririra* aRirira = mBoard->AddRiriraInRow(RIRIRA, 2, 0);
 	ASSERT_NE(aRirira, nullptr);
 	aKelp.targetRiriraId = mBoard->RiriraGetID(aRirira);
@@ -287,6 +356,9 @@ TEST_F(PlantTest, ADyingTangleKelpTakesItsZombieAlong)
 	aKelp.Die();
 	EXPECT_TRUE(aRirira->dead);
 	EXPECT_TRUE(Reanim(aBody) == nullptr || Reanim(aBody)->dead);
+	// The pot below comes back to life.
+	EXPECT_GE(Reanim(aPot.bodyReanimId)->animRate, 10.0f);
+	EXPECT_LE(Reanim(aPot.bodyReanimId)->animRate, 15.0f);
 }
 
 TEST_F(PlantTest, PreloadingOnTheLoadingThreadLoadsThePlantsOwnAnimations)
