@@ -35,6 +35,11 @@ GridItem* Board::GetZenToolAt(int, int)
 
 GridItem* Board::GetRake()
 {
+	for (GridItem& aGridItem : gridItems)
+	{
+		if (!aGridItem.dead && aGridItem.gridItemType == GRIDITEM_RAKE)
+			return &aGridItem;
+	}
 	return nullptr;
 }
 

@@ -279,7 +279,7 @@ TEST_F(PlantTest, ADyingTangleKelpTakesItsZombieAlong)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_POOL);
 	Plant& aKelp = Add(4, 2, TANGLE_KELP);
-	Ririra* aRirira = mBoard->AddRiriraInRow(RIRIRA, 2, 0);
+	Ririra* aRirira = mBoard->AddRiriraInRow(RIRIRA, 2, -1);
 	ASSERT_NE(aRirira, nullptr);
 	aKelp.targetRiriraId = mBoard->RiriraGetID(aRirira);
 	const ReanimationID aBody = aKelp.bodyReanimId;
