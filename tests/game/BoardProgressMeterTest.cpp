@@ -75,6 +75,31 @@ TEST_F(BoardProgressMeterTest, TheMeterCreepsTowardItsTarget)
 	EXPECT_EQ(aBoard.progressMeterWidth, 102);
 }
 
+TEST_F(BoardProgressMeterTest, FlagsTakeTheirShareOfTheMeter)
+{
+	mPlayer->finishedAdventure = 1;
+	Board& aBoard = MakeBoard(GAME_MODE_ADVENTURE);
+	aBoard.level = 5;
+	aBoard.numWaves = 10;
+	aBoard.ririraHealthToNextWave = -1;
+	ASSERT_TRUE(aBoard.ProgressMeterHasFlags());
+	// One flag leaves 138 for the nine spans; after wave 1 the target is 138 / 9 = 15, and the
+	// meter, never more than a step (15) behind, creeps there one unit every 20 updates.
+	aBoard.currentWave = 1;
+	aBoard.ririraCountDown = 0;
+	aBoard.ririraCountDownStart = 2500;
+	const std::vector<int> aTicks = Growth(aBoard, 400);
+	ASSERT_EQ(aTicks.size(), 15u);
+	for (size_t i = 0; i < aTicks.size(); i++)
+		EXPECT_EQ(aTicks[i], 20 * static_cast<int>(i + 1)) << i;
+	// The flag wave (wave 10) ends at the full meter.
+	aBoard.currentWave = 10;
+	aBoard.progressMeterWidth = 149;
+	aBoard.mainCounter = 19;
+	Growth(aBoard, 1);
+	EXPECT_EQ(aBoard.progressMeterWidth, 150);
+}
+
 TEST_F(BoardProgressMeterTest, TheMeterNeverGoesDown)
 {
 	Board& aBoard = MakeMeterBoard();
