@@ -400,7 +400,12 @@ TEST_F(BoardSaveTest, SomeBoardsAreNeverSaved)
 	aBoard.boardFadeOutCounter = 300;
 	EXPECT_FALSE(aBoard.TryToSaveGame());
 	EXPECT_EQ(CouldntWriteLines(), 0);
-	EXPECT_FALSE(std::filesystem::exists(mTemp.File("user/userdata")));
+	// Completing the win writes the profile, but no saved level is written.
+	if (std::filesystem::exists(mTemp.File("user/userdata")))
+	{
+		for (const auto& anEntry : std::filesystem::directory_iterator(mTemp.File("user/userdata")))
+			EXPECT_NE(anEntry.path().extension(), ".v4") << anEntry.path();
+	}
 }
 
 TEST_F(BoardSaveTest, ASurvivalSaveKeepsTheBestFlagCount)
