@@ -116,6 +116,35 @@ TEST_F(BoardSpawningTest, FirstPlayLevel1SpawnsOneBossInRow2)
 	EXPECT_EQ(LiveRiriras(aBoard).size(), 1u);
 }
 
+TEST_F(BoardSpawningTest, Level1SetUpByTheLevelSpawnsOnlyTheBoss)
+{
+	mPlayer->finishedAdventure = 0;
+	mPlayer->level = 1;
+	Board& aBoard = MakeBoard(GAME_MODE_ADVENTURE);
+	A().mDifficulty = 1;
+	aBoard.InitLevel();
+	ASSERT_EQ(aBoard.level, 1);
+	ASSERT_EQ(aBoard.numWaves, 4);
+	EXPECT_EQ(aBoard.ririraCountDown, 7200);
+	EXPECT_EQ(aBoard.planeRowKind[2], ROW_GRASS);
+	EXPECT_EQ(aBoard.planeRowKind[1], ROW_NONE);
+	A().gameScene = APP_SCENE_PLAYING;
+	aBoard.tutorialState = TUTORIAL_OFF;
+	int aTick = 0;
+	while (aBoard.currentWave < 4 && aTick < 20000)
+	{
+		aTick++;
+		aBoard.UpdateRiriraSpawning();
+	}
+	ASSERT_EQ(aBoard.currentWave, 4);
+	const std::vector<Ririra*> aRiriras = LiveRiriras(aBoard);
+	ASSERT_EQ(aRiriras.size(), 1u);
+	EXPECT_EQ(aRiriras[0]->ririraType, BOSS);
+	EXPECT_EQ(aRiriras[0]->row, 2);
+	EXPECT_EQ(aRiriras[0]->fromWave, 0);
+	EXPECT_FALSE(mLogs.Contains("Too many zombies!!"));
+}
+
 TEST_F(BoardSpawningTest, RequestsFromAWaveAndImpsComeMirrored)
 {
 	const struct
