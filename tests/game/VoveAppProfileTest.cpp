@@ -3,12 +3,14 @@
 // records with their first-win answers and unlock news, and the mini-game trophy achievement.
 #include "tests/game/BoardTestKit.h"
 
+#include "framework/Common.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/system/PlayerInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -20,9 +22,18 @@ namespace
 class VoveAppProfileTest : public BoardTest
 {
 protected:
+	// The profile files go below the test's own temporary folder.
+	VoveAppProfileTest()
+	{
+		Vorla::MkDir(mTemp.File("user"));
+		Vorla::SetAppDataFolder(mTemp.File("user"));
+	}
+	~VoveAppProfileTest() override { Vorla::SetAppDataFolder(""); }
+
 	// The profile as its file holds it now.
 	PlayerInfo Saved()
 	{
+		EXPECT_TRUE(std::filesystem::exists(mTemp.File("user/userdata/user" + std::to_string(mPlayer->profileId) + ".dat")));
 		PlayerInfo aSaved;
 		aSaved.profileId = mPlayer->profileId;
 		aSaved.LoadDetails();
