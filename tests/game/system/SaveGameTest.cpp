@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -723,6 +724,28 @@ TEST_F(SaveGameTest, ValuesOutOfTheirRangesFailTheLoad)
 	}
 }
 
+TEST_F(SaveGameTest, TheFileReaderFallsBackAndLeavesADamagedFileAsItWas)
+{
+	Board& aSource = NewBoard();
+	aSource.sunMoney = 975;
+	const std::string aPath = mTemp.File("save/userdata/game1_0.v4");
+	ASSERT_TRUE(VoveSaveGame(&aSource, aPath));
+	ASSERT_TRUE(VoveLoadGame(&NewBoard(), aPath));
+	EXPECT_EQ(App().board->sunMoney, 975);
+	EXPECT_EQ(App().gameScene, APP_SCENE_PLAYING);
+
+	Bytes aDamaged = ReadFile(aPath);
+	aDamaged[30] ^= 0x40;
+	WriteFile(aPath, aDamaged);
+	App().gameScene = APP_SCENE_LEVEL_INTRO;
+	mLogs.Clear();
+	EXPECT_FALSE(VoveLoadGame(&NewBoard(), aPath));
+	EXPECT_FALSE(mLogs.Contains(kLoadedTrace));
+	EXPECT_EQ(App().gameScene, APP_SCENE_LEVEL_INTRO);
+	EXPECT_EQ(ReadFile(aPath), aDamaged);
+	EXPECT_FALSE(VoveLoadGame(&NewBoard(), mTemp.File("save/userdata/none.v4")));
+}
+
 // ---- Writing ----
 
 TEST_F(SaveGameTest, AFailedWriteReportsFalseAndLeavesNoTemporaryFile)
@@ -763,6 +786,41 @@ TEST_F(SaveGameTest, ASaveAndALoadReplayFromADemoWithoutTheDisk)
 	EXPECT_FALSE(fs::exists(aPath));
 	App().mPlayingDemo = false;
 	EXPECT_FALSE(aSaved.empty());
+}
+
+// ---- Fuzz seeds ----
+
+// Writes the saved-level fuzz target's seeds into the folder named by the environment variable
+// TARVON_WRITE_SAVEGAME_SEEDS: a fresh board's save and one of a board in play.
+TEST_F(SaveGameTest, WritesTheFuzzSeedsWhenAsked)
+{
+	const char* aFolder = std::getenv("TARVON_WRITE_SAVEGAME_SEEDS");
+	if (aFolder == nullptr)
+		GTEST_SKIP() << "TARVON_WRITE_SAVEGAME_SEEDS is not set";
+	WriteFile(std::string(aFolder) + "/fresh-board.v4", Save(NewBoard()));
+
+	Board& aBoard = NewBoard();
+	App().gameScene = APP_SCENE_PLAYING;
+	aBoard.StartLevel();
+	for (int i = 0; i < 300; i++)
+	{
+		mClock.Advance(10);
+		aBoard.Update();
+	}
+	aBoard.sunMoney = 175;
+	aBoard.numWaves = 10;
+	aBoard.currentWave = 3;
+	aBoard.seedBank->numPackets = 6;
+	aBoard.seedBank->seedPackets[1].refreshing = true;
+	aBoard.seedBank->seedPackets[1].refreshCounter = 300;
+	aBoard.seedBank->seedPackets[1].refreshTime = 750;
+	aBoard.cursorObject->cursorType = HELD_BANK_PLANT;
+	aBoard.cursorObject->seedBankIndex = 2;
+	aBoard.cursorObject->seedType = SUNFLOWER;
+	std::strcpy(aBoard.advice->label, "Plant sunflowers");
+	aBoard.advice->style = MESSAGE_STYLE_HINT_FAST;
+	TheMusic().currentTune = MUSIC_TUNE_DAY;
+	WriteFile(std::string(aFolder) + "/board-in-play.v4", Save(aBoard));
 }
 
 } // namespace
