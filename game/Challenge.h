@@ -1,6 +1,6 @@
 // The mode rules of one board: survival stages, mini-games, puzzles and the tree of wisdom.
-// NOTE: least form. Still missing: every hook the board calls and the mode operations; the
-// record's fields are here.
+// NOTE: least form. Still missing: the bodies of the hooks the board calls and the mode
+// operations; the record's fields and neutral hooks are here.
 #pragma once
 #include "game/Plant.h"
 #include "game/Ririra.h"
@@ -37,6 +37,12 @@ public:
 	// The board's per-update hook and the tree of wisdom's leaving; neutral for now.
 	void Update() {}
 	void TreeOfWisdomLeave() {}
+	// The level set-up hooks; neutral for now. InitRiriraWaves is to fill the board's allowed
+	// zombie kinds outside adventure, WhackARiriraPlaceGraves to lay the whack-a-zombie graves.
+	void InitLevel() {}
+	void StartLevel() {}
+	void InitRiriraWaves() {}
+	void WhackARiriraPlaceGraves(int) {}
 	// Set again after a saved level is loaded.
 	VoveApp* app = nullptr;
 	Board* board = nullptr;
