@@ -230,7 +230,7 @@ template <DiskKind K, typename E> void ReadElement(DataReader& theReader, E& the
 	if constexpr (K == DiskKind::Bool)
 		theElement = ReadU8OrZero(theReader) != 0;
 	else if constexpr (K == DiskKind::I32)
-		theElement = static_cast<E>(static_cast<std::make_signed_t<uint32_t>>(ReadU32OrZero(theReader)));
+		theElement = static_cast<E>(static_cast<int32_t>(ReadU32OrZero(theReader)));
 	else if constexpr (K == DiskKind::F32)
 		theElement = std::bit_cast<float>(ReadU32OrZero(theReader));
 	else if constexpr (K == DiskKind::I64)

@@ -594,11 +594,11 @@ void SyncMusicPortable(PortableSaveContext& theContext, Board* theBoard)
 		gLoadedMusic.state = StateOf(MusicOf(theBoard));
 		gLoadedMusic.present = true;
 	}
-	MusicState& s = gLoadedMusic.state;
-	SyncObjectBlob(theContext, nullptr, [&s](PortableSaveContext& c) { SyncMusicRecord(c, s); },
-		[&s](uint32_t theTag, const uint8_t* theValue, uint32_t theLength) {
+	MusicState* aState = &gLoadedMusic.state;
+	SyncObjectBlob(theContext, nullptr, [aState](PortableSaveContext& c) { SyncMusicRecord(c, *aState); },
+		[aState](uint32_t theTag, const uint8_t* theValue, uint32_t theLength) {
 			if (theTag == 1)
-				ReadMusicLayout(theValue, theLength, s);
+				ReadMusicLayout(theValue, theLength, *aState);
 		});
 	if (aDirect)
 		CommitLoadedMusic(theBoard);

@@ -233,57 +233,7 @@ TEST_F(SaveGameTest, DamagedAndUnusualFilesLoadOrNot)
 	Board& aSource = NewBoard();
 	aSource.sunMoney = 425;
 	const Bytes aFile = Save(aSource);
-	const std::vector<ChunkView> aChunks = ChunksOf(aFile);
-	const Bytes aCursorSection = SectionOf(*FindChunk(aChunks, 14));
-	auto Without = [&](uint32_t theId) {
-		std::vector<ChunkView> aRest;
-		for (const ChunkView& aChunk : aChunks)
-			if (aChunk.id != theId)
-				aRest.push_back(aChunk);
-		return PayloadOf(aRest);
-	};
-	auto Patched = [&](size_t theOffset, uint32_t theValue) {
-		Bytes aCopy = aFile;
-		PutU32(aCopy, theOffset, theValue);
-		return aCopy;
-	};
-	Bytes aFlipped = aFile;
-	aFlipped[20] ^= 0x08;
-	Bytes aMagic = aFile;
-	aMagic[3] = 'W';
-	std::vector<ChunkView> aReversed(aChunks.rbegin(), aChunks.rend());
-	const Bytes aBoardSection = SectionOf(aChunks[0]);
-	const Bytes aShortSection = Cat({ LE32(1), Record(1, Bytes(aBoardSection.begin(), aBoardSection.end() - 1)) });
-
-	struct Case
-	{
-		const char* mName;
-		Bytes mFile;
-		bool mLoads;
-	};
-	const Case kCases[] = {
-		{ "the file as saved", aFile, true },
-		{ "23 bytes", Bytes(aFile.begin(), aFile.begin() + 23), false },
-		{ "a length past the file", Patched(16, uint32_t(aFile.size() - 24 + 1)), false },
-		{ "a CRC bit flipped", aFlipped, false },
-		{ "version 2", Patched(12, 2), false },
-		{ "the magic changed", aMagic, false },
-		{ "no chunk 1", SaveFile(Without(1)), false },
-		{ "ids 0 and 21 skipped", SaveFile(Cat({ Chunk(0, Bytes(3, 1)), PayloadOf(aChunks), Chunk(21, Body({})) })), true },
-		{ "a known chunk with an empty body", SaveFile(Cat({ PayloadOf(aChunks), Chunk(14, {}) })), false },
-		{ "a known chunk with a 3-byte body", SaveFile(Cat({ PayloadOf(aChunks), Chunk(14, Bytes { 1, 0, 0 }) })), false },
-		{ "a known chunk of version 2", SaveFile(Cat({ PayloadOf(aChunks), Chunk(14, Body(aCursorSection, 2)) })), false },
-		{ "a known chunk with only tag-2 records",
-			SaveFile(Cat({ PayloadOf(aChunks), Chunk(14, Cat({ LE32(1), Record(2, aCursorSection) })) })), false },
-		{ "a chunk past the payload after chunk 1", SaveFile(Cat({ PayloadOf(aChunks), LE32(14), LE32(1000), LE32(1) })), true },
-		{ "two tag-1 records", SaveFile(Cat({ PayloadOf(aChunks), Chunk(1, Cat({ Body(SectionOf(aChunks[0])),
-			Record(1, Blob(Record(30, LE32(50)))) })) })), true },
-		{ "reversed chunks", SaveFile(PayloadOf(aReversed)), true },
-		{ "trailing bytes", Cat({ aFile, Text("tail") }), true },
-		{ "a short section", SaveFile(Cat({ Chunk(1, aShortSection), Without(1) })), false },
-		{ "a blob length 0xFFFFFFFF", SaveFile(Cat({ Chunk(1, Body(LE32(0xFFFFFFFF))), Without(1) })), false },
-	};
-	for (const Case& aCase : kCases)
+	for (const FileCase& aCase : DamagedAndUnusualCopies(aFile))
 	{
 		SCOPED_TRACE(aCase.mName);
 		mLogs.Clear();
@@ -507,10 +457,12 @@ TEST_F(SaveGameTest, AFailingLaterChunkLeavesTheRunningMusicAlone)
 	const std::vector<ChunkView> aChunks = ChunksOf(Save(aSource));
 	const Bytes aFile = SaveFile(Cat({ PayloadOf(aChunks), Chunk(19, Bytes { 1, 0 }) }));
 
+	// Level set-up may change the music; the tune and fade are those running when the load starts.
+	Board& aTarget = NewBoard();
 	TheMusic().currentTune = MUSIC_TUNE_FOG;
 	TheMusic().fadeOutCounter = 50;
 	TheMusic().fadeOutDuration = 100;
-	EXPECT_FALSE(Load(aFile));
+	EXPECT_FALSE(VoveLoadGameV4(&aTarget, aFile.data(), aFile.size()));
 	EXPECT_EQ(TheMusic().currentTune, MUSIC_TUNE_FOG);
 	EXPECT_EQ(TheMusic().fadeOutCounter, 50);
 	EXPECT_EQ(TheMusic().fadeOutDuration, 100);

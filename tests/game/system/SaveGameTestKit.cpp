@@ -145,6 +145,54 @@ std::vector<std::pair<uint32_t, Bytes>> RecordsOfSection(const Bytes& theSection
 	return aRecords;
 }
 
+std::vector<FileCase> DamagedAndUnusualCopies(const Bytes& theFile)
+{
+	const std::vector<ChunkView> aChunks = ChunksOf(theFile);
+	const Bytes aCursorSection = SectionOf(*FindChunk(aChunks, 14));
+	auto Without = [&](uint32_t theId) {
+		std::vector<ChunkView> aRest;
+		for (const ChunkView& aChunk : aChunks)
+			if (aChunk.id != theId)
+				aRest.push_back(aChunk);
+		return PayloadOf(aRest);
+	};
+	auto Patched = [&](size_t theOffset, uint32_t theValue) {
+		Bytes aCopy = theFile;
+		PutU32(aCopy, theOffset, theValue);
+		return aCopy;
+	};
+	Bytes aFlipped = theFile;
+	aFlipped[20] ^= 0x08;
+	Bytes aMagic = theFile;
+	aMagic[3] = 'W';
+	std::vector<ChunkView> aReversed(aChunks.rbegin(), aChunks.rend());
+	const Bytes aBoardSection = SectionOf(aChunks[0]);
+	const Bytes aShortSection = Cat({ LE32(1), Record(1, Bytes(aBoardSection.begin(), aBoardSection.end() - 1)) });
+
+	return {
+		{ "the file as saved", theFile, true },
+		{ "23 bytes", Bytes(theFile.begin(), theFile.begin() + 23), false },
+		{ "a length past the file", Patched(16, uint32_t(theFile.size() - 24 + 1)), false },
+		{ "a CRC bit flipped", aFlipped, false },
+		{ "version 2", Patched(12, 2), false },
+		{ "the magic changed", aMagic, false },
+		{ "no chunk 1", SaveFile(Without(1)), false },
+		{ "ids 0 and 21 skipped", SaveFile(Cat({ Chunk(0, Bytes(3, 1)), PayloadOf(aChunks), Chunk(21, Body({})) })), true },
+		{ "a known chunk with an empty body", SaveFile(Cat({ PayloadOf(aChunks), Chunk(14, {}) })), false },
+		{ "a known chunk with a 3-byte body", SaveFile(Cat({ PayloadOf(aChunks), Chunk(14, Bytes { 1, 0, 0 }) })), false },
+		{ "a known chunk of version 2", SaveFile(Cat({ PayloadOf(aChunks), Chunk(14, Body(aCursorSection, 2)) })), false },
+		{ "a known chunk with only tag-2 records",
+			SaveFile(Cat({ PayloadOf(aChunks), Chunk(14, Cat({ LE32(1), Record(2, aCursorSection) })) })), false },
+		{ "a chunk past the payload after chunk 1", SaveFile(Cat({ PayloadOf(aChunks), LE32(14), LE32(1000), LE32(1) })), true },
+		{ "two tag-1 records", SaveFile(Cat({ PayloadOf(aChunks), Chunk(1, Cat({ Body(SectionOf(aChunks[0])),
+			Record(1, Blob(Record(30, LE32(50)))) })) })), true },
+		{ "reversed chunks", SaveFile(PayloadOf(aReversed)), true },
+		{ "trailing bytes", Cat({ theFile, Text("tail") }), true },
+		{ "a short section", SaveFile(Cat({ Chunk(1, aShortSection), Without(1) })), false },
+		{ "a blob length 0xFFFFFFFF", SaveFile(Cat({ Chunk(1, Body(LE32(0xFFFFFFFF))), Without(1) })), false },
+	};
+}
+
 SaveGameTest::SaveGameTest()
 {
 	Vorla::SetAppDataFolder(mTemp.File("save"));

@@ -1,4 +1,4 @@
-// Pieces of the saved-level tests: building and taking apart files in the saved-level format byte
+// Helpers of the saved-level tests: building and taking apart files in the saved-level format byte
 // by byte (header with zlib's CRC, chunks, bodies, records, blobs), and a game application in a
 // temporary per-user folder on the stand-in set with a current player and its music sequencer,
 // whose boards are made as the program makes them.
@@ -52,6 +52,16 @@ Bytes SectionOf(const ChunkView& theChunk);
 const ChunkView* FindChunk(const std::vector<ChunkView>& theChunks, uint32_t theId);
 // The records {tag, value} of a blob held in a section (u32 length first).
 std::vector<std::pair<uint32_t, Bytes>> RecordsOfSection(const Bytes& theSection);
+
+struct FileCase
+{
+	std::string mName;
+	Bytes mFile;
+	bool mLoads;
+};
+// Copies of a saved file, damaged or unusual in the ways the reader must handle, each with
+// whether it still loads.
+std::vector<FileCase> DamagedAndUnusualCopies(const Bytes& theFile);
 
 class SaveGameTest : public TempDirTest
 {
