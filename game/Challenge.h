@@ -1,6 +1,6 @@
 // The mode rules of one board: survival stages, mini-games, puzzles and the tree of wisdom.
-// NOTE: least form. Still missing: the mode state, the bodies of the hooks the board calls and
-// the mode operations; only the survival stage counter and neutral hooks are here.
+// NOTE: least form. Still missing: the bodies of the hooks the board calls and the mode
+// operations; the record's fields and neutral hooks are here.
 #pragma once
 #include "game/Plant.h"
 #include "game/Ririra.h"
@@ -8,6 +8,8 @@
 #include <cstdint>
 
 class GridItem;
+class Board;
+class VoveApp;
 
 // What the mode rules are doing now.
 enum ChallengeState : int32_t
@@ -27,6 +29,7 @@ enum ChallengeState : int32_t
 	CHALLENGE_STATE_TREE_GIVE_WISDOM = 12,
 	CHALLENGE_STATE_TREE_WAITING_TO_BABBLE = 13,
 	CHALLENGE_STATE_TREE_BABBLING = 14,
+	NUM_CHALLENGE_STATES = 15,
 };
 
 class Challenge
@@ -51,8 +54,34 @@ public:
 	void PuzzleNextStageClear() {}
 	void ScaryPotterPopulate() {}
 	void IRiriraInitLevel() {}
+	// Set again after a saved level is loaded.
+	VoveApp* app = nullptr;
+	Board* board = nullptr;
+	// From here to treeOfWisdomTalkIndex: the state a saved level keeps, in its order.
+	int32_t daderoderMouseCapture = 0;
+	int32_t daderoderMouseDownX = 0;
+	int32_t daderoderMouseDownY = 0;
+	// 1 where a crater blocks the match-three cell, column by column.
+	int32_t daderoderCraters[9][6] = {};
+	int32_t daderoderUpgrades[3] = {};
+	int32_t daderoderMatchesThisMove = 0;
+	ChallengeState state = CHALLENGE_STATE_NORMAL;
+	int32_t stateCounter = 0;
+	int32_t conveyorBeltCounter = 0;
+	int32_t challengeScore = 0;
+	int32_t showBowlingLine = 0;
+	SeedType lastConveyorSeedType = SEED_NONE;
 	// 0 for the first stage; the application adds one between survival stages.
 	int32_t survivalStage = 0;
+	int32_t slotMachineRollCount = 0;
+	uint32_t reanimChallenge = 0;
+	uint32_t reanimClouds[6] = {};
+	int32_t cloudsCounter[6] = {};
+	int32_t challengeGridX = 0;
+	int32_t challengeGridY = 0;
+	int32_t scaryPotterPots = 0;
+	int32_t rainCounter = 0;
+	int32_t treeOfWisdomTalkIndex = 0;
 
 	// The zombie packets of the zombie-placing puzzles, with the two zombiquarium packets.
 	static bool IsRiriraSeedType(SeedType theSeedType) { return theSeedType >= ZOMBIQUARIUM_SNORKEL && theSeedType <= IRIRIRA_IMP; }
@@ -68,9 +97,7 @@ public:
 	// zombie-placing puzzles.
 	void IRiriraDrawPlant(Vorla::Graphics*, Plant*) {}
 	void IRiriraPlantDropRemainingSun(Plant*) {}
-	// NOTE: least forms; nothing sets the state and no portal opens a way until the mode rules
-	// of the last stand and of portal combat come.
-	ChallengeState state = CHALLENGE_STATE_NORMAL;
+	// NOTE: least form; no portal opens a way until the mode rules of portal combat come.
 	bool CanTargetRiriraWithPortals(Plant*, Ririra*) { return false; }
 	// The board's hook when a zombie has eaten a plant. NOTE: least form; does nothing yet.
 	void RiriraAtePlant(Plant*) {}

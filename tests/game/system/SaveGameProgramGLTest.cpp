@@ -1,0 +1,194 @@
+// The saved level as the program uses it: the game started on the stand-in data set with its
+// window, a first-level profile on disk, a level played for a while on the manual clock and saved
+// by the board itself, then resumed through the application's new-game path with the continue
+// dialog; and every damaged copy of that file turned into a new level, with the profile left as
+// it was on disk and in memory.
+#include "game/VoveApp.h"
+
+#include "effects/TarvStringFile.h"
+#include "framework/Common.h"
+#include "framework/ResourceManager.h"
+#include "framework/WidgetManager.h"
+#include "game/Board.h"
+#include "game/Resources.h"
+#include "game/VoveCommon.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+#include "game/system/SaveGame.h"
+#include "tests/game/StandInSetKit.h"
+#include "tests/game/system/SaveGameTestKit.h"
+#include "tests/support/AppTestKit.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
+										 "<t><x>1</x></t></track>";
+
+class ArgsApp : public VoveApp
+{
+public:
+	std::vector<std::string> mArgs;
+	std::vector<char*> mArgv;
+
+	void SetCommandLine(const std::vector<std::string>& theArgs)
+	{
+		mArgs = theArgs;
+		mArgv.clear();
+		for (std::string& anArg : mArgs)
+			mArgv.push_back(anArg.data());
+		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
+	}
+};
+
+class SaveGameProgramGLTest : public TempDirTest
+{
+protected:
+	SaveGameProgramGLTest() :
+		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
+	{
+		fs::create_directories(mResDir);
+		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
+		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
+		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
+		mUI.mEchoToStderr = true;
+		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	}
+	~SaveGameProgramGLTest() override
+	{
+		mApp.reset();
+		SDL_Quit();
+	}
+
+	ArgsApp& StartApp()
+	{
+		mApp = std::make_unique<ArgsApp>();
+		gVoveApp = mApp.get();
+		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
+		mApp->Init();
+		EXPECT_FALSE(mApp->mShutdown);
+		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
+			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
+		TarvStringListLoad("Properties/VoveStrings.txt");
+		return *mApp;
+	}
+
+	void RunUpdates(uint32_t theCount)
+	{
+		const uint32_t anEnd = mApp->mUpdateCount + theCount;
+		for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
+		{
+			mClock.Advance(5);
+			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
+		}
+	}
+
+	// Every board field but the pause, which the continue dialog sets, and the frame statistics,
+	// which a loaded level restarts.
+	static std::vector<Bytes> SavedFieldsOf(Board& theBoard)
+	{
+		std::vector<Bytes> aFields;
+		for (uint32_t aTag = 1; aTag <= SAVE_BOARD_FIELD_COUNT; aTag++)
+		{
+			if (aTag == 1 || aTag == 34 || aTag == 85 || aTag == 86 || aTag == 87)
+				continue;
+			Bytes aRecord;
+			AppendBoardField(aRecord, aTag, &theBoard);
+			aFields.push_back(aRecord);
+		}
+		return aFields;
+	}
+
+	ManualClock mClock { 1000 };
+	LogCapture mLogs;
+	RecordingSystemUI mUI;
+	ScopedEnv mXdg;
+	std::string mResDir;
+	std::string mSaveDir;
+	std::unique_ptr<ArgsApp> mApp;
+};
+
+TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLevel)
+{
+	ArgsApp& anApp = StartApp();
+	PlayerInfo* aPlayer = anApp.profileMgr->AddProfile("Ann");
+	ASSERT_NE(aPlayer, nullptr);
+	aPlayer->level = 1;
+	anApp.playerInfo = aPlayer;
+	ASSERT_TRUE(aPlayer->SaveDetails());
+	const std::string aProfilePath = aPlayer->GetUserFileName();
+	const Bytes aProfileFile = ReadFile(aProfilePath);
+	ASSERT_FALSE(aProfileFile.empty());
+
+	anApp.PreNewGame(GAME_MODE_ADVENTURE, false);
+	ASSERT_NE(anApp.board, nullptr);
+	anApp.StartPlaying();
+	ASSERT_EQ(anApp.gameScene, APP_SCENE_PLAYING);
+	RunUpdates(300);
+	Board* aBoard = anApp.board;
+	ASSERT_GT(aBoard->mainCounter, 100);
+	ASSERT_TRUE(aBoard->TryToSaveGame());
+	const std::string aSavedName = GetSavedGameName(GAME_MODE_ADVENTURE, int(aPlayer->profileId));
+	EXPECT_EQ(aSavedName, Vorla::GetAppDataPath("userdata/game" + std::to_string(aPlayer->profileId) + "_0.v4"));
+	const Bytes aFile = ReadFile(aSavedName);
+	ASSERT_FALSE(aFile.empty());
+	const std::vector<Bytes> aFields = SavedFieldsOf(*aBoard);
+	const PlayerInfo aPlayerBefore = *aPlayer;
+
+	// Leaving to the menu keeps the saved level; starting the mode again offers to continue it.
+	anApp.boardOutcome = BOARD_OUTCOME_QUIT_TO_MENU;
+	anApp.KillBoard();
+	RunUpdates(2);
+	anApp.PreNewGame(GAME_MODE_ADVENTURE, true);
+	ASSERT_NE(anApp.board, nullptr);
+	EXPECT_NE(anApp.GetDialog(VOVE_DIALOG_CONTINUE), nullptr);
+	EXPECT_EQ(anApp.gameScene, APP_SCENE_PLAYING);
+	EXPECT_TRUE(anApp.board->paused);
+	const std::vector<Bytes> aLoaded = SavedFieldsOf(*anApp.board);
+	ASSERT_EQ(aLoaded.size(), aFields.size());
+	for (size_t i = 0; i < aFields.size(); i++)
+		EXPECT_EQ(aLoaded[i], aFields[i]) << "record " << U32At(aFields[i], 0);
+	RunUpdates(2);
+
+	for (const FileCase& aCase : DamagedAndUnusualCopies(aFile))
+	{
+		if (aCase.mLoads)
+			continue;
+		SCOPED_TRACE(aCase.mName);
+		anApp.KillDialog(VOVE_DIALOG_CONTINUE);
+		anApp.boardOutcome = BOARD_OUTCOME_QUIT_TO_MENU;
+		anApp.KillBoard();
+		RunUpdates(2);
+		WriteFile(aSavedName, aCase.mFile);
+		anApp.PreNewGame(GAME_MODE_ADVENTURE, true);
+		ASSERT_NE(anApp.board, nullptr);
+		EXPECT_EQ(anApp.GetDialog(VOVE_DIALOG_CONTINUE), nullptr);
+		EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
+		EXPECT_FALSE(fs::exists(aSavedName));
+		RunUpdates(2);
+		EXPECT_EQ(ReadFile(aProfilePath), aProfileFile);
+		EXPECT_TRUE(*aPlayer == aPlayerBefore);
+	}
+	anApp.KillBoard();
+	RunUpdates(2);
+	anApp.Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
