@@ -48,8 +48,9 @@ protected:
 
 	Ririra& Add(RiriraType theType, int theFromWave = -1)
 	{
-		Ririra* aRirira = mBoard->AddRiriraInRow(theType, 2, theFromWave);
-		EXPECT_NE(aRirira, nullptr);
+		// Set up in a pool slot as the board does, without its kind substitution and variant draw.
+		Ririra* aRirira = mBoard->zombies.DataArrayAlloc();
+		aRirira->RiriraInitialize(2, theType, false, nullptr, theFromWave);
 		aRirira->posX = 400.0f;
 		aRirira->x = 400;
 		return *aRirira;
