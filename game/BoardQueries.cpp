@@ -4,8 +4,8 @@
 // gravestone placement with its cell queries are whole.
 #include "game/Board.h"
 
-#include "game/VoveApp.h"
 #include "framework/MTRand.h"
+#include "game/VoveApp.h"
 
 #include <algorithm>
 

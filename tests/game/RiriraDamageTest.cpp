@@ -180,6 +180,8 @@ TEST_F(RiriraDamageTest, TheBodyLosesArmAndHeadOnceEachThenDies)
 {
 	Day();
 	AlmanacInitForPlayer();
+	// A second zombie keeps the level from being won when the first loses its head.
+	Add(RIRIRA, 0);
 	Ririra& aRirira = Add(BUCKETHEAD_RIRIRA);
 	aRirira.helmType = HELM_NONE;
 	aRirira.TakeDamage(90, 0);
