@@ -28,7 +28,7 @@ protected:
 	// A standing zombie whose rectangle starts at theRectX.
 	Ririra& Zombie(RiriraType theType, int theRow, int theRectX)
 	{
-		Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, 0);
+		Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, -1);
 		EXPECT_NE(aRirira, nullptr);
 		aRirira->x = theRectX - aRirira->ririraRect.mX;
 		aRirira->posX = static_cast<float>(aRirira->x);

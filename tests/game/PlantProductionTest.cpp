@@ -238,8 +238,8 @@ TEST_F(PlantProductionTest, AMagnetShroomPullsTheNearestBucket)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
 	Plant& aMagnet = Add(2, 2, MAGNET_SHROOM);
-	Ririra* aSameRow = mBoard->AddRiriraInRow(BUCKETHEAD_RIRIRA, 2, 0);
-	Ririra* aRowBelow = mBoard->AddRiriraInRow(BUCKETHEAD_RIRIRA, 3, 0);
+	Ririra* aSameRow = mBoard->AddRiriraInRow(BUCKETHEAD_RIRIRA, 2, -1);
+	Ririra* aRowBelow = mBoard->AddRiriraInRow(BUCKETHEAD_RIRIRA, 3, -1);
 	ASSERT_NE(aRowBelow, nullptr);
 	// The zombie one row away stands 50 pixels nearer, less than the row's 80.
 	aSameRow->x = 400;
