@@ -525,10 +525,8 @@ bool Board::TryToSaveGame()
 	if (app->music != nullptr)
 		app->music->GameMusicPause(true);
 	const std::string aFileName = GetSavedGameName(app->gameMode, static_cast<int>(aPlayer->profileId));
+	// NOTE: a failed write must not stop play: the writer logs it and the game goes on.
 	const bool aWritten = VoveSaveGame(this, aFileName);
-	// NOTE: a failed write must not stop play; it is logged and the game goes on.
-	if (!aWritten)
-		Vorla::LogError("Couldn't write '%s'\n", aFileName.c_str());
 	app->ClearUpdateBacklog();
 	if (app->IsSurvivalMode())
 	{
