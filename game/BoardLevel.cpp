@@ -181,7 +181,7 @@ void Board::InitLevel()
 	if (!StageIsNight())
 		sunCountDown = RandRangeInt(425, 700);
 
-	// NOTE: the bank keeps no flag block or 16-bit counter of its own; its packets are reset here.
+	// The bank's size, then its ten packets placed and emptied.
 	seedBank->numPackets = GetNumSeedsInBank();
 	seedBank->UpdateWidth();
 	for (int i = 0; i < SeedBank::MAX_PACKETS; i++)
