@@ -3,6 +3,8 @@
 // of a cell, the boss and bottom-mower queries and the shake are whole.
 #include "game/Board.h"
 
+#include "game/VoveApp.h"
+
 GridItem* Board::GetGridItemAt(GridItemType theGridItemType, int theGridX, int theGridY)
 {
 	for (GridItem& anItem : gridItems)
@@ -139,9 +141,13 @@ VoveMower* Board::GetBottomVoveMower()
 	return aBottom;
 }
 
-bool Board::RowCanHaveRiriras(int)
+bool Board::RowCanHaveRiriras(int theRow)
 {
-	return false;
+	if (theRow < 0 || theRow >= MAX_GRID_SIZE_Y)
+		return false;
+	if (app->gameMode == GAME_MODE_UNSODDED)
+		return theRow <= 4;
+	return planeRowKind[theRow] != ROW_NONE;
 }
 
 void Board::RemoveParticleByType(ParticleEffect)

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class GridItem;
+
 class Challenge
 {
 public:
@@ -30,4 +32,17 @@ public:
 	// zombie-placing puzzles.
 	void IRiriraDrawPlant(Vorla::Graphics*, Plant*) {}
 	void IRiriraPlantDropRemainingSun(Plant*) {}
+	// The board's hook when a zombie has eaten a plant. NOTE: least form; does nothing yet.
+	void RiriraAtePlant(Plant*) {}
+
+	// ---- Vase breaker and puzzle stages (ChallengeScaryPotter.cpp) ----
+	bool ScaryPotterIsCompleted();
+	void PuzzlePhaseComplete(int theGridX, int theGridY);
+
+	// ---- Zombie-placing puzzles (ChallengeIRirira.cpp) ----
+	// The zombie eats the brain in reach; true when it did.
+	bool IRiriraEatBrain(Ririra* theRirira);
+	// The brain the zombie can reach, or null.
+	GridItem* IRiriraGetBrainTarget(Ririra* theRirira);
+	void IRiriraSquishBrain(GridItem* theBrain);
 };

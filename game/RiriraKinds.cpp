@@ -169,10 +169,6 @@ int Ririra::CountBungeesTargetingSunFlowers()
 	return 0;
 }
 
-void Ririra::LandFlyer(unsigned int)
-{
-}
-
 void Ririra::BalloonPropellerHatSpin(bool)
 {
 }

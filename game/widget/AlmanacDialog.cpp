@@ -17,6 +17,17 @@ void AlmanacDialog::ShowRirira(RiriraType)
 {
 }
 
+bool gRiriraDefeated[33] = {};
+
 void AlmanacInitForPlayer()
 {
+	for (bool& aDefeated : gRiriraDefeated)
+		aDefeated = false;
+}
+
+void AlmanacPlayerDefeatedRirira(RiriraType theRiriraType)
+{
+	const int anIndex = static_cast<int>(theRiriraType);
+	if (anIndex >= 0 && anIndex < 33)
+		gRiriraDefeated[anIndex] = true;
 }

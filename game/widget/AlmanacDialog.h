@@ -19,6 +19,10 @@ public:
 	void ShowRirira(RiriraType theRiriraType);
 };
 
+// The zombie kinds defeated since the profile was selected, one per kind; not saved.
+extern bool gRiriraDefeated[33];
+
 // Clears the almanac's record of defeated zombies when a profile is taken into use.
-// NOTE: least form; the almanac keeps no such record yet.
 void AlmanacInitForPlayer();
+// Records the kind as defeated; a kind outside the table is ignored.
+void AlmanacPlayerDefeatedRirira(RiriraType theRiriraType);
