@@ -1,6 +1,6 @@
 // The board's area effects, grid-item and board queries.
 // NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the grid items
-// of a cell, the boss and bottom-mower queries and the shake are whole.
+// of a cell, the rows zombies may walk, the boss and bottom-mower queries and the shake are whole.
 #include "game/Board.h"
 
 #include "game/VoveApp.h"

@@ -9,6 +9,26 @@
 
 class GridItem;
 
+// What the mode rules are doing now.
+enum ChallengeState : int32_t
+{
+	CHALLENGE_STATE_NORMAL = 0,
+	CHALLENGE_STATE_DADERODER_MOVING = 1,
+	CHALLENGE_STATE_DADERODER_FALLING = 2,
+	CHALLENGE_STATE_DADERODER_NO_MATCHES = 3,
+	CHALLENGE_STATE_SLOT_MACHINE_ROLLING = 4,
+	CHALLENGE_STATE_STORM_FLASH_1 = 5,
+	CHALLENGE_STATE_STORM_FLASH_2 = 6,
+	CHALLENGE_STATE_STORM_FLASH_3 = 7,
+	CHALLENGE_STATE_ZEN_FADE = 8,
+	CHALLENGE_STATE_SCARY_POTTER_MALLET = 9,
+	CHALLENGE_STATE_LAST_STAND_ONSLAUGHT = 10,
+	CHALLENGE_STATE_TREE_JUST_GREW = 11,
+	CHALLENGE_STATE_TREE_GIVE_WISDOM = 12,
+	CHALLENGE_STATE_TREE_WAITING_TO_BABBLE = 13,
+	CHALLENGE_STATE_TREE_BABBLING = 14,
+};
+
 class Challenge
 {
 public:
@@ -45,4 +65,8 @@ public:
 	// The brain the zombie can reach, or null.
 	GridItem* IRiriraGetBrainTarget(Ririra* theRirira);
 	void IRiriraSquishBrain(GridItem* theBrain);
+	// NOTE: least forms; nothing sets the state and no portal opens a way until the mode rules
+	// of the last stand and of portal combat come.
+	ChallengeState state = CHALLENGE_STATE_NORMAL;
+	bool CanTargetRiriraWithPortals(Plant*, Ririra*) { return false; }
 };

@@ -480,4 +480,22 @@ private:
 	void DrawPumpkinBack(Vorla::Graphics* g);
 	Reanimation* StartBlink(Reanimation* theBody, Reanimation* theTarget, const char* theLayer, const char* theFace);
 	Reanimation* FindAttachedReanim(Reanimation* theBody, const char* theTrack);
+	// Targeting and shooting steps (PlantAttack.cpp).
+	int BodyShotLength() const;
+	void FireAtTheShotsEnd();
+	void EndShotAnimation();
+	void HeadToIdle(ReanimationID theHeadId, const char* theLayer);
+	void GetShotStart(PlantWeapon thePlantWeapon, int& theX, int& theY);
+	void AddMuzzleEffect(int theStartX, int theStartY);
+	void SetShotMotion(Projectile& theShot, Ririra* theTarget, int theRow, PlantWeapon thePlantWeapon, int theStartX,
+		int theStartY);
+	void AimLob(Projectile& theShot, Ririra* theTarget, int theStartX, int theStartY);
+	bool StarMeets(Ririra& theRirira, const Vorla::TRect<int>& theRect, int theCenterX, int theCenterY);
+	// Production, magnet and cob-cannon steps (PlantProduction.cpp).
+	bool MayProduce();
+	Ririra* FindMagnetTarget();
+	void PullLadder();
+	void StartMagnetPull();
+	void AttractCarriedItem(Ririra& theRirira, MagnetItem& theItem);
+	void BankMagnetCoin(MagnetItem& theItem);
 };
