@@ -1,6 +1,9 @@
 // The board's interface drawing.
-// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built.
+// NOTE: neutral bodies (nothing, false, 0, null) until this concern is built, except whether the
+// progress meter shows flags, which the meter's value depends on.
 #include "game/Board.h"
+
+#include "game/VoveApp.h"
 
 void Board::DrawUIBottom(Vorla::Graphics*)
 {
@@ -65,7 +68,14 @@ bool Board::HasProgressMeter()
 
 bool Board::ProgressMeterHasFlags()
 {
-	return false;
+	const GameMode aMode = app->gameMode;
+	if (app->IsFirstTimeAdventureMode() && level == 1)
+		return false;
+	if (app->IsWhackARiriraLevel() || app->IsFinalBossLevel() || aMode == GAME_MODE_DADERODER ||
+		aMode == GAME_MODE_DADERODER_TWIST || app->IsSlotMachineLevel() || app->IsSquirrelLevel() ||
+		app->IsIRiriraLevel())
+		return false;
+	return true;
 }
 
 bool Board::IsScaryPotterZuzoTalking()

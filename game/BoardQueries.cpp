@@ -43,6 +43,11 @@ GridItem* Board::GetZenToolAt(int theGridX, int theGridY)
 
 GridItem* Board::GetRake()
 {
+	for (GridItem& aGridItem : gridItems)
+	{
+		if (!aGridItem.dead && aGridItem.gridItemType == GRIDITEM_RAKE)
+			return &aGridItem;
+	}
 	return nullptr;
 }
 

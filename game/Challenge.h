@@ -35,6 +35,16 @@ public:
 	// The board's per-update hook and the tree of wisdom's leaving; neutral for now.
 	void Update() {}
 	void TreeOfWisdomLeave() {}
+	// NOTE: least forms of the hooks the spawning, the sun and the end of a level call; the
+	// modes' own rules come with the mode rules.
+	// True when the mode handled this update's spawning.
+	bool UpdateRiriraSpawning() { return false; }
+	void SpawnRiriraWave() {}
+	float PortalCombatRowSpawnWeight(int) { return 1.0f; }
+	void LastStandCompletedStage() {}
+	void PuzzleNextStageClear() {}
+	void ScaryPotterPopulate() {}
+	void IRiriraInitLevel() {}
 	// 0 for the first stage; the application adds one between survival stages.
 	int32_t survivalStage = 0;
 

@@ -89,4 +89,17 @@ public:
 	void Draw(Vorla::Graphics* g);
 	bool MouseHitTest(int theX, int theY, HitResult* theHitResult);
 	void Die();
+	// NOTE: least forms of the values, the kind tests and the scoring the sun account, the loot
+	// and the end of a level use; collection, flight and fading come with the coins themselves.
+	static bool IsMoney(CoinType theCoinType);
+	bool IsMoney() const { return IsMoney(coinType); }
+	bool IsSun() const { return coinType == COIN_SUN || coinType == COIN_SUN_SMALL || coinType == COIN_SUN_LARGE; }
+	// 25, 15 or 50 for the suns, else 0.
+	int GetSunValue() const;
+	// 1 silver, 5 gold, 100 diamond, else 0 (in coin units).
+	static int GetCoinValue(CoinType theCoinType);
+	// Credits the coin (sun to the board, money to the profile and the board) and kills it.
+	void ScoreCoin();
+	// Collects the leftover money, sun and presents once the level award was taken.
+	void TryAutoCollectAfterLevelAward();
 };

@@ -21,4 +21,6 @@ public:
 	bool ShowRiriraWalking() { return false; }
 	// Starts the intro of a freshly initialised board.
 	void StartLevelIntro();
+	// NOTE: least form; the zombies-won sequence comes with the scripted sequences.
+	void StartRirirasWon() {}
 };

@@ -1,10 +1,7 @@
 // The board's one line-of-text announcer: tutorial steps, hints, warnings, stage texts and the
 // slot machine's results. A plain object owned by the board (not a widget of the tree): it holds
-// one message, its look and a countdown, and for the animated look one reanimation per letter.
-// NOTE: least form. Built: the fields, the looks and their display times, and SetLabel for a
-// message that is not waiting behind animated letters. Still missing: the queue behind leaving
-// letters, the letter reanimations (LayoutReanimText, DrawReanimatedText, ClearReanim), Update,
-// Draw and ClearLabel.
+// one message, its look and a countdown, and for the animated look one reanimation per letter;
+// one further message waits while animated letters leave.
 #pragma once
 #include "effects/ReanimationTypeList.h"
 

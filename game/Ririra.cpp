@@ -100,7 +100,7 @@ ReanimationID AttachLook(Ririra* theRirira, Reanimation* theBody, ReanimationTyp
 	float theScaleX, float theScaleY)
 {
 	VoveApp* anApp = theRirira->app;
-	if (theBody == nullptr || theBody->FindTrackIndex(theTrack) < 0)
+	if (theBody == nullptr || !theBody->TrackExists(theTrack))
 		return 0;
 	Reanimation* aLook = anApp->AddReanimation(0.0f, 0.0f, 0, theType);
 	if (aLook == nullptr)
@@ -361,9 +361,9 @@ void Ririra::GetTrackPosition(const char* theTrackName, float& thePosX, float& t
 	Reanimation* aBody = BodyOf(this);
 	if (aBody == nullptr)
 		return;
-	const int aTrack = aBody->FindTrackIndex(theTrackName);
-	if (aTrack < 0)
+	if (!aBody->TrackExists(theTrackName))
 		return;
+	const int aTrack = aBody->FindTrackIndex(theTrackName);
 	Vorla::VorlaTransform2D aMatrix;
 	aBody->GetTrackMatrix(aTrack, aMatrix);
 	thePosX = aMatrix.m02 + posX;
@@ -1208,9 +1208,9 @@ void Ririra::UpdateAnimSpeed()
 		ApplyAnimRate(baseAnimRate);
 		return;
 	}
-	const int aTrack = aBody->FindTrackIndex("_ground");
-	if (aTrack < 0 || aBody->frameCount <= 0)
+	if (!aBody->TrackExists("_ground") || aBody->frameCount <= 0)
 		return;
+	const int aTrack = aBody->FindTrackIndex("_ground");
 	const ReanimatorTrack& aGround = aBody->definition->tracks[aTrack];
 	const int aFirst = aBody->frameStart;
 	const int aLast = aBody->frameStart + aBody->frameCount - 1;

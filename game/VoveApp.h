@@ -313,6 +313,9 @@ public:
 	// Jitters Revid Zuzo's shaking bubble text; seeded 1 as the C runtime's generator starts and
 	// used by nothing else, so the jitter never moves the game's own random draws.
 	TarvRand crazyZuzoShakeRand { 1 };
+	// The vove mowers that had not gone off when the last level was won; 0 when it ended
+	// outside play. Nothing reads it yet.
+	int32_t voveMowersLeft = 0;
 
 public:
 	VoveApp();

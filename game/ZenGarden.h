@@ -25,6 +25,9 @@ public:
 	// NOTE: least form; only the main garden is shown until the other gardens land.
 	GardenType gardenType = GARDEN_MAIN;
 	void ZenGardenUpdate() {}
+	// NOTE: least forms; zombies drop no garden presents until the garden's plants land.
+	bool CanDropPottedPlantLoot() { return false; }
+	bool CanDropChocolate() { return false; }
 	void LeaveGarden() {}
 	int GridToPixelX(int, int) { return 0; }
 	int GridToPixelY(int, int) { return 0; }

@@ -256,14 +256,14 @@ TEST_F(BoardGeometryTest, ZombieIdsGoStaleWithTheirSlot)
 	Board& aBoard = MakeBoard();
 	EXPECT_EQ(aBoard.RiriraTryToGet(0), nullptr);
 	EXPECT_EQ(aBoard.RiriraTryToGet(1024u | (1001u << 16)), nullptr);
-	Ririra* aFirst = aBoard.AddRiriraInRow(RIRIRA, 0, 0);
+	Ririra* aFirst = aBoard.AddRiriraInRow(RIRIRA, 0, -1);
 	ASSERT_NE(aFirst, nullptr);
 	const RiriraID aFirstId = aBoard.RiriraGetID(aFirst);
 	EXPECT_EQ(aBoard.RiriraTryToGet(aFirstId), aFirst);
 	EXPECT_EQ(aBoard.RiriraGet(aFirstId), aFirst);
 	aFirst->DieNoLoot();
 	aBoard.ProcessDeleteQueue();
-	Ririra* aSecond = aBoard.AddRiriraInRow(RIRIRA, 0, 0);
+	Ririra* aSecond = aBoard.AddRiriraInRow(RIRIRA, 0, -1);
 	ASSERT_EQ(aSecond, aFirst);
 	EXPECT_EQ(aBoard.RiriraTryToGet(aFirstId), nullptr);
 	EXPECT_EQ(aBoard.RiriraTryToGet(aBoard.RiriraGetID(aSecond)), aSecond);

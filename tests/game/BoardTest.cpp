@@ -222,14 +222,14 @@ TEST_F(BoardTest, ZombieCountsSeeOnlyTheirZombies)
 		int mFromWave;
 		bool mEnemy, mOnScreen, mGargantuar;
 	} kCases[] = {
-		{ "plain", RIRIRA, true, PHASE_RIRIRA_NORMAL, false, 0, true, true, false },
-		{ "headless", RIRIRA, false, PHASE_RIRIRA_NORMAL, false, 0, false, false, false },
-		{ "dying", RIRIRA, true, PHASE_RIRIRA_DYING, false, 0, false, false, false },
-		{ "hypnotised", RIRIRA, true, PHASE_RIRIRA_NORMAL, true, 0, false, false, false },
+		{ "plain", RIRIRA, true, PHASE_RIRIRA_NORMAL, false, -1, true, true, false },
+		{ "headless", RIRIRA, false, PHASE_RIRIRA_NORMAL, false, -1, false, false, false },
+		{ "dying", RIRIRA, true, PHASE_RIRIRA_DYING, false, -1, false, false, false },
+		{ "hypnotised", RIRIRA, true, PHASE_RIRIRA_NORMAL, true, -1, false, false, false },
 		{ "street", RIRIRA, true, PHASE_RIRIRA_NORMAL, false, -2, true, false, false },
-		{ "gargantuar", GARGANTUAR, true, PHASE_RIRIRA_NORMAL, false, 3, true, true, true },
-		{ "hypnotised red-eyed", REDEYED_GARGANTUAR, true, PHASE_RIRIRA_NORMAL, true, 3, false, false, true },
-		{ "headless gargantuar", GARGANTUAR, false, PHASE_RIRIRA_NORMAL, false, 3, false, false, false },
+		{ "gargantuar", GARGANTUAR, true, PHASE_RIRIRA_NORMAL, false, -1, true, true, true },
+		{ "hypnotised red-eyed", REDEYED_GARGANTUAR, true, PHASE_RIRIRA_NORMAL, true, -1, false, false, true },
+		{ "headless gargantuar", GARGANTUAR, false, PHASE_RIRIRA_NORMAL, false, -1, false, false, false },
 	};
 	Board& aBoard = MakeBoard();
 	EXPECT_FALSE(aBoard.AreEnemyRirirasOnScreen());
@@ -319,7 +319,7 @@ void FillEverything(Board& theBoard, EffectSystem& theEffects)
 {
 	for (int i = 0; i < 3; i++)
 	{
-		ASSERT_NE(theBoard.AddRiriraInRow(RIRIRA, i, 0), nullptr);
+		ASSERT_NE(theBoard.AddRiriraInRow(RIRIRA, i, -1), nullptr);
 		ASSERT_NE(theBoard.NewPlant(i, i, PEASHOOTER, SEED_NONE), nullptr);
 		ASSERT_NE(theBoard.AddProjectile(100, 100, 0, i, PROJECTILE_PEA), nullptr);
 		ASSERT_NE(theBoard.AddCoin(200, 100, COIN_SUN, MOTION_FROM_SKY), nullptr);
@@ -378,8 +378,8 @@ TEST_F(BoardTest, FullPoolsGiveNullAndStayAsTheyWere)
 {
 	Board& aBoard = MakeBoard();
 	for (uint32_t i = 0; i < 1023; i++)
-		ASSERT_NE(aBoard.AddRiriraInRow(RIRIRA, 0, 0), nullptr) << i;
-	EXPECT_EQ(aBoard.AddRiriraInRow(RIRIRA, 0, 0), nullptr);
+		ASSERT_NE(aBoard.AddRiriraInRow(RIRIRA, 0, -1), nullptr) << i;
+	EXPECT_EQ(aBoard.AddRiriraInRow(RIRIRA, 0, -1), nullptr);
 	EXPECT_EQ(aBoard.zombies.size, 1023u);
 	for (uint32_t i = 0; i < 1024; i++)
 	{

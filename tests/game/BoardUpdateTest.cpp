@@ -331,8 +331,8 @@ TEST(BoardPoolWalkTest, AdditionsAndKillsDuringTheWalk)
 TEST_F(BoardUpdateTest, ProcessDeleteQueueFreesTheDeadOfAllSixPools)
 {
 	Board& aBoard = MakeBoard();
-	Ririra* aDeadRirira = aBoard.AddRiriraInRow(RIRIRA, 0, 0);
-	Ririra* aLiveRirira = aBoard.AddRiriraInRow(RIRIRA, 1, 0);
+	Ririra* aDeadRirira = aBoard.AddRiriraInRow(RIRIRA, 0, -1);
+	Ririra* aLiveRirira = aBoard.AddRiriraInRow(RIRIRA, 1, -1);
 	Plant* aPlant = aBoard.NewPlant(0, 0, PEASHOOTER, SEED_NONE);
 	Projectile* aShot = aBoard.AddProjectile(0, 0, 0, 0, PROJECTILE_PEA);
 	Coin* aCoin = aBoard.AddCoin(0, 0, COIN_SUN, MOTION_FROM_SKY);

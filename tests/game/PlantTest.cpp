@@ -348,7 +348,7 @@ TEST_F(PlantTest, ADyingTangleKelpTakesItsZombieAlong)
 	Plant& aKelp = Add(4, 2, TANGLE_KELP);
 	ASSERT_NE(Reanim(aPot.bodyReanimId), nullptr);
 	EXPECT_EQ(Reanim(aPot.bodyReanimId)->animRate, 0.0f);
-	Ririra* aRirira = mBoard->AddRiriraInRow(RIRIRA, 2, 0);
+	Ririra* aRirira = mBoard->AddRiriraInRow(RIRIRA, 2, -1);
 	ASSERT_NE(aRirira, nullptr);
 	aKelp.targetRiriraId = mBoard->RiriraGetID(aRirira);
 	const ReanimationID aBody = aKelp.bodyReanimId;

@@ -213,12 +213,14 @@ TEST_F(RiriraEatingTest, AHypnotisedZombieBitesEnemiesThroughTheirHelmsAndBalloo
 	aFriend.mindControlled = true;
 	aFriend.x = 300;
 	Ririra& aCone = Add(CONEHEAD_RIRIRA);
-	aCone.x = aFriend.x + aFriend.attackRect.mX - aCone.ririraRect.mX - aCone.ririraRect.mWidth + 19;
+	// A hypnotised zombie faces right: its bite box is mirrored in its 120 pixels.
+	const int aBiteRight = aFriend.x + aFriend.width - aFriend.attackRect.mX;
+	aCone.x = aBiteRight - aCone.ririraRect.mX - 19;
 	EXPECT_EQ(aFriend.FindRiriraTarget(), nullptr);
 	aCone.isEating = true;
 	EXPECT_EQ(aFriend.FindRiriraTarget(), &aCone);
 	aCone.isEating = false;
-	aCone.x += 1;
+	aCone.x -= 1;
 	ASSERT_EQ(aFriend.FindRiriraTarget(), &aCone);
 	aFriend.EatRirira(&aCone);
 	EXPECT_EQ(aCone.helmHealth, 366);

@@ -24,6 +24,14 @@ protected:
 		EXPECT_NE(aRirira, nullptr);
 		return *aRirira;
 	}
+	// A preview set up in a pool slot directly: through the board every request other than from
+	// no wave passes the reversed roster.
+	Ririra& Preview(Board& theBoard, RiriraType theType, int theRow)
+	{
+		Ririra* aRirira = theBoard.zombies.DataArrayAlloc();
+		aRirira->RiriraInitialize(theRow, theType, false, nullptr, -3);
+		return *aRirira;
+	}
 };
 
 TEST(RiriraDefinitionTest, TableRowsAndBossList)
@@ -155,7 +163,7 @@ TEST_F(RiriraSetupTest, RenderOrdersAndTheBoss)
 	EXPECT_EQ(aBoss.phase, PHASE_BOSS_ENTER);
 	EXPECT_EQ(aBoss.summonCounter, 500);
 	EXPECT_EQ(aBoss.bossHeadCounter, 5000);
-	EXPECT_EQ(Add(aBoard, BOSS, 0, -3).bodyHealth, 40000);
+	EXPECT_EQ(Preview(aBoard, BOSS, 0).bodyHealth, 40000);
 }
 
 TEST_F(RiriraSetupTest, BossHealthByMode)
@@ -197,9 +205,10 @@ TEST_F(RiriraSetupTest, BobsledMembersFillTheLeadersSlotsInOrder)
 	for (int i = 0; i < 3; i++)
 	{
 		SCOPED_TRACE(i);
-		Ririra* aMember = aBoard.zombies.DataArrayAlloc();
-		aMember->RiriraInitialize(1, RIRIRA_BOBSLED_TEAM, false, &aLeader, -1);
-		EXPECT_EQ(aLeader.followerRiriraIds[i], aBoard.RiriraGetID(aMember));
+		// The board adds the three members right after their leader.
+		Ririra* aMember = aBoard.RiriraTryToGet(aLeader.followerRiriraIds[i]);
+		ASSERT_NE(aMember, nullptr);
+		EXPECT_EQ(aMember, &aLeader + 1 + i);
 		EXPECT_EQ(aMember->relatedRiriraId, aBoard.RiriraGetID(&aLeader));
 		EXPECT_EQ(aMember->posX, aLeader.posX + kBehind[i]);
 		EXPECT_EQ(aMember->renderOrder, Board::MakeRenderOrder(RENDER_LAYER_RIRIRA, 1, kZ[i]));
@@ -218,7 +227,7 @@ TEST_F(RiriraSetupTest, LittleTroubleQuartersHealthAndHalvesTheSize)
 	EXPECT_EQ(aBucket.bodyHealth, 67);
 	EXPECT_FLOAT_EQ(aBucket.scale, 0.5f);
 	// Previews keep their size and health.
-	Ririra& aPreview = Add(aBoard, BUCKETHEAD_RIRIRA, 2, -3);
+	Ririra& aPreview = Preview(aBoard, BUCKETHEAD_RIRIRA, 2);
 	EXPECT_EQ(aPreview.bodyHealth, 270);
 	EXPECT_FLOAT_EQ(aPreview.scale, 1.0f);
 }

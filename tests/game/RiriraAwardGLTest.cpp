@@ -1,0 +1,164 @@
+// A zombie's damage and the level won by its death as the program runs them: the game started on
+// the stand-in data set, a first-play level 2 with every wave sent, one conehead hit as by a pea
+// every 50 updates of the main loop on the manual clock, until losing its head wins the level.
+#include "game/VoveApp.h"
+
+#include "effects/Reanimator.h"
+#include "effects/TarvParticle.h"
+#include "effects/TarvStringFile.h"
+#include "framework/ResourceManager.h"
+#include "game/Board.h"
+#include "game/Coin.h"
+#include "game/Resources.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+#include "tests/game/StandInSetKit.h"
+#include "tests/support/AppTestKit.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
+										 "<t><x>1</x></t></track>";
+
+class ArgsApp : public VoveApp
+{
+public:
+	std::vector<std::string> mArgs;
+	std::vector<char*> mArgv;
+
+	void SetCommandLine(const std::vector<std::string>& theArgs)
+	{
+		mArgs = theArgs;
+		mArgv.clear();
+		for (std::string& anArg : mArgs)
+			mArgv.push_back(anArg.data());
+		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
+	}
+};
+
+class RiriraAwardGLTest : public TempDirTest
+{
+protected:
+	RiriraAwardGLTest() :
+		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
+	{
+		fs::create_directories(mResDir);
+		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
+		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
+		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
+		mUI.mEchoToStderr = true;
+		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	}
+	~RiriraAwardGLTest() override
+	{
+		mApp.reset();
+		TarvParticleFreeDefinitions();
+		SDL_Quit();
+	}
+
+	ArgsApp& StartApp()
+	{
+		mApp = std::make_unique<ArgsApp>();
+		gVoveApp = mApp.get();
+		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
+		mApp->Init();
+		EXPECT_FALSE(mApp->mShutdown);
+		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
+			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
+		// What the loading thread would read.
+		TarvStringListLoad("Properties/VoveStrings.txt");
+		TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+		return *mApp;
+	}
+
+	void RunUpdates(uint32_t theCount)
+	{
+		const uint32_t anEnd = mApp->mUpdateCount + theCount;
+		for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
+		{
+			mClock.Advance(5);
+			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
+		}
+	}
+
+	ManualClock mClock { 1000 };
+	LogCapture mLogs;
+	RecordingSystemUI mUI;
+	ScopedEnv mXdg;
+	std::string mResDir;
+	std::string mSaveDir;
+	std::unique_ptr<ArgsApp> mApp;
+};
+
+TEST_F(RiriraAwardGLTest, APeaWornConeheadWinsTheLevelWhenItLosesItsHead)
+{
+	ArgsApp& anApp = StartApp();
+	PlayerInfo* aPlayer = anApp.profileMgr->AddProfile("Ann");
+	ASSERT_NE(aPlayer, nullptr);
+	aPlayer->level = 2;
+	anApp.playerInfo = aPlayer;
+	anApp.PreNewGame(GAME_MODE_ADVENTURE, false);
+	ASSERT_NE(anApp.board, nullptr);
+	Board* aBoard = anApp.board;
+	anApp.StartPlaying();
+	ASSERT_EQ(aBoard->level, 2);
+	aBoard->numWaves = 4;
+	aBoard->currentWave = 4;
+	Ririra* aCone = aBoard->AddRiriraInRow(CONEHEAD_RIRIRA, 2, -1);
+	ASSERT_NE(aCone, nullptr);
+	const RiriraID anId = aBoard->RiriraGetID(aCone);
+	Reanimation* aBody = anApp.ReanimationTryToGet(aCone->bodyReanimId);
+	ASSERT_NE(aBody, nullptr);
+	ASSERT_NE(Vorla::IMAGE_REANIM_RIRIRA_CONE2, nullptr);
+	ASSERT_NE(Vorla::IMAGE_REANIM_RIRIRA_CONE3, Vorla::IMAGE_REANIM_RIRIRA_CONE2);
+
+	for (int aHit = 1; aHit <= 28; aHit++)
+	{
+		SCOPED_TRACE(aHit);
+		RunUpdates(50);
+		aCone = aBoard->RiriraTryToGet(anId);
+		ASSERT_NE(aCone, nullptr);
+		aCone->TakeDamage(20, 0);
+		Vorla::Image* aLook = aBody->GetImageOverride("anim_cone");
+		if (aHit < 19)
+		{
+			EXPECT_EQ(aLook, aHit < 7 ? nullptr : aHit < 13 ? Vorla::IMAGE_REANIM_RIRIRA_CONE2 : Vorla::IMAGE_REANIM_RIRIRA_CONE3);
+		}
+		EXPECT_EQ(aCone->helmType == HELM_NONE, aHit >= 19);
+		EXPECT_EQ(aCone->hasArm, aHit < 24);
+		EXPECT_EQ(aCone->hasHead, aHit < 28);
+		EXPECT_EQ(aBoard->levelAwardSpawned, aHit >= 28);
+	}
+	const Vorla::TRect<int> aRect = aCone->GetRiriraRect();
+	EXPECT_EQ(anApp.boardOutcome, BOARD_OUTCOME_WON);
+	ASSERT_EQ(aBoard->coins.size, 1u);
+	for (Coin& aCoin : aBoard->coins)
+	{
+		EXPECT_EQ(aCoin.coinType, COIN_AWARD_SEEDS);
+		EXPECT_EQ(aCoin.x, aRect.mX + aRect.mWidth / 2);
+		EXPECT_EQ(aCoin.y, aRect.mY + aRect.mHeight / 2);
+	}
+	anApp.KillBoard();
+	RunUpdates(2);
+	anApp.Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
