@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -170,6 +171,8 @@ protected:
 			mBoard->AddProjectile(static_cast<int>(theX), static_cast<int>(theY), 0, theRow, theType);
 		EXPECT_NE(aShot, nullptr);
 		aShot->motion = theMotion;
+		// As a peashooter's: zombies on the ground.
+		aShot->damageRangeFlags = REACH_GROUND;
 		aShot->posX = theX;
 		aShot->posY = theY;
 		aShot->x = static_cast<int>(theX);
@@ -893,6 +896,320 @@ TEST_F(ProjectileFlightTest, AZombieWithNoRoomLeftGetsTheSplatBesideIt)
 	ASSERT_EQ(aSplats.size(), 1u);
 	EXPECT_FLOAT_EQ(aSplats[0].x, 287.0f);
 	EXPECT_FLOAT_EQ(aSplats[0].y, 262.0f);
+}
+
+// ---- Hitting zombies ----
+
+TEST_F(ProjectileFlightTest, APeaHitsTheLeftmostZombieOfItsRow)
+{
+	// The pea's rectangle spans x 285 to 340; each zombie's body 36 to 78 right of its x.
+	Ririra& aRight = AddZombie(2, 270);
+	Ririra& aLeft = AddZombie(2, 250);
+	Ririra& aTwin = AddZombie(2, 250);
+	Ririra& anOtherRow = AddZombie(1, 230);
+	Projectile& aPea = Shot(300, 290, 2, PROJECTILE_PEA);
+	aPea.Update();
+	ASSERT_TRUE(aPea.dead);
+	EXPECT_EQ(aLeft.bodyHealth, 250);
+	EXPECT_EQ(aTwin.bodyHealth, 270);
+	EXPECT_EQ(aRight.bodyHealth, 270);
+	EXPECT_EQ(anOtherRow.bodyHealth, 270);
+	// The splat goes with the zombie.
+	EXPECT_NE(FindFirstAttachment(aLeft.attachmentId), nullptr);
+	EXPECT_TRUE(EffectsOf(ParticleEffect::PeaSplat).size() == 1u);
+}
+
+TEST_F(ProjectileFlightTest, ZombiesSomeShotsCannotReachYet)
+{
+	const struct
+	{
+		const char* mName;
+		RiriraType mType;
+		RiriraPhase mPhase;
+		ProjectileType mShot;
+		float mZ;
+		int mAge;
+		float mVelX;
+		bool mFound;
+	} kCases[] = {
+		{ "snorkel under a level pea", SNORKEL_RIRIRA, PHASE_SNORKEL_SWIMMING, PROJECTILE_PEA, 45, 0, 0, false },
+		{ "snorkel under a falling lob", SNORKEL_RIRIRA, PHASE_SNORKEL_SWIMMING, PROJECTILE_PEA, 46, 0, 0, true },
+		{ "walking snorkel", SNORKEL_RIRIRA, PHASE_SNORKEL_WALKING, PROJECTILE_PEA, 0, 0, 0, true },
+		{ "digger under a young star", DIGGER_RIRIRA, PHASE_DIGGER_WALKING_LEFT, PROJECTILE_STAR, 0, 24, 1, false },
+		{ "digger under an older star", DIGGER_RIRIRA, PHASE_DIGGER_WALKING_LEFT, PROJECTILE_STAR, 0, 25, 1, true },
+		{ "digger under a star flying left", DIGGER_RIRIRA, PHASE_DIGGER_WALKING_LEFT, PROJECTILE_STAR, 0, 0, -1, true },
+		{ "digger under a pea", DIGGER_RIRIRA, PHASE_DIGGER_WALKING_LEFT, PROJECTILE_PEA, 0, 0, 0, true },
+	};
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+		Ririra& aRirira = AddZombie(2, 270, aCase.mType);
+		aRirira.phase = aCase.mPhase;
+		aRirira.inPool = false;
+		Projectile& aShot = Shot(300, 290, 2, aCase.mShot);
+		aShot.posZ = aCase.mZ;
+		aShot.age = aCase.mAge;
+		aShot.velX = aCase.mVelX;
+		EXPECT_EQ(aShot.FindCollisionTarget() != nullptr, aCase.mFound);
+	}
+}
+
+TEST_F(ProjectileFlightTest, APeaReachesTheTorchwoodBeforeTheZombieBehindIt)
+{
+	AddPlant(4, 2, TORCHWOOD);
+	Ririra& aRirira = AddZombie(2, 330);
+	Projectile& aPea = Shot(350, 290, 2, PROJECTILE_PEA);
+	EXPECT_EQ(aPea.FindCollisionTarget(), nullptr);
+	aPea.lastTorchwoodColumn = 4;
+	EXPECT_EQ(aPea.FindCollisionTarget(), &aRirira);
+}
+
+TEST_F(ProjectileFlightTest, ALevelShotFromBelowPassesAZombieOnHighGround)
+{
+	const struct
+	{
+		const char* mName;
+		ProjectileMotion mMotion;
+		bool mFromHighGround;
+		bool mHit;
+	} kCases[] = {
+		{ "from the ground", MOTION_STRAIGHT, false, false },
+		{ "from high ground", MOTION_STRAIGHT, true, true },
+		{ "flying left", MOTION_BACKWARDS, false, true },
+	};
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+		Ririra& aRirira = AddZombie(2, 270);
+		aRirira.onHighGround = true;
+		Projectile& aPea = Shot(300, 290, 2, PROJECTILE_PEA, aCase.mMotion);
+		aPea.onHighGround = aCase.mFromHighGround;
+		aPea.Update();
+		EXPECT_EQ(aPea.dead, aCase.mHit);
+		EXPECT_EQ(aRirira.bodyHealth, aCase.mHit ? 250 : 270);
+	}
+}
+
+TEST_F(ProjectileFlightTest, AHomingSpikeSteersToItsTargetsLeadPoint)
+{
+	Ririra& aTarget = AddZombie(2, 400);
+	aTarget.y = 300;
+	Projectile& aSpike = Shot(100, 290, 2, PROJECTILE_SPIKE, MOTION_HOMING);
+	aSpike.velX = 2.0f;
+	aSpike.targetRiriraId = mBoard->RiriraGetID(&aTarget);
+	aSpike.Update();
+
+	const Vorla::TRect<int> aRect = aTarget.GetRiriraRect();
+	float aDirX = aTarget.RiriraTargetLeadX(0.0f) - 120.0f;
+	float aDirY = static_cast<float>(aRect.mY + aRect.mHeight / 2) - 310.0f;
+	const float aLength = std::sqrt(aDirX * aDirX + aDirY * aDirY);
+	aDirX /= aLength;
+	aDirY /= aLength;
+	float aVelX = 2.0f + 0.001f * aDirX;
+	float aVelY = 0.001f * aDirY;
+	const float aSpeed = std::sqrt(aVelX * aVelX + aVelY * aVelY);
+	aVelX = aVelX / aSpeed * 2.0f;
+	aVelY = aVelY / aSpeed * 2.0f;
+	EXPECT_FLOAT_EQ(aSpike.velX, aVelX);
+	EXPECT_FLOAT_EQ(aSpike.velY, aVelY);
+	EXPECT_GT(aSpike.velY, 0.0f);
+	EXPECT_FLOAT_EQ(aSpike.rotation, -std::atan2(aVelY, aVelX));
+	EXPECT_FLOAT_EQ(aSpike.posX, 100.0f + aVelX);
+
+	Fly(aSpike, 400);
+	ASSERT_TRUE(aSpike.dead);
+	EXPECT_EQ(aTarget.bodyHealth, 250);
+}
+
+TEST_F(ProjectileFlightTest, ALobCanHitWhileRisingOnlyAtFirst)
+{
+	for (int anAge : { 19, 20 })
+	{
+		SCOPED_TRACE(anAge);
+		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+		Ririra& aRirira = AddZombie(2, 270);
+		Projectile& aCabbage = Shot(300, 290, 2, PROJECTILE_CABBAGE, MOTION_LOBBED);
+		aCabbage.age = anAge;
+		aCabbage.velZ = -5.0f;
+		aCabbage.Update();
+		EXPECT_EQ(aCabbage.dead, anAge < 20);
+		EXPECT_EQ(aRirira.bodyHealth, anAge < 20 ? 230 : 270);
+	}
+}
+
+TEST_F(ProjectileFlightTest, AFallingLobLooksOnlyBelowItsKindsHeight)
+{
+	const struct
+	{
+		const char* mName;
+		ProjectileType mType;
+		VoveRowKind mRowKind;
+		float mHeight;
+	} kCases[] = {
+		{ "cabbage", PROJECTILE_CABBAGE, ROW_GRASS, -30 },
+		{ "cabbage over water", PROJECTILE_CABBAGE, ROW_WATER, 10 },
+		{ "melon", PROJECTILE_MELON, ROW_GRASS, -35 },
+		{ "kernel", PROJECTILE_KERNEL, ROW_GRASS, -30 },
+		{ "butter", PROJECTILE_BUTTER, ROW_GRASS, -32 },
+	};
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+		mBoard->planeRowKind[2] = aCase.mRowKind;
+		Ririra& aRirira = AddZombie(2, 270);
+		Projectile& aLob = FallingLob(300, 290, 2, aCase.mType, aCase.mHeight - 1.0f, 1.0f);
+		aLob.Update();
+		EXPECT_FALSE(aLob.dead);
+		EXPECT_EQ(aRirira.bodyHealth, 270);
+		aLob.Update();
+		EXPECT_TRUE(aLob.dead);
+		EXPECT_LT(aRirira.bodyHealth, 270);
+	}
+}
+
+TEST_F(ProjectileFlightTest, ButterButtersTheZombieItHits)
+{
+	Ririra& aRirira = AddZombie(2, 270);
+	Projectile& aButter = FallingLob(300, 290, 2, PROJECTILE_BUTTER, -20.0f, 1.0f);
+	aButter.Update();
+	ASSERT_TRUE(aButter.dead);
+	EXPECT_EQ(aRirira.bodyHealth, 230);
+	EXPECT_GT(aRirira.butterCounter, 0);
+}
+
+TEST_F(ProjectileFlightTest, TheDamageFlagsOfEachShot)
+{
+	const struct
+	{
+		const char* mName;
+		ProjectileType mType;
+		ProjectileMotion mMotion;
+		float mVelX;
+		bool mFireResistant;
+		unsigned int mFlags;
+	} kCases[] = {
+		{ "pea", PROJECTILE_PEA, MOTION_STRAIGHT, 0, false, 0 },
+		{ "snow pea", PROJECTILE_SNOW_PEA, MOTION_STRAIGHT, 0, false, DAMAGE_CHILLS },
+		{ "backwards pea", PROJECTILE_PEA, MOTION_BACKWARDS, 0, false, DAMAGE_BYPASSES_SHIELD },
+		{ "cabbage", PROJECTILE_CABBAGE, MOTION_LOBBED, 0, false, DAMAGE_BYPASSES_SHIELD },
+		{ "melon", PROJECTILE_MELON, MOTION_LOBBED, 0, false, 0 },
+		{ "winter melon", PROJECTILE_WINTER_MELON, MOTION_LOBBED, 0, false, DAMAGE_CHILLS },
+		{ "star flying right", PROJECTILE_STAR, MOTION_STAR, 3, false, 0 },
+		{ "star flying left", PROJECTILE_STAR, MOTION_STAR, -3, false, DAMAGE_BYPASSES_SHIELD },
+		{ "fireball", PROJECTILE_FIREBALL, MOTION_BACKWARDS, 0, false, 0 },
+		{ "fireball at a door", PROJECTILE_FIREBALL, MOTION_BACKWARDS, 0, true, DAMAGE_BYPASSES_SHIELD },
+	};
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		Ririra& aRirira = AddZombie(2, 270, aCase.mFireResistant ? SCREEN_DOOR_RIRIRA : RIRIRA);
+		Projectile& aShot = Shot(300, 290, 2, aCase.mType, aCase.mMotion);
+		aShot.velX = aCase.mVelX;
+		EXPECT_EQ(aShot.GetDamageFlags(&aRirira), aCase.mFlags);
+	}
+}
+
+// ---- Splash ----
+
+TEST_F(ProjectileFlightTest, AMelonSharesItsSplashUpToItsCap)
+{
+	const struct
+	{
+		int mOthers;
+		int mSplash;
+	} kCases[] = { { 3, 26 }, { 21, 26 }, { 25, 22 }, { 30, 19 } };
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mOthers);
+		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+		Ririra& aTarget = AddZombie(2, 270);
+		std::vector<Ririra*> anOthers;
+		for (int i = 0; i < aCase.mOthers; i++)
+			anOthers.push_back(&AddZombie(1 + i % 3, 270));
+		Projectile& aMelon = Shot(250, 290, 2, PROJECTILE_MELON, MOTION_LOBBED);
+		aMelon.DoImpact(&aTarget);
+		EXPECT_EQ(aTarget.bodyHealth, 270 - 80);
+		for (Ririra* anOther : anOthers)
+			EXPECT_EQ(anOther->bodyHealth, 270 - aCase.mSplash);
+	}
+}
+
+TEST_F(ProjectileFlightTest, AMelonSplashesTheRowsNextToItsOwn)
+{
+	Ririra* aRows[5];
+	for (int aRow = 0; aRow < 5; aRow++)
+		aRows[aRow] = &AddZombie(aRow, 270);
+	Ririra& aFar = AddZombie(2, 500);
+	Projectile& aMelon = FallingLob(250, 290, 2, PROJECTILE_MELON, 0.0f, 1.0f);
+	aMelon.Update();
+	ASSERT_TRUE(aMelon.dead);
+	const int kHealth[5] = { 270, 270 - 26, 270 - 80, 270 - 26, 270 };
+	for (int aRow = 0; aRow < 5; aRow++)
+		EXPECT_EQ(aRows[aRow]->bodyHealth, kHealth[aRow]) << "row " << aRow;
+	EXPECT_EQ(aFar.bodyHealth, 270);
+	ExpectHeard({ FOLEY_MELONIMPACT });
+}
+
+TEST_F(ProjectileFlightTest, AFireballSplashesItsOwnRowAndSparesTheFireproof)
+{
+	// The fireball at x 300 hits over 300 to 330 but splashes over 300 to 400.
+	Ririra& aTarget = AddZombie(2, 260);
+	aTarget.chillCounter = 100;
+	Ririra& aBeside = AddZombie(2, 350);
+	Ririra& aBeyond = AddZombie(2, 400);
+	Ririra& aDoor = AddZombie(2, 270, SCREEN_DOOR_RIRIRA);
+	const int aDoorHealth = aDoor.shieldHealth + aDoor.bodyHealth;
+	Ririra& anAbove = AddZombie(1, 270);
+	Projectile& aPea = Shot(300, 290, 2, PROJECTILE_PEA);
+	aPea.ConvertToFireball(2);
+	mSoundLog.clear();
+	aPea.Update();
+	ASSERT_TRUE(aPea.dead);
+	EXPECT_EQ(aTarget.bodyHealth, 270 - 40);
+	EXPECT_EQ(aTarget.chillCounter, 0);
+	EXPECT_EQ(aBeside.bodyHealth, 270 - 13);
+	EXPECT_EQ(aBeyond.bodyHealth, 270);
+	EXPECT_EQ(aDoor.shieldHealth + aDoor.bodyHealth, aDoorHealth);
+	EXPECT_EQ(anAbove.bodyHealth, 270);
+	EXPECT_EQ(ReanimsOf(ReanimationType::fire).size(), 1u);
+	ExpectHeard({ FOLEY_IGNITE });
+}
+
+TEST_F(ProjectileFlightTest, AFireballSplashIsCappedAtItsOwnDamage)
+{
+	Ririra& aTarget = AddZombie(2, 260);
+	std::vector<Ririra*> anOthers;
+	for (int i = 0; i < 4; i++)
+		anOthers.push_back(&AddZombie(2, 262));
+	Projectile& aFireball = Shot(300, 290, 2, PROJECTILE_FIREBALL);
+	aFireball.DoImpact(&aTarget);
+	EXPECT_EQ(aTarget.bodyHealth, 270 - 40);
+	// 4 x 13 exceeds the cap of 40: each gets 40 x 40 / (3 x 4 x 13).
+	for (Ririra* anOther : anOthers)
+		EXPECT_EQ(anOther->bodyHealth, 270 - 10);
+}
+
+TEST_F(ProjectileFlightTest, AFireballAtAFireproofZombieIsAPlainHit)
+{
+	Ririra& aDoor = AddZombie(2, 260, SCREEN_DOOR_RIRIRA);
+	const int aHealth = aDoor.shieldHealth + aDoor.bodyHealth;
+	Ririra& aBeside = AddZombie(2, 262);
+	Projectile& aPea = Shot(300, 290, 2, PROJECTILE_PEA);
+	aPea.ConvertToFireball(2);
+	mSoundLog.clear();
+	aPea.DoImpact(&aDoor);
+	EXPECT_EQ(aDoor.shieldHealth + aDoor.bodyHealth, aHealth - 40);
+	EXPECT_EQ(aBeside.bodyHealth, 270);
+	EXPECT_TRUE(ReanimsOf(ReanimationType::fire).empty());
+	// The shot sounds like a pea; the door then sounds its own hit.
+	const std::vector<int64_t> aHeard = Heard();
+	ASSERT_FALSE(aHeard.empty());
+	EXPECT_TRUE(IsVariationOf(aHeard[0], FOLEY_SPLAT));
+	for (int64_t aSound : aHeard)
+		EXPECT_FALSE(IsVariationOf(aSound, FOLEY_IGNITE));
 }
 
 // ---- Drawing ----
