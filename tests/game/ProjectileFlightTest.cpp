@@ -558,6 +558,73 @@ TEST_F(ProjectileFlightTest, ABasketballOnAnOpenPlantHurtsItAndMakesItGlow)
 	}
 }
 
+TEST_F(ProjectileFlightTest, ACobBlastCountsTheGargantuarsItTakes)
+{
+	// Two gargantuars and a plain zombie under the blast at (480, 290), one gargantuar out of it.
+	Ririra& aFirst = AddZombie(2, 420, GARGANTUAR);
+	Ririra& aSecond = AddZombie(3, 440, GARGANTUAR);
+	Ririra& aPlain = AddZombie(1, 430);
+	Ririra& aFar = AddZombie(2, 700, GARGANTUAR);
+	Ririra& aTwoRowsAway = AddZombie(4, 430);
+	// Worn down by a first blast, so that this one finishes them.
+	aFirst.bodyHealth = 1000;
+	aSecond.bodyHealth = 1000;
+	Projectile& aCob = FallingLob(400, 250, 2, PROJECTILE_COB, -39.0f, 1.0f);
+	aCob.cobTargetRow = 2;
+	aCob.Update();
+	ASSERT_TRUE(aCob.dead);
+	for (Ririra* aBurnt : { &aFirst, &aSecond, &aPlain })
+		EXPECT_TRUE(aBurnt->IsDeadOrDying());
+	EXPECT_FALSE(aFar.IsDeadOrDying());
+	EXPECT_FALSE(aTwoRowsAway.IsDeadOrDying());
+	EXPECT_EQ(mBoard->gargantuarsKilledByCob, 2);
+	EXPECT_TRUE(mPlayer->earnedAchievements[13]);
+	EXPECT_TRUE(mPlayer->shownAchievements[13]);
+}
+
+TEST_F(ProjectileFlightTest, AnUmbrellaLeafDecidesWhatABasketballDoes)
+{
+	const struct
+	{
+		const char* mName;
+		PlantState mState;
+		bool mDead;
+		FoleyType mSound;
+		bool mReflect;
+	} kCases[] = {
+		{ "blocking", STATE_UMBRELLA_BLOCKING, true, FOLEY_SPLAT, true },
+		{ "opening", STATE_UMBRELLA_OPENING, false, FOLEY_POINTS, false },
+		{ "closed", STATE_IDLE, false, FOLEY_THROW2, false },
+	};
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+		mSoundLog.clear();
+		Plant& aPlant = AddPlant(2, 2, PEASHOOTER);
+		const int aHealth = aPlant.health;
+		Plant& anUmbrella = AddPlant(3, 1, UMBRELLA_LEAF);
+		anUmbrella.state = aCase.mState;
+		Projectile& aBall = FallingLob(static_cast<float>(aPlant.x), 200, 2, PROJECTILE_BASKETBALL, 70.0f, 2.0f);
+		aBall.Update();
+		EXPECT_EQ(aBall.dead, aCase.mDead);
+		EXPECT_EQ(aPlant.health, aHealth);
+		const std::vector<MadeEffect> aReflects = EffectsOf(ParticleEffect::UmbrellaReflect);
+		EXPECT_EQ(aReflects.size(), aCase.mReflect ? 1u : 0u);
+		if (aCase.mReflect && !aReflects.empty())
+		{
+			EXPECT_FLOAT_EQ(aReflects[0].x, aBall.posX + 20.0f);
+			EXPECT_FLOAT_EQ(aReflects[0].y, aBall.posY + 20.0f);
+			EXPECT_EQ(aReflects[0].renderOrder, Board::MakeRenderOrder(RENDER_LAYER_TOP, 0, 1));
+		}
+		// Waiting under an opening umbrella makes no sound.
+		if (aCase.mState == STATE_UMBRELLA_OPENING)
+			EXPECT_TRUE(Heard().empty());
+		else
+			ExpectHeard({ aCase.mSound });
+	}
+}
+
 TEST_F(ProjectileFlightTest, ABasketballWaitsUntilItIsLowEnough)
 {
 	Plant& aPlant = AddPlant(2, 2, PEASHOOTER);
