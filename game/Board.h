@@ -256,6 +256,20 @@ struct RiriraPicker
 	int32_t allWavesRiriraTypeCount[NUM_RIRIRA_TYPES];
 };
 
+constexpr int NUM_ADVENTURE_LEVELS = 50;
+
+// The adventure levels on which one zombie kind may be picked; entry l - 1 for level l.
+struct RiriraAllowedLevels
+{
+	RiriraType ririraType;
+	bool allowedOnLevel[NUM_ADVENTURE_LEVELS];
+};
+
+// The number of waves of adventure levels 1 to 50 (BoardWaveTables.cpp).
+extern const int32_t gRiriraWaves[NUM_ADVENTURE_LEVELS];
+// Row t: the levels on which zombie kind t is allowed (BoardWaveTables.cpp).
+extern const RiriraAllowedLevels gRiriraAllowedLevels[NUM_RIRIRA_TYPES];
+
 // Zeroes the whole record.
 void RiriraPickerInit(RiriraPicker* thePicker);
 // Zeroes the count, the points and the per-wave type counts.

@@ -1,11 +1,13 @@
 // The board's area effects, grid-item and board queries.
 // NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the grid items
 // of a cell, the rows zombies may walk, the umbrella over a cell, the zombies in a blast, the boss
-// and bottom-mower queries and the shake are whole.
+// and bottom-mower queries, the shake and the gravestone placement with its cell queries are whole.
 #include "game/Board.h"
 
+#include "framework/MTRand.h"
 #include "game/VoveApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 GridItem* Board::GetGridItemAt(GridItemType theGridItemType, int theGridX, int theGridY)
@@ -56,17 +58,29 @@ GridItem* Board::GetRake()
 
 int Board::GetGraveStonesCount()
 {
-	return 0;
+	int aCount = 0;
+	for (GridItem& anItem : gridItems)
+	{
+		if (!anItem.dead && anItem.gridItemType == GRIDITEM_GRAVESTONE)
+			aCount++;
+	}
+	return aCount;
 }
 
 int Board::GetGraveStoneCount()
 {
-	return 0;
+	return GetGraveStonesCount();
 }
 
-bool Board::CanAddGraveStoneAt(int, int)
+bool Board::CanAddGraveStoneAt(int theGridX, int theGridY)
 {
-	return false;
+	if (theGridX < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY < 0 || theGridY >= MAX_GRID_SIZE_Y)
+		return false;
+	const VoveCellKind aKind = gridSquareType[theGridX][theGridY];
+	if (aKind != CELL_GRASS && aKind != CELL_HIGH_GROUND)
+		return false;
+	return GetGraveStoneAt(theGridX, theGridY) == nullptr && GetCraterAt(theGridX, theGridY) == nullptr &&
+		GetLadderAt(theGridX, theGridY) == nullptr;
 }
 
 GridItem* Board::AddALadder(int, int)
@@ -79,17 +93,54 @@ GridItem* Board::AddACrater(int, int)
 	return nullptr;
 }
 
-GridItem* Board::AddAGraveStone(int, int)
+GridItem* Board::AddAGraveStone(int theGridX, int theGridY)
 {
-	return nullptr;
+	GridItem* aStone = gridItems.DataArrayAlloc();
+	if (aStone == nullptr)
+		return nullptr;
+	aStone->app = app;
+	aStone->board = this;
+	aStone->gridItemType = GRIDITEM_GRAVESTONE;
+	aStone->gridX = theGridX;
+	aStone->gridY = theGridY;
+	aStone->renderOrder = theGridY * 10000 + 301003;
+	aStone->gridItemCounter = -Vorla::Rand(50);
+	return aStone;
 }
 
-void Board::AddGraveStones(int, int, Vorla::MTRand&)
+void Board::AddGraveStones(int theGridX, int theCount, Vorla::MTRand& theLevelRNG)
 {
+	int aFree = 0;
+	for (int aRow = 0; aRow < MAX_GRID_SIZE_Y; aRow++)
+	{
+		if (CanAddGraveStoneAt(theGridX, aRow))
+			aFree++;
+	}
+	int aLeft = std::min(theCount, aFree);
+	while (aLeft > 0)
+	{
+		const int aRow = static_cast<int>(theLevelRNG.Next(static_cast<uint32_t>(MAX_GRID_SIZE_Y)));
+		if (!CanAddGraveStoneAt(theGridX, aRow))
+			continue;
+		if (AddAGraveStone(theGridX, aRow) == nullptr)
+			return;
+		aLeft--;
+	}
 }
 
+// NOTE: without any stone nothing is drawn from the generator.
 void Board::PickSpecialGraveStone()
 {
+	GridItem* aCandidates[MAX_GRID_SIZE_X * MAX_GRID_SIZE_Y];
+	int aCount = 0;
+	for (GridItem& anItem : gridItems)
+	{
+		if (!anItem.dead && anItem.gridItemType == GRIDITEM_GRAVESTONE && aCount < MAX_GRID_SIZE_X * MAX_GRID_SIZE_Y)
+			aCandidates[aCount++] = &anItem;
+	}
+	if (aCount == 0)
+		return;
+	aCandidates[Vorla::Rand(aCount)]->gridItemState = GRIDITEM_STATE_GRAVESTONE_SPECIAL;
 }
 
 void Board::UpdateGridItems()

@@ -1,6 +1,6 @@
 // The mode rules of one board: survival stages, mini-games, puzzles and the tree of wisdom.
-// NOTE: least form. Still missing: the mode state, every hook the board calls and the mode
-// operations; only the survival stage counter is here.
+// NOTE: least form. Still missing: the mode state, the bodies of the hooks the board calls and
+// the mode operations; only the survival stage counter and neutral hooks are here.
 #pragma once
 #include "game/Plant.h"
 #include "game/Ririra.h"
@@ -35,6 +35,12 @@ public:
 	// The board's per-update hook and the tree of wisdom's leaving; neutral for now.
 	void Update() {}
 	void TreeOfWisdomLeave() {}
+	// The level set-up hooks; neutral for now. InitRiriraWaves is to fill the board's allowed
+	// zombie kinds outside adventure, WhackARiriraPlaceGraves to lay the whack-a-zombie graves.
+	void InitLevel() {}
+	void StartLevel() {}
+	void InitRiriraWaves() {}
+	void WhackARiriraPlaceGraves(int) {}
 	// NOTE: least forms of the hooks the spawning, the sun and the end of a level call; the
 	// modes' own rules come with the mode rules.
 	// True when the mode handled this update's spawning.

@@ -618,7 +618,7 @@ float Ririra::GetPosYBasedOnRow(int theRow)
 	if (IsHighGroundCell(this, x + 75))
 	{
 		onHighGround = true;
-		if (altitude < 30.0f && heightState == HEIGHT_NORMAL)
+		if (altitude < 30.0f)
 			heightState = HEIGHT_CLIMBING_HIGH_GROUND;
 	}
 	float aPosY = board->GetPosYBasedOnRow(posX + 40.0f, theRow) - 30.0f;

@@ -2,7 +2,9 @@
 // NOTE: least form; recharge, picking, the conveyor belt and drawing are still missing.
 #include "game/SeedPacket.h"
 
+#include "framework/Image.h"
 #include "game/Board.h"
+#include "game/Resources.h"
 
 SeedPacket::SeedPacket()
 {
@@ -69,4 +71,15 @@ bool SeedBank::MouseHitTest(int, int, HitResult* theHitResult)
 bool SeedBank::ContainsPoint(int theX, int theY)
 {
 	return theX >= x && theX < x + width && theY >= y && theY < y + height;
+}
+
+void SeedBank::UpdateWidth()
+{
+	if (board == nullptr)
+		return;
+	numPackets = board->GetNumSeedsInBank();
+	const int anImageWidth = Vorla::IMAGE_SEEDBANK != nullptr ? Vorla::IMAGE_SEEDBANK->mWidth : 0;
+	width = anImageWidth + board->GetSeedBankExtraWidth();
+	for (int i = 0; i < MAX_PACKETS; i++)
+		seedPackets[i].x = board->GetSeedPacketPositionX(i);
 }

@@ -53,4 +53,6 @@ public:
 	void Draw(Vorla::Graphics* g);
 	bool MouseHitTest(int theX, int theY, HitResult* theHitResult);
 	bool ContainsPoint(int theX, int theY);
+	// The packet count from the board, the bank's width and each packet's x.
+	void UpdateWidth();
 };

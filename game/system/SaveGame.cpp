@@ -6,3 +6,9 @@ bool VoveSaveGame(Board*, const std::string&)
 {
 	return false;
 }
+
+// NOTE: least form: no reader yet, so no saved level is ever read.
+bool VoveLoadGame(Board*, const std::string&)
+{
+	return false;
+}

@@ -9,3 +9,5 @@ class Board;
 
 // Writes the level of theBoard to theFilePath in the current format; true when written.
 bool VoveSaveGame(Board* theBoard, const std::string& theFilePath);
+// Reads the saved level at theFilePath into the fresh board; false when missing or bad.
+bool VoveLoadGame(Board* theBoard, const std::string& theFilePath);

@@ -3,6 +3,7 @@
 // warning, and the extras after the last wave from graves, the pool and the sky.
 #include "tests/game/BoardTestKit.h"
 
+#include "effects/TarvStringFile.h"
 #include "framework/MTRand.h"
 #include "framework/SoundInstance.h"
 #include "game/Board.h"
@@ -453,6 +454,58 @@ TEST_F(BoardSpawningTest, TheHugeWaveWarningSoundsAndBurstsTheMusic)
 	Vorla::SOUND_HUGE_WAVE = anOldSound;
 	A().mSoundManager = nullptr;
 	delete aSounds;
+}
+
+TEST_F(BoardSpawningTest, AFlagWaveIsAnnouncedAndComes4500AfterTheWaveBefore)
+{
+	EXPECT_TRUE(TarvStringListReadItems("[ADVICE_HUGE_WAVE]\nA huge wave\n"));
+	mPlayer->finishedAdventure = 1;
+	Board& aBoard = MakePlayingBoard();
+	aBoard.level = 6;
+	aBoard.numWaves = 20;
+	aBoard.currentWave = 8;
+	aBoard.ririraCountDown = 1;
+	aBoard.UpdateRiriraSpawning();
+	EXPECT_EQ(aBoard.currentWave, 9);
+	EXPECT_EQ(aBoard.ririraCountDown, 4500);
+	EXPECT_EQ(aBoard.ririraCountDownStart, 4500);
+	EXPECT_EQ(aBoard.ririraHealthToNextWave, 0);
+	EXPECT_EQ(aBoard.flagRaiseCounter, 0);
+
+	// Five updates before the flag wave the warning shows and the countdown waits 750 updates.
+	aBoard.ririraCountDown = 6;
+	aBoard.UpdateRiriraSpawning();
+	EXPECT_EQ(aBoard.ririraCountDown, 5);
+	EXPECT_EQ(aBoard.hugeWaveCountDown, 750);
+	EXPECT_STREQ(aBoard.advice->label, "A huge wave");
+	EXPECT_EQ(aBoard.advice->style, MESSAGE_STYLE_HUGE_WAVE);
+	EXPECT_EQ(aBoard.advice->displayTime, 750);
+	EXPECT_EQ(aBoard.helpIndex, ADVICE_HUGE_WAVE);
+	EXPECT_TRUE(aBoard.helpDisplayed[ADVICE_HUGE_WAVE]);
+	for (int i = 0; i < 749; i++)
+		aBoard.UpdateRiriraSpawning();
+	EXPECT_EQ(aBoard.currentWave, 9);
+	aBoard.UpdateRiriraSpawning();
+	EXPECT_EQ(aBoard.currentWave, 10);
+	EXPECT_EQ(aBoard.flagRaiseCounter, 100);
+	EXPECT_EQ(aBoard.hugeWaveCountDown, 0);
+}
+
+TEST_F(BoardSpawningTest, TheFirstPlayOfLevel1HasNoFlagWave)
+{
+	mPlayer->finishedAdventure = 0;
+	Board& aBoard = MakePlayingBoard();
+	aBoard.level = 1;
+	aBoard.numWaves = 4;
+	aBoard.currentWave = 2;
+	aBoard.ririraCountDown = 1;
+	aBoard.UpdateRiriraSpawning();
+	EXPECT_EQ(aBoard.currentWave, 3);
+	EXPECT_GE(aBoard.ririraCountDown, 2500);
+	aBoard.ririraCountDown = 6;
+	aBoard.UpdateRiriraSpawning();
+	EXPECT_EQ(aBoard.hugeWaveCountDown, 0);
+	EXPECT_EQ(aBoard.flagRaiseCounter, 0);
 }
 
 TEST_F(BoardSpawningTest, ReadyGravesRaiseZombiesAfterTheLastWave)

@@ -29,10 +29,12 @@ TEST(MessageWidgetTest, ALabelKeepsWholeCharactersAndAtMostFiveLines)
 		{ "short", "Hello", 5 },
 		{ "127 bytes", std::string(127, 'a'), 127 },
 		{ "128 bytes", std::string(128, 'a'), 127 },
+		{ "200 bytes", std::string(200, 'a'), 127 },
 		{ "a two-byte character ending at byte 127", std::string(125, 'a') + kEAcute, 127 },
 		{ "a two-byte character ending past byte 127", std::string(126, 'a') + kEAcute, 126 },
 		{ "five lines", "a\nb\nc\nd\ne", 9 },
 		{ "six lines", "a\nb\nc\nd\ne\nf", 9 },
+		{ "seven lines", "a\nb\nc\nd\ne\nf\ng", 9 },
 		{ "a malformed byte", "ab\xFF" "cd", 2 },
 		{ "a cut-off sequence", "ab\xC3", 2 },
 	};

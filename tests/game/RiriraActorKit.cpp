@@ -179,8 +179,9 @@ Board& RiriraActorTest::Day(int theLevel)
 
 Ririra& RiriraActorTest::Add(RiriraType theType, int theRow)
 {
-	Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, -1);
-	EXPECT_NE(aRirira, nullptr);
+	// Set up in a pool slot as the board does, without its kind substitution and variant draw.
+	Ririra* aRirira = mBoard->zombies.DataArrayAlloc();
+	aRirira->RiriraInitialize(theRow, theType, false, nullptr, -1);
 	aRirira->x = static_cast<int>(aRirira->posX);
 	aRirira->y = static_cast<int>(aRirira->posY);
 	return *aRirira;

@@ -49,8 +49,9 @@ protected:
 
 	Ririra& Add(RiriraType theType, int theRow = 2, int theFromWave = -1)
 	{
-		Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, theFromWave);
-		EXPECT_NE(aRirira, nullptr);
+		// Set up in a pool slot as the board does, without its kind substitution and variant draw.
+		Ririra* aRirira = mBoard->zombies.DataArrayAlloc();
+		aRirira->RiriraInitialize(theRow, theType, false, nullptr, theFromWave);
 		return *aRirira;
 	}
 	Reanimation& Body(Ririra& theRirira)

@@ -150,6 +150,65 @@ TEST_F(RiriraDeathTest, TheFadeStartsAfterOneLoop)
 	}
 }
 
+TEST_F(RiriraDeathTest, TheDeathThudComesAtItsMomentForKindsThatHaveOne)
+{
+	const struct
+	{
+		RiriraType type;
+		int flowers;
+	} kCases[] = { { RIRIRA, 1 }, { FOOTBALL_RIRIRA, 1 }, { LADDER_RIRIRA, 1 }, { IMP, 0 } };
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.type);
+		Board& aBoard = Day();
+		aBoard.flowerDropMode = true;
+		Add(RIRIRA, 1);
+		Ririra& aRirira = Add(aCase.type);
+		aRirira.PlayDeathAnim(0);
+		Reanimation* aBody = Body(aRirira);
+		ASSERT_NE(aBody, nullptr);
+		for (int i = 0; i < 2000 && aBody->loopCount == 0; i++)
+		{
+			aBody->Update();
+			aRirira.UpdateDeath();
+		}
+		EXPECT_EQ(CountParticles(ParticleEffect::FlowerDrop), aCase.flowers);
+	}
+}
+
+TEST_F(RiriraDeathTest, AFallingGargantuarShakesTheBoardAndTheBossExplodesThirteenTimes)
+{
+	Board& aBoard = Day();
+	Ririra& aGiant = Add(GARGANTUAR);
+	aGiant.PlayDeathAnim(0);
+	EXPECT_FLOAT_EQ(aGiant.baseAnimRate, 14.0f);
+	Reanimation* aBody = Body(aGiant);
+	for (int i = 0; i < 2000 && aBody->loopCount == 0 && aBoard.shakeCounter == 0; i++)
+	{
+		aBody->Update();
+		aGiant.UpdateDeath();
+	}
+	EXPECT_EQ(aBoard.shakeCounter, 12);
+	EXPECT_EQ(aBoard.shakeAmountY, 3);
+
+	Ririra& aBoss = Add(BOSS);
+	aBoss.phase = PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT;
+	aBoss.PlayDeathAnim(0);
+	aBody = Body(aBoss);
+	ASSERT_NE(aBody, nullptr);
+	EXPECT_FLOAT_EQ(aBoss.baseAnimRate, 18.0f);
+	for (int i = 0; i < 2000 && aBody->loopCount == 0; i++)
+	{
+		aBody->Update();
+		aBoss.UpdateDeath();
+	}
+	EXPECT_EQ(CountParticles(ParticleEffect::BossExplosion), 13);
+	// Once played through it hands out its loot, which here wins the level.
+	EXPECT_TRUE(aBoss.lootDropped);
+	EXPECT_TRUE(aBoard.levelAwardSpawned);
+	EXPECT_EQ(aBoss.fadeCounter, -1);
+}
+
 TEST_F(RiriraDeathTest, TheMowerPuffsFlattensOrExplodes)
 {
 	Day();

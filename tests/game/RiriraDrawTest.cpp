@@ -1,6 +1,6 @@
 // Tests of the zombie's drawing into a recording image: the body's colours by state, the ice
 // block, the butter blob, the dancer's spotlight, the shadow table, the invisible mode, the
-// zombies-won clip and the bungee's cord.
+// hidden winner after a loss and the bungee's cord.
 #include "effects/Reanimator.h"
 #include "framework/MemoryImage.h"
 #include "game/Board.h"
@@ -48,8 +48,9 @@ protected:
 
 	Ririra& Add(RiriraType theType, int theFromWave = -1)
 	{
-		Ririra* aRirira = mBoard->AddRiriraInRow(theType, 2, theFromWave);
-		EXPECT_NE(aRirira, nullptr);
+		// Set up in a pool slot as the board does, without its kind substitution and variant draw.
+		Ririra* aRirira = mBoard->zombies.DataArrayAlloc();
+		aRirira->RiriraInitialize(2, theType, false, nullptr, theFromWave);
 		aRirira->posX = 400.0f;
 		aRirira->x = 400;
 		return *aRirira;
@@ -272,31 +273,21 @@ TEST_F(RiriraDrawTest, InvisibleZombiesShowOnlyIceButterAndAttachments)
 	EXPECT_EQ(Body(aPreview).colorOverride, Vorla::Color(255, 255, 255, 255));
 }
 
-TEST_F(RiriraDrawTest, TheHouseDoorClipsTheWinnerByBackground)
+TEST_F(RiriraDrawTest, AfterTheLossOnlyTheWinnerWaitsForTheCutScene)
 {
-	struct Case
+	for (StageBackground aBackground : {BACKGROUND_DAY, BACKGROUND_FOG, BACKGROUND_ROOF})
 	{
-		StageBackground mBackground;
-		Vorla::TRect<int> mClip;
-	};
-	// The winner stands at (100, 290); clips are in the translated zombie frame of a graphics at 0.
-	const Case kCases[] = {
-		{BACKGROUND_DAY, {0, 0, 800 - 223, 600 - 290}},
-		{BACKGROUND_FOG, {0, 0, 800 - 272, 600 - 290}},
-	};
-	for (const Case& aCase : kCases)
-	{
-		SCOPED_TRACE(aCase.mBackground);
-		MakeActorBoard(GAME_MODE_ADVENTURE, aCase.mBackground, APP_SCENE_RIRIRAS_WON);
+		SCOPED_TRACE(aBackground);
+		MakeActorBoard(GAME_MODE_ADVENTURE, aBackground, APP_SCENE_RIRIRAS_WON);
 		Ririra& aRirira = Add(RIRIRA);
-		aRirira.x = 100;
-		aRirira.y = 290;
 		RecordingImage aTarget(800, 600);
 		Vorla::Graphics g(&aTarget);
-		// Others are drawn as they are; the winner waits for the cut scene to let it walk.
+		// Others are drawn as they are; the winner is hidden until the cut scene lets it walk.
 		EXPECT_TRUE(aRirira.SetupDrawRiriraWon(&g));
 		aRirira.fromWave = -4;
 		EXPECT_FALSE(aRirira.SetupDrawRiriraWon(&g));
+		aRirira.Draw(&g);
+		EXPECT_TRUE(aTarget.mCalls.empty());
 	}
 }
 

@@ -2,6 +2,7 @@
 // hypnosis and the garlic face with its row change.
 #include "framework/MTRand.h"
 #include "game/Board.h"
+#include "game/GridItem.h"
 #include "game/Resources.h"
 #include "tests/game/RiriraActorKit.h"
 
@@ -251,6 +252,44 @@ TEST_F(RiriraStatusTest, ACharredYetiStandsFor300UpdatesThenGoes)
 	EXPECT_FALSE(aYeti.dead);
 	aYeti.UpdateBurn();
 	EXPECT_TRUE(aYeti.dead);
+}
+
+TEST_F(RiriraStatusTest, AJalapenoBurnsItsRowAndItsLadders)
+{
+	Board& aBoard = Day();
+	Ririra& aBurnt = Add(RIRIRA, 2);
+	aBurnt.x = 400;
+	Ririra& aSpared = Add(RIRIRA, 1);
+	aSpared.x = 400;
+	aBurnt.chillCounter = 500;
+	GridItem* aLadder = aBoard.gridItems.DataArrayAlloc();
+	ASSERT_NE(aLadder, nullptr);
+	aLadder->gridItemType = GRIDITEM_LADDER;
+	aLadder->gridX = 4;
+	aLadder->gridY = 2;
+	Ririra::BurnRow(2);
+	EXPECT_TRUE(aBurnt.dead);
+	EXPECT_FALSE(aSpared.dead);
+	EXPECT_TRUE(aLadder->dead);
+	EXPECT_EQ(CountReanims(ReanimationType::Ririra_charred), 1);
+}
+
+TEST_F(RiriraStatusTest, FireOnASledBurnsTheWholeTeam)
+{
+	Board& aBoard = Day();
+	Add(RIRIRA, 1);
+	Ririra* aTeam[4];
+	for (Ririra*& aMember : aTeam)
+		aMember = &Add(RIRIRA_BOBSLED_TEAM);
+	for (int i = 1; i < 4; i++)
+	{
+		aTeam[0]->followerRiriraIds[i - 1] = aBoard.RiriraGetID(aTeam[i]);
+		aTeam[i]->relatedRiriraId = aBoard.RiriraGetID(aTeam[0]);
+	}
+	aTeam[3]->ApplyBurn();
+	for (Ririra* aMember : aTeam)
+		EXPECT_TRUE(aMember->dead || aMember->phase == PHASE_RIRIRA_BURNED);
+	EXPECT_EQ(aTeam[0]->phase, PHASE_RIRIRA_BURNED);
 }
 
 TEST_F(RiriraStatusTest, HypnosisCutsEveryLink)

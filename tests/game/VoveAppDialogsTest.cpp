@@ -269,7 +269,8 @@ TEST_F(DialogHubRouterTest, RestartingDropsTheBoardAndItsSavedLevelAndStartsAgai
 	AddPlainDialog(37);
 	AddPlainDialog(39);
 	App().ButtonDepress(2039);
-	EXPECT_TRUE(App().killedRiriraBeforeRestart);
+	// The restart hands the board's flag to the next level, whose wave builder reads and clears it.
+	EXPECT_FALSE(App().killedRiriraBeforeRestart);
 	EXPECT_TRUE(OpenDialogs().empty());
 	EXPECT_NE(App().board, nullptr);
 	EXPECT_NE(App().board, aBoard);

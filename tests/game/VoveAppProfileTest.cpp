@@ -4,6 +4,7 @@
 #include "tests/game/BoardTestKit.h"
 
 #include "game/Board.h"
+#include "game/Challenge.h"
 #include "game/system/PlayerInfo.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,30 @@ TEST_F(VoveAppProfileTest, ASurvivalStageThatIsNotTheLastStillGivesStageAchievem
 	aBoard.mushroomsUsed = false;
 	EXPECT_FALSE(A().UpdatePlayerProfileForFinishingLevel());
 	EXPECT_EQ(Achievements(Saved()), std::set<int>({ 15 }));
+}
+
+TEST_F(VoveAppProfileTest, TheLastSurvivalStageIsAFirstWinUntilTheModeIsBeaten)
+{
+	mPlayer->finishedAdventure = 1;
+	// The last stage won: its ten waves sent and the win fade running.
+	Board& aBoard = MakeBoard(GAME_MODE_SURVIVAL_DAY_NORMAL);
+	aBoard.challenge->survivalStage = 4;
+	aBoard.numWaves = aBoard.currentWave = 10;
+	aBoard.boardFadeOutCounter = 600;
+	ASSERT_TRUE(aBoard.IsFinalSurvivalStage());
+	EXPECT_TRUE(A().UpdatePlayerProfileForFinishingLevel());
+	PlayerInfo aSaved = Saved();
+	EXPECT_EQ(aSaved.challengeRecords[GAME_MODE_SURVIVAL_DAY_NORMAL - 1], 5u);
+	EXPECT_EQ(aSaved.hasNewSurvival, 1);
+
+	// Beaten now (record 5): another final stage is no first win and brings no news.
+	mPlayer->hasNewSurvival = 0;
+	Board& anAgain = MakeBoard(GAME_MODE_SURVIVAL_DAY_NORMAL);
+	anAgain.challenge->survivalStage = 4;
+	anAgain.numWaves = anAgain.currentWave = 10;
+	anAgain.boardFadeOutCounter = 600;
+	EXPECT_FALSE(A().UpdatePlayerProfileForFinishingLevel());
+	EXPECT_EQ(Saved().hasNewSurvival, 0);
 }
 
 TEST_F(VoveAppProfileTest, PuzzlesCountTheirRunsAndAnswerTheFirstWin)

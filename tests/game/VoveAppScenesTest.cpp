@@ -409,8 +409,9 @@ TEST_F(VoveAppScenesTest, AFinishedAdventureLevelLeadsToTheAwardOrTheNextLevel)
 		{ "finished, level 5", 5, 1, false, -1 },
 		{ "finished, level 5, an achievement waiting", 5, 1, true, AWARD_TYPE_ACHIEVEMENTS },
 		{ "finished, level 9", 9, 1, false, AWARD_TYPE_LEVEL },
-		{ "level 50, first completion", 50, 1, false, AWARD_TYPE_LEVEL },
-		{ "level 50, second completion", 50, 2, false, AWARD_TYPE_CREDITS_NOTE },
+		// Finishing level 50 counts the completion before the screen is chosen.
+		{ "level 50, first completion", 50, 0, false, AWARD_TYPE_LEVEL },
+		{ "level 50, second completion", 50, 1, false, AWARD_TYPE_CREDITS_NOTE },
 	};
 	for (const Case& aCase : kCases)
 	{
@@ -421,6 +422,8 @@ TEST_F(VoveAppScenesTest, AFinishedAdventureLevelLeadsToTheAwardOrTheNextLevel)
 		mPlayer.shownAchievements[3] = false;
 		App().speedUp = true;
 		LevelCompleteBoard(GAME_MODE_ADVENTURE, aCase.mLevel);
+		// A level planted with something other than mushrooms earns no stage achievement.
+		App().board->mushroomAndCoffeeBeansOnly = false;
 		Board* aFinishedBoard = App().board;
 		App().CheckForGameEnd();
 
@@ -469,6 +472,8 @@ TEST_F(VoveAppScenesTest, AFinishedChallengeGoesBackToItsPage)
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mName);
+		// Won before: no first win, so no award screen.
+		mPlayer.challengeRecords[aCase.mMode - 1] = 1;
 		LevelCompleteBoard(aCase.mMode, 1);
 		App().CheckForGameEnd();
 		EXPECT_EQ(App().board, nullptr);

@@ -557,6 +557,8 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Ririra_charred_zamboni, "Ririra_charred_body", "RIRIRA_CHARRED_BODY", nullptr, nullptr },
 	{ RT::Ririra_charred_catapult, "Ririra_charred_body", "RIRIRA_CHARRED_BODY", nullptr, nullptr },
 	{ RT::Ririra_charred_gargantuar, "Ririra_charred_body", "RIRIRA_CHARRED_BODY", nullptr, nullptr },
+	{ RT::Ririra_charred_gargantuar, "impblink", "IMPBLINK", nullptr, nullptr },
+	{ RT::Ririra_charred_gargantuar, "imphead", "IMPHEAD", nullptr, nullptr },
 	{ RT::ScaredyShroom, "ScaredyShroom_body", "BODY", nullptr, nullptr },
 	{ RT::Pumpkin, "Pumpkin_back", "BACK", nullptr, nullptr },
 	{ RT::Pumpkin, "Pumpkin_front", "FRONT", nullptr, nullptr },

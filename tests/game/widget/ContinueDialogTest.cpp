@@ -233,7 +233,8 @@ TEST_F(ContinueDialogTest, ConfirmingTheNewGameStartsTheLevelAgain)
 	A().ButtonDepress(2000 + VOVE_DIALOG_CONFIRM_NEW_GAME);
 	EXPECT_EQ(A().GetDialog(VOVE_DIALOG_CONFIRM_NEW_GAME), nullptr);
 	EXPECT_EQ(A().GetDialog(VOVE_DIALOG_CONTINUE), nullptr);
-	EXPECT_TRUE(A().killedRiriraBeforeRestart);
+	// The restart hands the board's flag to the next level, whose wave builder reads and clears it.
+	EXPECT_FALSE(A().killedRiriraBeforeRestart);
 	EXPECT_NE(A().board, &aBoard);
 	EXPECT_EQ(A().gameScene, APP_SCENE_LEVEL_INTRO);
 }

@@ -402,7 +402,8 @@ TEST_F(NewOptionsDialogTest, RestartYesStartsTheLevelAgain)
 
 	EXPECT_EQ(aMusic.currentTune, MUSIC_TUNE_NONE);
 	EXPECT_EQ(A().GetDialog(VOVE_DIALOG_NEW_OPTIONS), nullptr);
-	EXPECT_TRUE(A().killedRiriraBeforeRestart);
+	// The restart hands the board's flag to the next level, whose wave builder reads and clears it.
+	EXPECT_FALSE(A().killedRiriraBeforeRestart);
 	// The level starts anew on a new board of the same mode.
 	EXPECT_NE(A().board, &aBoard);
 	EXPECT_NE(A().board, nullptr);

@@ -1,0 +1,193 @@
+// The level set-up as the program runs it on the stand-in data set: the background groups the
+// real resource manager loads, in their order, and the end of a normal survival stage, which
+// either continues on the same board or, after the last stage, returns to the challenge screen.
+#include "game/VoveApp.h"
+
+#include "effects/TarvStringFile.h"
+#include "framework/ResourceManager.h"
+#include "game/Board.h"
+#include "game/Challenge.h"
+#include "game/Resources.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+#include "game/widget/ChallengeScreen.h"
+#include "tests/game/StandInSetKit.h"
+#include "tests/support/AppTestKit.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
+										 "<t><x>1</x></t></track>";
+
+// The groups whose variables were extracted, in order.
+std::vector<std::string> gExtracted;
+
+bool RecordingExtract(Vorla::ResourceManager* theManager, const char* theGroup)
+{
+	gExtracted.push_back(theGroup);
+	return Vorla::ExtractResourcesByName(theManager, theGroup);
+}
+
+class TestProgram : public VoveApp
+{
+public:
+	std::vector<std::string> mArgs;
+	std::vector<char*> mArgv;
+
+	void SetCommandLine(const std::vector<std::string>& theArgs)
+	{
+		mArgs = theArgs;
+		for (std::string& anArg : mArgs)
+			mArgv.push_back(anArg.data());
+		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
+	}
+};
+
+class BoardLevelGLTest : public TempDirTest
+{
+protected:
+	BoardLevelGLTest() :
+		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
+	{
+		fs::create_directories(mResDir);
+		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
+		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
+		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
+		mUI.mEchoToStderr = true;
+		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	}
+	~BoardLevelGLTest() override
+	{
+		mApp.reset();
+		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+		SDL_Quit();
+	}
+
+	TestProgram& StartApp()
+	{
+		mApp = std::make_unique<TestProgram>();
+		gVoveApp = mApp.get();
+		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
+		mApp->Init();
+		EXPECT_FALSE(mApp->mShutdown);
+		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
+			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
+		TarvStringListLoad("Properties/VoveStrings.txt");
+		mPlayer = mApp->profileMgr->AddProfile("Ann");
+		EXPECT_NE(mPlayer, nullptr);
+		mApp->playerInfo = mPlayer;
+		return *mApp;
+	}
+
+	void RunUpdates(uint32_t theCount)
+	{
+		const uint32_t anEnd = mApp->mUpdateCount + theCount;
+		for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
+		{
+			mClock.Advance(5);
+			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
+		}
+	}
+
+	ManualClock mClock { 1000 };
+	LogCapture mLogs;
+	RecordingSystemUI mUI;
+	ScopedEnv mXdg;
+	std::string mResDir;
+	std::string mSaveDir;
+	std::unique_ptr<TestProgram> mApp;
+	PlayerInfo* mPlayer = nullptr;
+};
+
+TEST_F(BoardLevelGLTest, EachBackgroundLoadsItsGroupsInOrder)
+{
+	TestProgram& anApp = StartApp();
+	Vorla::gExtractResourcesByName = &RecordingExtract;
+	struct Case
+	{
+		const char* name;
+		GameMode mode;
+		int level;
+		std::vector<std::string> groups;
+	};
+	const Case kCases[] = {
+		{ "level 3", GAME_MODE_ADVENTURE, 3, { "DelayLoad_Background1", "DelayLoad_BackgroundUnsodded" } },
+		{ "level 5", GAME_MODE_ADVENTURE, 5, { "DelayLoad_Background1" } },
+		{ "zen garden", GAME_MODE_ZEN_GARDEN, 0, { "DelayLoad_GreenHouseGarden", "DelayLoad_GreenHouseOverlay" } },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		anApp.gameMode = aCase.mode;
+		mPlayer->level = aCase.level;
+		anApp.MakeNewBoard();
+		gExtracted.clear();
+		anApp.board->level = aCase.level;
+		anApp.board->PickBackground();
+		EXPECT_EQ(gExtracted, aCase.groups);
+		for (const std::string& aGroup : aCase.groups)
+		{
+			EXPECT_TRUE(anApp.mResourceManager->IsGroupLoaded(aGroup)) << aGroup;
+			anApp.mResourceManager->DeleteResources(aGroup);
+		}
+		anApp.KillBoard();
+	}
+	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	RunUpdates(2);
+	anApp.Shutdown();
+}
+
+TEST_F(BoardLevelGLTest, ANormalSurvivalStageGoesOnUntilTheFifthIsWon)
+{
+	TestProgram& anApp = StartApp();
+	mPlayer->level = 12;
+	anApp.PreNewGame(GAME_MODE_SURVIVAL_DAY_NORMAL, false);
+	ASSERT_NE(anApp.board, nullptr);
+	Board* aBoard = anApp.board;
+	anApp.StartPlaying();
+	ASSERT_EQ(anApp.gameScene, APP_SCENE_PLAYING);
+
+	// The fourth stage won: the same board starts the fifth with the seed chooser.
+	aBoard->mushroomAndCoffeeBeansOnly = false;
+	aBoard->challenge->survivalStage = 3;
+	aBoard->levelComplete = true;
+	RunUpdates(1);
+	ASSERT_EQ(anApp.board, aBoard);
+	EXPECT_EQ(aBoard->challenge->survivalStage, 4);
+	EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
+	EXPECT_NE(anApp.seedChooserScreen, nullptr);
+	EXPECT_FALSE(aBoard->levelComplete);
+	EXPECT_EQ(aBoard->numWaves, 10);
+	EXPECT_TRUE(aBoard->IsFinalSurvivalStage());
+
+	// The fifth won: the board goes and the survival page of the challenge screen opens.
+	anApp.StartPlaying();
+	aBoard->levelComplete = true;
+	RunUpdates(1);
+	EXPECT_EQ(anApp.board, nullptr);
+	EXPECT_EQ(anApp.gameScene, APP_SCENE_CHALLENGE_SCREEN);
+	ASSERT_NE(anApp.challengeScreen, nullptr);
+	EXPECT_EQ(anApp.challengeScreen->pageIndex, CHALLENGE_PAGE_SURVIVAL);
+	RunUpdates(2);
+	anApp.Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
