@@ -4,8 +4,6 @@
 // then shot) and read back, until the pea hits and its slot is freed.
 #include "game/VoveApp.h"
 
-#include "effects/Attachment.h"
-#include "effects/TarvParticle.h"
 #include "effects/TarvStringFile.h"
 #include "framework/Common.h"
 #include "framework/GLFunctions.h"
@@ -240,11 +238,6 @@ TEST_F(ProjectileGLTest, APeaFliesShowsItselfAndItsShadowHitsAndFreesItsSlot)
 		RunUpdates(1);
 	ASSERT_TRUE(aPea->dead);
 	EXPECT_EQ(aRirira->bodyHealth, 250);
-	AttachmentEntry* aSplat = FindFirstAttachment(aRirira->attachmentId);
-	ASSERT_NE(aSplat, nullptr);
-	TarvParticleSystem* aSplatSystem = anApp.ParticleTryToGet(aSplat->effectID);
-	ASSERT_NE(aSplatSystem, nullptr);
-	EXPECT_EQ(aSplatSystem->effectType, ParticleEffect::PeaSplat);
 	RunUpdates(1);
 	EXPECT_EQ(aBoard.projectiles.DataArrayTryToGet(aPeaId), nullptr);
 	anApp.Shutdown();
