@@ -1,13 +1,14 @@
 // The board's area effects, grid-item and board queries.
 // NOTE: neutral bodies (nothing, false, 0, null) until this concern is built; the grid items
-// of a cell, the rows zombies may walk, the boss and bottom-mower queries, the shake and the
-// gravestone placement with its cell queries are whole.
+// of a cell, the rows zombies may walk, the umbrella over a cell, the zombies in a blast, the boss
+// and bottom-mower queries, the shake and the gravestone placement with its cell queries are whole.
 #include "game/Board.h"
 
 #include "framework/MTRand.h"
 #include "game/VoveApp.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 GridItem* Board::GetGridItemAt(GridItemType theGridItemType, int theGridX, int theGridY)
 {
@@ -176,8 +177,14 @@ bool Board::BungeeIsTargetingCell(int, int)
 	return false;
 }
 
-Plant* Board::FindUmbrellaPlant(int, int)
+Plant* Board::FindUmbrellaPlant(int theGridX, int theGridY)
 {
+	for (Plant& aPlant : plants)
+	{
+		if (aPlant.seedType == UMBRELLA_LEAF && !aPlant.NotOnGround() && std::abs(aPlant.column - theGridX) <= 1 &&
+			std::abs(aPlant.row - theGridY) <= 1)
+			return &aPlant;
+	}
 	return nullptr;
 }
 
@@ -253,9 +260,25 @@ uint32_t Board::SeedNotRecommendedForLevel(SeedType)
 	return 0;
 }
 
-int Board::KillAllRirirasInRadius(int, int, int, int, int, bool, int)
+int Board::KillAllRirirasInRadius(int theRow, int theX, int theY, int theRadius, int theRowRange, bool theBurn,
+	int theDamageRangeFlags)
 {
-	return 0;
+	int aCount = 0;
+	for (Ririra& aRirira : zombies)
+	{
+		if (aRirira.dead || !aRirira.EffectedByDamage(static_cast<unsigned int>(theDamageRangeFlags)))
+			continue;
+		if (aRirira.ririraType != BOSS && std::abs(aRirira.row - theRow) > theRowRange)
+			continue;
+		if (!GetCircleRectOverlap(theX, theY, theRadius, aRirira.GetRiriraRect()))
+			continue;
+		aCount++;
+		if (theBurn)
+			aRirira.ApplyBurn();
+		else
+			aRirira.TakeDamage(1800, DAMAGE_HITS_SHIELD_AND_BODY | DAMAGE_NO_FLY_OFF);
+	}
+	return aCount;
 }
 
 void Board::KillAllPlantsInRadius(int, int, int)

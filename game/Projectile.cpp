@@ -869,9 +869,10 @@ bool Projectile::IsRiriraHitBySplash(Ririra* theRirira)
 	return std::abs(theRirira->row - row) <= aRowRange;
 }
 
+// NOTE: only a pea catches fire; a fireball crossing a second torchwood stays as it is.
 void Projectile::ConvertToFireball(int theColumn)
 {
-	if (theColumn == lastTorchwoodColumn)
+	if (projectileType != PROJECTILE_PEA || theColumn == lastTorchwoodColumn)
 		return;
 	lastTorchwoodColumn = theColumn;
 	projectileType = PROJECTILE_FIREBALL;
@@ -880,7 +881,8 @@ void Projectile::ConvertToFireball(int theColumn)
 	const bool aBackwards = motion == MOTION_BACKWARDS;
 	const float anOffsetX = aBackwards ? 55.0f : -25.0f;
 	const float anOffsetY = -25.0f;
-	Reanimation* aFire = app->AddReanimation(0.0f, 0.0f, 0, ReanimationType::FirePea);
+	Reanimation* aFire =
+		app->AddReanimation(posX + anOffsetX, posY + posZ + anOffsetY, renderOrder, ReanimationType::FirePea);
 	// A shot whose fire cannot be made flies on as a fireball without it.
 	if (aFire == nullptr)
 		return;
@@ -894,7 +896,7 @@ void Projectile::ConvertToFireball(int theColumn)
 
 void Projectile::ConvertToPea(int theColumn)
 {
-	if (theColumn == lastTorchwoodColumn)
+	if (projectileType != PROJECTILE_SNOW_PEA || theColumn == lastTorchwoodColumn)
 		return;
 	AttachmentDie(attachmentId);
 	projectileType = PROJECTILE_PEA;
