@@ -179,7 +179,15 @@ Board& RiriraActorTest::Day(int theLevel)
 
 Ririra& RiriraActorTest::Add(RiriraType theType, int theRow)
 {
-	Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, -1);
+	// NOTE: the board always mirrors an imp it adds, so an imp is set up on a pool slot directly.
+	Ririra* aRirira = nullptr;
+	if (theType == IMP)
+	{
+		aRirira = mBoard->zombies.DataArrayAlloc();
+		aRirira->RiriraInitialize(theRow, IMP, false, nullptr, -1);
+	}
+	else
+		aRirira = mBoard->AddRiriraInRow(theType, theRow, -1);
 	EXPECT_NE(aRirira, nullptr);
 	aRirira->x = static_cast<int>(aRirira->posX);
 	aRirira->y = static_cast<int>(aRirira->posY);

@@ -180,6 +180,8 @@ TEST_F(RiriraDamageTest, TheBodyLosesArmAndHeadOnceEachThenDies)
 {
 	Day();
 	AlmanacInitForPlayer();
+	// Another enemy keeps the level from being won by the head loss.
+	Add(RIRIRA, 1);
 	Ririra& aRirira = Add(BUCKETHEAD_RIRIRA);
 	aRirira.helmType = HELM_NONE;
 	aRirira.TakeDamage(90, 0);
