@@ -148,17 +148,19 @@ TEST_F(RiriraAwardGLTest, APeaWornConeheadWinsTheLevelWhenItLosesItsHead)
 	}
 	const Vorla::TRect<int> aRect = aCone->GetRiriraRect();
 	EXPECT_EQ(anApp.boardOutcome, BOARD_OUTCOME_WON);
-	// Falling sun may be on the board too; the award is the one seed-packet coin.
+	// Sun falls from the sky meanwhile; the award is the one coin of its kind.
 	int anAwards = 0;
 	for (Coin& aCoin : aBoard->coins)
 	{
-		if (aCoin.coinType != COIN_AWARD_SEEDS)
+		if (aCoin.coinType < COIN_AWARD_SEEDS)
 			continue;
 		anAwards++;
+		EXPECT_EQ(aCoin.coinType, COIN_AWARD_SEEDS);
 		EXPECT_EQ(aCoin.x, aRect.mX + aRect.mWidth / 2);
 		EXPECT_EQ(aCoin.y, aRect.mY + aRect.mHeight / 2);
 	}
 	EXPECT_EQ(anAwards, 1);
+	EXPECT_TRUE(aCone->dead);
 	anApp.KillBoard();
 	RunUpdates(2);
 	anApp.Shutdown();
