@@ -17,7 +17,7 @@
 #include "game/Ririra.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/LevelGLKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -39,143 +39,10 @@ namespace TarvonTest
 namespace
 {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
-
-class ShotApp : public VoveApp
+using ShotApp = LevelApp;
+class ProjectileGLTest : public LevelGLTest
 {
-public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
 };
-
-// A point of the 800 x 600 screen as 0xAARRGGBB, read from the default framebuffer.
-uint32_t ScreenPixel(int theX, int theY)
-{
-	uint8_t aPixel[4] = {};
-	Vorla::gGL.ReadPixels(theX, 600 - 1 - theY, 1, 1, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aPixel);
-	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
-}
-
-bool IsBlack(uint32_t thePixel)
-{
-	return (thePixel & 0xFFFFFF) == 0;
-}
-
-// Textures may hold the colours a few steps off.
-testing::AssertionResult IsNear(uint32_t thePixel, uint32_t theColor)
-{
-	for (int aShift : { 16, 8, 0 })
-	{
-		const int aDiff = static_cast<int>((thePixel >> aShift) & 0xFF) - static_cast<int>((theColor >> aShift) & 0xFF);
-		if (std::abs(aDiff) > 8)
-			return testing::AssertionFailure() << std::hex << thePixel << " is not " << theColor;
-	}
-	return testing::AssertionSuccess();
-}
-
-class ProjectileGLTest : public TempDirTest
-{
-protected:
-	ProjectileGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
-	~ProjectileGLTest() override
-	{
-		if (mApp != nullptr)
-			mApp->playerInfo = nullptr;
-		mApp.reset();
-		SDL_Quit();
-	}
-
-	ShotApp& StartLevel()
-	{
-		mApp = std::make_unique<ShotApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-		mApp->Init();
-		EXPECT_FALSE(mApp->mShutdown);
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
-		TarvStringListLoad("Properties/VoveStrings.txt");
-		PlayerInfo* aPlayer = mApp->profileMgr->AddProfile("Ann");
-		EXPECT_NE(aPlayer, nullptr);
-		aPlayer->level = 1;
-		mApp->playerInfo = aPlayer;
-		mApp->PreNewGame(GAME_MODE_ADVENTURE, false);
-		EXPECT_NE(mApp->board, nullptr);
-		mApp->StartPlaying();
-		EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
-		return *mApp;
-	}
-
-	void RunUpdates(uint32_t theCount)
-	{
-		const uint32_t anEnd = mApp->mUpdateCount + theCount;
-		for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
-		{
-			mClock.Advance(5);
-			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
-		}
-	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<ShotApp> mApp;
-};
-
-
-// A point of theImage inside a 5 x 5 patch of one opaque colour (filtering leaves it as it is),
-// searched from the centre outwards; false without one.
-bool FindSolidPoint(Vorla::MemoryImage* theImage, int& theCol, int& theRow)
-{
-	const uint32_t* aBits = theImage->GetBits();
-	const int aWidth = theImage->mWidth;
-	auto aSolid = [&](int theX, int theY) {
-		const uint32_t aColor = aBits[theY * aWidth + theX];
-		if ((aColor >> 24) != 0xFF)
-			return false;
-		for (int dy = -2; dy <= 2; dy++)
-			for (int dx = -2; dx <= 2; dx++)
-				if (aBits[(theY + dy) * aWidth + theX + dx] != aColor)
-					return false;
-		return true;
-	};
-	const int aMidX = aWidth / 2;
-	const int aMidY = theImage->mHeight / 2;
-	for (int d = 0; d < std::min(aMidX, aMidY) - 2; d++)
-		for (int aY = aMidY - d; aY <= aMidY + d; aY++)
-			for (int aX = aMidX - d; aX <= aMidX + d; aX++)
-				if (aSolid(aX, aY))
-				{
-					theCol = aX;
-					theRow = aY;
-					return true;
-				}
-	return false;
-}
-
 
 TEST_F(ProjectileGLTest, APeaFliesShowsItselfAndItsShadowHitsAndFreesItsSlot)
 {

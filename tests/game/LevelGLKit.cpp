@@ -1,0 +1,143 @@
+// The day level in play and the screen read-back shared by the GL tests of the board's actors.
+#include "tests/game/LevelGLKit.h"
+
+#include "effects/TarvStringFile.h"
+#include "framework/Common.h"
+#include "framework/GLFunctions.h"
+#include "framework/MemoryImage.h"
+#include "framework/ResourceManager.h"
+#include "game/Board.h"
+#include "game/Resources.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+#include "tests/game/StandInSetKit.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace TarvonTest
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
+										 "<t><x>1</x></t></track>";
+
+} // namespace
+
+void LevelApp::SetCommandLine(const std::vector<std::string>& theArgs)
+{
+	mArgs = theArgs;
+	for (std::string& anArg : mArgs)
+		mArgv.push_back(anArg.data());
+	SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
+}
+
+uint32_t ScreenPixel(int theX, int theY)
+{
+	uint8_t aPixel[4] = {};
+	Vorla::gGL.ReadPixels(theX, 600 - 1 - theY, 1, 1, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aPixel);
+	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
+}
+
+bool IsBlack(uint32_t thePixel)
+{
+	return (thePixel & 0xFFFFFF) == 0;
+}
+
+testing::AssertionResult IsNear(uint32_t thePixel, uint32_t theColor)
+{
+	for (int aShift : { 16, 8, 0 })
+	{
+		const int aDiff = static_cast<int>((thePixel >> aShift) & 0xFF) - static_cast<int>((theColor >> aShift) & 0xFF);
+		if (std::abs(aDiff) > 8)
+			return testing::AssertionFailure() << std::hex << thePixel << " is not " << theColor;
+	}
+	return testing::AssertionSuccess();
+}
+
+bool FindSolidPoint(Vorla::MemoryImage* theImage, int& theCol, int& theRow)
+{
+	const uint32_t* aBits = theImage->GetBits();
+	const int aWidth = theImage->mWidth;
+	auto aSolid = [&](int theX, int theY) {
+		const uint32_t aColor = aBits[theY * aWidth + theX];
+		if ((aColor >> 24) != 0xFF)
+			return false;
+		for (int dy = -2; dy <= 2; dy++)
+			for (int dx = -2; dx <= 2; dx++)
+				if (aBits[(theY + dy) * aWidth + theX + dx] != aColor)
+					return false;
+		return true;
+	};
+	const int aMidX = aWidth / 2;
+	const int aMidY = theImage->mHeight / 2;
+	for (int d = 0; d < std::min(aMidX, aMidY) - 2; d++)
+		for (int aY = aMidY - d; aY <= aMidY + d; aY++)
+			for (int aX = aMidX - d; aX <= aMidX + d; aX++)
+				if (aSolid(aX, aY))
+				{
+					theCol = aX;
+					theRow = aY;
+					return true;
+				}
+	return false;
+}
+
+LevelGLTest::LevelGLTest() :
+	mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
+{
+	fs::create_directories(mResDir);
+	fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
+	mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
+	mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
+	mUI.mEchoToStderr = true;
+	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+}
+
+LevelGLTest::~LevelGLTest()
+{
+	if (mApp != nullptr)
+		mApp->playerInfo = nullptr;
+	mApp.reset();
+	SDL_Quit();
+}
+
+LevelApp& LevelGLTest::StartLevel()
+{
+	mApp = std::make_unique<LevelApp>();
+	gVoveApp = mApp.get();
+	mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
+	mApp->Init();
+	EXPECT_FALSE(mApp->mShutdown);
+	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
+		EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
+	TarvStringListLoad("Properties/VoveStrings.txt");
+	PlayerInfo* aPlayer = mApp->profileMgr->AddProfile("Ann");
+	EXPECT_NE(aPlayer, nullptr);
+	aPlayer->level = 1;
+	mApp->playerInfo = aPlayer;
+	mApp->PreNewGame(GAME_MODE_ADVENTURE, false);
+	EXPECT_NE(mApp->board, nullptr);
+	mApp->StartPlaying();
+	EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
+	return *mApp;
+}
+
+void LevelGLTest::RunUpdates(uint32_t theCount)
+{
+	const uint32_t anEnd = mApp->mUpdateCount + theCount;
+	for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
+	{
+		mClock.Advance(5);
+		ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
+	}
+}
+
+} // namespace TarvonTest

@@ -1,0 +1,67 @@
+// A day level of the adventure in play in the game as the program starts it, for the GL tests of
+// the board's actors: the real VoveApp on the stand-in set with its window and GL renderer, a
+// profile at level 1, the manual clock; and the screen read back.
+#pragma once
+#include "game/VoveApp.h"
+#include "tests/support/AppTestKit.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vorla
+{
+class MemoryImage;
+}
+
+namespace TarvonTest
+{
+
+class LevelApp : public VoveApp
+{
+public:
+	void SetCommandLine(const std::vector<std::string>& theArgs);
+
+private:
+	std::vector<std::string> mArgs;
+	std::vector<char*> mArgv;
+};
+
+// A point of the 800 x 600 screen as 0xAARRGGBB, read from the default framebuffer.
+uint32_t ScreenPixel(int theX, int theY);
+bool IsBlack(uint32_t thePixel);
+// Textures may hold the colours a few steps off.
+testing::AssertionResult IsNear(uint32_t thePixel, uint32_t theColor);
+// A point of theImage inside a 5 x 5 patch of one opaque colour (filtering leaves it as it is),
+// searched from the centre outwards; false without one.
+bool FindSolidPoint(Vorla::MemoryImage* theImage, int& theCol, int& theRow);
+
+class LevelGLTest : public TempDirTest
+{
+protected:
+	LevelGLTest();
+	~LevelGLTest() override;
+
+	// The game started, its first resource groups and strings loaded, a profile "Ann" at level 1,
+	// adventure level 1 in play in scene 3.
+	LevelApp& StartLevel();
+	// Main-loop steps 5 ms apart until theCount more game updates have run.
+	void RunUpdates(uint32_t theCount);
+
+	ManualClock mClock { 1000 };
+	LogCapture mLogs;
+	RecordingSystemUI mUI;
+	ScopedEnv mXdg;
+	std::string mResDir;
+	std::string mSaveDir;
+	std::unique_ptr<LevelApp> mApp;
+};
+
+} // namespace TarvonTest
