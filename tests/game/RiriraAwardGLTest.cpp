@@ -114,7 +114,9 @@ TEST_F(RiriraAwardGLTest, APeaWornConeheadWinsTheLevelWhenItLosesItsHead)
 	ASSERT_NE(aPlayer, nullptr);
 	aPlayer->level = 2;
 	anApp.playerInfo = aPlayer;
-	anApp.PreNewGame(GAME_MODE_ADVENTURE, false);
+	// As the program's fast start does: the title screen goes first, so it never starts the loading
+	// thread, which would load the definitions again behind the test's back.
+	anApp.FastLoad(GAME_MODE_ADVENTURE);
 	ASSERT_NE(anApp.board, nullptr);
 	Board* aBoard = anApp.board;
 	anApp.StartPlaying();
