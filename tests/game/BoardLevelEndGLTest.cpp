@@ -12,7 +12,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/AwardScreen.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/LevelGLKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -33,77 +33,10 @@ namespace TarvonTest
 namespace
 {
 
-namespace fs = std::filesystem;
+using CommandLineApp = LevelApp;
 
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
-
-class CommandLineApp : public VoveApp
+class BoardLevelEndGLTest : public LevelGLTest
 {
-public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		mArgv.clear();
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
-};
-
-class BoardLevelEndGLTest : public TempDirTest
-{
-protected:
-	BoardLevelEndGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
-	~BoardLevelEndGLTest() override
-	{
-		mApp.reset();
-		SDL_Quit();
-	}
-
-	CommandLineApp& StartApp()
-	{
-		mApp = std::make_unique<CommandLineApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-		mApp->Init();
-		EXPECT_FALSE(mApp->mShutdown);
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
-		TarvStringListLoad("Properties/VoveStrings.txt");
-		return *mApp;
-	}
-
-	// Main-loop steps until theCount game updates have run.
-	void RunUpdates(uint32_t theCount)
-	{
-		const uint32_t anEnd = mApp->mUpdateCount + theCount;
-		for (int aStep = 0; aStep < 20000 && mApp->mUpdateCount < anEnd; aStep++)
-		{
-			mClock.Advance(5);
-			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
-		}
-	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<CommandLineApp> mApp;
 };
 
 TEST_F(BoardLevelEndGLTest, AWonLevelFadesOutAndLeadsToTheAwardScreen)

@@ -34,6 +34,7 @@ constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout<
 void LevelApp::SetCommandLine(const std::vector<std::string>& theArgs)
 {
 	mArgs = theArgs;
+	mArgv.clear();
 	for (std::string& anArg : mArgs)
 		mArgv.push_back(anArg.data());
 	SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
@@ -109,7 +110,7 @@ LevelGLTest::~LevelGLTest()
 	SDL_Quit();
 }
 
-LevelApp& LevelGLTest::StartLevel()
+LevelApp& LevelGLTest::StartApp()
 {
 	mApp = std::make_unique<LevelApp>();
 	gVoveApp = mApp.get();
@@ -119,6 +120,12 @@ LevelApp& LevelGLTest::StartLevel()
 	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
 		EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
 	TarvStringListLoad("Properties/VoveStrings.txt");
+	return *mApp;
+}
+
+LevelApp& LevelGLTest::StartLevel()
+{
+	StartApp();
 	PlayerInfo* aPlayer = mApp->profileMgr->AddProfile("Ann");
 	EXPECT_NE(aPlayer, nullptr);
 	aPlayer->level = 1;
@@ -133,7 +140,7 @@ LevelApp& LevelGLTest::StartLevel()
 void LevelGLTest::RunUpdates(uint32_t theCount)
 {
 	const uint32_t anEnd = mApp->mUpdateCount + theCount;
-	for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
+	for (int aStep = 0; aStep < 20000 && mApp->mUpdateCount < anEnd; aStep++)
 	{
 		mClock.Advance(5);
 		ASSERT_TRUE(mApp->UpdateAppStep(nullptr));

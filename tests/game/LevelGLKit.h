@@ -1,5 +1,5 @@
-// A day level of the adventure in play in the game as the program starts it, for the GL tests of
-// the board's actors: the real VoveApp on the stand-in set with its window and GL renderer, a
+// The game as the program starts it, and a day level of the adventure in play, for the GL tests
+// of the board and its actors: the real VoveApp on the stand-in set with its window and GL renderer, a
 // profile at level 1, the manual clock; and the screen read back.
 #pragma once
 #include "game/VoveApp.h"
@@ -49,10 +49,11 @@ protected:
 	LevelGLTest();
 	~LevelGLTest() override;
 
-	// The game started, its first resource groups and strings loaded, a profile "Ann" at level 1,
-	// adventure level 1 in play in scene 3.
+	// The game started with its first resource groups and strings loaded, still on its title screen.
+	LevelApp& StartApp();
+	// StartApp, then a profile "Ann" at level 1 and adventure level 1 in play in scene 3.
 	LevelApp& StartLevel();
-	// Main-loop steps 5 ms apart until theCount more game updates have run.
+	// Main-loop steps 5 ms apart until theCount more game updates have run (20000 steps at most).
 	void RunUpdates(uint32_t theCount);
 
 	ManualClock mClock { 1000 };

@@ -15,7 +15,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/system/SaveGame.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/LevelGLKit.h"
 #include "tests/game/system/SaveGameTestKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
@@ -38,67 +38,11 @@ namespace
 
 namespace fs = std::filesystem;
 
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
+using ArgsApp = LevelApp;
 
-class ArgsApp : public VoveApp
-{
-public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		mArgv.clear();
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
-};
-
-class SaveGameProgramGLTest : public TempDirTest
+class SaveGameProgramGLTest : public LevelGLTest
 {
 protected:
-	SaveGameProgramGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
-	~SaveGameProgramGLTest() override
-	{
-		mApp.reset();
-		SDL_Quit();
-	}
-
-	ArgsApp& StartApp()
-	{
-		mApp = std::make_unique<ArgsApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-		mApp->Init();
-		EXPECT_FALSE(mApp->mShutdown);
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
-		TarvStringListLoad("Properties/VoveStrings.txt");
-		return *mApp;
-	}
-
-	void RunUpdates(uint32_t theCount)
-	{
-		const uint32_t anEnd = mApp->mUpdateCount + theCount;
-		for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
-		{
-			mClock.Advance(5);
-			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
-		}
-	}
-
 	// Every board field but the pause, which the continue dialog sets, and the frame statistics,
 	// which a loaded level restarts.
 	static std::vector<Bytes> SavedFieldsOf(Board& theBoard)
@@ -114,14 +58,6 @@ protected:
 		}
 		return aFields;
 	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<ArgsApp> mApp;
 };
 
 TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLevel)
