@@ -1,11 +1,39 @@
-// The zombie-placing puzzle rules of the mode rules: the brains the player's zombies go for.
-// NOTE: least forms. Still missing: the brains, their eating, scoring and squashing; no zombie
-// finds a brain yet.
+// The zombie-placing puzzle rules of the mode rules: the layouts, placing zombies and the
+// brains they go for.
+// NOTE: least forms. Still missing: the layouts, the brains, their eating, scoring and
+// squashing, and the cardboard look; no zombie finds a brain yet.
 #include "game/Challenge.h"
 
-bool Challenge::IRiriraEatBrain(Ririra*)
+void Challenge::IRiriraInitLevel()
 {
-	return false;
+}
+
+void Challenge::IRiriraStart()
+{
+}
+
+void Challenge::IRiriraUpdate()
+{
+}
+
+void Challenge::IRiriraMouseDownWithRirira(int, int, int)
+{
+}
+
+void Challenge::IRiriraPlaceRirira(RiriraType, int, int)
+{
+}
+
+void Challenge::IRiriraPlacePlants(SeedType, int, int)
+{
+}
+
+void Challenge::IRiriraPlacePlantInSquare(SeedType, int, int)
+{
+}
+
+void Challenge::IRiriraSetupPlant(Plant*)
+{
 }
 
 GridItem* Challenge::IRiriraGetBrainTarget(Ririra*)
@@ -13,6 +41,27 @@ GridItem* Challenge::IRiriraGetBrainTarget(Ririra*)
 	return nullptr;
 }
 
+bool Challenge::IRiriraEatBrain(Ririra*)
+{
+	return false;
+}
+
 void Challenge::IRiriraSquishBrain(GridItem*)
+{
+}
+
+void Challenge::IRiriraScoreBrain(GridItem*)
+{
+}
+
+void Challenge::IRiriraPlantDropRemainingSun(Plant*)
+{
+}
+
+void Challenge::IRiriraDrawPlant(Vorla::Graphics*, Plant*)
+{
+}
+
+void Challenge::IRiriraSetPlantFilterEffect(Plant*, FilterEffect)
 {
 }
