@@ -14,6 +14,7 @@
 #include "effects/TarvStringFile.h"
 #include "framework/Common.h"
 #include "framework/MTRand.h"
+#include "framework/MemoryImage.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
@@ -22,7 +23,9 @@
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "game/MessageWidget.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/support/GraphicsTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,28 @@ namespace
 {
 
 constexpr const char* kEmitter = "<Emitter><Name>A</Name></Emitter>";
+
+// A memory image standing in for an image variable while the test runs.
+class StandInImage
+{
+public:
+	StandInImage(Vorla::Image*& theVariable, int theWidth, int theHeight, int theColumns = 1) :
+		mVariable(theVariable), mOld(theVariable)
+	{
+		mImage.Create(theWidth, theHeight);
+		mImage.mNumCols = theColumns;
+		theVariable = &mImage;
+	}
+	~StandInImage() { mVariable = mOld; }
+	StandInImage(const StandInImage&) = delete;
+	StandInImage& operator=(const StandInImage&) = delete;
+	Vorla::Image* Get() { return &mImage; }
+
+private:
+	Vorla::MemoryImage mImage;
+	Vorla::Image*& mVariable;
+	Vorla::Image* mOld;
+};
 
 // The draws a coin's set-up makes, taken from the global generator in the expected order.
 struct Draws
@@ -434,12 +459,12 @@ TEST_F(CoinTest, LandedCoinsGetTheirPickUpArrowAtTheirOffset)
 		float mDx;
 		float mDy;
 	} kCases[] = {
-		{ "trophy", 12, COIN_AWARD_TROPHY, ParticleEffect::AwardPickupArrow, 32.0f, -30.0f },
-		{ "money bag", 12, COIN_AWARD_MONEYBAG, ParticleEffect::AwardPickupArrow, 32.0f, -32.0f },
-		{ "unlock present", 12, COIN_PRESENT_UNLOCKS_PUZZLES, ParticleEffect::AwardPickupArrow, 30.0f, -50.0f },
-		{ "sunflower trophy", 12, COIN_AWARD_SUNFLOWER_TROPHY_GOLD, ParticleEffect::AwardPickupArrow, 24.0f, -70.0f },
-		{ "seed packet", 12, COIN_AWARD_SEEDS, ParticleEffect::SeedPacket, 30.0f, -30.0f },
-		{ "first silver of level 11", 11, COIN_SILVER_DOLLAR, ParticleEffect::CoinPickupArrow, 42.0f, -9.0f },
+		{ "trophy", 12, COIN_AWARD_TROPHY, ParticleEffect::AwardPickupArrow, 2.0f, 0.0f },
+		{ "money bag", 12, COIN_AWARD_MONEYBAG, ParticleEffect::AwardPickupArrow, 2.0f, -2.0f },
+		{ "unlock present", 12, COIN_PRESENT_UNLOCKS_PUZZLES, ParticleEffect::AwardPickupArrow, 0.0f, -20.0f },
+		{ "sunflower trophy", 12, COIN_AWARD_SUNFLOWER_TROPHY_GOLD, ParticleEffect::AwardPickupArrow, -6.0f, -40.0f },
+		{ "seed packet", 12, COIN_AWARD_SEEDS, ParticleEffect::SeedPacket, 0.0f, 0.0f },
+		{ "first silver of level 11", 11, COIN_SILVER_DOLLAR, ParticleEffect::CoinPickupArrow, 12.0f, 21.0f },
 	};
 	for (const auto& aCase : kCases)
 	{
@@ -451,8 +476,9 @@ TEST_F(CoinTest, LandedCoinsGetTheirPickUpArrowAtTheirOffset)
 		float aDx = 0.0f;
 		float aDy = 0.0f;
 		ASSERT_TRUE(AttachedAt(aCoin, aCase.mEffect, aDx, aDy));
-		EXPECT_FLOAT_EQ(aDx, aCase.mDx);
-		EXPECT_FLOAT_EQ(aDy, aCase.mDy);
+		// Offsets from (width / 2, height / 2 - 60).
+		EXPECT_FLOAT_EQ(aDx, aCoin.width / 2.0f + aCase.mDx);
+		EXPECT_FLOAT_EQ(aDy, aCoin.height / 2.0f - 60.0f + aCase.mDy);
 		EXPECT_TRUE(aCoin.hasBouncyArrow);
 	}
 	// Once a loot piece has dropped on level 11, money gets no arrow; nor on other levels.
@@ -877,6 +903,136 @@ TEST_F(CoinTest, ACollectedAwardGrowsAndMovesToTheScreenCentre)
 	Run(anAward, 50);
 	EXPECT_FLOAT_EQ(anAward.scale, 2.0f);
 	EXPECT_FALSE(anAward.dead);
+}
+
+TEST_F(CoinTest, CollectingShowsTheCoinBankAndTheAdviceOfItsKind)
+{
+	EXPECT_TRUE(TarvStringListReadItems("[ADVICE_FOUND_PLANT]\nA plant\n[ADVICE_FOUND_CHOCOLATE]\nChocolate\n"
+										"[ADVICE_CLICKED_ON_SUN]\nGood\n[ADVICE_CLICKED_ON_COIN]\nCoins\n"));
+	Board& aFirst = Level(1);
+	Add(300, 200, COIN_SUN, MOTION_FROM_SKY).MouseDown(310, 210, 1);
+	EXPECT_EQ(aFirst.helpIndex, 1);
+	EXPECT_TRUE(aFirst.helpDisplayed[1]);
+	EXPECT_STREQ(aFirst.advice->label, "Good");
+
+	Board& anEleventh = Level(11);
+	Coin& aSilver = Add(300, 200, COIN_SILVER_DOLLAR, MOTION_FROM_SKY);
+	aSilver.MouseDown(300, 200, 1);
+	EXPECT_EQ(anEleventh.coinBankFadeCount, 1000);
+	EXPECT_EQ(anEleventh.helpIndex, 2);
+
+	Board& aBoard = Level(12);
+	Add(300, 200, COIN_PRESENT_PLANT, MOTION_FROM_SKY).Collect();
+	EXPECT_STREQ(aBoard.advice->label, "A plant");
+	EXPECT_EQ(aBoard.helpIndex, ADVICE_NONE);
+	EXPECT_EQ(aBoard.coinBankFadeCount, 0);
+	mPlayer->purchases[26] = 0;
+	Add(300, 200, COIN_CHOCOLATE, MOTION_FROM_SKY).Collect();
+	EXPECT_STREQ(aBoard.advice->label, "Chocolate");
+}
+
+// ---- Drawing ----
+
+class CoinDrawTest : public CoinTest
+{
+protected:
+	std::vector<DrawCall> BlitsOf(Vorla::Image* theImage)
+	{
+		std::vector<DrawCall> aBlits;
+		for (const DrawCall& aCall : mScreen.mCalls)
+			if (aCall.mSource == theImage)
+				aBlits.push_back(aCall);
+		return aBlits;
+	}
+	void DrawCoin(Coin& theCoin)
+	{
+		mScreen.mCalls.clear();
+		if (theCoin.BeginDraw(&mGraphics))
+		{
+			theCoin.Draw(&mGraphics);
+			theCoin.EndDraw(&mGraphics);
+		}
+		EXPECT_FLOAT_EQ(mGraphics.mTransX, 0.0f);
+	}
+
+	Recorder<Vorla::Image> mScreen { 800, 600 };
+	Vorla::Graphics mGraphics { &mScreen };
+	StandInImage mGlow { Vorla::IMAGE_AWARDPICKUPGLOW, 100, 100 };
+	StandInImage mCoinGlow { Vorla::IMAGE_REANIM_COINGLOW, 40, 40 };
+	StandInImage mSilver { Vorla::IMAGE_REANIM_COIN_SILVER_DOLLAR, 30, 30 };
+	StandInImage mPresent { Vorla::IMAGE_PRESENT, 50, 50 };
+	StandInImage mSeeds { Vorla::IMAGE_SEEDS, 500, 70, 10 };
+};
+
+TEST_F(CoinDrawTest, GlowsSitBehindDiamondsPresentsAndChocolate)
+{
+	Level(12);
+	const struct
+	{
+		CoinType mType;
+		float mDx;
+		float mDy;
+	} kCases[] = { { COIN_DIAMOND, -56.0f, -66.0f }, { COIN_PRESENT_PLANT, -50.0f, -64.0f },
+		{ COIN_CHOCOLATE, -56.0f, -50.0f } };
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mType);
+		Coin& aCoin = Add(300, 200, aCase.mType, MOTION_FROM_SKY);
+		DrawCoin(aCoin);
+		const std::vector<DrawCall> aGlows = BlitsOf(mGlow.Get());
+		ASSERT_EQ(aGlows.size(), 1u);
+		EXPECT_NEAR(aGlows[0].mX, aCoin.posX + aCase.mDx, 0.01);
+		EXPECT_NEAR(aGlows[0].mY, aCoin.posY + aCase.mDy, 0.01);
+	}
+	// The award present glows only once collected.
+	Coin& anAwardPresent = Add(300, 200, COIN_AWARD_PRESENT, MOTION_FROM_SKY);
+	DrawCoin(anAwardPresent);
+	EXPECT_TRUE(BlitsOf(mGlow.Get()).empty());
+	EXPECT_EQ(BlitsOf(mPresent.Get()).size(), 1u);
+}
+
+TEST_F(CoinDrawTest, SilverShowsItsStillImageOnlyInTheAirOrInFlight)
+{
+	Level(12);
+	Coin& aCoin = Add(300, 100, COIN_SILVER_DOLLAR, MOTION_FROM_SKY);
+	DrawCoin(aCoin);
+	const std::vector<DrawCall> aGlow = BlitsOf(mCoinGlow.Get());
+	ASSERT_EQ(aGlow.size(), 1u);
+	EXPECT_NEAR(aGlow[0].mX, aCoin.posX - 14.0f, 0.01);
+	EXPECT_NEAR(aGlow[0].mY, aCoin.posY - 12.0f, 0.01);
+	EXPECT_EQ(BlitsOf(mSilver.Get()).size(), 1u);
+	Land(aCoin);
+	DrawCoin(aCoin);
+	EXPECT_TRUE(BlitsOf(mCoinGlow.Get()).empty());
+	EXPECT_TRUE(BlitsOf(mSilver.Get()).empty());
+	aCoin.Collect();
+	aCoin.Update();
+	DrawCoin(aCoin);
+	EXPECT_EQ(BlitsOf(mSilver.Get()).size(), 1u);
+}
+
+TEST_F(CoinDrawTest, TheUsablePacketDimsInTheCursorAndBlinksBeforeItFades)
+{
+	Level(12);
+	Coin& aPacket = Add(300, 200, COIN_USABLE_SEEDS, MOTION_FROM_SKY);
+	aPacket.usableSeedType = static_cast<SeedType>(0);
+	const struct
+	{
+		int mCounter;
+		bool mCollected;
+		int mGrey;
+	} kCases[] = { { 300, false, 255 }, { 451, false, 255 }, { 452, false, 255 }, { 480, false, 192 },
+		{ 509, false, 192 }, { 510, false, 255 }, { 480, true, 128 } };
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mCounter);
+		aPacket.disappearCounter = aCase.mCounter;
+		aPacket.isBeingCollected = aCase.mCollected;
+		DrawCoin(aPacket);
+		const std::vector<DrawCall> aBlits = BlitsOf(mSeeds.Get());
+		ASSERT_FALSE(aBlits.empty());
+		EXPECT_EQ(aBlits[0].mColor.mRed, aCase.mGrey);
+	}
 }
 
 } // namespace
