@@ -564,9 +564,8 @@ void Challenge::SpawnLevelAward(int theGridX, int theGridY)
 	app->AddTarvParticle(400.0f, 300.0f, 400000, ParticleEffect::ScreenFlash);
 	if (app->gameMode == GAME_MODE_ZOMBIQUARIUM)
 	{
-		// NOTE: the award is collected at once here; still missing: Coin::Collect, so the coin
-		// waits for the player until the coins can collect themselves.
-		(void)aCoin;
+		if (aCoin != nullptr)
+			aCoin->Collect();
 		return;
 	}
 	if (app->IsIRiriraLevel())

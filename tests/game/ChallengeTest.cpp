@@ -10,6 +10,7 @@
 #include "game/MessageWidget.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "game/widget/ToolTipWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -639,6 +640,54 @@ TEST_F(ChallengeTest, TheLevelAwardDropsOnceAndFinishesEveryOtherZombie)
 		EXPECT_EQ(aBig->bodyHealth, aBigHealth - 1800);
 		EXPECT_EQ(aDying->bodyHealth, aDyingHealth);
 	}
+}
+
+TEST_F(ChallengeTest, TheAquariumCollectsItsAwardAtOnceAndSparesItsZombies)
+{
+	Playing(GAME_MODE_ZOMBIQUARIUM);
+	std::vector<int> aHealth;
+	for (Ririra& aRirira : B().zombies)
+		aHealth.push_back(aRirira.bodyHealth);
+	C().SpawnLevelAward(3, 2);
+	int anAwards = 0;
+	for (Coin& aCoin : B().coins)
+	{
+		if (aCoin.coinType != COIN_AWARD_TROPHY)
+			continue;
+		anAwards++;
+		EXPECT_TRUE(aCoin.isBeingCollected);
+	}
+	EXPECT_EQ(anAwards, 1);
+	std::vector<int> anAfter;
+	for (Ririra& aRirira : B().zombies)
+		anAfter.push_back(aRirira.bodyHealth);
+	EXPECT_EQ(anAfter, aHealth);
+}
+
+TEST_F(ChallengeTest, TheHandlesToolTipWarnsWhenASpinCannotBePaid)
+{
+	Playing(GAME_MODE_SLOT_MACHINE);
+	const Vorla::TRect<int> aHandle = C().SlotMachineGetHandleRect();
+	const int aX = aHandle.mX + aHandle.mWidth / 2;
+	const int aY = aHandle.mY + aHandle.mHeight / 2;
+	ToolTipWidget* aToolTip = B().toolTip;
+
+	B().sunMoney = 24;
+	EXPECT_TRUE(C().UpdateToolTip(aX, aY));
+	EXPECT_EQ(aToolTip->warningText, TarvStringTranslate("[NOT_ENOUGH_SUN]"));
+	EXPECT_EQ(aToolTip->label, TarvStringTranslate("[SLOT_MACHINE_PULL_TOOLTIP]"));
+	EXPECT_EQ(aToolTip->x, B().seedBank->x + 488);
+	EXPECT_EQ(aToolTip->y, B().seedBank->y + 65);
+	EXPECT_TRUE(aToolTip->visible);
+	EXPECT_TRUE(aToolTip->center);
+
+	B().sunMoney = 25;
+	EXPECT_TRUE(C().UpdateToolTip(aX, aY));
+	EXPECT_EQ(aToolTip->warningText, "");
+
+	EXPECT_FALSE(C().UpdateToolTip(aHandle.mX - 5, aY + 200));
+	C().state = CHALLENGE_STATE_SLOT_MACHINE_ROLLING;
+	EXPECT_FALSE(C().UpdateToolTip(aX, aY));
 }
 
 TEST_F(ChallengeTest, TheAwardCoinStartsBelowTheCellsCorner)
