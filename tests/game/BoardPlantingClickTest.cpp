@@ -2,6 +2,7 @@
 // column mode, the first lessons, a full plant pool and the advice of a refused planting.
 #include "game/Coin.h"
 #include "game/CursorObject.h"
+#include "game/GridItem.h"
 #include "game/MessageWidget.h"
 #include "game/Plant.h"
 #include "game/Resources.h"
@@ -210,6 +211,90 @@ TEST_F(BoardPlantingClickTest, ARightClickOrAPointLeftOfTheVoveGivesThePlantBack
 		EXPECT_EQ(B().cursorObject->cursorType, HELD_NOTHING);
 		EXPECT_EQ(LivePlants(), 0);
 	}
+}
+
+TEST_F(BoardPlantingClickTest, ARefusedPlantingShowsItsAdviceOnceAndKeepsThePlant)
+{
+	struct Case
+	{
+		const char* name;
+		int mode;
+		SeedType seed;
+		GridItemType item;
+		const char* text;
+		int advice;
+	};
+	const Case kCases[] = {
+		{ "a grave buster off a grave", GAME_MODE_SURVIVAL_NIGHT_NORMAL, GRAVE_BUSTER, GRIDITEM_NONE,
+			"[ADVICE_GRAVEBUSTERS_ON_GRAVES]", 5 },
+		{ "a lily pad on grass", GAME_MODE_ADVENTURE, LILY_PAD, GRIDITEM_NONE, "[ADVICE_LILYPAD_ON_WATER]", 6 },
+		{ "a tangle kelp on grass", GAME_MODE_ADVENTURE, TANGLE_KELP, GRIDITEM_NONE, "[ADVICE_TANGLEKELP_ON_WATER]", 7 },
+		{ "a sea-shroom on grass", GAME_MODE_ADVENTURE, SEA_SHROOM, GRIDITEM_NONE, "[ADVICE_SEASHROOM_ON_WATER]", 8 },
+		{ "a gatling pea without its repeater", GAME_MODE_ADVENTURE, GATLING_PEA, GRIDITEM_NONE,
+			"[ADVICE_ONLY_ON_REPEATERS]", 24 },
+		{ "a plant on a grave", GAME_MODE_SURVIVAL_NIGHT_NORMAL, PEASHOOTER, GRIDITEM_GRAVESTONE,
+			"[ADVICE_PLANT_NOT_ON_GRAVE]", 12 },
+		{ "a plant on a crater", GAME_MODE_ADVENTURE, PEASHOOTER, GRIDITEM_CRATER, "[ADVICE_PLANT_NOT_ON_CRATER]", 13 },
+		{ "a coffee bean on nothing asleep", GAME_MODE_ADVENTURE, COFFEE_BEAN, GRIDITEM_NONE,
+			"[ADVICE_PLANTING_NEED_SLEEPING]", 61 },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		StartBoard(aCase.mode);
+		if (aCase.item != GRIDITEM_NONE)
+			GridItemAt(aCase.item, 2, 2);
+		B().sunMoney = 1000;
+		HoldPacketPlant(aCase.seed);
+		ClickCell(2, 2);
+		EXPECT_EQ(AdviceText(), Text(aCase.text));
+		EXPECT_EQ(B().helpIndex, aCase.advice);
+		EXPECT_EQ(B().advice->style, MESSAGE_STYLE_HINT_FAST);
+		EXPECT_EQ(B().sunMoney, 1000);
+		EXPECT_EQ(B().cursorObject->cursorType, HELD_BANK_PLANT);
+
+		// The same refusal again in this level shows nothing.
+		B().ClearAdviceImmediately();
+		ClickCell(2, 2);
+		EXPECT_EQ(B().advice->displayTime, 0);
+		EXPECT_EQ(B().cursorObject->cursorType, HELD_BANK_PLANT);
+	}
+}
+
+TEST_F(BoardPlantingClickTest, WaterRefusalsNameTheRightAdvice)
+{
+	StartBoard(GAME_MODE_SURVIVAL_POOL_NORMAL);
+	B().background = BACKGROUND_POOL;
+	B().gridSquareType[2][2] = CELL_WATER;
+	B().gridSquareType[2][3] = CELL_WATER;
+	const int x = B().GridToPixelX(2, 2) + 40;
+	const int y = B().GridToPixelY(2, 2) + 40;
+	HoldPacketPlant(PEASHOOTER);
+	Click(x, y);
+	EXPECT_EQ(AdviceText(), Text("[ADVICE_PLANT_NOT_ON_WATER]"));
+	EXPECT_EQ(B().helpIndex, 15);
+	HoldPacketPlant(POTATO_MINE);
+	Click(x, y);
+	EXPECT_EQ(AdviceText(), Text("[ADVICE_POTATO_MINE_ON_LILY]"));
+	EXPECT_EQ(B().helpIndex, 9);
+	// A refusal other than "only in water" says nothing for the water plants.
+	GridItemAt(GRIDITEM_CRATER, 2, 3);
+	B().ClearAdviceImmediately();
+	HoldPacketPlant(LILY_PAD);
+	Click(B().GridToPixelX(2, 3) + 40, B().GridToPixelY(2, 3) + 40);
+	EXPECT_EQ(B().advice->displayTime, 0);
+}
+
+TEST_F(BoardPlantingClickTest, AWhackARiriraRefusalGivesThePlantBack)
+{
+	StartBoard(GAME_MODE_WHACK_A_RIRIRA);
+	SeedPacket& aPacket = Packet(0, LILY_PAD);
+	aPacket.Deactivate();
+	HoldPacketPlant(LILY_PAD);
+	ClickCell(2, 2);
+	EXPECT_EQ(B().cursorObject->cursorType, HELD_NOTHING);
+	EXPECT_TRUE(aPacket.active);
+	EXPECT_EQ(Foleys(FOLEY_TAP2), 1);
 }
 
 } // namespace
