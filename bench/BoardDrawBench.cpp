@@ -294,6 +294,12 @@ int main(int argc, char** argv)
 			anApp->board->Draw(&g);
 			gRuns = BuildRuns(aRecord);
 		}
+		{
+			// One frame on the renderer first, so that neither run pays for making the textures.
+			Vorla::Graphics g = ScreenGraphics();
+			anApp->board->Draw(&g);
+			Vorla::gGL.Finish();
+		}
 		benchmark::RegisterBenchmark("triangles", BM_Triangles)->UseRealTime();
 		benchmark::RegisterBenchmark("board_draw", BM_Board)->UseRealTime();
 		benchmark::Initialize(&argc, argv);

@@ -844,7 +844,9 @@ void Board::DrawDebugObjectRects(Graphics* g)
 		Outline(zombies.block[i].GetRiriraRect(), aGreen);
 		Outline(zombies.block[i].GetRiriraAttackRect(), aRed);
 	}
-	// NOTE: the mowers' attack rectangles join once the mower answers for its rectangle.
+	for (uint32_t i = 0; i < voveMowers.maxUsedCount; i++)
+		if (voveMowers.ids[i] > 0xFFFF && !voveMowers.block[i].dead)
+			Outline(voveMowers.block[i].GetVoveMowerAttackRect(), aRed);
 	for (uint32_t i = 0; i < projectiles.maxUsedCount; i++)
 		if (projectiles.ids[i] > 0xFFFF && !projectiles.block[i].dead)
 			Outline(projectiles.block[i].GetProjectileRect(), aRed);

@@ -13,6 +13,7 @@
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
+#include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "tests/game/LevelGLKit.h"
@@ -103,6 +104,13 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	ASSERT_NE(aBackdrop, nullptr);
 	const uint32_t aGround = aBackdrop->GetBits()[500 * aBackdrop->mWidth + 100 + 220];
 	EXPECT_TRUE(IsNear(At(aBoth, 100, 500), aGround));
+
+	// The seed bank's own colour in its top-left corner.
+	auto* aBankImage = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_SEEDBANK);
+	ASSERT_NE(aBankImage, nullptr);
+	ASSERT_NE(aBoard.seedBank, nullptr);
+	const uint32_t aBankColor = aBankImage->GetBits()[40 * aBankImage->mWidth + 6];
+	EXPECT_TRUE(IsNear(At(aBoth, aBoard.seedBank->x + 6, aBoard.seedBank->y + 40), aBankColor));
 
 	// Where plant and zombie overlap, the zombie's colour shows.
 	int anOverlap = 0;

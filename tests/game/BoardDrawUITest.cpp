@@ -106,6 +106,66 @@ TEST_F(BoardDrawUITest, TheShovelStandsBesideTheBank)
 	EXPECT_TRUE(mScreen.mCalls.empty());
 }
 
+TEST_F(BoardDrawUITest, TheZenToolBarShowsOwnedToolsWithTheirCounts)
+{
+	Vorla::Image* aBank = mImages.Put(Vorla::IMAGE_SHOVELBANK, 70, 72);
+	Vorla::Image* aCan = mImages.Put(Vorla::IMAGE_WATERINGCAN, 60, 60);
+	Vorla::Image* aFertilizer = mImages.Put(Vorla::IMAGE_FERTILIZER, 60, 60);
+	Vorla::Image* aBarrow = mImages.Put(Vorla::IMAGE_ZEN_WHEELBARROW, 60, 60);
+	Make(GAME_MODE_ZEN_GARDEN, APP_SCENE_PLAYING, BACKGROUND_ZEN_GARDEN);
+	mPlayer->finishedAdventure = 0;
+	// Fertilizer bought and used up.
+	mPlayer->purchases[14] = 1000;
+	{
+		ScopedFont aFont(Vorla::FONT_HOUSEOFTERROR16);
+		WideScreen aScreen;
+		mBoard->DrawZenButtons(aScreen.G());
+		const std::vector<DrawCall> aBanks = CallsOf(aScreen.mImage, aBank);
+		ASSERT_EQ(aBanks.size(), 2u);
+		EXPECT_EQ(WideScreen::X(aBanks[0]), 30);
+		EXPECT_EQ(WideScreen::X(aBanks[1]), 100);
+		const std::vector<DrawCall> aCans = CallsOf(aScreen.mImage, aCan);
+		ASSERT_EQ(aCans.size(), 1u);
+		EXPECT_EQ(WideScreen::X(aCans[0]), 28);
+		EXPECT_EQ(WideScreen::Y(aCans[0]), -6);
+		const std::vector<DrawCall> aBags = CallsOf(aScreen.mImage, aFertilizer);
+		ASSERT_EQ(aBags.size(), 1u);
+		EXPECT_EQ(WideScreen::X(aBags[0]), 94);
+		EXPECT_EQ(WideScreen::Y(aBags[0]), -7);
+		EXPECT_EQ(aBags[0].mColor, Color(96, 96, 96, 255));
+		const std::vector<DrawnText> aTexts = aFont.Texts();
+		ASSERT_EQ(aTexts.size(), 1u);
+		EXPECT_EQ(aTexts[0].mText, "x0");
+		// Fonts get the place before the context's translation.
+		EXPECT_EQ(aTexts[0].mX, 164 - 20);
+		EXPECT_EQ(aTexts[0].mY, 65);
+		EXPECT_EQ(aTexts[0].mColor, Color::White);
+	}
+
+	// Every tool owned after the adventure: the bar starts at 0, the wheelbarrow after seven slots.
+	for (int anItem : { 14, 15, 16, 26, 17, 19 })
+		mPlayer->purchases[anItem] = 1003;
+	mPlayer->finishedAdventure = 1;
+	mBoard->tutorialState = TutorialState(26);
+	mBoard->mainCounter = 30;
+	WideScreen aScreen;
+	mBoard->DrawZenButtons(aScreen.G());
+	EXPECT_EQ(WideScreen::X(CallsOf(aScreen.mImage, aBank).at(0)), 0);
+	const std::vector<DrawCall> aBags = CallsOf(aScreen.mImage, aFertilizer);
+	ASSERT_EQ(aBags.size(), 1u);
+	EXPECT_EQ(aBags[0].mColor, GetFlashingColor(30, 75));
+	const std::vector<DrawCall> aBarrows = CallsOf(aScreen.mImage, aBarrow);
+	ASSERT_EQ(aBarrows.size(), 1u);
+	EXPECT_EQ(WideScreen::X(aBarrows[0]), 7 * 70 - 7);
+	EXPECT_EQ(WideScreen::Y(aBarrows[0]), -3);
+
+	// A tool in the cursor leaves its slot empty.
+	mBoard->cursorObject->cursorType = HELD_FERTILIZER;
+	WideScreen aHeld;
+	mBoard->DrawZenButtons(aHeld.G());
+	EXPECT_TRUE(CallsOf(aHeld.mImage, aFertilizer).empty());
+}
+
 TEST_F(BoardDrawUITest, TheCoinBankFadesOverItsLastTicks)
 {
 	Vorla::Image* aBank = mImages.Put(Vorla::IMAGE_COINBANK, 120, 40);
