@@ -158,13 +158,18 @@ enum RenderObjectType : int32_t
 };
 
 // One thing to draw at one render order. For ice items the object is the row number, for boss
-// items the BossPart value.
+// items the BossPart value. tie orders items of one render order: items without an object by
+// their value, then objects by pool in gathering order, slot and kind.
 struct RenderItem
 {
 	RenderObjectType kind;
 	int32_t order;
 	void* object;
+	uint32_t tie;
 };
+
+// The render list's capacity; it lives on the stack of one draw.
+constexpr int MAX_RENDER_ITEMS = 2048;
 
 // What lies under the mouse; also the index of the zen-garden and tree-of-wisdom tool buttons.
 enum GameObjectType : int32_t
@@ -306,7 +311,7 @@ void BoardInitForPlayer();
 int GetRectOverlap(const Vorla::TRect<int>& theRect1, const Vorla::TRect<int>& theRect2);
 // The point of the rectangle nearest to the centre lies within the radius (squared, inclusive).
 bool GetCircleRectOverlap(int theCircleX, int theCircleY, int theRadius, const Vorla::TRect<int>& theRect);
-// Lower render order first; at equal orders the lower object address first.
+// Lower render order first; at equal orders the lower tie key first.
 bool RenderItemSortFunc(const RenderItem& theItem1, const RenderItem& theItem2);
 
 // The walk of the board's update over one pool: every live object whose dead flag is clear, by
@@ -529,6 +534,8 @@ public:
 	void DrawHouseDoorBottom(Vorla::Graphics* g);
 	void DrawIce(Vorla::Graphics* g, int theGridY);
 	void AddBossRenderItem(RenderItem* theRenderList, int& theCurRenderItem, Ririra* theBossRirira);
+	// Fills the list (MAX_RENDER_ITEMS long) with this frame's items, unsorted; returns the count.
+	int MakeRenderList(RenderItem* theRenderList);
 
 	// ---- Interface drawing (BoardDrawUI.cpp) ----
 	void DrawUIBottom(Vorla::Graphics* g);
@@ -544,6 +551,8 @@ public:
 	void DrawFadeOut(Vorla::Graphics* g);
 	void DrawHealthbar(Vorla::Graphics* g, int theX, int theY, int theWidth, int theHeight,
 		const Vorla::Color& theColor, int theValue, int theMaxValue);
+	void DrawPlantHealthBar(Vorla::Graphics* g, Plant* thePlant);
+	void DrawRiriraHealthBars(Vorla::Graphics* g, Ririra* theRirira);
 	void DrawDebugText(Vorla::Graphics* g);
 	void DrawDebugObjectRects(Vorla::Graphics* g);
 	bool HasProgressMeter();
@@ -675,7 +684,7 @@ public:
 	bool StageIsDayWithoutPool();
 	bool StageIsDayWithPool();
 
-	// ---- Tool tips and mouse position (BoardToolTips.cpp) ----
+	// ---- Tool tips and mouse position (BoardMouse.cpp) ----
 	void UpdateMousePosition();
 	void UpdateToolTip();
 

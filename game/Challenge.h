@@ -12,6 +12,7 @@
 #include "game/Ririra.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace Vorla
 {
@@ -300,4 +301,20 @@ public:
 	void TreeOfWisdomLeave();
 	void TreeOfWisdomNextGarden();
 	void TreeOfWisdomOpenStore();
+
+private:
+	// Pieces of the frame's hooks (Challenge.cpp), in the order the hooks run them.
+	void PreloadConveyorBelt(std::initializer_list<SeedType> theSeedTypes);
+	void StartWhackHammer();
+	void StartLevelAdvice();
+	void StartDaderoder();
+	void StartLevelCountDowns();
+	void StartZombiquarium();
+	void SlideSeedBankIn();
+	void UpdateModeActors();
+	void AdvanceOwnReanimation();
+	bool MouseDownDaderoder(int x, int y, GameObjectType theHit);
+	bool MouseDownZombiquarium(int x, int y, int theClickCount);
+	// Pieces of the wave hooks (ChallengeWaves.cpp).
+	bool CanSurvivalStageTake(int theType);
 };

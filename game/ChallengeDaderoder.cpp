@@ -3,6 +3,8 @@
 // upgrades, the twist and the drawing; the match-three modes have no gems to move yet.
 #include "game/Challenge.h"
 
+#include "game/VoveApp.h"
+
 void Challenge::LoadDaderoderBoardState(DaderoderBoardState&)
 {
 }
@@ -153,6 +155,14 @@ void Challenge::DaderoderFlashPlant(int, int, int, int, int, int)
 bool Challenge::DaderoderTwistFlashMatch(DaderoderBoardState&, int, int)
 {
 	return false;
+}
+
+// The board's hook when a zombie has eaten a plant; only the match-three modes look at it.
+void Challenge::RiriraAtePlant(Plant*)
+{
+	if (app->gameMode != GAME_MODE_DADERODER && app->gameMode != GAME_MODE_DADERODER_TWIST)
+		return;
+	// NOTE: the eaten plant's cell becomes a crater once the match-three board lands.
 }
 
 void Challenge::DrawDaderoder(Vorla::Graphics*)

@@ -1,8 +1,10 @@
 // The zombie-placing puzzle rules of the mode rules: the layouts, placing zombies and the
 // brains they go for.
 // NOTE: least forms. Still missing: the layouts, the brains, their eating, scoring and
-// squashing, and the cardboard look; no zombie finds a brain yet.
+// squashing, and the cardboard look; no zombie finds a brain yet. Whole: the start advice.
 #include "game/Challenge.h"
+
+#include "game/MessageWidget.h"
 
 void Challenge::IRiriraInitLevel()
 {
@@ -10,6 +12,7 @@ void Challenge::IRiriraInitLevel()
 
 void Challenge::IRiriraStart()
 {
+	board->DisplayAdvice("[ADVICE_I_RIRIRA_EAT_ALL_BRAINS]", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(56));
 }
 
 void Challenge::IRiriraUpdate()

@@ -2,6 +2,11 @@
 // NOTE: least form. Still missing: the caustic buffer and texture, their update and drawing.
 #pragma once
 
+namespace Vorla
+{
+class Graphics;
+} // namespace Vorla
+
 class PoolEffect
 {
 public:
@@ -9,4 +14,6 @@ public:
 	void PoolEffectUpdate() {}
 	void PoolEffectInitialize() {}
 	void PoolEffectDispose() {}
+	// NOTE: least form; draws nothing until the caustic texture comes.
+	void PoolEffectDraw(Vorla::Graphics*, bool) {}
 };

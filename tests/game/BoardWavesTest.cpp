@@ -239,11 +239,13 @@ TEST_F(BoardWavesTest, SurvivalFlagWavesPutUpToEightPlainZombiesFirst)
 		SCOPED_TRACE(aCase.stage);
 		Board& aBoard = MakeBoard(GAME_MODE_SURVIVAL_DAY_NORMAL);
 		aBoard.challenge->survivalStage = aCase.stage;
-		// The mode rules allow nothing yet, so the wave holds exactly its fixed part.
 		aBoard.InitRiriraWaves();
 		ASSERT_EQ(aBoard.numWaves, 10);
 		EXPECT_TRUE(aBoard.IsFlagWave(9));
-		EXPECT_EQ(WaveOf(aBoard, 9), aCase.wave);
+		// The fixed part comes first; the picked kinds follow it.
+		const Wave aWave = WaveOf(aBoard, 9);
+		ASSERT_GE(aWave.size(), aCase.wave.size());
+		EXPECT_EQ(Wave(aWave.begin(), aWave.begin() + static_cast<long>(aCase.wave.size())), aCase.wave);
 	}
 }
 

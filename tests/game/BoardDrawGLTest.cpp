@@ -1,0 +1,156 @@
+// The board drawn the way the program draws it: the game started on the stand-in data set with its
+// window and GL renderer, a day level in play for a player past the first adventure, a plant with
+// a zombie in front of it, a coin and the mowers; one frame drawn by the widget manager and the
+// screen read back; then the level-end fade at its end.
+#include "game/VoveApp.h"
+
+#include "framework/GLFunctions.h"
+#include "framework/GLInterface.h"
+#include "framework/Graphics.h"
+#include "framework/MemoryImage.h"
+#include "framework/WidgetManager.h"
+#include "game/Board.h"
+#include "game/Plant.h"
+#include "game/Resources.h"
+#include "game/Ririra.h"
+#include "game/SeedPacket.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+#include "tests/game/LevelGLKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+class BoardDrawGLTest : public LevelGLTest
+{
+protected:
+	// A day level 3 in play for a player who has finished the adventure: no sod roll, no lesson.
+	Board& StartDayLevel()
+	{
+		StartApp();
+		PlayerInfo* aPlayer = mApp->profileMgr->AddProfile("Ann");
+		EXPECT_NE(aPlayer, nullptr);
+		aPlayer->level = 3;
+		aPlayer->finishedAdventure = 1;
+		mApp->playerInfo = aPlayer;
+		// The fast start: the title screen goes and the level comes at once.
+		mApp->FastLoad(GAME_MODE_ADVENTURE);
+		EXPECT_NE(mApp->board, nullptr);
+		mApp->StartPlaying();
+		EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
+		return *mApp->board;
+	}
+
+	// One frame of every widget, read back whole (row 0 at the top) as 0xFFRRGGBB.
+	std::vector<uint32_t> DrawFrame()
+	{
+		mApp->mWidgetManager->MarkAllDirty();
+		mApp->mWidgetManager->DrawScreen();
+		std::vector<uint8_t> aBytes(800 * 600 * 4);
+		Vorla::gGL.ReadPixels(0, 0, 800, 600, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aBytes.data());
+		std::vector<uint32_t> aPixels(800 * 600);
+		for (int y = 0; y < 600; y++)
+			for (int x = 0; x < 800; x++)
+			{
+				const uint8_t* p = &aBytes[size_t((599 - y) * 800 + x) * 4];
+				aPixels[size_t(y * 800 + x)] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+			}
+		return aPixels;
+	}
+};
+
+uint32_t At(const std::vector<uint32_t>& thePixels, int x, int y)
+{
+	return thePixels[size_t(y * 800 + x)];
+}
+
+TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
+{
+	Board& aBoard = StartDayLevel();
+	ASSERT_EQ(aBoard.background, BACKGROUND_DAY);
+	Plant::PreloadPlantResources(PEASHOOTER);
+	Ririra::PreloadRiriraResources(RIRIRA);
+	Plant* aPlant = aBoard.NewPlant(3, 2, PEASHOOTER, SEED_NONE);
+	ASSERT_NE(aPlant, nullptr);
+	Ririra* aRirira = aBoard.AddRiriraInRow(RIRIRA, 2, -1);
+	ASSERT_NE(aRirira, nullptr);
+	ASSERT_NE(aBoard.AddCoin(600, 150, COIN_SILVER_DOLLAR, MOTION_DROPPED), nullptr);
+	RunUpdates(2);
+	// The zombie stands on the plant's cell, in front of it.
+	aRirira->posX = float(aPlant->x);
+	aRirira->x = aPlant->x;
+	ASSERT_GT(aRirira->renderOrder, aPlant->renderOrder);
+
+	const std::vector<uint32_t> aBoth = DrawFrame();
+	aRirira->visible = false;
+	const std::vector<uint32_t> aPlantOnly = DrawFrame();
+	aRirira->visible = true;
+	aPlant->visible = false;
+	const std::vector<uint32_t> aRiriraOnly = DrawFrame();
+	aRirira->visible = false;
+	const std::vector<uint32_t> aNone = DrawFrame();
+	aRirira->visible = true;
+	aPlant->visible = true;
+
+	// The backdrop's own colour on an empty part of the vove (the image stands at x -220).
+	auto* aBackdrop = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_BACKGROUND1);
+	ASSERT_NE(aBackdrop, nullptr);
+	const uint32_t aGround = aBackdrop->GetBits()[500 * aBackdrop->mWidth + 100 + 220];
+	EXPECT_TRUE(IsNear(At(aBoth, 100, 500), aGround));
+
+	// The seed bank's own colour in its top-left corner.
+	auto* aBankImage = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_SEEDBANK);
+	ASSERT_NE(aBankImage, nullptr);
+	ASSERT_NE(aBoard.seedBank, nullptr);
+	const uint32_t aBankColor = aBankImage->GetBits()[40 * aBankImage->mWidth + 6];
+	EXPECT_TRUE(IsNear(At(aBoth, aBoard.seedBank->x + 6, aBoard.seedBank->y + 40), aBankColor));
+
+	// Where plant and zombie overlap, the zombie's colour shows.
+	int anOverlap = 0;
+	int aZombieOnTop = 0;
+	int aPlantOnTop = 0;
+	for (int y = aPlant->y; y < aPlant->y + 80; y += 2)
+		for (int x = aPlant->x; x < aPlant->x + 80; x += 2)
+		{
+			const uint32_t aGroundHere = At(aNone, x, y);
+			const uint32_t aPlantColor = At(aPlantOnly, x, y);
+			const uint32_t aZombieColor = At(aRiriraOnly, x, y);
+			if (aPlantColor == aGroundHere || aZombieColor == aGroundHere || IsNear(aPlantColor, aZombieColor))
+				continue;
+			anOverlap++;
+			aZombieOnTop += bool(IsNear(At(aBoth, x, y), aZombieColor));
+			aPlantOnTop += bool(IsNear(At(aBoth, x, y), aPlantColor));
+		}
+	// The zombie's half-transparent edges mix with what lies below them.
+	ASSERT_GT(anOverlap, 10);
+	EXPECT_GT(aZombieOnTop, anOverlap * 3 / 4);
+	EXPECT_GT(aZombieOnTop, aPlantOnTop * 3);
+
+	// The boss readout in red at the bottom left.
+	int aRed = 0;
+	for (int y = 575; y < 600; y++)
+		for (int x = 5; x < 200; x++)
+		{
+			const uint32_t p = At(aBoth, x, y);
+			aRed += ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
+		}
+	EXPECT_GT(aRed, 10);
+
+	// At the end of the fade the board is white everywhere.
+	aBoard.boardFadeOutCounter = 0;
+	const std::vector<uint32_t> aFaded = DrawFrame();
+	for (int y = 0; y < 600; y += 37)
+		for (int x = 0; x < 800; x += 41)
+			EXPECT_EQ(At(aFaded, x, y), 0xFFFFFFFFu) << x << "," << y;
+	mApp->Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest

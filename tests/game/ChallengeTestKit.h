@@ -1,0 +1,46 @@
+// The fixture of the mode-rules tests: boards made as the application makes them (mode set
+// first, MakeNewBoard, InitLevel) on the stand-in set's definitions and strings, a profile in the
+// temporary per-user folder, the manual clock, and every sound play recorded.
+#pragma once
+#include "game/Board.h"
+#include "game/Challenge.h"
+#include "tests/game/BoardTestKit.h"
+#include "tests/game/PlayRecorder.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace TarvonTest
+{
+
+class ChallengeTest : public BoardTest
+{
+protected:
+	ChallengeTest();
+	~ChallengeTest() override;
+
+	// A new board of theMode set up for its level; the player at theLevel, the adventure
+	// finished theFinished times.
+	Board& Level(int theMode, int theLevel = 1, uint32_t theFinished = 0);
+	// Level, then play begins as after the intro (scene 3).
+	Board& Playing(int theMode, int theLevel = 1, uint32_t theFinished = 0);
+	Challenge& C() { return *A().board->challenge; }
+	Board& B() { return *A().board; }
+
+	// The packets in the bank's filled slots.
+	std::vector<int> Packets();
+	// The live plants of theType, as (column, row).
+	std::vector<std::pair<int, int>> PlantCells(SeedType theType);
+	int CountLiveRiriras();
+
+	// Sound ids the recorder sees, given to the variables for the test's lifetime.
+	static constexpr int64_t kRain = 101, kThrow = 102, kBuzzer = 103, kTapGlass = 104, kLoseMusic = 105,
+							 kFloop = 106, kPlant = 107;
+	PlayRecorder* mSounds = new PlayRecorder();
+
+private:
+	std::vector<std::unique_ptr<ScopedSoundId>> mSoundIds;
+};
+
+} // namespace TarvonTest
