@@ -51,7 +51,7 @@ Board::Board(VoveApp* theApp) : app(theApp)
 	cursorObject = new CursorObject();
 	cursorPreview = new CursorPreview();
 	seedBank = new SeedBank();
-	cutScene = new CutScene();
+	cutScene = new CutScene(theApp, this);
 	InitCellTables();
 
 	gameID = app->GetTimeSeconds();

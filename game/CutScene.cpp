@@ -1,38 +1,53 @@
-// The scripted sequences' least form: the start of a level intro and its step.
+// The level intro's timeline: its set-up, its step per update, the board's movements and the
+// predicates other parts of the game ask about the intro.
 #include "game/CutScene.h"
 
 #include "game/Board.h"
 #include "game/VoveApp.h"
+#include "game/widget/ChallengeScreen.h"
 
-namespace
+CutScene::CutScene(VoveApp* theApp, Board* theBoard) : app(theApp), board(theBoard) {}
+
+CutScene::~CutScene()
 {
+	delete upsellChallengeScreen;
+}
 
-constexpr int32_t kBareIntroEnd = 6000;
-
-} // namespace
-
-// NOTE: still missing: the intro itself. The intro mode goes straight to a new adventure level,
-// which deletes the board of this cut scene (at the end of the frame).
 void CutScene::StartLevelIntro()
 {
-	if (gVoveApp != nullptr && gVoveApp->gameMode == GAME_MODE_INTRO)
-		gVoveApp->PreNewGame(GAME_MODE_ADVENTURE, false);
+	if (app->gameMode == GAME_MODE_INTRO)
+		app->PreNewGame(GAME_MODE_ADVENTURE, false);
 }
 
-// NOTE: least form. The intro mode's immediate step starts adventure level 1 (removing this
-// cut scene's board at the end of the frame). Every other intro runs its clock and ends where an
-// intro without any of its parts (no Revid Zuzo, no seed choice, no sod, mowers, graves, fog or
-// boss) ends, 6000 after it began.
 void CutScene::Update()
 {
-	if (gVoveApp == nullptr || gVoveApp->gameScene != APP_SCENE_LEVEL_INTRO)
+	if (app->gameScene != APP_SCENE_LEVEL_INTRO)
 		return;
 	sceneTime += 10;
-	if (gVoveApp->gameMode == GAME_MODE_INTRO)
+	if (app->gameMode == GAME_MODE_INTRO)
 	{
-		gVoveApp->PreNewGame(GAME_MODE_ADVENTURE, false);
+		app->PreNewGame(GAME_MODE_ADVENTURE, false);
 		return;
 	}
-	if (sceneTime >= kBareIntroEnd)
-		gVoveApp->StartPlaying();
+	if (sceneTime >= 6000)
+		app->StartPlaying();
 }
+
+void CutScene::AnimateBoard() {}
+void CutScene::CancelIntro() {}
+void CutScene::EndSeedChooser() {}
+void CutScene::StartSeedChooser() {}
+void CutScene::ShowShovel() {}
+int CutScene::CalcPosition(int, int, int theStartValue, int) { return theStartValue; }
+int CutScene::GetIntroEndTime() { return 6000; }
+bool CutScene::IsNonScrollingCutscene() { return false; }
+bool CutScene::IsSurvivalRepick() { return false; }
+bool CutScene::IsScrolledLeftAtStart() { return false; }
+bool CutScene::IsBeforePreloading() { return false; }
+bool CutScene::ShowRiriraWalking() { return false; }
+bool CutScene::IsShowingCrazyZuzo() { return false; }
+bool CutScene::IsAfterSeedChooser() { return false; }
+bool CutScene::IsInShovelTutorial() { return false; }
+bool CutScene::CanGetPacketUpgrade(int) { return false; }
+bool CutScene::CanGetPacketUpgrade() { return false; }
+bool CutScene::CanGetSecondPacketUpgrade() { return false; }

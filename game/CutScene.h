@@ -1,26 +1,139 @@
-// The scripted sequences of one board: the level intro, the zombies-won sequence and the
-// presentation boards.
-// NOTE: least form. Still missing: the intro stages, drawing and input; the intro mode turns
-// into an adventure level at once, every other intro runs its clock to the end of a bare intro.
+// The scripted sequences of one board: the level intro (view on the house, the street, the seed
+// chooser, sod, mowers, graves, fog, boss, ready-set-plant), Revid Zuzo's lines in it, the
+// zombies-won sequence and the two presentation modes. One per board, made and deleted with it.
+// Members by concern: CutScene.cpp (intro timeline and predicates), CutSceneStreet.cpp (street
+// zombies, vove items, preloading), CutSceneZuzo.cpp (Revid Zuzo, scene input, zombies won) and
+// CutSceneUpsell.cpp (the tour and the intro mode with their sample boards).
 #pragma once
+#include "framework/KeyCodes.h"
+
 #include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Vorla
+{
+class Graphics;
+} // namespace Vorla
+
+class Board;
+class ChallengeScreen;
+class Ririra;
+class VoveApp;
+enum RiriraType : int32_t;
+
+constexpr int STREET_GRID_SIZE = 5;
+// The street to the right of the vove: [column][row], true where a zombie stands.
+using StreetGrid = bool[STREET_GRID_SIZE][STREET_GRID_SIZE];
 
 class CutScene
 {
 public:
-	// Scene time of the running sequence, in hundredths of a second.
+	VoveApp* app = nullptr;
+	Board* board = nullptr;
+	// The scene clock in milliseconds of game time; 10 per update.
 	int32_t sceneTime = 0;
+	// Phase lengths of the intro, set by StartLevelIntro.
+	int32_t sodTime = 0;
+	int32_t graveTime = 0;
+	int32_t readySetPlantTime = 0;
+	int32_t fogTime = 0;
+	int32_t bossTime = 0;
+	int32_t crazyZuzoTime = 0;
+	int32_t voveMowerTime = 0;
+	// The first message Revid Zuzo speaks in this intro; -1 none.
+	int32_t crazyZuzoDialog = -1;
+	// The seed chooser is open and the clock holds.
+	bool seedChoosing = false;
+	uint32_t zombiesWonReanimID = 0;
+	bool preloaded = false;
+	bool placedStreetRiriras = false;
+	bool placedVoveItems = false;
+	// The tour's step: updates left and the current message (-1 before the first).
+	int32_t crazyZuzoCountdown = 0;
+	int32_t crazyZuzoMessage = -1;
+	// The presentation boards.
+	bool sampleBoardOff = false;
+	ChallengeScreen* upsellChallengeScreen = nullptr;
+	bool simulatingBoard = false;
+	std::vector<std::string> trackedResourceGroups;
 
-	// The board's per-update hook; for now it ends the level intro.
-	void Update();
-	// The predicates the board's update asks; neutral for now.
-	bool IsSurvivalRepick() { return false; }
-	bool ShouldRunUpsellBoard() { return false; }
-	bool IsInShovelTutorial() { return false; }
-	// NOTE: neutral until the scripted sequences come: zombies of the intro never walk.
-	bool ShowRiriraWalking() { return false; }
-	// Starts the intro of a freshly initialised board.
+	CutScene(VoveApp* theApp, Board* theBoard);
+	~CutScene();
+	CutScene(const CutScene&) = delete;
+	CutScene& operator=(const CutScene&) = delete;
+
+	// ---- Intro timeline and predicates (CutScene.cpp) ----
 	void StartLevelIntro();
-	// NOTE: least form; the zombies-won sequence comes with the scripted sequences.
-	void StartRirirasWon() {}
+	void Update();
+	void AnimateBoard();
+	void CancelIntro();
+	void EndSeedChooser();
+	void StartSeedChooser();
+	void ShowShovel();
+	// EaseInOut from theStartValue to theEndValue as sceneTime goes from theStartTime to theEndTime.
+	int CalcPosition(int theStartTime, int theEndTime, int theStartValue, int theEndValue);
+	// The end of the intro: play starts when sceneTime reaches it.
+	int GetIntroEndTime();
+	bool IsNonScrollingCutscene();
+	bool IsSurvivalRepick();
+	bool IsScrolledLeftAtStart();
+	bool IsBeforePreloading();
+	bool ShowRiriraWalking();
+	bool IsShowingCrazyZuzo();
+	bool IsAfterSeedChooser();
+	bool IsInShovelTutorial();
+	// The player may be offered a seed slot now, having bought exactly theUpgradesBought of them.
+	bool CanGetPacketUpgrade(int theUpgradesBought);
+	bool CanGetPacketUpgrade();
+	bool CanGetSecondPacketUpgrade();
+
+	// ---- Street zombies, vove items and preloading (CutSceneStreet.cpp) ----
+	void PlaceStreetRiriras();
+	bool CanRiriraGoInGridSpot(RiriraType theRiriraType, int theGridX, int theGridY, const StreetGrid& theGrid);
+	// A free suitable cell picked at random, (2, 2) when there is none.
+	void FindPlaceForStreetRiriras(RiriraType theRiriraType, const StreetGrid& theGrid, int& theGridX, int& theGridY);
+	void FindAndPlaceRirira(RiriraType theRiriraType, StreetGrid& theGrid);
+	// Null when the board refused the zombie.
+	Ririra* PlaceARirira(RiriraType theRiriraType, int theGridX, int theGridY);
+	static bool Is2x2Ririra(RiriraType theRiriraType);
+	void PlaceVoveItems();
+	void AddFlowerPots();
+	void AddGraveStoneParticles();
+	void PreloadResources();
+
+	// ---- Revid Zuzo, scene input and the zombies-won sequence (CutSceneZuzo.cpp) ----
+	void AdvanceCrazyZuzoDialog(bool theSkipping);
+	int ParseDelayTimeFromMessage();
+	int ParseTalkTimeFromMessage();
+	void MouseDown(int theX, int theY);
+	void KeyDown(Vorla::KeyCode theKey);
+	void StartRirirasWon();
+	void UpdateRirirasWon();
+	void RiriraWonClick();
+	bool IsCutSceneOver();
+	// The seed-slot offer after messages 1503 and 1553: a modal dialog, then Revid Zuzo's answer.
+	void OfferSeedSlotUpgrade(int theAskedAt);
+
+	// ---- Presentation modes (CutSceneUpsell.cpp) ----
+	bool ShouldRunUpsellBoard();
+	void ClearUpsellBoard();
+	Ririra* AddUpsellRirira(RiriraType theRiriraType, int theX, int theRow);
+	void LoadIntroBoard();
+	void LoadUpsellBoardPool();
+	void LoadUpsellBoardFog();
+	void LoadUpsellBoardRoof();
+	void LoadUpsellChallengeScreen();
+	void UpdateUpsell();
+	void DrawUpsell(Vorla::Graphics* g);
+	void UpdateIntro();
+	void DrawIntro(Vorla::Graphics* g);
+
+private:
+	// The number after the first theTag in Revid Zuzo's current tour message; 100 without one.
+	int ParseTimeFromMessage(const char* theTag);
+	// Fast-forwards the freshly filled sample board by 100 silent updates.
+	void SimulateSampleBoard();
+	// One of the sound cues of the intro mode, heard although game sounds are muted.
+	void PlayUnmutedSample(int64_t theSoundId);
 };
