@@ -775,7 +775,8 @@ void Plant::DrawSeedType(Vorla::Graphics* g, SeedType theSeedType, SeedType theI
 	ReanimatorCache* aCache = gVoveApp != nullptr ? gVoveApp->reanimatorCache : nullptr;
 	if (aCache == nullptr)
 		return;
-	aCopy.SetScale(aPicture.scaleX, aPicture.scaleY, thePosX, thePosY);
+	// The picture's own scale on top of the caller's (a squished plant, a packet icon).
+	aCopy.SetScale(g->mScaleX * aPicture.scaleX, g->mScaleY * aPicture.scaleY, thePosX, thePosY);
 	if (aPicture.kind == SeedPicture::CACHED_RIRIRA)
 		aCache->DrawCachedRirira(&aCopy, thePosX + aPicture.dx, thePosY + aPicture.dy,
 			Challenge::IRiriraSeedTypeToRiriraType(aPicture.seedType));

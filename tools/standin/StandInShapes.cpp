@@ -73,9 +73,16 @@ constexpr ImageShape kImageShapes[] = {
 	// Level numbers: one cel per digit 0 to 9.
 	{ "IMAGE_SELECTORSCREEN_LEVELNUMBERS", 20, 27, 1, 10 },
 
+	// The seed bank holds packets from x 85 at y 8 and is stretched by its last columns for
+	// more than six; packets are 50 x 70, one background per cel column, the larger copy twice
+	// that; the pre-drawn packet plants cover a packet each; the shovel's box sits right of the bank.
+	{ "IMAGE_SEEDBANK", 446, 87, 1, 1 },
+	{ "IMAGE_SEEDS", 50, 70, 1, 9 },
+	{ "IMAGE_SEEDPACKET_LARGER", 100, 140, 1, 1 },
+	{ "IMAGE_PACKET_PLANTS", 50, 70, 1, 13 },
+	{ "IMAGE_SHOVELBANK", 70, 72, 1, 1 },
+
 	// Cels in one row.
-	{ "IMAGE_SEEDS", 60, 60, 1, 9 },
-	{ "IMAGE_PACKET_PLANTS", 60, 60, 1, 13 },
 	{ "IMAGE_FOG", 60, 60, 1, 8 },
 	{ "IMAGE_CONVEYORBELT", 60, 60, 1, 6 },
 	{ "IMAGE_FLAGMETERPARTS", 60, 60, 1, 3 },
