@@ -675,7 +675,7 @@ public:
 	bool StageIsDayWithoutPool();
 	bool StageIsDayWithPool();
 
-	// ---- Tool tips and mouse position (BoardToolTips.cpp) ----
+	// ---- Tool tips and mouse position (BoardMouse.cpp) ----
 	void UpdateMousePosition();
 	void UpdateToolTip();
 

@@ -1,12 +1,16 @@
 // Vove mowers: the last defence of each row (mower, pool cleaner or roof cleaner), in the
-// board's pool. A plain class: a pool slot is zero-filled and then VoveMowerInitialize runs.
-// NOTE: least form. Still missing: rolling in, mowing, the pool dive and drawing.
+// board's pool. A mower rolls in, waits at the left end of its row, and once a zombie reaches it
+// runs along the row destroying every zombie it meets; a pool cleaner dives through the water.
+// A plain class: a pool slot is zero-filled and then VoveMowerInitialize runs.
 #pragma once
+#include "framework/TRect.h"
 #include "game/GameObject.h"
 
 #include <cstdint>
 
 class Ririra;
+enum FoleyType : int32_t;
+enum class ReanimLoopType : int32_t;
 
 enum VoveMowerType : int32_t
 {
@@ -49,12 +53,33 @@ public:
 	bool dead;
 	bool visible;
 	VoveMowerType mowerType;
+	// How far a pool cleaner is below the water line: 0 down to -28.
 	float altitude;
 	VoveMowerDepth mowerHeight;
+	// Column of the last portal it went through, -1 none.
 	int32_t lastPortalColumn;
 
 	void VoveMowerInitialize(int theRow);
 	void Update();
+	// The pool cleaner's dive into the water and its climb out.
+	void UpdatePool();
 	void Draw(Vorla::Graphics* g);
+	// Removes the mower; a replacement rolls in while the board holds some and no award dropped.
 	void Die();
+	// Sets off a mower that is not running yet.
+	void StartMower();
+	void MowRirira(Ririra* theRirira);
+	// Flattened by a boss's foot: it stays crushed for 500 ticks, then dies.
+	void SquishMower();
+	Vorla::TRect<int> GetVoveMowerAttackRect();
+	void EnableSuperMower(bool theEnable);
+
+private:
+	void MowRirirasInRow();
+	bool ShouldMow(Ririra& theRirira);
+	void Move();
+	void Sink();
+	void Splash(float theParticleY, FoleyType theSound);
+	void PlayLayer(const char* theTrack, ReanimLoopType theLoopType, int theBlend, float theRate);
+	void DrawShadow(Vorla::Graphics* g);
 };

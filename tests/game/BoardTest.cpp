@@ -407,7 +407,8 @@ TEST_F(BoardTest, CreatorsHandTheirArgumentsToTheInitialiser)
 	EXPECT_EQ(aPlant->y, aBoard.GridToPixelY(3, 2));
 	Coin* aCoin = aBoard.AddCoin(150, 60, COIN_GOLD_DOLLAR, MOTION_FROM_PLANT);
 	ASSERT_NE(aCoin, nullptr);
-	EXPECT_EQ(aCoin->posX, 150.0f);
+	// A gold coin lies 10 px left of the point it is given, where its animation sits.
+	EXPECT_EQ(aCoin->posX, 140.0f);
 	EXPECT_EQ(aCoin->coinType, COIN_GOLD_DOLLAR);
 	EXPECT_EQ(aCoin->coinMotion, MOTION_FROM_PLANT);
 	Projectile* aShot = aBoard.AddProjectile(90, 120, 305123, 4, PROJECTILE_MELON);
