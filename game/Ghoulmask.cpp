@@ -1,4 +1,5 @@
-// The part layout tables of the avatar heads, one row per item of each page, and their lookup.
+// The part layout tables of the avatar heads, one row per item of each page, and their lookup;
+// the avatar palette.
 #include "game/Ghoulmask.h"
 
 #include <cstddef>
@@ -144,6 +145,66 @@ template <size_t N> const GhoulmaskLayout* Row(const GhoulmaskLayout (&theTable)
 }
 
 } // namespace
+
+constexpr Vorla::Color gGhoulmaskColors[NUM_GHOULMASK_COLORS] = {
+	{ 134, 147, 122, 255 }, // 0
+	{ 79, 135, 94, 255 }, // 1
+	{ 127, 135, 94, 255 }, // 2
+	{ 120, 130, 50, 255 }, // 3
+	{ 156, 163, 105, 255 }, // 4
+	{ 96, 151, 11, 255 }, // 5
+	{ 147, 184, 77, 255 }, // 6
+	{ 82, 143, 54, 255 }, // 7
+	{ 121, 168, 99, 255 }, // 8
+	{ 65, 156, 74, 255 }, // 9
+	{ 107, 178, 114, 255 }, // 10
+	{ 104, 121, 90, 255 }, // 11
+	{ 151, 33, 33, 255 }, // 12
+	{ 199, 53, 53, 255 }, // 13
+	{ 220, 112, 47, 255 }, // 14
+	{ 251, 251, 172, 255 }, // 15
+	{ 240, 210, 87, 255 }, // 16
+	{ 165, 126, 65, 255 }, // 17
+	{ 106, 72, 32, 255 }, // 18
+	{ 72, 35, 5, 255 }, // 19
+	{ 50, 56, 61, 255 }, // 20
+	{ 0, 0, 10, 255 }, // 21
+	{ 197, 239, 239, 255 }, // 22
+	{ 63, 109, 242, 255 }, // 23
+	{ 13, 202, 151, 255 }, // 24
+	{ 158, 183, 19, 255 }, // 25
+	{ 30, 210, 64, 255 }, // 26
+	{ 225, 65, 230, 255 }, // 27
+	{ 128, 47, 204, 255 }, // 28
+	{ 255, 255, 255, 255 }, // 29
+	{ 238, 19, 24, 255 }, // 30
+	{ 247, 89, 215, 255 }, // 31
+	{ 239, 198, 253, 255 }, // 32
+	{ 160, 56, 241, 255 }, // 33
+	{ 86, 74, 241, 255 }, // 34
+	{ 74, 160, 241, 255 }, // 35
+	{ 199, 244, 251, 255 }, // 36
+	{ 49, 238, 237, 255 }, // 37
+	{ 16, 194, 66, 255 }, // 38
+	{ 112, 192, 33, 255 }, // 39
+	{ 16, 145, 52, 255 }, // 40
+	{ 248, 247, 41, 255 }, // 41
+	{ 227, 180, 20, 255 }, // 42
+	{ 241, 115, 25, 255 }, // 43
+	{ 248, 247, 175, 255 }, // 44
+	{ 103, 85, 54, 255 }, // 45
+	{ 159, 17, 20, 255 }, // 46
+	{ 255, 255, 255, 255 }, // 47
+};
+
+Vorla::Color GetGhoulmaskColor(int theIndex)
+{
+	if (theIndex < 0)
+		return Vorla::Color(255, 255, 255, 255);
+	if (theIndex >= NUM_GHOULMASK_COLORS)
+		return gGhoulmaskColors[NUM_GHOULMASK_COLORS - 1];
+	return gGhoulmaskColors[theIndex];
+}
 
 const GhoulmaskLayout* GetPartLayout(GhoulmaskPage thePage, int theItem)
 {

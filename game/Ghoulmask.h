@@ -2,6 +2,8 @@
 // the placement and layer of every part, and the 72-byte record in which the player profile
 // keeps one saved head. Drawing and the creator's record rules live with the creator screen.
 #pragma once
+#include "framework/Color.h"
+
 #include <cstdint>
 
 enum GhoulmaskPage : int32_t
@@ -46,6 +48,14 @@ extern const GhoulmaskLayout gHatsLayout[14];
 // so 16 and 17 share a row and numbers reach 24. Callers place a part without a row at the
 // origin with layer 0.
 const GhoulmaskLayout* GetPartLayout(GhoulmaskPage thePage, int theItem);
+
+// The avatar palette: 0-11 skin, 12-29 hair and facial hair, 30-47 the other parts and the
+// backdrop; entries 29 and 47 are white. Every alpha is 255.
+constexpr int NUM_GHOULMASK_COLORS = 48;
+extern const Vorla::Color gGhoulmaskColors[NUM_GHOULMASK_COLORS];
+// The palette entry of a stored colour index: white below 0 (no colour chosen), entry 47 (white)
+// above 47.
+Vorla::Color GetGhoulmaskColor(int theIndex);
 
 // One saved head: eighteen signed 32-bit fields, stored little-endian in this order. Items are
 // -1 when the part is absent; colours -1 when none was chosen.

@@ -53,12 +53,6 @@ const RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
 	{ REDEYED_GARGANTUAR, ReanimationType::Ririra_gargantuar, 10, 48, 15, 6000, "REDEYED_GARGANTUAR" },
 };
 
-const RiriraType gBossRiriraList[NUM_BOSS_RIRIRAS] = {
-	CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, FOOTBALL_RIRIRA, POLE_VAULTING_RIRIRA,
-	JACK_IN_THE_BOX_RIRIRA, LADDER_RIRIRA, ZOMBONI, CATAPULT_RIRIRA,
-	POGO_RIRIRA, NEWSPAPER_RIRIRA, SCREEN_DOOR_RIRIRA, GARGANTUAR,
-};
-
 namespace
 {
 // The row of a kind that is not in the table (wave tables and saved levels come from files).

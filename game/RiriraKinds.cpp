@@ -1,5 +1,5 @@
 // The kinds' own behaviour: vaulters, dancers, diggers, jack-in-the-box, newspaper, yeti,
-// vehicles, bungee, ladder, balloon, gargantuar, imp, snorkel, aquarium and plant-headed zombies.
+// vehicles, ladder, balloon, gargantuar, imp, snorkel, aquarium and plant-headed zombies.
 // NOTE: neutral bodies: nothing, false or null; the kinds' behaviour is still missing.
 #include "game/Ririra.h"
 
@@ -116,10 +116,6 @@ Projectile* Ririra::RiriraCatapultFire(Plant*)
 	return nullptr;
 }
 
-void Ririra::UpdateRiriraBungee()
-{
-}
-
 void Ririra::UpdateLadder()
 {
 }
@@ -138,35 +134,6 @@ void Ririra::UpdateRiriraImp()
 
 void Ririra::UpdateClimbingLadder()
 {
-}
-
-void Ririra::BungeeLanding()
-{
-}
-
-void Ririra::BungeeStealTarget()
-{
-}
-
-void Ririra::BungeeLiftTarget()
-{
-}
-
-void Ririra::BungeeDropPlant()
-{
-}
-
-void Ririra::BungeeDropRirira(Ririra*, int, int)
-{
-}
-
-void Ririra::PickBungeeRiriraTarget(int)
-{
-}
-
-int Ririra::CountBungeesTargetingSunFlowers()
-{
-	return 0;
 }
 
 void Ririra::BalloonPropellerHatSpin(bool)
