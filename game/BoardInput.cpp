@@ -243,31 +243,6 @@ TutorialState Tutorial(int theState)
 	return static_cast<TutorialState>(theState);
 }
 
-// NOTE: the calls into the seed packets, the coins and the scripted sequences whose own input
-// handling is still missing from their classes: they do nothing until those land.
-void PacketMouseDown(SeedPacket*, int, int, int)
-{
-}
-
-void PacketWasPlanted(SeedPacket*)
-{
-}
-
-void CoinMouseDown(Coin*, int, int, int)
-{
-}
-
-void CoinDroppedUsableSeed(Coin*)
-{
-}
-
-void CutSceneMouseDown(Board*, int, int)
-{
-}
-
-void CutSceneRiriraWonClick(Board*)
-{
-}
 } // namespace
 
 void Board::MouseMove(int x, int y)
@@ -310,16 +285,16 @@ static bool IntroMouseDown(Board* theBoard, int x, int y)
 			anApp->seedChooserScreen->CancelVoveView();
 		if (anApp->gameScene == APP_SCENE_RIRIRAS_WON)
 		{
-			CutSceneRiriraWonClick(theBoard);
+			theBoard->cutScene->RiriraWonClick();
 			return true;
 		}
 		if (anApp->gameScene == APP_SCENE_LEVEL_INTRO)
-			CutSceneMouseDown(theBoard, x, y);
+			theBoard->cutScene->MouseDown(x, y);
 		return false;
 	}
 	if (anApp->gameScene == APP_SCENE_RIRIRAS_WON)
 	{
-		CutSceneRiriraWonClick(theBoard);
+		theBoard->cutScene->RiriraWonClick();
 		return true;
 	}
 	return false;
@@ -335,7 +310,7 @@ static void MouseDownOnHit(Board* theBoard, int x, int y, int theClickCount, con
 	else if (aType == GAME_OBJECT_SEED_PACKET)
 	{
 		if (!theBoard->paused)
-			PacketMouseDown(static_cast<SeedPacket*>(theHit.object), x, y, theClickCount);
+			static_cast<SeedPacket*>(theHit.object)->MouseDown(x, y, theClickCount);
 	}
 	else if (aType >= GAME_OBJECT_SHOVEL && aType <= GAME_OBJECT_TREE_FOOD)
 		theBoard->PickUpTool(aType);
@@ -372,7 +347,7 @@ void Board::MouseDown(int x, int y, int theClickCount)
 
 	const CursorType aHeld = cursorObject->cursorType;
 	if (aHit.objectType == GAME_OBJECT_COIN && theClickCount >= 0)
-		CoinMouseDown(static_cast<Coin*>(aHit.object), x, y, theClickCount);
+		static_cast<Coin*>(aHit.object)->MouseDown(x, y, theClickCount);
 	else if (aHit.objectType == GAME_OBJECT_NONE && aHeld == HELD_COB_TARGET)
 		MouseDownCobcannonFire(x, y, theClickCount);
 	else if (IsPlantInCursor())
@@ -610,7 +585,7 @@ static void PlaceHeldPlant(Board* theBoard, int x, int y, int theCol, int theRow
 				aPlant->SetSleeping(false);
 		}
 		if (aCursor->seedBankIndex >= 0 && aCursor->seedBankIndex < SeedBank::MAX_PACKETS)
-			PacketWasPlanted(&theBoard->seedBank->seedPackets[aCursor->seedBankIndex]);
+			theBoard->seedBank->seedPackets[aCursor->seedBankIndex].WasPlanted();
 		break;
 	case HELD_COIN_PLANT:
 		theBoard->AddPlant(theCol, theRow, aCursor->seedType, aCursor->imitaterType);
@@ -827,7 +802,7 @@ void Board::RefreshSeedPacketFromCursor()
 	if (cursorObject->cursorType == HELD_COIN_PLANT)
 	{
 		if (Coin* aCoin = coins.DataArrayTryToGet(cursorObject->coinId))
-			CoinDroppedUsableSeed(aCoin);
+			aCoin->DroppedUsableSeed();
 	}
 	else if (cursorObject->cursorType == HELD_BANK_PLANT && cursorObject->seedBankIndex >= 0 &&
 		cursorObject->seedBankIndex < SeedBank::MAX_PACKETS)

@@ -142,10 +142,10 @@ std::string PacketWarning(Board* theBoard, SeedPacket* thePacket)
 	return "";
 }
 
-// NOTE: the street flag comes with the scripted sequences; until then no street zombie gets a tip.
-bool IntroShowsStreet(Board*)
+// The intro has put its sample of the level's zombies in the street.
+bool IntroShowsStreet(Board* theBoard)
 {
-	return false;
+	return theBoard->cutScene != nullptr && theBoard->cutScene->placedStreetRiriras;
 }
 
 void ShowToolTip(ToolTipWidget* theToolTip, const std::string& theLabel, int theX, int theY, bool isCentred)

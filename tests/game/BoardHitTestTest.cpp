@@ -258,5 +258,45 @@ TEST_F(BoardHitTestTest, TheGoldenCanReachesTopPlantsInItsBox)
 	EXPECT_FALSE(B().IsPlantInGoldWateringCanRange(aCenterX, aCenterY, &aPea));
 }
 
+TEST_F(BoardHitTestTest, APacketIsHitOnlyWhileNothingIsHeld)
+{
+	StartBoard();
+	LayOutBank();
+	SeedPacket& aPacket = Packet(1, PEASHOOTER);
+	MouseOverPacket(1);
+	const int x = WM().mLastMouseX;
+	const int y = WM().mLastMouseY;
+	HitResult aHit = HitAt(x, y);
+	EXPECT_EQ(aHit.objectType, GAME_OBJECT_SEED_PACKET);
+	EXPECT_EQ(aHit.object, &aPacket);
+	Hold(HELD_HAMMER);
+	EXPECT_EQ(HitAt(x, y).object, &aPacket);
+	HoldPacketPlant(SUNFLOWER, 0);
+	EXPECT_EQ(HitAt(x, y).objectType, GAME_OBJECT_NONE);
+	Hold(HELD_SHOVEL);
+	EXPECT_EQ(HitAt(x, y).objectType, GAME_OBJECT_NONE);
+}
+
+TEST_F(BoardHitTestTest, OfOverlappingCoinsTheOneOnTopIsHit)
+{
+	StartBoard();
+	Coin& aFirst = CoinAt(300, 300, COIN_SILVER_DOLLAR);
+	Coin& aSecond = CoinAt(300, 300, COIN_SILVER_DOLLAR);
+	const int x = static_cast<int>(aFirst.posX) + 5;
+	const int y = static_cast<int>(aFirst.posY) + 5;
+	aFirst.renderOrder = 500;
+	aSecond.renderOrder = 400;
+	EXPECT_EQ(HitAt(x, y).object, &aFirst);
+	EXPECT_EQ(HitAt(x, y).objectType, GAME_OBJECT_COIN);
+	// On a tie the later slot wins.
+	aSecond.renderOrder = 500;
+	EXPECT_EQ(HitAt(x, y).object, &aSecond);
+	// Only with nothing or the hammer held.
+	Hold(HELD_SHOVEL);
+	EXPECT_NE(HitAt(x, y).objectType, GAME_OBJECT_COIN);
+	Hold(HELD_HAMMER);
+	EXPECT_EQ(HitAt(x, y).objectType, GAME_OBJECT_COIN);
+}
+
 } // namespace
 } // namespace TarvonTest

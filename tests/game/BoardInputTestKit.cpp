@@ -8,6 +8,7 @@
 #include "game/GridItem.h"
 #include "game/MessageWidget.h"
 #include "game/Plant.h"
+#include "game/Resources.h"
 #include "game/SeedPacket.h"
 
 #include "effects/TarvStringFile.h"
@@ -132,6 +133,24 @@ SeedPacket& BoardInputTest::Packet(int theIndex, SeedType theSeed)
 	aPacket.active = true;
 	aPacket.refreshing = false;
 	return aPacket;
+}
+
+void BoardInputTest::LayOutBank()
+{
+	SizeImage(&Vorla::IMAGE_SEEDBANK, 522, 87);
+	SeedBank* aBank = B().seedBank;
+	aBank->x = 0;
+	aBank->y = 0;
+	aBank->UpdateWidth();
+	for (SeedPacket& aPacket : aBank->seedPackets)
+		aPacket.y = 8;
+}
+
+void BoardInputTest::MouseOverPacket(int theIndex)
+{
+	SeedBank* aBank = B().seedBank;
+	const SeedPacket& aPacket = aBank->seedPackets[theIndex];
+	MouseAt(aBank->x + aPacket.x + aPacket.width / 2, aBank->y + aPacket.y + aPacket.height / 2);
 }
 
 int BoardInputTest::Foleys(FoleyType theFoley)

@@ -40,6 +40,10 @@ protected:
 	Coin& CoinAt(int theX, int theY, CoinType theType);
 	// Bank slot theIndex holds a ready packet of that seed.
 	SeedPacket& Packet(int theIndex, SeedType theSeed);
+	// Lays the seed bank out at the top left, its packets at their places.
+	void LayOutBank();
+	// Moves the mouse over the middle of bank slot theIndex.
+	void MouseOverPacket(int theIndex);
 	// How many sounds of that kind of variation were played.
 	int Foleys(FoleyType theFoley);
 	int Samples(int64_t theSound) { return A().Count(SampleEntry(theSound)); }

@@ -97,5 +97,67 @@ TEST_F(BoardMouseTest, TheGoldenCanHighlightsEveryTopPlantInReachAndItsPot)
 	EXPECT_FALSE(aFar.highlighted);
 }
 
+TEST_F(BoardMouseTest, APacketsTipNamesThePlantAndWarnsWhatStopsIt)
+{
+	struct Case
+	{
+		const char* name;
+		int mode;
+		SeedType seed;
+		int sun;
+		bool recharging;
+		const char* label;
+		const char* warning;
+	};
+	const Case kCases[] = {
+		{ "affordable", GAME_MODE_ADVENTURE, SUNFLOWER, 50, false, "[SUNFLOWER]", nullptr },
+		{ "short of sun", GAME_MODE_ADVENTURE, SUNFLOWER, 40, false, "[SUNFLOWER]", "[NOT_ENOUGH_SUN]" },
+		{ "short of sun on a belt", GAME_MODE_LITTLE_TROUBLE, SUNFLOWER, 40, false, "[SUNFLOWER]", nullptr },
+		{ "recharging", GAME_MODE_ADVENTURE, PEASHOOTER, 500, true, "[PEASHOOTER]", "[WAITING_FOR_SEED]" },
+		{ "an upgrade without its base", GAME_MODE_ADVENTURE, GATLING_PEA, 1000, false, "[GATLING_PEA]",
+			"[REQUIRES_REPEATER]" },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		StartBoard(aCase.mode);
+		LayOutBank();
+		SeedPacket& aPacket = Packet(2, aCase.seed);
+		if (aCase.recharging)
+		{
+			aPacket.active = false;
+			aPacket.refreshing = true;
+		}
+		B().sunMoney = aCase.sun;
+		MouseOverPacket(2);
+		B().UpdateMousePosition();
+		ToolTipWidget* aTip = B().toolTip;
+		ASSERT_TRUE(aTip->visible);
+		EXPECT_EQ(aTip->label, Text(aCase.label));
+		EXPECT_EQ(aTip->warningText, aCase.warning != nullptr ? Text(aCase.warning) : "");
+		EXPECT_FALSE(aTip->center);
+		EXPECT_EQ(aTip->x, B().seedBank->x + aPacket.x + (50 - aTip->width) / 2);
+		EXPECT_EQ(aTip->y, B().seedBank->y + aPacket.y + 70);
+	}
+}
+
+TEST_F(BoardMouseTest, AHeldTallNutHighlightsTheTallNutItWouldMend)
+{
+	StartBoard();
+	// The plant-repair item lets a nut be mended.
+	A().playerInfo->purchases[29] = 1;
+	Plant& aNut = PlantAt(2, 2, TALL_NUT);
+	aNut.health = aNut.maxHealth / 3;
+	HoldPacketPlant(TALL_NUT);
+	MouseAt(aNut.x + 40, aNut.y + 40);
+	ASSERT_EQ(B().CanPlantAt(2, 2, TALL_NUT), PLANTING_OK);
+	B().UpdateMousePosition();
+	EXPECT_TRUE(aNut.highlighted);
+	// A wall-nut does not mend a tall-nut.
+	HoldPacketPlant(WALL_NUT);
+	B().UpdateMousePosition();
+	EXPECT_FALSE(aNut.highlighted);
+}
+
 } // namespace
 } // namespace TarvonTest

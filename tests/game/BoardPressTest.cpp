@@ -344,5 +344,19 @@ TEST_F(BoardPressTest, TheSystemCursorStaysWhileADialogIsOpen)
 	EXPECT_EQ(A().mCursorNum, Vorla::CURSOR_WAIT);
 }
 
+TEST_F(BoardPressTest, APacketThatCanBePickedShowsTheHand)
+{
+	StartBoard();
+	LayOutBank();
+	SeedPacket& aPacket = Packet(0, PEASHOOTER);
+	B().sunMoney = 500;
+	MouseOverPacket(0);
+	B().UpdateCursor();
+	EXPECT_EQ(A().mCursorNum, Vorla::CURSOR_HAND);
+	aPacket.active = false;
+	B().UpdateCursor();
+	EXPECT_EQ(A().mCursorNum, Vorla::CURSOR_POINTER);
+}
+
 } // namespace
 } // namespace TarvonTest
