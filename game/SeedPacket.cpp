@@ -279,6 +279,34 @@ void SeedPacket::WasPlanted()
 	refreshTime = Plant::GetRefreshTime(packetType, imitaterType);
 }
 
+// A packet that cannot be taken now buzzes and says why; true when it was refused.
+bool SeedPacket::RefusePick()
+{
+	if (!active)
+	{
+		app->PlaySample(Vorla::SOUND_BUZZER);
+		FirstLevelAdvice(board, "[ADVICE_SEED_REFRESH]", 3);
+		return true;
+	}
+	if (!board->HasConveyorBeltSeedBank() && !board->CanTakeSunMoney(board->GetCurrentPlantCost(packetType, imitaterType)))
+	{
+		app->PlaySample(Vorla::SOUND_BUZZER);
+		board->outOfSunFlashCounter = kOutOfSunFlashTicks;
+		FirstLevelAdvice(board, "[ADVICE_CANT_AFFORD_PLANT]", 4);
+		return true;
+	}
+	const SeedType aJudged = EffectiveSeed(packetType, imitaterType);
+	if (board->PlantingRequirementsMet(aJudged))
+		return false;
+	app->PlaySample(Vorla::SOUND_BUZZER);
+	for (const UpgradeAdvice& anAdvice : kUpgradeAdvice)
+	{
+		if (anAdvice.seedType == aJudged)
+			board->DisplayAdvice(anAdvice.text, MESSAGE_STYLE_HINT_LONG, static_cast<AdviceType>(anAdvice.advice));
+	}
+	return true;
+}
+
 void SeedPacket::MouseDown(int, int, int)
 {
 	if (board == nullptr || board->paused || app->gameScene != APP_SCENE_PLAYING || packetType == SEED_NONE)
@@ -291,33 +319,8 @@ void SeedPacket::MouseDown(int, int, int)
 			board->challenge->slotMachineRollCount = std::min(board->challenge->slotMachineRollCount, 2);
 		return;
 	}
-	const SeedType aJudged = EffectiveSeed(packetType, imitaterType);
-	if (!app->freePlanting)
-	{
-		if (!active)
-		{
-			app->PlaySample(Vorla::SOUND_BUZZER);
-			FirstLevelAdvice(board, "[ADVICE_SEED_REFRESH]", 3);
-			return;
-		}
-		if (!board->HasConveyorBeltSeedBank() && !board->CanTakeSunMoney(board->GetCurrentPlantCost(packetType, imitaterType)))
-		{
-			app->PlaySample(Vorla::SOUND_BUZZER);
-			board->outOfSunFlashCounter = kOutOfSunFlashTicks;
-			FirstLevelAdvice(board, "[ADVICE_CANT_AFFORD_PLANT]", 4);
-			return;
-		}
-		if (!board->PlantingRequirementsMet(aJudged))
-		{
-			app->PlaySample(Vorla::SOUND_BUZZER);
-			for (const UpgradeAdvice& anAdvice : kUpgradeAdvice)
-			{
-				if (anAdvice.seedType == aJudged)
-					board->DisplayAdvice(anAdvice.text, MESSAGE_STYLE_HINT_LONG, static_cast<AdviceType>(anAdvice.advice));
-			}
-			return;
-		}
-	}
+	if (!app->freePlanting && RefusePick())
+		return;
 	board->ClearAdvice(static_cast<AdviceType>(4));
 	for (int anAdvice = 32; anAdvice <= 39; anAdvice++)
 		board->ClearAdvice(static_cast<AdviceType>(anAdvice));
@@ -453,9 +456,7 @@ void SeedBank::DrawSunCount(Vorla::Graphics* g)
 
 void SeedBank::Draw(Vorla::Graphics* g)
 {
-	// NOTE: the level intro's preloading point is still missing from the scripted sequences; until
-	// it comes the bank is drawn through the whole intro.
-	if (board == nullptr)
+	if (board == nullptr || (board->cutScene != nullptr && board->cutScene->IsBeforePreloading()))
 		return;
 	Vorla::Graphics aFrame(*g);
 	if (app->gameScene != APP_SCENE_PLAYING)

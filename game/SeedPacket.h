@@ -57,6 +57,7 @@ public:
 
 private:
 	void UpdateSlotMachine();
+	bool RefusePick();
 	// The first recharge of a packet set at the start of a level; 0 none.
 	int FirstRefreshTime() const;
 	int PacketGreyLevel(float& theRechargeFraction);

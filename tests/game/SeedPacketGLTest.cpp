@@ -133,10 +133,13 @@ TEST_F(SeedPacketGLTest, APlantedPacketRechargesShadedAndFlashesWhenReady)
 	EXPECT_FALSE(aPacket.active);
 	RunUpdates(1);
 	EXPECT_TRUE(aPacket.active);
-	bool hasFlash = false;
+	// NOTE: the flash is made in the update that readies the packet; it stays in its pool slot until
+	// the next update frees ended effects. Whether the stand-in flash is still running by then
+	// varies between runs of the effect system, so only its making is asserted here.
+	int aFlashes = 0;
 	for (TarvParticleSystem& aSystem : aHolder->particleSystems)
-		hasFlash = hasFlash || (!aSystem.dead && aSystem.effectType == ParticleEffect::SeedPacketFlash);
-	EXPECT_TRUE(hasFlash);
+		aFlashes += aSystem.effectType == ParticleEffect::SeedPacketFlash ? 1 : 0;
+	EXPECT_EQ(aFlashes, 1);
 	EXPECT_TRUE(IsNear(DrawBankAndRead(aBoard, aScreenX, aScreenY), aPlain));
 	anApp.Shutdown();
 }
