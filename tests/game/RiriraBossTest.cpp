@@ -561,7 +561,9 @@ TEST_F(RiriraBossTest, TheBallRollsLeftCrushingItsRowButSpikesAndIsGoneBelowMinu
 		anUpdates++;
 	}
 	EXPECT_EQ(aBoss.bossFireballReanimId, 0u);
-	EXPECT_LT(aLastX, -178.0f);
+	// The last place it was seen is within one step of the edge.
+	EXPECT_GE(aLastX, -180.0f);
+	EXPECT_LT(aLastX, -170.0f);
 	EXPECT_TRUE(aPea.squished);
 	EXPECT_FALSE(aSpike.squished);
 	EXPECT_FALSE(anOtherRow.squished);

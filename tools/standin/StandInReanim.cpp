@@ -90,9 +90,18 @@ void AddGround(std::string& theText, ReanimationType theType, int theFrames)
 	theText += "</track>\n";
 }
 
+std::string PartPlacement(const StandInReanimPart& thePart, int theIndex)
+{
+	for (const StandInReanimPartPlace& aPlace : StandInReanimPartPlaces())
+		if (aPlace.mType == thePart.mType && std::string_view(aPlace.mTrack) == thePart.mTrack)
+			return "<x>" + std::to_string(aPlace.mX) + "</x><y>" + std::to_string(aPlace.mY) + "</y>";
+	return PartPlacement(theIndex);
+}
+
 void AddPart(std::string& theText, const StandInReanimPart& thePart, int theIndex, int theFrames)
 {
-	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n<t>" + PartPlacement(theIndex) + "<f>0</f>";
+	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n<t>" + PartPlacement(thePart, theIndex) +
+		"<f>0</f>";
 	if (thePart.mImage != nullptr)
 		theText += "<i>IMAGE_REANIM_" + ImageStem(thePart.mType, thePart.mImage) + "</i>";
 	if (thePart.mFont != nullptr)

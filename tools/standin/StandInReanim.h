@@ -54,10 +54,21 @@ struct StandInReanimImageShape
 	int mCols;
 };
 
+// A part placed at a point of its own instead of on the small grid, for tracks whose position
+// the game reads: a pea shooter's stem carries its head, where its peas start.
+struct StandInReanimPartPlace
+{
+	ReanimationType mType;
+	const char* mTrack;
+	int mX;
+	int mY;
+};
+
 std::span<const StandInReanim> StandInReanims();
 std::span<const StandInReanimLayer> StandInReanimLayers();
 std::span<const StandInReanimPart> StandInReanimParts();
 std::span<const StandInReanimImageShape> StandInReanimImageShapes();
+std::span<const StandInReanimPartPlace> StandInReanimPartPlaces();
 
 // The base name of a type ("PeaShooter"), from the game's type list.
 const char* ReanimName(ReanimationType theType);

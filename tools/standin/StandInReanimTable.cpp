@@ -332,9 +332,9 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::GloomShroom, "anim_sleep", 10, 0 },
 	{ RT::GloomShroom, "anim_shooting", 10, 0 },
 	{ RT::Ririra_boss_iceball, "anim_form", 10, 0 },
-	{ RT::Ririra_boss_iceball, "anim_role", 10, 60 },
+	{ RT::Ririra_boss_iceball, "anim_role", 10, 200 },
 	{ RT::Ririra_boss_fireball, "anim_form", 10, 0 },
-	{ RT::Ririra_boss_fireball, "anim_role", 10, 60 },
+	{ RT::Ririra_boss_fireball, "anim_role", 10, 200 },
 	{ RT::CobCannon, "anim_idle", 15, 0 },
 	{ RT::CobCannon, "anim_unarmed_idle", 10, 0 },
 	{ RT::CobCannon, "anim_charge", 10, 0 },
@@ -1170,6 +1170,16 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	{ RT::Z, "Z", 30, 30, 2 },
 };
 
+// The shooters' heads sit as high above their plant as a pea flies above its shadow: a pea
+// starting 33 pixels higher would pass over every zombie.
+constexpr StandInReanimPartPlace kPartPlaces[] = {
+	{ RT::PeaShooterSingle, "anim_stem", 0, 37 },
+	{ RT::PeaShooter, "anim_stem", 0, 37 },
+	{ RT::SnowPea, "anim_stem", 0, 37 },
+	{ RT::GatlingPea, "anim_stem", 0, 37 },
+	{ RT::FirePea, "anim_stem", 0, 37 },
+};
+
 } // namespace
 
 std::span<const StandInReanim> StandInReanims()
@@ -1190,6 +1200,11 @@ std::span<const StandInReanimPart> StandInReanimParts()
 std::span<const StandInReanimImageShape> StandInReanimImageShapes()
 {
 	return kImageShapes;
+}
+
+std::span<const StandInReanimPartPlace> StandInReanimPartPlaces()
+{
+	return kPartPlaces;
 }
 
 } // namespace TarvonStandIn
