@@ -127,7 +127,7 @@ void Board::SetSuperMowerMode(bool theEnableSuperMower)
 	app->superMowerMode = theEnableSuperMower;
 	superMowerMode = theEnableSuperMower;
 	app->PlayFoley(FOLEY_ZAMBONI);
-	// NOTE: least form; the mowers switch their look once the mower's own switch lands.
+	BoardUpdatePool(voveMowers, [=](VoveMower& theMower) { theMower.EnableSuperMower(theEnableSuperMower); });
 }
 
 void Board::SetSpaceAgeMode(bool theEnableSpaceAge)

@@ -79,7 +79,7 @@ TEST_F(BoardKeyCharTest, WithoutTheDebugModeOnlyTheShortcutsAct)
 	EXPECT_EQ(aBoard.cursorObject->cursorType, HELD_BANK_PLANT);
 }
 
-TEST_F(BoardKeyCharTest, DISABLED_ADigitPicksItsSlotAndGivesItBackWhenPressedAgain)
+TEST_F(BoardKeyCharTest, ADigitPicksItsSlotAndGivesItBackWhenPressedAgain)
 {
 	A().mDebugKeysEnabled = true;
 	Board& aBoard = Banked(6);
@@ -106,7 +106,7 @@ TEST_F(BoardKeyCharTest, DISABLED_ADigitPicksItsSlotAndGivesItBackWhenPressedAga
 	EXPECT_TRUE(gSlowMo);
 }
 
-TEST_F(BoardKeyCharTest, DISABLED_TheQuoteTakesTheShovelAndDropsItAgain)
+TEST_F(BoardKeyCharTest, TheQuoteTakesTheShovelAndDropsItAgain)
 {
 	A().mDebugKeysEnabled = false;
 	Board& aBoard = Banked(2);
@@ -136,7 +136,7 @@ struct KeyCase
 	StageBackground mBackground = BACKGROUND_DAY;
 };
 
-TEST_F(BoardKeyCharTest, DISABLED_DeveloperKeysActByStep)
+TEST_F(BoardKeyCharTest, DeveloperKeysActByStep)
 {
 	const KeyCase kCases[] = {
 		{"'-' takes 100 sun, not below 0", GAME_MODE_ADVENTURE, '-', [](Board& b) { b.sunMoney = 50; },

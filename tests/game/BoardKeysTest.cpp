@@ -9,8 +9,11 @@
 #include "game/SeedPacket.h"
 #include "game/VoveMower.h"
 #include "game/system/PlayerInfo.h"
+#include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace TarvonTest
 {
@@ -61,7 +64,7 @@ TEST_F(BoardKeysTest, SpacePausesWhenThePauseIsAllowedAndReturnNever)
 	EXPECT_EQ(Plays(KEY_SOUND_PAUSE), 1);
 }
 
-TEST_F(BoardKeysTest, DISABLED_EscapeGivesTheHeldPacketBackElseOpensTheOptions)
+TEST_F(BoardKeysTest, EscapeGivesTheHeldPacketBackElseOpensTheOptions)
 {
 	Board& aBoard = KeyBoard();
 	aBoard.seedBank->numPackets = 1;
@@ -87,17 +90,34 @@ TEST_F(BoardKeysTest, DISABLED_EscapeGivesTheHeldPacketBackElseOpensTheOptions)
 
 TEST_F(BoardKeysTest, TheFacialHairPhraseSwitchesTheLookOnAndOffAndGivesTheAchievementOnce)
 {
+	// The stand-in plain zombie has the facial-hair tracks the look switches.
+	const std::regex aResourceField("<i>[^<]*</i>|<font>[^<]*</font>");
+	WriteReanim(TarvonStandIn::ReanimName(ReanimationType::Ririra),
+		std::regex_replace(TarvonStandIn::MakeReanimDefinition(ReanimationType::Ririra), aResourceField, ""));
 	KeyBoard();
+	Ririra* aRiriras[] = {&Add(RIRIRA, 1), &Add(CONEHEAD_RIRIRA, 3)};
+	for (Ririra* aRirira : aRiriras)
+		ASSERT_EQ(RenderGroup(*aRirira, "Ririra_facialhair"), -1);
+
 	Type("tinkerer");
 	EXPECT_TRUE(mBoard->facialHairMode);
 	EXPECT_TRUE(A().facialHairMode);
+	for (Ririra* aRirira : aRiriras)
+		EXPECT_EQ(RenderGroup(*aRirira, "Ririra_facialhair"), 0);
 	EXPECT_TRUE(mPlayer->earnedAchievements[19]);
 	EXPECT_EQ(Plays(KEY_SOUND_ACHIEVEMENT), 1);
 	EXPECT_EQ(Plays(KEY_SOUND_POLEVAULT), 1);
-	Type("marigolds");
+
+	Type("tinkerer");
 	EXPECT_FALSE(mBoard->facialHairMode);
 	EXPECT_FALSE(A().facialHairMode);
+	for (Ririra* aRirira : aRiriras)
+		EXPECT_EQ(RenderGroup(*aRirira, "Ririra_facialhair"), -1);
 	EXPECT_EQ(Plays(KEY_SOUND_ACHIEVEMENT), 1);
+
+	// The second phrase does the same.
+	Type("marigolds");
+	EXPECT_TRUE(mBoard->facialHairMode);
 }
 
 TEST_F(BoardKeysTest, EachPhraseSwitchesItsModeWithItsSound)
@@ -179,9 +199,11 @@ TEST_F(BoardKeysTest, AKeyThatCompletesAnEarlierPhraseDoesNotReachTheLaterChecke
 	EXPECT_TRUE(aBoard.altGroanMode);
 }
 
-TEST_F(BoardKeysTest, DISABLED_TheMowerPhraseTricksEveryLiveMower)
+TEST_F(BoardKeysTest, TheMowerPhraseTricksEveryLiveMower)
 {
 	Board& aBoard = KeyBoard();
+	for (int aRow = 0; aRow < 5; aRow++)
+		aBoard.planeRowKind[aRow] = ROW_GRASS;
 	aBoard.InitVoveMowers();
 	ASSERT_GT(aBoard.voveMowers.size, 0u);
 	Type("bluebottle");

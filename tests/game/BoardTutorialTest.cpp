@@ -260,7 +260,7 @@ std::vector<StepCase> StepCases()
 	return aCases;
 }
 
-TEST_F(BoardTutorialTest, DISABLED_EveryStepPerformsItsEntryAction)
+TEST_F(BoardTutorialTest, EveryStepPerformsItsEntryAction)
 {
 	for (const StepCase& aCase : StepCases())
 	{
@@ -312,7 +312,7 @@ TEST_F(BoardTutorialTest, DISABLED_EveryStepPerformsItsEntryAction)
 	}
 }
 
-TEST_F(BoardTutorialTest, DISABLED_LevelOneAsksForThePeashooterWhenItsTimerRunsOut)
+TEST_F(BoardTutorialTest, LevelOneAsksForThePeashooterWhenItsTimerRunsOut)
 {
 	Board& aBoard = Level(1);
 	aBoard.tutorialState = static_cast<TutorialState>(1);
@@ -389,7 +389,7 @@ TEST_F(BoardTutorialTest, TheFifthSunflowerHintIsAdvice60AndShowsOnce)
 	}
 }
 
-TEST_F(BoardTutorialTest, DISABLED_TheSunflowerReminderComesOncePerProfileOnTheLaterFirstLevels)
+TEST_F(BoardTutorialTest, TheSunflowerReminderComesOncePerProfileOnTheLaterFirstLevels)
 {
 	auto aReady = [this](int theLevel) -> Board&
 	{
@@ -398,6 +398,8 @@ TEST_F(BoardTutorialTest, DISABLED_TheSunflowerReminderComesOncePerProfileOnTheL
 		return aBoard;
 	};
 	Board& aFirst = aReady(3);
+	for (int i = 0; i < 2; i++)
+		aFirst.plants.DataArrayAlloc()->seedType = SUNFLOWER;
 	aFirst.UpdateTutorial();
 	ExpectLabel(aFirst, "[ADVICE_PLANT_SUNFLOWER4]", MESSAGE_STYLE_TUTORIAL_LATER_STAY);
 	EXPECT_EQ(aFirst.helpIndex, ADVICE_NONE);
@@ -426,12 +428,14 @@ TEST_F(BoardTutorialTest, TheSunflowerReminderNeedsEveryCondition)
 		int mState;
 		bool mFinished;
 		bool mPacketReady;
+		int mSunflowers = 0;
 	} kCases[] = {
 		{"level 5", 5, 5, 0, false, true},
 		{"wave 4", 6, 4, 0, false, true},
 		{"in a step", 7, 5, 12, false, true},
 		{"adventure finished", 7, 5, 0, true, true},
 		{"sunflower packet recharging", 3, 5, 0, false, false},
+		{"three sunflowers growing", 3, 5, 0, false, true, 3},
 	};
 	for (const auto& aCase : kCases)
 	{
@@ -441,6 +445,8 @@ TEST_F(BoardTutorialTest, TheSunflowerReminderNeedsEveryCondition)
 		aBoard.currentWave = aCase.mWave;
 		aBoard.tutorialState = static_cast<TutorialState>(aCase.mState);
 		aBoard.seedBank->seedPackets[1].active = aCase.mPacketReady;
+		for (int i = 0; i < aCase.mSunflowers; i++)
+			aBoard.plants.DataArrayAlloc()->seedType = SUNFLOWER;
 		aBoard.UpdateTutorial();
 		EXPECT_EQ(aBoard.tutorialState, aCase.mState);
 		EXPECT_FALSE(gShownMoreSunTutorial);
