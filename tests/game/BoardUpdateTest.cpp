@@ -8,6 +8,7 @@
 #include "effects/EffectSystem.h"
 #include "effects/TarvCommon.h"
 #include "effects/TarvParticle.h"
+#include "effects/TarvStringFile.h"
 #include "effects/Definition.h"
 #include "framework/Dialog.h"
 #include "framework/MTRand.h"
@@ -261,12 +262,14 @@ TEST_F(BoardUpdateTest, FirstTickOfAFirstPlayStartsTheLessons)
 		aBoard.Update();
 		EXPECT_EQ(aBoard.tutorialState, aCase.mState);
 		EXPECT_EQ(aBoard.tutorialTimer, aCase.mTimer);
-		EXPECT_EQ(aBoard.helpIndex, aCase.mLevel == 2 ? ADVICE_NONE : ADVICE_HUGE_WAVE);
+		EXPECT_EQ(aBoard.helpIndex, aCase.mLevel == 3 ? ADVICE_HUGE_WAVE : ADVICE_NONE);
 		if (aCase.mLevel == 2)
 		{
 			EXPECT_STREQ(aBoard.advice->label, "Plant sunflowers");
 			EXPECT_EQ(aBoard.advice->style, MESSAGE_STYLE_TUTORIAL_LEVEL2);
 		}
+		else if (aCase.mLevel == 1)
+			EXPECT_EQ(std::string(aBoard.advice->label), TarvStringTranslate("[ADVICE_CLICK_SEED_PACKET]"));
 		else
 			EXPECT_STREQ(aBoard.advice->label, "");
 		aBoard.tutorialState = TUTORIAL_OFF;

@@ -1,0 +1,150 @@
+// The first level's lesson walked through as a player meets it: the real game on the stand-in
+// set, the real main loop on the manual clock, mouse presses as platform events. The first wave
+// waits while the lesson runs and comes 99 updates after the second peashooter.
+#include "tests/game/LevelGLKit.h"
+
+#include "effects/TarvParticle.h"
+#include "effects/TarvStringFile.h"
+#include "framework/WidgetManager.h"
+#include "game/Board.h"
+#include "game/MessageWidget.h"
+#include "game/Ririra.h"
+#include "game/SeedPacket.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace TarvonTest
+{
+namespace
+{
+
+class BoardTutorialWalkGLTest : public LevelGLTest
+{
+protected:
+	~BoardTutorialWalkGLTest() override
+	{
+		mApp.reset();
+		TarvParticleFreeDefinitions();
+	}
+
+	void PushButton(uint32_t theType, int x, int y)
+	{
+		SDL_Event anEvent = {};
+		anEvent.type = theType;
+		anEvent.button.windowID = SDL_GetWindowID(mApp->mWindow);
+		anEvent.button.button = SDL_BUTTON_LEFT;
+		anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+		anEvent.button.clicks = 1;
+		anEvent.button.x = x;
+		anEvent.button.y = y;
+		SDL_PushEvent(&anEvent);
+	}
+	// A press and release at the point, taken by the main loop.
+	void Click(int x, int y)
+	{
+		SDL_Event aMove = {};
+		aMove.type = SDL_MOUSEMOTION;
+		aMove.motion.windowID = SDL_GetWindowID(mApp->mWindow);
+		aMove.motion.x = x;
+		aMove.motion.y = y;
+		SDL_PushEvent(&aMove);
+		PushButton(SDL_MOUSEBUTTONDOWN, x, y);
+		PushButton(SDL_MOUSEBUTTONUP, x, y);
+		// Main-loop steps until the events are taken; the clock stands still meanwhile.
+		for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
+			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
+	}
+	void ClickPacket(Board& theBoard, int theIndex)
+	{
+		const SeedPacket& aPacket = theBoard.seedBank->seedPackets[theIndex];
+		Click(theBoard.seedBank->x + aPacket.x + 25, theBoard.seedBank->y + aPacket.y + 35);
+	}
+	void ClickCell(Board& theBoard, int theCol, int theRow)
+	{
+		Click(theBoard.GridToPixelX(theCol, theRow) + 40, theBoard.GridToPixelY(theCol, theRow) + 50);
+	}
+	std::string Label(Board& theBoard) { return theBoard.advice->label; }
+};
+
+TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondPlanting)
+{
+	LevelApp& anApp = StartApp();
+	// What the loading thread would read; the fast start below never starts it.
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+	PlayerInfo* aPlayer = anApp.profileMgr->AddProfile("Ann");
+	ASSERT_NE(aPlayer, nullptr);
+	aPlayer->level = 1;
+	aPlayer->finishedAdventure = 0;
+	anApp.playerInfo = aPlayer;
+	anApp.mDifficulty = 1;
+	anApp.FastLoad(GAME_MODE_ADVENTURE);
+	ASSERT_NE(anApp.board, nullptr);
+	Board& aBoard = *anApp.board;
+	for (int aStep = 0; aStep < 20000 && anApp.gameScene != APP_SCENE_PLAYING; aStep++)
+		RunUpdates(1);
+	ASSERT_EQ(anApp.gameScene, APP_SCENE_PLAYING);
+	for (int aStep = 0; aStep < 100 && aBoard.mainCounter == 0; aStep++)
+		RunUpdates(1);
+	ASSERT_EQ(aBoard.mainCounter, 1);
+	EXPECT_EQ(aBoard.tutorialState, 1);
+	TarvParticleSystem* anArrow = anApp.ParticleTryToGet(aBoard.tutorialParticleID);
+	ASSERT_NE(anArrow, nullptr);
+	EXPECT_EQ(anArrow->effectType, ParticleEffect::SeedPacketPick);
+
+	ClickPacket(aBoard, 0);
+	EXPECT_EQ(aBoard.tutorialState, 2);
+	EXPECT_EQ(aBoard.tutorialParticleID, 0u);
+	ClickCell(aBoard, 2, 2);
+	Plant* aPea = aBoard.GetTopPlantAt(2, 2, PICK_ANY);
+	ASSERT_NE(aPea, nullptr);
+	EXPECT_EQ(aPea->seedType, PEASHOOTER);
+	EXPECT_EQ(aBoard.tutorialState, 3);
+	EXPECT_EQ(aBoard.sunMoney, 150);
+
+	// The recharge: no wave and no countdown while the lesson holds the waves.
+	const int aCountDown = aBoard.ririraCountDown;
+	SeedPacket& aPacket = aBoard.seedBank->seedPackets[0];
+	for (int i = 0; i < 751 && aBoard.tutorialState == 3; i++)
+	{
+		RunUpdates(1);
+		ASSERT_EQ(aBoard.currentWave, 0);
+		ASSERT_EQ(aBoard.ririraCountDown, aCountDown);
+	}
+	EXPECT_TRUE(aPacket.active);
+	EXPECT_EQ(aBoard.tutorialState, 1);
+	EXPECT_EQ(Label(aBoard), TarvStringTranslate("[ADVICE_ENOUGH_SUN]"));
+	RunUpdates(399);
+	EXPECT_EQ(Label(aBoard), TarvStringTranslate("[ADVICE_ENOUGH_SUN]"));
+	RunUpdates(1);
+	EXPECT_EQ(Label(aBoard), TarvStringTranslate("[ADVICE_CLICK_PEASHOOTER]"));
+
+	ClickPacket(aBoard, 0);
+	ClickCell(aBoard, 3, 2);
+	EXPECT_EQ(aBoard.tutorialState, 4);
+	EXPECT_EQ(Label(aBoard), TarvStringTranslate("[ADVICE_RIRIRA_ONSLAUGHT]"));
+	EXPECT_EQ(aBoard.ririraCountDown, 99);
+	RunUpdates(98);
+	EXPECT_EQ(aBoard.currentWave, 0);
+	RunUpdates(1);
+	EXPECT_EQ(aBoard.currentWave, 1);
+	int aWaveRiriras = 0;
+	for (Ririra& aRirira : aBoard.zombies)
+	{
+		if (aRirira.dead || aRirira.fromWave < 0)
+			continue;
+		aWaveRiriras++;
+		EXPECT_EQ(aRirira.ririraType, BOSS);
+	}
+	EXPECT_EQ(aWaveRiriras, 1);
+	anApp.KillBoard();
+	RunUpdates(2);
+	anApp.Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
