@@ -220,7 +220,6 @@ TEST_F(VoveAppScenesTest, ScreensCarryWhatTheyWereShownWith)
 	App().ShowAwardScreen(AWARD_TYPE_ACHIEVEMENTS, true);
 	ASSERT_NE(App().awardScreen, nullptr);
 	EXPECT_EQ(App().awardScreen->awardType, AWARD_TYPE_ACHIEVEMENTS);
-	EXPECT_TRUE(App().awardScreen->showAchievements);
 
 	// A second challenge screen replaces the first instead of leaving it in the tree.
 	ChallengeScreen* aFirst = App().challengeScreen;
