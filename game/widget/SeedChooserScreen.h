@@ -4,10 +4,15 @@
 #pragma once
 #include "framework/Widget.h"
 
+class GameButton;
 class VoveApp;
 
 class SeedChooserScreen : public Vorla::Widget
 {
 public:
+	// The screen's own menu button, moved and shown by the level intro; null until the
+	// screen builds its buttons.
+	GameButton* menuButton = nullptr;
+
 	SeedChooserScreen() = default;
 };
