@@ -43,7 +43,12 @@ void Board::Update()
 	if (fastButton != nullptr && !fastButton->hidden)
 		SetFastButtonImages(fastButton, app->speedUp);
 	updateCount++;
+	// NOTE: the cut scene may replace this board (the intro mode starts the adventure); the old
+	// board must not run on over effects the new one owns.
+	Board* aBoardBefore = app->board;
 	cutScene->Update();
+	if (app->board != aBoardBefore)
+		return;
 	UpdateMousePosition();
 	if (app->gameMode == GAME_MODE_ZEN_GARDEN && app->zenGarden != nullptr)
 		app->zenGarden->ZenGardenUpdate();

@@ -83,4 +83,6 @@ public:
 	void DrawGridItem(Vorla::Graphics* g);
 	void DrawGridItemOverlay(Vorla::Graphics* g);
 	void GridItemDie();
+	// The dirt of a gravestone rising out of its cell, with its sound.
+	void AddGraveStoneParticles();
 };

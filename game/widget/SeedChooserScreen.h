@@ -13,6 +13,9 @@ public:
 	GameButton* startButton = nullptr;
 	GameButton* almanacButton = nullptr;
 	GameButton* storeButton = nullptr;
+	// The screen's own menu button, moved and shown by the level intro; null until the
+	// screen builds its buttons.
+	GameButton* menuButton = nullptr;
 
 	SeedChooserScreen() = default;
 	// Ends the pause on the vove view at once (a board click during the intro).

@@ -2,8 +2,9 @@
 // stepped through its own main loop and fed platform events at positions read from its widgets,
 // from the title screen through loading to the main menu, the first player named in the dialog
 // that the menu opens, the adventure started from the menu's tablet, the first level reached
-// through the intro mode, and back through the board's menu button, the options dialog and the
-// confirmation to the main menu. Every wait is bounded by a number of main-loop steps.
+// through the intro mode's whole timeline and the level's own intro, and back through the
+// board's menu button, the options dialog and the confirmation to the main menu. Every wait is
+// bounded by a number of main-loop steps.
 #include "game/VoveApp.h"
 
 #include "effects/TarvStringFile.h"
@@ -112,7 +113,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	EXPECT_GT(aTabletFill, 0);
 
 	// The tablet starts the adventure after the menu's 450 updates. The first one goes through the
-	// intro mode, whose least form starts adventure level 1 within the same update; a new game of
+	// intro mode, whose timeline starts adventure level 1 at 13890 ms of its scene; a new game of
 	// the intro mode erases that mode's saved level, which shows it ran.
 	const fs::path anIntroSave = aUserData / ("game" + std::to_string(aProfileId) + "_72.v4");
 	mTemp.Write("save/userdata/" + anIntroSave.filename().string(), "stale");
@@ -121,11 +122,17 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	ASSERT_TRUE(StepUntil([&] { return anApp.gameSelector != nullptr && anApp.gameSelector->startingGame; }, 200,
 		"the adventure's start"));
 	const uint32_t aClickUpdate = anApp.mUpdateCount;
-	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr; }, 1500, "the first board"));
+	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr; }, 1500, "the intro mode's board"));
 	EXPECT_GE(anApp.mUpdateCount - aClickUpdate, 450u);
-	EXPECT_EQ(anApp.gameMode, GAME_MODE_ADVENTURE);
+	EXPECT_EQ(anApp.gameMode, GAME_MODE_INTRO);
 	EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
 	EXPECT_FALSE(fs::exists(anIntroSave)) << "no new game of the intro mode";
+	const Board* anIntroBoard = anApp.board;
+	const uint32_t anIntroUpdate = anApp.mUpdateCount;
+	ASSERT_TRUE(StepUntil([&] { return anApp.gameMode == GAME_MODE_ADVENTURE && anApp.board != anIntroBoard; }, 5000,
+		"the end of the intro mode"));
+	// One update for the board's first, then 1389 scene steps of 10 ms.
+	EXPECT_NEAR(static_cast<double>(anApp.mUpdateCount - anIntroUpdate), 1390.0, 2.0);
 	ASSERT_TRUE(StepUntil(
 		[&] {
 			return anApp.gameMode == GAME_MODE_ADVENTURE && anApp.board != nullptr &&

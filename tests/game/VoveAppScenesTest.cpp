@@ -350,10 +350,10 @@ TEST_F(VoveAppScenesTest, SaveFileExistsAsksForTheAdventureInEitherFormat)
 	}
 }
 
-TEST_F(VoveAppScenesTest, TheIntroModeStartsTheAdventure)
+TEST_F(VoveAppScenesTest, TheIntroModeOpensOnItsOwnBoard)
 {
 	App().PreNewGame(GAME_MODE_INTRO, false);
-	EXPECT_EQ(App().gameMode, GAME_MODE_ADVENTURE);
+	EXPECT_EQ(App().gameMode, GAME_MODE_INTRO);
 	EXPECT_EQ(App().gameScene, APP_SCENE_LEVEL_INTRO);
 	EXPECT_NE(App().board, nullptr);
 	EXPECT_NE(App().seedChooserScreen, nullptr);

@@ -281,6 +281,7 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::Gravebuster, "anim_land", 10, 0 },
 	{ RT::Gravebuster, "anim_idle", 15, 0 },
 	{ RT::RirirasWon, "anim_screen", 40, 0 },
+	{ RT::RirirasWon, "RirirasWon", 60, 0 },
 	{ RT::Magnetshroom, "anim_idle", 15, 0 },
 	{ RT::Magnetshroom, "anim_sleep", 10, 0 },
 	{ RT::Magnetshroom, "anim_shooting", 10, 0 },

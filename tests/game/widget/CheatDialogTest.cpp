@@ -188,7 +188,8 @@ TEST_F(CheatDialogTest, AnAcceptedLevelRewritesTheProfileAndJumps)
 	aDialog.levelEditWidget->SetText("4-2");
 	A().FinishCheatDialog(true);
 	EXPECT_EQ(A().GetDialog(VOVE_DIALOG_CHEAT), nullptr);
-	EXPECT_EQ(aMusic.currentTune, MUSIC_TUNE_NONE);
+	// The old tune is gone: the new level's intro has chosen the seed-selection tune.
+	EXPECT_EQ(aMusic.currentTune, MUSIC_TUNE_SELECTION);
 	// The level starts on a new board.
 	EXPECT_NE(A().board, nullptr);
 	EXPECT_EQ(A().gameMode, GAME_MODE_ADVENTURE);

@@ -762,8 +762,13 @@ TEST_P(GameSelectorRouteTest, AfterTheHandTheAdventureStartsByTheProfilesRoute)
 	}
 	else
 	{
-		// The intro turns straight into adventure level 1, which plays once its own intro has run.
-		EXPECT_EQ(mApp->gameMode, GAME_MODE_ADVENTURE);
+		// The intro mode runs its timeline, then starts adventure level 1, which plays once its own
+		// intro has run.
+		EXPECT_EQ(mApp->gameMode, GAME_MODE_INTRO);
+		for (int i = 0; i < 1500 && mApp->gameMode != GAME_MODE_ADVENTURE; i++)
+			Step();
+		ASSERT_EQ(mApp->gameMode, GAME_MODE_ADVENTURE);
+		ASSERT_NE(mApp->board, nullptr);
 		EXPECT_EQ(mApp->board->level, 1);
 		for (int i = 0; i < 1000 && mApp->gameScene != APP_SCENE_PLAYING; i++)
 			Step();

@@ -400,7 +400,8 @@ TEST_F(NewOptionsDialogTest, RestartYesStartsTheLevelAgain)
 	});
 	aDialog.ButtonDepress(NewOptionsDialog::NewOptionsDialog_Restart);
 
-	EXPECT_EQ(aMusic.currentTune, MUSIC_TUNE_NONE);
+	// The old tune is gone: the new level's intro has chosen the seed-selection tune.
+	EXPECT_EQ(aMusic.currentTune, MUSIC_TUNE_SELECTION);
 	EXPECT_EQ(A().GetDialog(VOVE_DIALOG_NEW_OPTIONS), nullptr);
 	// The restart hands the board's flag to the next level, whose wave builder reads and clears it.
 	EXPECT_FALSE(A().killedRiriraBeforeRestart);
