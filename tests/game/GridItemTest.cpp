@@ -104,6 +104,8 @@ protected:
 		const int aBoxRight = static_cast<int>(theRake.posX) + 63;
 		const Vorla::TRect<int> aRect = theRirira.GetRiriraRect();
 		theRirira.posX += static_cast<float>(aBoxRight + theGap - aRect.mX);
+		// The rectangle is placed from the object's integer position.
+		theRirira.x = static_cast<int>(theRirira.posX);
 	}
 
 	Reanimation* ReanimOf(GridItem& theItem) { return mApp->ReanimationTryToGet(theItem.gridItemReanimId); }
@@ -112,8 +114,7 @@ protected:
 	std::map<int64_t*, int64_t> mOldSounds;
 };
 
-// NOTE: disabled until the zombie of this fixture is seen by the rake; the trigger does not fire here yet.
-TEST_F(GridItemTest, DISABLED_RakeWaitsThenSwingsHitsOnceAndGoes)
+TEST_F(GridItemTest, RakeWaitsThenSwingsHitsOnceAndGoes)
 {
 	GridItem& aRake = Rake();
 	Ririra& aRirira = Add(RIRIRA, 2);
