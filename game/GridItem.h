@@ -1,7 +1,6 @@
 // Grid items: the things that occupy a vove cell without being plants (gravestones, craters,
 // ladders, portals, vases, brains, the zen garden's movers and the rake), in the board's pool.
 // A plain class without base or virtual operations.
-// NOTE: least form. Still missing: their update, drawing and per-type behaviour.
 #pragma once
 #include "game/GameObject.h"
 #include "game/Plant.h"
@@ -79,10 +78,29 @@ public:
 	int32_t motionTrailCount = 0;
 
 	GridItem();
+	// One tick: the item's animation and particles, then its kind's own step.
 	void Update();
+	// The item's picture by kind, then its animation and particle system.
 	void DrawGridItem(Vorla::Graphics* g);
+	// The snail's wish for chocolate, over everything else.
 	void DrawGridItemOverlay(Vorla::Graphics* g);
 	void GridItemDie();
 	// The dirt of a gravestone rising out of its cell, with its sound.
 	void AddGraveStoneParticles();
+	void OpenPortal();
+	void ClosePortal();
+	bool IsOpenPortal();
+	// The first hurtable zombie of the rake's row overlapping its box; null when none.
+	Ririra* RakeFindRirira();
+
+	void DrawGraveStone(Vorla::Graphics* g);
+	void DrawCrater(Vorla::Graphics* g);
+	void DrawLadder(Vorla::Graphics* g);
+	void DrawScaryPot(Vorla::Graphics* g);
+	void DrawStinky(Vorla::Graphics* g);
+	void DrawIRiriraBrain(Vorla::Graphics* g);
+	void UpdatePortal();
+	void UpdateScaryPot();
+	void UpdateBrain();
+	void UpdateRake();
 };
