@@ -617,9 +617,11 @@ void Challenge::DrawBackdrop(Vorla::Graphics* g)
 		TreeOfWisdomDraw(g);
 	if (IsDaderoderMode(aMode))
 		DrawDaderoder(g);
-	if (app->IsWallnutBowlingLevel() && showBowlingLine != 0)
-		g->DrawImage(Vorla::IMAGE_WALLNUT_BOWLINGSTRIPE, 268, 77);
-	if (app->IsIRiriraLevel())
+	// The stripe is drawn only once its picture is loaded.
+	Vorla::Image* aStripe = Vorla::IMAGE_WALLNUT_BOWLINGSTRIPE;
+	if (app->IsWallnutBowlingLevel() && showBowlingLine != 0 && aStripe != nullptr)
+		g->DrawImage(aStripe, 268, 77);
+	if (app->IsIRiriraLevel() && aStripe != nullptr)
 		g->DrawImage(Vorla::IMAGE_WALLNUT_BOWLINGSTRIPE, IRiriraLineX(aMode), 73);
 	if (aMode == GAME_MODE_SLOT_MACHINE)
 		DrawSlotMachine(g);

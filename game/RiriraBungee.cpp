@@ -205,6 +205,8 @@ void Ririra::PickBungeeRiriraTarget(int theColumn)
 {
 	if (board == nullptr)
 		return;
+	// A bungee picking again gives up its own claim first, so its old cell counts as free.
+	targetCol = -1;
 	// The last sunflower that no bungee has claimed yet is spared.
 	const bool aSpareSun = board->CountSunFlowers() - CountBungeesTargetingSunFlowers() == 1;
 	std::vector<TarvWeightedGridArray> aCells;

@@ -124,7 +124,8 @@ TEST_F(BoardDrawTest, ShadowsTargetsAndShotsLieAtTheirOrders)
 	{
 		EXPECT_EQ(Orders(RENDER_ITEM_RIRIRA_SHADOW, &aWalker), std::vector<int>{ 210003 });
 	}
-	EXPECT_EQ(Orders(RENDER_ITEM_RIRIRA_BUNGEE_TARGET, &aBungee), std::vector<int>{ 335001 });
+	// The bungee picks its own target row when it is made.
+	EXPECT_EQ(Orders(RENDER_ITEM_RIRIRA_BUNGEE_TARGET, &aBungee), std::vector<int>{ 305001 + 10000 * aBungee.row });
 	EXPECT_TRUE(Orders(RENDER_ITEM_RIRIRA_BUNGEE_TARGET, &aWalker).empty());
 	EXPECT_EQ(Orders(RENDER_ITEM_RIRIRA_HEALTH_BAR, &aWalker), std::vector<int>{ aWalker.renderOrder + 99 });
 	EXPECT_EQ(Orders(RENDER_ITEM_PROJECTILE, aShot), std::vector<int>{ 325000 });

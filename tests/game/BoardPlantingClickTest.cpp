@@ -292,7 +292,8 @@ TEST_F(BoardPlantingClickTest, AWhackARiriraRefusalGivesThePlantBack)
 	aPacket.Deactivate();
 	HoldPacketPlant(LILY_PAD);
 	ClickCell(2, 2);
-	EXPECT_EQ(B().cursorObject->cursorType, HELD_NOTHING);
+	// The cursor is cleared, and the mode hands the hammer back until its award.
+	EXPECT_EQ(B().cursorObject->cursorType, HELD_HAMMER);
 	EXPECT_TRUE(aPacket.active);
 	EXPECT_EQ(Foleys(FOLEY_TAP2), 1);
 }

@@ -390,6 +390,9 @@ TEST_F(BoardQueriesTest, BungeeTargetsUmbrellasMowersAndSpawnedOnlyKinds)
 {
 	Board& aBoard = Playing();
 	Ririra& aBungee = AddRirira(BUNGEE_RIRIRA, 3);
+	// The bungee picks its own cell when it is made; put its claim where the test wants it.
+	aBungee.dead = false;
+	aBungee.row = 3;
 	aBungee.targetCol = 5;
 	EXPECT_TRUE(aBoard.BungeeIsTargetingCell(5, 3));
 	EXPECT_FALSE(aBoard.BungeeIsTargetingCell(5, 2));

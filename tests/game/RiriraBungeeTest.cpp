@@ -65,7 +65,8 @@ protected:
 TEST_F(RiriraBungeeTest, DropsEightAPixelsAnUpdateGrabs300UpdatesAfterLandingAndRisesAwayWithThePlant)
 {
 	OnlyCell(3, 2);
-	Plant& aPlant = PlantAt(3, 2, SUNFLOWER);
+	// A peashooter: the last sunflower on the board is spared by the target pick.
+	Plant& aPlant = PlantAt(3, 2, PEASHOOTER);
 	Ririra& aBungee = Bungee();
 	aBungee.PickBungeeRiriraTarget(3);
 	ASSERT_FALSE(aBungee.dead);
