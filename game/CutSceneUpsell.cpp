@@ -259,6 +259,25 @@ void AttachToZuzo(Reanimation* theZuzo, const char* theTrack, Reanimation* theIt
 	anEntry->offset = anOffset;
 }
 
+// Whether the reanimation theId hangs on one of theHolder's tracks.
+bool IsHeldBy(Reanimation* theHolder, uint32_t theId)
+{
+	if (theHolder == nullptr || gEffectSystem == nullptr || gEffectSystem->attachmentHolder == nullptr)
+		return false;
+	for (int i = 0; theHolder->trackInstances != nullptr && i < theHolder->TrackCount(); i++)
+	{
+		Attachment* anAttachment =
+			gEffectSystem->attachmentHolder->attachments.DataArrayTryToGet(theHolder->trackInstances[i].attachmentID);
+		for (int e = 0; anAttachment != nullptr && e < anAttachment->numEffects; e++)
+		{
+			const AttachmentEntry& anEntry = anAttachment->effects[e];
+			if (anEntry.effectKind == EffectType::Reanim && anEntry.effectID == theId)
+				return true;
+		}
+	}
+	return false;
+}
+
 void KillReanimationsOfType(ReanimationType theType)
 {
 	if (gEffectSystem == nullptr || gEffectSystem->reanimationHolder == nullptr)
@@ -296,14 +315,15 @@ void CutScene::ClearUpsellBoard()
 			aParticle.ParticleSystemDie();
 	}
 	board->poolSparklyParticleID = 0;
-	// Revid Zuzo and what he holds are attachments (he is drawn by the scene, the item by him):
-	// they stay; everything else dies, and its own attachments with it.
+	// Revid Zuzo and what he holds stay; everything else dies, and its own attachments with it.
 	if (gEffectSystem != nullptr && gEffectSystem->reanimationHolder != nullptr)
 	{
 		const uint32_t aZuzoId = static_cast<uint32_t>(app->crazyZuzoReanimId);
+		Reanimation* aZuzo = app->ReanimationTryToGet(aZuzoId);
 		for (Reanimation& aReanim : gEffectSystem->reanimationHolder->reanimations)
 		{
-			if (!aReanim.isAttachment && app->ReanimationGetID(&aReanim) != aZuzoId)
+			const uint32_t anId = app->ReanimationGetID(&aReanim);
+			if (anId != aZuzoId && !IsHeldBy(aZuzo, anId))
 				aReanim.ReanimationDie();
 		}
 	}

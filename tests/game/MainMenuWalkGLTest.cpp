@@ -133,12 +133,16 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 		"the end of the intro mode"));
 	// One update for the board's first, then 1389 scene steps of 10 ms.
 	EXPECT_NEAR(static_cast<double>(anApp.mUpdateCount - anIntroUpdate), 1390.0, 2.0);
+	EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
+	const uint32_t aLevelUpdate = anApp.mUpdateCount;
 	ASSERT_TRUE(StepUntil(
 		[&] {
 			return anApp.gameMode == GAME_MODE_ADVENTURE && anApp.board != nullptr &&
 				anApp.gameScene == APP_SCENE_PLAYING;
 		},
 		5000, "the first level in play"));
+	// A first level 1: sod, mowers, no ready-set-plant: play at 8550, the 856th update.
+	EXPECT_NEAR(static_cast<double>(anApp.mUpdateCount - aLevelUpdate), 856.0, 2.0);
 	EXPECT_EQ(anApp.board->level, 1);
 	EXPECT_EQ(anApp.gameSelector, nullptr);
 
