@@ -10,6 +10,7 @@
 #include "framework/MemoryImage.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
+#include "game/CutScene.h"
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
@@ -43,7 +44,7 @@ protected:
 		// The fast start: the title screen goes and the level comes at once.
 		mApp->FastLoad(GAME_MODE_ADVENTURE);
 		EXPECT_NE(mApp->board, nullptr);
-		mApp->StartPlaying();
+		EndIntro();
 		EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
 		return *mApp->board;
 	}

@@ -7,7 +7,9 @@
 #include "framework/MemoryImage.h"
 #include "framework/ResourceManager.h"
 #include "game/Board.h"
+#include "game/CutScene.h"
 #include "game/Resources.h"
+#include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "tests/game/StandInSetKit.h"
@@ -132,9 +134,27 @@ LevelApp& LevelGLTest::StartLevel()
 	mApp->playerInfo = aPlayer;
 	mApp->PreNewGame(GAME_MODE_ADVENTURE, false);
 	EXPECT_NE(mApp->board, nullptr);
-	mApp->StartPlaying();
+	EndIntro();
 	EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
 	return *mApp;
+}
+
+void LevelGLTest::EndIntro()
+{
+	if (mApp->board != nullptr && mApp->board->cutScene != nullptr)
+	{
+		mApp->board->cutScene->CancelIntro();
+		// The intro's last update brings the board back from the street. A level with a seed
+		// choice stops the skip at the chooser; the fast start has none, so the bank comes down too.
+		mApp->board->Move(0, 0);
+		if (mApp->board->seedBank != nullptr && mApp->board->seedBank->y < 0)
+		{
+			mApp->board->seedBank->x = 10;
+			mApp->board->seedBank->y = 0;
+		}
+	}
+	if (mApp->gameScene != APP_SCENE_PLAYING)
+		mApp->StartPlaying();
 }
 
 void LevelGLTest::RunUpdates(uint32_t theCount)

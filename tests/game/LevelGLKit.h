@@ -53,6 +53,9 @@ protected:
 	LevelApp& StartApp();
 	// StartApp, then a profile "Ann" at level 1 and adventure level 1 in play in scene 3.
 	LevelApp& StartLevel();
+	// Skips the level intro of the board just made, as a click does, and brings the board back,
+	// so play starts with the board, bank and mowers where the intro leaves them.
+	void EndIntro();
 	// Main-loop steps 5 ms apart until theCount more game updates have run (20000 steps at most).
 	void RunUpdates(uint32_t theCount);
 
