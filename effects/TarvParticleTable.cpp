@@ -100,6 +100,15 @@ bool TarvParticleLoadADef(TarvParticleDefinition* theParticleDef, const char* th
 
 void TarvParticleLoadDefinitions(const ParticleParams* theParticleParamArray, int theParticleParamArraySize)
 {
+	// NOTE: a second load of the same table keeps the first: replacing it would leak it and pull
+	// the definitions from under the particle systems already made from them.
+	if (gParticleDefArray != nullptr && gParticleParamArray == theParticleParamArray &&
+		gParticleDefCount == theParticleParamArraySize)
+	{
+		if (gVorlaAppBase != nullptr)
+			gVorlaAppBase->mCompletedLoadingThreadTasks += kParticleLoadingUnits * theParticleParamArraySize;
+		return;
+	}
 	gParticleParamArray = theParticleParamArray;
 	gParticleParamArraySize = theParticleParamArraySize;
 	gParticleDefArray = new TarvParticleDefinition[theParticleParamArraySize]();
