@@ -536,6 +536,9 @@ TEST_F(RiriraBossTest, TheBallRollsLeftCrushingItsRowButSpikesAndIsGoneBelowMinu
 	Plant& aSpike = PlantAt(2, 2, SPIKEWEED);
 	Plant& anOtherRow = PlantAt(3, 1);
 	VoveMower* aMower = aBoard.voveMowers.DataArrayAlloc();
+	aMower->app = &A();
+	aMower->board = &aBoard;
+	aMower->squishedCounter = 0;
 	aMower->row = 2;
 	aMower->posX = -20.0f;
 	aMower->mowerState = MOWER_WAITING;
@@ -567,7 +570,9 @@ TEST_F(RiriraBossTest, TheBallRollsLeftCrushingItsRowButSpikesAndIsGoneBelowMinu
 	EXPECT_TRUE(aPea.squished);
 	EXPECT_FALSE(aSpike.squished);
 	EXPECT_FALSE(anOtherRow.squished);
+	// Flattened by its own squash, which starts its crushed countdown.
 	EXPECT_EQ(aMower->mowerState, MOWER_CRUSHED);
+	EXPECT_GT(aMower->squishedCounter, 0);
 	EXPECT_EQ(anOtherMower->mowerState, MOWER_WAITING);
 	EXPECT_GT(CountParticles(ParticleEffect::Fireball_Trail), 0);
 }
