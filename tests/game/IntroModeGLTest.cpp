@@ -12,6 +12,7 @@
 #include "game/CutScene.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
+#include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/TitleScreen.h"
 #include "tests/game/WholeGameKit.h"
