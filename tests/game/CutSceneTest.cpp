@@ -806,6 +806,7 @@ TEST_F(CutSceneTest, FlowerPotsFillTheirColumns)
 
 TEST_F(CutSceneTest, TheZombiesWonSequenceEndsInTheGameOverDialog)
 {
+	WriteReanimTracks("RirirasWon", { "anim_screen", "fullscreen", "RirirasWon" });
 	Board& aBoard = Intro(GAME_MODE_ADVENTURE, 3);
 	ASSERT_GT(StepsToPlay(), 0);
 	A().gameScene = APP_SCENE_RIRIRAS_WON;
@@ -823,12 +824,26 @@ TEST_F(CutSceneTest, TheZombiesWonSequenceEndsInTheGameOverDialog)
 	EXPECT_EQ(aWon->loopType, ReanimLoopType::OnceAndHold);
 	EXPECT_EQ(aWon->animRate, 12.0f);
 	EXPECT_EQ(aWon->renderOrder, 900000);
+	EXPECT_EQ(aWon->GetTrackInstanceByName("fullscreen")->trackColor, Vorla::Color(0, 0, 0, 255));
 	// A click before the dialog does nothing.
 	Scene().RiriraWonClick();
 	EXPECT_EQ(A().board, &aBoard);
 	EXPECT_FALSE(Scene().IsCutSceneOver());
-	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 11000; }), 0);
-	EXPECT_NE(A().GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
+	// The picture shakes from 7000 to 8000.
+	const auto aShake = [&] { return aWon->GetTrackInstanceByName("RirirasWon")->shakeOverride; };
+	EXPECT_EQ(aShake(), 0.0f);
+	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 7000; }), 0);
+	EXPECT_EQ(aShake(), 1.0f);
+	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 8000; }), 0);
+	EXPECT_EQ(aShake(), 0.0f);
+	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 10990; }), 0);
+	EXPECT_EQ(A().GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
+	Step();
+	Vorla::Dialog* aDialog = A().GetDialog(VOVE_DIALOG_GAME_OVER);
+	ASSERT_NE(aDialog, nullptr);
+	EXPECT_EQ(A().mWidgetManager->mFocusWidget, aDialog);
+	// Outside survival the dialog says nothing more.
+	EXPECT_EQ(aDialog->mLines, "");
 	EXPECT_TRUE(Scene().IsCutSceneOver());
 }
 
