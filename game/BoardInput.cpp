@@ -336,7 +336,9 @@ void Board::MouseDown(int x, int y, int theClickCount)
 		return;
 	if (theClickCount > 0 && canInteract)
 		PlayButtonPressSound(this);
-	if (IntroMouseDown(this, x, y))
+	// NOTE: the scene's click may end the level (the zombies-won click restarts it): the new
+	// board owns the effects from then on, so this one stops here.
+	if (IntroMouseDown(this, x, y) || app->board != this)
 		return;
 	if (app->debugMode && !app->IsScaryPotterLevel() && nextSurvivalStageCounter > 0)
 	{

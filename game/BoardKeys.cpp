@@ -91,6 +91,8 @@ void Board::KeyDown(Vorla::KeyCode theKey)
 	DoTypingCheck(theKey);
 	if (app->gameScene == APP_SCENE_LEVEL_INTRO && !IsGardenMode(app->gameMode))
 	{
+		// NOTE: the tour's pause box may go back to the main menu, replacing this board; nothing
+		// of it is touched after the scene's call.
 		cutScene->KeyDown(theKey);
 		return;
 	}

@@ -2,7 +2,9 @@
 // highlight of the plants the held item would act on.
 #include "framework/Dialog.h"
 #include "game/CursorObject.h"
+#include "game/CutScene.h"
 #include "game/Plant.h"
+#include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/ToolTipWidget.h"
@@ -157,6 +159,51 @@ TEST_F(BoardMouseTest, AHeldTallNutHighlightsTheTallNutItWouldMend)
 	HoldPacketPlant(WALL_NUT);
 	B().UpdateMousePosition();
 	EXPECT_FALSE(aNut.highlighted);
+}
+
+TEST_F(BoardMouseTest, AStreetZombieInTheIntroNamesItselfAndOffersTheAlmanacOnceItIsOpen)
+{
+	struct Case
+	{
+		const char* name;
+		int level;
+		const char* label;
+	};
+	const Case kCases[] = {
+		{ "before the almanac", 3, "" },
+		{ "with the almanac", 15, "[CLICK_TO_VIEW]" },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		A().playerInfo->level = aCase.level;
+		StartBoard();
+		A().gameScene = APP_SCENE_LEVEL_INTRO;
+		B().cutScene->placedStreetRiriras = true;
+		B().Move(-380, 0);
+		// Street zombies take the mirrored roster: a gargantuar asked for stands as a cone-head.
+		Ririra* aStreet = B().AddRiriraInRow(GARGANTUAR, 1, -2);
+		ASSERT_NE(aStreet, nullptr);
+		ASSERT_EQ(aStreet->ririraType, CONEHEAD_RIRIRA);
+		aStreet->posX = 900;
+		aStreet->posY = 160;
+		const Vorla::TRect<int> aRect = aStreet->GetRiriraRect();
+		MouseAt(aRect.mX + aRect.mWidth / 2 + B().mX, aRect.mY + aRect.mHeight / 2);
+		B().UpdateToolTip();
+		ToolTipWidget* aTip = B().toolTip;
+		ASSERT_TRUE(aTip->visible);
+		EXPECT_EQ(aTip->title, Text("[CONEHEAD_RIRIRA]"));
+		EXPECT_EQ(aTip->label, aCase.label[0] != 0 ? Text(aCase.label) : "");
+		EXPECT_TRUE(aTip->center);
+		EXPECT_EQ(aTip->x, aRect.mX + aRect.mWidth / 2 + 5);
+		EXPECT_EQ(aTip->y, aRect.mY + aRect.mHeight - 10);
+
+		// A zombie of the level itself gets no tip.
+		aStreet->fromWave = 0;
+		aTip->visible = false;
+		B().UpdateToolTip();
+		EXPECT_FALSE(aTip->visible);
+	}
 }
 
 } // namespace

@@ -298,5 +298,45 @@ TEST_F(BoardPlantingClickTest, AWhackARiriraRefusalGivesThePlantBack)
 	EXPECT_EQ(Foleys(FOLEY_TAP2), 1);
 }
 
+TEST_F(BoardPlantingClickTest, ARefusedGlovePlantGoesBackWhileABankPlantStaysHeld)
+{
+	struct Case
+	{
+		const char* name;
+		CursorType held;
+		CursorType after;
+		int taps;
+	};
+	const Case kCases[] = {
+		{ "a plant from the bank", HELD_BANK_PLANT, HELD_BANK_PLANT, 0 },
+		{ "a plant carried by the glove", HELD_GLOVE_PLANT, HELD_NOTHING, 1 },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		StartBoard();
+		B().sunMoney = 1000;
+		Plant& aCarried = PlantAt(5, 1, PEASHOOTER);
+		PlantAt(2, 2, SUNFLOWER);
+		if (aCase.held == HELD_BANK_PLANT)
+			HoldPacketPlant(PEASHOOTER);
+		else
+		{
+			Hold(HELD_GLOVE_PLANT);
+			B().cursorObject->seedType = PEASHOOTER;
+			B().cursorObject->glovePlantId = B().plants.DataArrayGetID(&aCarried);
+		}
+		const int aTaps = Foleys(FOLEY_TAP2);
+		// The cell holds a plant already: refused without advice.
+		ClickCell(2, 2);
+		EXPECT_EQ(B().cursorObject->cursorType, aCase.after);
+		EXPECT_EQ(Foleys(FOLEY_TAP2) - aTaps, aCase.taps);
+		EXPECT_EQ(B().sunMoney, 1000);
+		// The carried plant stays where it stood.
+		EXPECT_EQ(B().GetTopPlantAt(5, 1, PICK_ONLY_NORMAL), &aCarried);
+		EXPECT_EQ(NormalPlantAt(2, 2)->seedType, SUNFLOWER);
+	}
+}
+
 } // namespace
 } // namespace TarvonTest

@@ -3,9 +3,12 @@
 // presentation boards. The cut scene is stepped as the board's update steps it.
 #include "game/CutScene.h"
 
+#include "effects/Attachment.h"
 #include "effects/EffectSystem.h"
 #include "effects/TarvStringFile.h"
+#include "framework/Dialog.h"
 #include "framework/MTRand.h"
+#include "framework/WidgetManager.h"
 #include "framework/MemoryImage.h"
 #include "game/Resources.h"
 #include "game/Board.h"
@@ -17,6 +20,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/StoreScreen.h"
+#include "tests/game/PlayRecorder.h"
 #include "tests/game/RiriraActorKit.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/WidgetTestKit.h"
@@ -24,9 +28,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace TarvonTest
 {
@@ -468,6 +476,125 @@ TEST_F(CutSceneTest, LinesTriggerTheirActions)
 	}
 }
 
+// Answers the seed-slot offer from inside the modal loop that waits for it, keeping what the
+// dialog showed; gives up (closing it unanswered) after 50 updates.
+class OfferAnswerer : public Vorla::Widget
+{
+public:
+	OfferAnswerer(VoveApp& theApp, int theButton) : mApp(theApp), mButton(theButton) {}
+	void Update() override
+	{
+		Vorla::Widget::Update();
+		Vorla::Dialog* aDialog = mApp.GetDialog(VOVE_DIALOG_UPGRADE);
+		if (aDialog == nullptr)
+			return;
+		if (mUpdates++ > 50)
+		{
+			mApp.KillDialog(VOVE_DIALOG_UPGRADE);
+			return;
+		}
+		mHeader = aDialog->mHeader;
+		mLines = aDialog->mLines;
+		mPos = { aDialog->mX - (800 - aDialog->mWidth) / 2, aDialog->mY - (600 - aDialog->mHeight) / 2 };
+		mCoinBank = mApp.board != nullptr ? mApp.board->coinBankFadeCount : -1;
+		mModal = mApp.mWidgetManager->mBaseModalWidget == aDialog;
+		aDialog->ButtonDepress(mButton);
+	}
+
+	VoveApp& mApp;
+	int mButton;
+	int mUpdates = 0;
+	std::string mHeader;
+	std::string mLines;
+	// The dialog's place relative to the centre of the screen.
+	Vorla::TPoint<int> mPos { 0, 0 };
+	int mCoinBank = -1;
+	bool mModal = false;
+};
+
+TEST_F(CutSceneTest, TheSeedSlotOfferTakesItsAnswer)
+{
+	ASSERT_TRUE(TarvStringListReadItems("[CRAZY_ZUZO_1502]\na\n\n[CRAZY_ZUZO_1503]\nb\n\n[CRAZY_ZUZO_1552]\nc\n\n"
+										"[CRAZY_ZUZO_1553]\nd\n\n[CRAZY_ZUZO_1510]\nyes\n\n[CRAZY_ZUZO_1520]\nno\n\n"
+										"[CRAZY_ZUZO_1560]\nyes2\n\n[CRAZY_ZUZO_1570]\nno2\n\n"
+										"[UPGRADE_DIALOG_BODY]\nHold {SLOTS} seeds\n"));
+	struct Case
+	{
+		const char* mName;
+		int mAskedAfter;
+		uint32_t mBought;
+		int mButton;
+		int mThen;
+	};
+	const Case kCases[] = {
+		{ "the first slot, yes", 1502, 0, Vorla::DIALOG_BUTTON_YES, 1510 },
+		{ "the first slot, no", 1502, 0, Vorla::DIALOG_BUTTON_NO, 1520 },
+		{ "the second slot, yes", 1552, 1, Vorla::DIALOG_BUTTON_YES, 1560 },
+		{ "the second slot, no", 1552, 1, Vorla::DIALOG_BUTTON_NO, 1570 },
+		// Closed without an answer: a no.
+		{ "closed", 1502, 0, -1, 1520 },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		*mPlayer = PlayerInfo();
+		mPlayer->name = "Ann";
+		mPlayer->coins = 3000;
+		mPlayer->purchases[STORE_ITEM_SEED_SLOT] = aCase.mBought;
+		Board& aBoard = Bare(GAME_MODE_ADVENTURE, 16);
+		aBoard.InitLevel();
+		const int aPrice = StoreScreen::GetItemCost(STORE_ITEM_SEED_SLOT);
+		const int aBankWidth = aBoard.seedBank->width;
+		const int aPackets = aBoard.seedBank->numPackets;
+		std::filesystem::remove(mPlayer->GetUserFileName());
+		OfferAnswerer anAnswerer(A(), aCase.mButton);
+		A().mWidgetManager->AddWidget(&anAnswerer);
+		A().CrazyZuzoEnter();
+		A().CrazyZuzoTalkIndex(aCase.mAskedAfter);
+		Scene().AdvanceCrazyZuzoDialog(false);
+		A().mWidgetManager->RemoveWidget(&anAnswerer);
+
+		EXPECT_EQ(A().GetDialog(VOVE_DIALOG_UPGRADE), nullptr);
+		EXPECT_TRUE(anAnswerer.mModal);
+		EXPECT_EQ(anAnswerer.mHeader, A().GetMoneyString(aPrice));
+		EXPECT_EQ(anAnswerer.mLines, "Hold " + std::to_string(aCase.mBought + 7) + " seeds");
+		EXPECT_EQ(anAnswerer.mPos, Vorla::TPoint<int>(120, 130));
+		EXPECT_GT(anAnswerer.mCoinBank, 90);
+		EXPECT_EQ(A().crazyZuzoMessageIndex, aCase.mThen);
+		const bool isYes = aCase.mButton == Vorla::DIALOG_BUTTON_YES;
+		EXPECT_EQ(mPlayer->coins, isYes ? 3000 - aPrice : 3000);
+		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_SEED_SLOT], aCase.mBought + (isYes ? 1 : 0));
+		EXPECT_EQ(mPlayer->declinedSlotOffers, isYes ? 0 : 1);
+		EXPECT_EQ(std::filesystem::exists(mPlayer->GetUserFileName()), isYes);
+		EXPECT_EQ(aBoard.seedBank->numPackets, aPackets + (isYes ? 1 : 0));
+		if (isYes)
+		{
+			EXPECT_GT(aBoard.seedBank->width, aBankWidth);
+		}
+		A().CrazyZuzoDie();
+	}
+}
+
+TEST_F(CutSceneTest, TwoRefusedSlotOffersAreNotMadeAgain)
+{
+	*mPlayer = PlayerInfo();
+	mPlayer->coins = 3000;
+	Bare(GAME_MODE_ADVENTURE, 13);
+	struct Case
+	{
+		int mRefusals;
+		bool mOffered;
+	};
+	for (const Case& aCase : { Case { 0, true }, Case { 1, true }, Case { 2, false } })
+	{
+		SCOPED_TRACE(aCase.mRefusals);
+		mPlayer->declinedSlotOffers = aCase.mRefusals;
+		EXPECT_EQ(Scene().CanGetPacketUpgrade(), aCase.mOffered);
+		Scene().StartLevelIntro();
+		EXPECT_EQ(Scene().crazyZuzoDialog, aCase.mOffered ? 1501 : -1);
+	}
+}
+
 // ---- Street zombies ----
 
 TEST_F(CutSceneTest, StreetCellsSuitTheirKinds)
@@ -679,6 +806,7 @@ TEST_F(CutSceneTest, FlowerPotsFillTheirColumns)
 
 TEST_F(CutSceneTest, TheZombiesWonSequenceEndsInTheGameOverDialog)
 {
+	WriteReanimTracks("RirirasWon", { "anim_screen", "fullscreen", "RirirasWon" });
 	Board& aBoard = Intro(GAME_MODE_ADVENTURE, 3);
 	ASSERT_GT(StepsToPlay(), 0);
 	A().gameScene = APP_SCENE_RIRIRAS_WON;
@@ -696,12 +824,26 @@ TEST_F(CutSceneTest, TheZombiesWonSequenceEndsInTheGameOverDialog)
 	EXPECT_EQ(aWon->loopType, ReanimLoopType::OnceAndHold);
 	EXPECT_EQ(aWon->animRate, 12.0f);
 	EXPECT_EQ(aWon->renderOrder, 900000);
+	EXPECT_EQ(aWon->GetTrackInstanceByName("fullscreen")->trackColor, Vorla::Color(0, 0, 0, 255));
 	// A click before the dialog does nothing.
 	Scene().RiriraWonClick();
 	EXPECT_EQ(A().board, &aBoard);
 	EXPECT_FALSE(Scene().IsCutSceneOver());
-	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 11000; }), 0);
-	EXPECT_NE(A().GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
+	// The picture shakes from 7000 to 8000.
+	const auto aShake = [&] { return aWon->GetTrackInstanceByName("RirirasWon")->shakeOverride; };
+	EXPECT_EQ(aShake(), 0.0f);
+	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 7000; }), 0);
+	EXPECT_EQ(aShake(), 1.0f);
+	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 8000; }), 0);
+	EXPECT_EQ(aShake(), 0.0f);
+	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 10990; }), 0);
+	EXPECT_EQ(A().GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
+	Step();
+	Vorla::Dialog* aDialog = A().GetDialog(VOVE_DIALOG_GAME_OVER);
+	ASSERT_NE(aDialog, nullptr);
+	EXPECT_EQ(A().mWidgetManager->mFocusWidget, aDialog);
+	// Outside survival the dialog says nothing more.
+	EXPECT_EQ(aDialog->mLines, "");
 	EXPECT_TRUE(Scene().IsCutSceneOver());
 }
 
@@ -802,6 +944,213 @@ TEST_F(CutSceneTest, TheIntroModePansAcrossItsSampleBoard)
 	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 13880; }), 0);
 	EXPECT_EQ(A().board, &aBoard);
 	EXPECT_EQ(A().gameMode, GAME_MODE_INTRO);
+}
+
+// The sounds an intro-mode or tour test hears, with the scene's cues given ids of their own.
+class CutSceneSoundTest : public CutSceneTest
+{
+protected:
+	CutSceneSoundTest()
+	{
+		A().mSoundManager = mSounds;
+		A().muteGameSounds = false;
+	}
+	~CutSceneSoundTest() override
+	{
+		DeleteBoard();
+		A().mSoundManager = nullptr;
+		delete mSounds;
+	}
+	std::vector<int64_t> Heard()
+	{
+		std::vector<int64_t> anIds;
+		for (const PlayRecorder::Play& aPlay : mSounds->mPlays)
+			anIds.push_back(aPlay.mId);
+		mSounds->mPlays.clear();
+		return anIds;
+	}
+
+	PlayRecorder* mSounds = new PlayRecorder();
+	ScopedSoundId mHugeWave { Vorla::SOUND_HUGE_WAVE, 21 };
+	ScopedSoundId mSiren { Vorla::SOUND_SIREN, 22 };
+	ScopedSoundId mFinalWave { Vorla::SOUND_FINALWAVE, 23 };
+};
+
+TEST_F(CutSceneSoundTest, TheIntroModeHearsOnlyItsWaveAndSiren)
+{
+	Board& aBoard = Intro(GAME_MODE_INTRO, 1, true);
+	Heard();
+	std::vector<std::pair<int, int64_t>> aHeard;
+	while (Scene().sceneTime < 13880)
+	{
+		Step();
+		for (int64_t anId : Heard())
+			aHeard.push_back({ Scene().sceneTime, anId });
+	}
+	const std::vector<std::pair<int, int64_t>> kExpected = { { 5900, 21 }, { 10690, 22 } };
+	EXPECT_EQ(aHeard, kExpected);
+	// The cues are heard through the mute, which stays on for the board.
+	EXPECT_TRUE(A().muteGameSounds);
+	EXPECT_GT(aBoard.plants.size, 0u);
+}
+
+// The tour's lines from 3300 to 3317, each said for two updates and followed by one of pause;
+// 3311 is said long enough for its tune to start at 90 updates left.
+class CutSceneTourTest : public CutSceneSoundTest
+{
+protected:
+	CutSceneTourTest()
+	{
+		std::string aLines;
+		for (int i = 3300; i <= 3317; i++)
+			aLines += "[CRAZY_ZUZO_" + std::to_string(i) + "]\n" + (i == 3311 ? "{TIME_95}" : "{TIME_2}") +
+				"line {DELAY_1}\n\n";
+		EXPECT_TRUE(TarvStringListReadItems(aLines.c_str()));
+		WriteReanimTracks("CrazyZuzo",
+			{ "anim_idle", "anim_enter", "anim_idle_handing", "Zuzo_handinghand", "Zuzo_body1", "Zuzo_pot" });
+		WriteReanimTracks("ThreePeater", { "anim_idle", "anim_head1", "anim_head2", "anim_head3" });
+	}
+	// The tour's board, with Revid Zuzo standing in it.
+	Board& Tour()
+	{
+		Board& aBoard = Intro(GAME_MODE_UPSELL, 1, true);
+		A().CrazyZuzoEnter();
+		A().crazyZuzoPhase = ZUZO_PHASE_IDLE;
+		Heard();
+		return aBoard;
+	}
+	// Tour steps until theMessage is said; false when it never is.
+	bool StepTo(int theMessage)
+	{
+		for (int i = 0; i < 400 && Scene().crazyZuzoMessage != theMessage; i++)
+			Scene().UpdateUpsell();
+		return Scene().crazyZuzoMessage == theMessage;
+	}
+	// The effects hanging on a track of Revid Zuzo.
+	Attachment* ZuzoTrack(const char* theTrack)
+	{
+		Reanimation* aZuzo = A().ReanimationTryToGet(static_cast<uint32_t>(A().crazyZuzoReanimId));
+		if (aZuzo == nullptr)
+			return nullptr;
+		return A().effectSystem->attachmentHolder->attachments.DataArrayTryToGet(
+			aZuzo->GetTrackInstanceByName(theTrack)->attachmentID);
+	}
+};
+
+TEST_F(CutSceneTourTest, RevidZuzoHoldsUpThePlantsHeTalksAbout)
+{
+	Tour();
+	Scene().UpdateUpsell();
+	EXPECT_EQ(Scene().crazyZuzoMessage, 3300);
+	EXPECT_EQ(A().crazyZuzoMessageIndex, 3300);
+	EXPECT_EQ(Scene().crazyZuzoCountdown, 2);
+
+	struct Case
+	{
+		int mMessage;
+		const char* mTrack;
+		ReanimationType mType;
+		int mCount;
+		float mScale;
+	};
+	const Case kCases[] = {
+		{ 3305, "Zuzo_handinghand", ReanimationType::Squash, 1, 1.2f },
+		// The threepeater's body holds its three heads.
+		{ 3306, "Zuzo_body1", ReanimationType::ThreePeater, 4, 1.2f },
+		{ 3307, "Zuzo_pot", ReanimationType::Magnetshroom, 1, 1.2f },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mMessage);
+		ASSERT_TRUE(StepTo(aCase.mMessage));
+		EXPECT_EQ(CountReanims(aCase.mType), aCase.mCount);
+		Attachment* anAttachment = ZuzoTrack(aCase.mTrack);
+		ASSERT_NE(anAttachment, nullptr);
+		ASSERT_EQ(anAttachment->numEffects, 1);
+		Reanimation* aHeld = A().ReanimationTryToGet(anAttachment->effects[0].effectID);
+		ASSERT_NE(aHeld, nullptr);
+		EXPECT_EQ(aHeld->reanimationType, aCase.mType);
+		EXPECT_NEAR(std::hypot(anAttachment->effects[0].offset.m00, anAttachment->effects[0].offset.m10), aCase.mScale,
+			1e-4);
+	}
+	Reanimation* aMagnet = LastReanim(ReanimationType::Magnetshroom);
+	EXPECT_EQ(aMagnet->loopType, ReanimLoopType::Loop);
+	EXPECT_EQ(aMagnet->animRate, 15.0f);
+	ASSERT_TRUE(StepTo(3309));
+	EXPECT_EQ(CountReanims(ReanimationType::ThreePeater), 0);
+	EXPECT_EQ(CountReanims(ReanimationType::Magnetshroom), 0);
+	EXPECT_EQ(CountReanims(ReanimationType::Squash), 1);
+}
+
+TEST_F(CutSceneTourTest, TheSampleBoardsFollowTheLinesAndTheEndShowsTheMainMenuButton)
+{
+	Board& aBoard = Tour();
+	ASSERT_TRUE(StepTo(3311));
+	EXPECT_TRUE(Scene().sampleBoardOff);
+	// 3311's tune starts when 90 of its 95 updates are left.
+	mMusic->currentTune = MUSIC_TUNE_NONE;
+	for (int i = 0; i < 4; i++)
+		Scene().UpdateUpsell();
+	EXPECT_EQ(mMusic->currentTune, MUSIC_TUNE_NONE);
+	Scene().UpdateUpsell();
+	EXPECT_EQ(Scene().crazyZuzoCountdown, 90);
+	EXPECT_EQ(mMusic->currentTune, MUSIC_TUNE_MINIGAME);
+
+	struct Case
+	{
+		int mMessage;
+		int mPlants;
+		bool mBoardOff;
+		bool mChallengeScreen;
+		std::vector<int64_t> mHeard;
+	};
+	const Case kCases[] = {
+		{ 3312, 30, false, false, { 23 } },
+		{ 3313, 26, false, false, { 21 } },
+		{ 3314, 0, false, true, { 23 } },
+		{ 3315, 0, true, false, { 23 } },
+		{ 3316, 51, false, false, { 21 } },
+		{ 3317, 0, true, false, {} },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mMessage);
+		Heard();
+		ASSERT_TRUE(StepTo(aCase.mMessage));
+		EXPECT_EQ(static_cast<int>(aBoard.plants.size), aCase.mPlants);
+		EXPECT_EQ(Scene().sampleBoardOff, aCase.mBoardOff);
+		EXPECT_EQ(Scene().upsellChallengeScreen != nullptr, aCase.mChallengeScreen);
+		EXPECT_EQ(Heard(), aCase.mHeard);
+		// The arrow points at the zen garden for its line; the next sample board clears it away.
+		EXPECT_EQ(CountParticles(ParticleEffect::UpsellArrow), aCase.mMessage == 3315 ? 1 : 0);
+	}
+	// The last line hides the menu button; when it is over the button comes back where the viewer
+	// can take it, and nothing follows.
+	ASSERT_NE(aBoard.menuButton, nullptr);
+	EXPECT_TRUE(aBoard.menuButton->hidden);
+	for (int i = 0; i < 20; i++)
+		Scene().UpdateUpsell();
+	EXPECT_EQ(Scene().crazyZuzoMessage, 3317);
+	EXPECT_FALSE(aBoard.menuButton->hidden);
+	EXPECT_EQ(aBoard.menuButton->x, 510);
+	EXPECT_EQ(aBoard.menuButton->y, 480);
+	EXPECT_EQ(aBoard.menuButton->width, 210);
+	EXPECT_EQ(aBoard.menuButton->height, 46);
+}
+
+TEST_F(CutSceneTourTest, ADebugEscapeJumpsToTheLastPart)
+{
+	Tour();
+	A().debugMode = true;
+	ASSERT_TRUE(StepTo(3302));
+	Scene().KeyDown(Vorla::KEYCODE_ESCAPE);
+	EXPECT_EQ(Scene().crazyZuzoMessage, 3316);
+	EXPECT_EQ(Scene().crazyZuzoCountdown, 1);
+	// A debug click cuts the current step short.
+	ASSERT_TRUE(StepTo(3317));
+	Scene().crazyZuzoCountdown = 9;
+	Scene().MouseDown(0, 0);
+	EXPECT_EQ(Scene().crazyZuzoCountdown, 1);
 }
 
 // A font that keeps the alpha of every text it draws.

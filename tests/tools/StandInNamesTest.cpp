@@ -148,7 +148,15 @@ void ExpectReanimationsMatchTheTable()
 		EXPECT_EQ(aFrame.image != nullptr, aPart.mImage != nullptr);
 		EXPECT_EQ(aFrame.font != nullptr, aPart.mFont != nullptr);
 		EXPECT_STREQ(aFrame.text, aPart.mText != nullptr ? aPart.mText : "");
-		EXPECT_EQ(ShownRun(*aTrack).second, aTrack->transforms.Count());
+		// A part named like a layer is that layer's picture, shown over the layer's frames only.
+		const bool isLayer = std::any_of(StandInReanimLayers().begin(), StandInReanimLayers().end(),
+			[&](const StandInReanimLayer& theLayer) {
+				return theLayer.mType == aPart.mType && std::string_view(theLayer.mLayer) == aPart.mTrack;
+			});
+		if (!isLayer)
+		{
+			EXPECT_EQ(ShownRun(*aTrack).second, aTrack->transforms.Count());
+		}
 	}
 	for (int aType = 0; aType < NUM_REANIMS; aType++)
 	{

@@ -50,15 +50,37 @@ std::string Escape(std::string_view theText)
 	return aText;
 }
 
+// The part of theType named like its layer theLayer, whose picture that layer's track shows; null
+// without one.
+const StandInReanimPart* LayerPart(ReanimationType theType, std::string_view theLayer)
+{
+	for (const StandInReanimPart& aPart : StandInReanimParts())
+		if (aPart.mType == theType && aPart.mImage != nullptr && theLayer == aPart.mTrack)
+			return &aPart;
+	return nullptr;
+}
+
+bool IsLayerName(ReanimationType theType, std::string_view theTrack)
+{
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		if (aLayer.mType == theType && theTrack == aLayer.mLayer)
+			return true;
+	return false;
+}
+
 void AddLayer(std::string& theText, const StandInReanimLayer& theLayer, int theStart, int theFrames)
 {
 	theText += "<track>\n<name>" + std::string(theLayer.mLayer) + "</name>\n";
+	const StandInReanimPart* aPart = LayerPart(theLayer.mType, theLayer.mLayer);
+	const std::string anImage =
+		aPart != nullptr ? "<i>IMAGE_REANIM_" + ImageStem(aPart->mType, aPart->mImage) + "</i>" : "";
 	for (int i = 0; i < theFrames; i++)
 	{
 		const bool isShown = i >= theStart && i < theStart + theLayer.mFrames;
 		const bool isChange = i == 0 || i == theStart || i == theStart + theLayer.mFrames;
 		if (i == 0)
-			theText += isShown ? "<t><x>0</x><y>0</y><f>0</f></t>\n" : "<t><x>0</x><y>0</y><f>-1</f></t>\n";
+			theText += std::string(isShown ? "<t><x>0</x><y>0</y><f>0</f>" : "<t><x>0</x><y>0</y><f>-1</f>") +
+				anImage + "</t>\n";
 		else if (isChange)
 			theText += isShown ? "<t><f>0</f></t>\n" : "<t><f>-1</f></t>\n";
 		else
@@ -189,7 +211,7 @@ std::string MakeReanimDefinition(ReanimationType theType)
 		AddGround(aText, theType, aFrames);
 	int anIndex = 0;
 	for (const StandInReanimPart& aPart : StandInReanimParts())
-		if (aPart.mType == theType)
+		if (aPart.mType == theType && !IsLayerName(theType, aPart.mTrack))
 			AddPart(aText, aPart, anIndex++, aFrames);
 	return aText;
 }

@@ -34,7 +34,8 @@ struct StandInReanimLayer
 
 // A track shown over every frame. mImage names its picture "reanim/<TYPE>_<mImage>.png"
 // (image id IMAGE_REANIM_<TYPE>_<mImage>); without one the track is a text (mFont and mText), an
-// attacher (mText only) or a marker (neither).
+// attacher (mText only) or a marker (neither). A part named like one of its type's layers is
+// no track of its own: that layer's track shows its picture over the layer's frames.
 struct StandInReanimPart
 {
 	ReanimationType mType;

@@ -787,7 +787,7 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Z, "Z", "Z", nullptr, nullptr },
 	{ RT::Gravebuster, "Gravebuster_body", "BODY", nullptr, nullptr },
 	{ RT::RirirasWon, "fullscreen", nullptr, nullptr, nullptr },
-	{ RT::RirirasWon, "Ririras_won", "RIRIRAS_WON", nullptr, nullptr },
+	{ RT::RirirasWon, "RirirasWon", "RIRIRAS_WON", nullptr, nullptr },
 	{ RT::Magnetshroom, "Magnetshroom_body", "BODY", nullptr, nullptr },
 	{ RT::Ririra_boss, "Boss_RV", "BOSS_RV", nullptr, nullptr },
 	{ RT::Ririra_boss, "Boss_body2", "BOSS_BODY2", nullptr, nullptr },
