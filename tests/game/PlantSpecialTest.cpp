@@ -11,11 +11,12 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AchievementsScreen.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/SoundListenKit.h"
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,7 @@ protected:
 	~PlantSpecialTest() override
 	{
 		DeleteBoard();
-		if (mListening)
-		{
-			delete mApp->foley;
-			mApp->foley = nullptr;
-			TarvFoleyDispose();
-		}
-		for (const auto& [aVariable, anOld] : mOldSounds)
-			*aVariable = anOld;
+		mListener.reset();
 	}
 
 	Plant& Add(int theCol, int theRow, SeedType theSeed)
@@ -63,38 +57,8 @@ protected:
 			aCount += aRirira.dead || aRirira.IsDeadOrDying() ? 0 : 1;
 		return aCount;
 	}
-	// Every sound variable gets an id of its own, and the game's sounds reach the recording
-	// sound manager.
-	void ListenToSounds()
-	{
-		int64_t aNext = 5000;
-		for (const FoleyParams& aRow : gVoveFoleyParamArray)
-		{
-			for (int64_t* aSound : aRow.sounds)
-			{
-				if (aSound != nullptr && mOldSounds.emplace(aSound, *aSound).second)
-					*aSound = aNext++;
-			}
-		}
-		TarvFoleyInitialize(gVoveFoleyParamArray, NUM_FOLEY_TYPES);
-		mApp->foley = new TarvFoley();
-		mApp->mSoundManager = new FakeSoundManager(&mSoundLog);
-		mApp->muteGameSounds = false;
-		mListening = true;
-	}
-	bool Heard(FoleyType theFoley)
-	{
-		for (const std::string& anEntry : mSoundLog)
-		{
-			if (anEntry.rfind("instance ", 0) != 0)
-				continue;
-			const int64_t aSound = std::stoll(anEntry.substr(9));
-			for (int64_t* aVariation : gVoveFoleyParamArray[theFoley].sounds)
-				if (aVariation != nullptr && *aVariation == aSound)
-					return true;
-		}
-		return false;
-	}
+	void ListenToSounds() { mListener.emplace(*mApp, SoundListener::Foley::On); }
+	bool Heard(FoleyType theFoley) { return mListener->Heard(theFoley); }
 	// The body's once-only animation has played through (the test does not run the clock of the
 	// reanimations).
 	void Played(Plant& thePlant)
@@ -114,9 +78,7 @@ protected:
 		return i;
 	}
 
-	std::vector<std::string> mSoundLog;
-	std::map<int64_t*, int64_t> mOldSounds;
-	bool mListening = false;
+	std::optional<SoundListener> mListener;
 };
 
 // ---- One-shots ----

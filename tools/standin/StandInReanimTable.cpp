@@ -33,7 +33,7 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::Wallnut, "anim_blink_thrice", 10, 0 },
 	{ RT::Wallnut, "anim_blink_twitch", 10, 0 },
 	{ RT::Wallnut, "anim_crumble", 10, 0 },
-	{ RT::Wallnut, "anim_rolling", 20, 3 },
+	{ RT::Wallnut, "anim_rolling", 20, -3 },
 	{ RT::Lilypad, "anim_idle", 15, 0 },
 	{ RT::SunFlower, "anim_idle", 15, 0 },
 	{ RT::SunFlower, "anim_blink", 10, 0 },
