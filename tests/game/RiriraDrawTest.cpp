@@ -196,9 +196,12 @@ TEST_F(RiriraDrawTest, ButterSitsOnTheHeadWithAnOffsetByKind)
 		EXPECT_EQ(aBlits[0].mOp, anExpected[0].mOp);
 		EXPECT_NEAR(aBlits[0].mX, anExpected[0].mX, 0.001);
 		EXPECT_NEAR(aBlits[0].mY, anExpected[0].mY, 0.001);
-		EXPECT_NEAR(aBlits[0].mMatrix.m00, anExpected[0].mMatrix.m00, 0.0001);
-		EXPECT_NEAR(aBlits[0].mMatrix.m02, anExpected[0].mMatrix.m02, 0.001);
-		EXPECT_NEAR(aBlits[0].mMatrix.m12, anExpected[0].mMatrix.m12, 0.001);
+		if (anExpected[0].mOp == "BltMatrix")
+		{
+			EXPECT_NEAR(aBlits[0].mMatrix.m00, anExpected[0].mMatrix.m00, 0.0001);
+			EXPECT_NEAR(aBlits[0].mMatrix.m02, anExpected[0].mMatrix.m02, 0.001);
+			EXPECT_NEAR(aBlits[0].mMatrix.m12, anExpected[0].mMatrix.m12, 0.001);
+		}
 		aRirira.DieNoLoot();
 	}
 }
@@ -217,7 +220,9 @@ TEST_F(RiriraDrawTest, AHitShieldRecoilsThreePixelsAndEasesBack)
 	auto aDoorX = [&]() {
 		const std::vector<DrawCall> aBlits = Blits(aDoorImage, [&](Vorla::Graphics* g) { aRirira.Draw(g); });
 		EXPECT_EQ(aBlits.size(), 1u);
-		return aBlits.empty() ? 0.0 : aBlits[0].mX + aBlits[0].mMatrix.m02;
+		if (aBlits.empty())
+			return 0.0;
+		return aBlits[0].mX + (aBlits[0].mOp == "BltMatrix" ? aBlits[0].mMatrix.m02 : 0.0f);
 	};
 	const double aRest = aDoorX();
 	struct Case
@@ -509,8 +514,14 @@ TEST_F(RiriraDrawTest, ABungeeDrawsThePlantItHoldsUnderItsHands)
 		const std::vector<DrawCall> aAlone = Blits(aLeaf, [&](Vorla::Graphics* g) { aPlant->Draw(g); });
 		ASSERT_FALSE(aHeld.empty());
 		ASSERT_EQ(aHeld.size(), aAlone.size());
-		EXPECT_NEAR((aHeld[0].mY + aHeld[0].mMatrix.m12) - (aAlone[0].mY + aAlone[0].mMatrix.m12), aCase.down, 0.001);
-		EXPECT_NEAR((aHeld[0].mX + aHeld[0].mMatrix.m02) - (aAlone[0].mX + aAlone[0].mMatrix.m02), 0.0, 0.001);
+		ASSERT_EQ(aHeld[0].mOp, aAlone[0].mOp);
+		const bool aMatrix = aHeld[0].mOp == "BltMatrix";
+		const double aHeldY = aHeld[0].mY + (aMatrix ? aHeld[0].mMatrix.m12 : 0.0f);
+		const double anAloneY = aAlone[0].mY + (aMatrix ? aAlone[0].mMatrix.m12 : 0.0f);
+		const double aHeldX = aHeld[0].mX + (aMatrix ? aHeld[0].mMatrix.m02 : 0.0f);
+		const double anAloneX = aAlone[0].mX + (aMatrix ? aAlone[0].mMatrix.m02 : 0.0f);
+		EXPECT_NEAR(aHeldY - anAloneY, aCase.down, 0.001);
+		EXPECT_NEAR(aHeldX - anAloneX, 0.0, 0.001);
 	}
 }
 
