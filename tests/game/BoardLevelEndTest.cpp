@@ -5,10 +5,12 @@
 
 #include "effects/Reanimator.h"
 #include "effects/TarvStringFile.h"
+#include "framework/Common.h"
 #include "framework/Dialog.h"
 #include "game/Board.h"
 #include "game/MessageWidget.h"
 #include "game/Resources.h"
+#include "game/VoveCommon.h"
 #include "game/VoveMower.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/DialogHubFixture.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -197,10 +200,17 @@ TEST_F(BoardLevelEndTest, ASurvivalStageCountsDownToTheNextOne)
 	EXPECT_EQ(mSounds->Count(13), 1);
 	for (int aRow = 0; aRow < MAX_GRID_SIZE_Y; aRow++)
 		EXPECT_EQ(aBoard.iceTimer[aRow], 500) << aRow;
-	for (int aTick = 1; aTick < 500; aTick++)
+	// The level is saved once the countdown reaches 1, not before.
+	const std::string aSaved = Vorla::GetAppDataPath(GetSavedGameName(GAME_MODE_SURVIVAL_DAY_NORMAL,
+		static_cast<int>(mPlayer->profileId)));
+	for (int aTick = 1; aTick < 499; aTick++)
 		Tick(aBoard);
+	EXPECT_EQ(aBoard.nextSurvivalStageCounter, 2);
+	EXPECT_FALSE(std::filesystem::exists(aSaved)) << aSaved;
+	Tick(aBoard);
 	EXPECT_FALSE(aBoard.levelComplete);
 	EXPECT_EQ(aBoard.nextSurvivalStageCounter, 1);
+	EXPECT_TRUE(std::filesystem::exists(aSaved)) << aSaved;
 	Tick(aBoard);
 	EXPECT_TRUE(aBoard.levelComplete);
 	EXPECT_EQ(aBoard.nextSurvivalStageCounter, 0);

@@ -182,6 +182,31 @@ TEST_F(BoardPlantingTest, CanPlantAtAnswersByTheCellsContents)
 	EXPECT_EQ(aBoard.CanPlantAt(3, -1, PEASHOOTER), PLANTING_NOT_HERE);
 }
 
+// A refusal of the mode's rules comes back unchanged, whatever the cell would allow.
+TEST_F(BoardPlantingTest, TheModesRefusalIsPassedOn)
+{
+	struct Case
+	{
+		const char* name;
+		int mode;
+		int col, row;
+		SeedType seed;
+		PlantingRefusal expected;
+	};
+	const Case kCases[] = {
+		{ "bowling, left of the line", GAME_MODE_WALL_NUT_BOWLING, 2, 2, WALL_NUT, PLANTING_OK },
+		{ "bowling, right of the line", GAME_MODE_WALL_NUT_BOWLING, 3, 2, WALL_NUT, PLANTING_NOT_PASSED_LINE },
+		{ "art wall-nut, a cell left out", GAME_MODE_ART_CHALLENGE_WALL_NUT, 4, 1, WALL_NUT, PLANTING_NOT_HERE },
+		{ "art wall-nut, an open cell", GAME_MODE_ART_CHALLENGE_WALL_NUT, 5, 1, WALL_NUT, PLANTING_OK },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		Board& aBoard = Playing(BACKGROUND_DAY, aCase.mode);
+		EXPECT_EQ(aBoard.CanPlantAt(aCase.col, aCase.row, aCase.seed), aCase.expected);
+	}
+}
+
 TEST_F(BoardPlantingTest, TheZenGardenTakesOnePlantPerCell)
 {
 	Board& aBoard = Playing(BACKGROUND_ZEN_GARDEN, GAME_MODE_ZEN_GARDEN);

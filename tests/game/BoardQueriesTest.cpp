@@ -179,6 +179,32 @@ TEST_F(BoardQueriesTest, ABlastHitsItsRowsTheBossAnywhereAndLaddersAround)
 	EXPECT_FALSE(anOutside->dead);
 }
 
+// A blast also breaks the boss's ice ball when the ball lies within its radius + 120.
+TEST_F(BoardQueriesTest, ABlastBreaksTheBossBallWithinItsRadiusAndAHundredAndTwenty)
+{
+	struct Case
+	{
+		int distance;
+		bool broken;
+	};
+	for (const Case aCase : { Case { 151, false }, Case { 150, true }, Case { 20, true } })
+	{
+		SCOPED_TRACE(aCase.distance);
+		Board& aBoard = Playing();
+		Ririra& aBoss = AddRirira(BOSS, 0);
+		Reanimation* aBall = A().AddReanimation(0.0f, 0.0f, 0, ReanimationType::Ririra_boss_iceball);
+		ASSERT_NE(aBall, nullptr);
+		aBall->overlayMatrix.m02 = 300.0f;
+		aBoss.bossFireballReanimId = A().ReanimationGetID(aBall);
+		aBoss.isFireball = false;
+		aBoss.fireballRow = 2;
+		const int aBallY = static_cast<int>(aBoss.GetBossFireballPosY());
+		ASSERT_EQ(static_cast<float>(aBallY), aBoss.GetBossFireballPosY());
+		aBoard.KillAllRirirasInRadius(2, 300 + aCase.distance, aBallY, 30, 0, false, REACH_GROUND);
+		EXPECT_EQ(A().ReanimationTryToGet(aBoss.bossFireballReanimId) == nullptr, aCase.broken);
+	}
+}
+
 TEST_F(BoardQueriesTest, PlantsInABlastDieAndCountAsLost)
 {
 	Board& aBoard = Playing();

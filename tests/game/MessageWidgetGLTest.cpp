@@ -77,20 +77,22 @@ public:
 		if (!mRead)
 			return;
 		mPixels.assign(size_t(800) * 200 * 4, 0);
-		Vorla::gGL.ReadPixels(0, 600 - 600, 800, 200, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, mPixels.data());
+		Vorla::gGL.ReadPixels(0, 600 - (mTop + 200), 800, 200, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */,
+			mPixels.data());
 		mRead = false;
 		mHaveRead = true;
 	}
 
-	// The colour at a screen point of the box read back (screen rows 400 to 599).
+	// The colour at a screen point of the box read back (screen rows mTop to mTop + 199).
 	uint32_t Pixel(int theX, int theY) const
 	{
-		const size_t i = (size_t(599 - theY) * 800 + size_t(theX)) * 4;
+		const size_t i = (size_t(mTop + 199 - theY) * 800 + size_t(theX)) * 4;
 		return uint32_t(mPixels[i]) << 16 | uint32_t(mPixels[i + 1]) << 8 | uint32_t(mPixels[i + 2]);
 	}
 
 	MessageWidget mMessage;
 	Vorla::Color mBackground = Vorla::Color::White;
+	int mTop = 400;
 	bool mRead = false;
 	bool mHaveRead = false;
 	std::vector<uint8_t> mPixels;
@@ -185,6 +187,42 @@ TEST_F(MessageWidgetGLTest, TheBandIsHalfDarkWithPaleTextAndTheStageTextFades)
 		for (int x = 300; x < 500; x++)
 			aBrightest = std::max(aBrightest, int(aStage.Pixel(x, y) >> 16));
 	EXPECT_NEAR(aBrightest, 150, 4);
+
+	anApp.mWidgetManager->RemoveWidget(&aStage);
+	anApp.Shutdown();
+}
+
+// The huge-wave message is drawn letter by letter, each by its letter animation's text track: red
+// letters around the message line in the middle of the screen.
+TEST_F(MessageWidgetGLTest, TheHugeWaveLettersAreDrawnInRedAroundTheMiddle)
+{
+	CommandLineApp& anApp = StartApp();
+	AdviceStage aStage(&anApp);
+	aStage.Resize(0, 0, 800, 600);
+	anApp.mWidgetManager->AddWidget(&aStage);
+	aStage.mTop = 230;
+
+	aStage.mMessage.SetLabel("WWWWWWWW", MESSAGE_STYLE_HUGE_WAVE);
+	ASSERT_EQ(aStage.mMessage.reanimCount, 8);
+	ReadBack(aStage);
+	int aRed = 0;
+	int aLeft = 800, aRight = 0, aTop = 600, aBottom = 0;
+	for (int y = 230; y < 430; y++)
+		for (int x = 0; x < 800; x++)
+		{
+			const uint32_t p = aStage.Pixel(x, y);
+			if (int(p >> 16) > 200 && int((p >> 8) & 0xFF) < 80 && int(p & 0xFF) < 80)
+			{
+				aRed++;
+				aLeft = std::min(aLeft, x), aRight = std::max(aRight, x);
+				aTop = std::min(aTop, y), aBottom = std::max(aBottom, y);
+			}
+		}
+	EXPECT_GT(aRed, 100);
+	// Centred on the screen's middle, one line of letters standing on the message line (330).
+	EXPECT_NEAR((aLeft + aRight) / 2, 400, 40);
+	EXPECT_GT(aTop, 280);
+	EXPECT_NEAR(aBottom, 330, 6);
 
 	anApp.mWidgetManager->RemoveWidget(&aStage);
 	anApp.Shutdown();

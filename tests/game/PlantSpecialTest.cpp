@@ -11,11 +11,12 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AchievementsScreen.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/SoundListenKit.h"
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,7 @@ protected:
 	~PlantSpecialTest() override
 	{
 		DeleteBoard();
-		if (mListening)
-		{
-			delete mApp->foley;
-			mApp->foley = nullptr;
-			TarvFoleyDispose();
-		}
-		for (const auto& [aVariable, anOld] : mOldSounds)
-			*aVariable = anOld;
+		mListener.reset();
 	}
 
 	Plant& Add(int theCol, int theRow, SeedType theSeed)
@@ -63,38 +57,8 @@ protected:
 			aCount += aRirira.dead || aRirira.IsDeadOrDying() ? 0 : 1;
 		return aCount;
 	}
-	// Every sound variable gets an id of its own, and the game's sounds reach the recording
-	// sound manager.
-	void ListenToSounds()
-	{
-		int64_t aNext = 5000;
-		for (const FoleyParams& aRow : gVoveFoleyParamArray)
-		{
-			for (int64_t* aSound : aRow.sounds)
-			{
-				if (aSound != nullptr && mOldSounds.emplace(aSound, *aSound).second)
-					*aSound = aNext++;
-			}
-		}
-		TarvFoleyInitialize(gVoveFoleyParamArray, NUM_FOLEY_TYPES);
-		mApp->foley = new TarvFoley();
-		mApp->mSoundManager = new FakeSoundManager(&mSoundLog);
-		mApp->muteGameSounds = false;
-		mListening = true;
-	}
-	bool Heard(FoleyType theFoley)
-	{
-		for (const std::string& anEntry : mSoundLog)
-		{
-			if (anEntry.rfind("instance ", 0) != 0)
-				continue;
-			const int64_t aSound = std::stoll(anEntry.substr(9));
-			for (int64_t* aVariation : gVoveFoleyParamArray[theFoley].sounds)
-				if (aVariation != nullptr && *aVariation == aSound)
-					return true;
-		}
-		return false;
-	}
+	void ListenToSounds() { mListener.emplace(*mApp, SoundListener::Foley::On); }
+	bool Heard(FoleyType theFoley) { return mListener->Heard(theFoley); }
 	// The body's once-only animation has played through (the test does not run the clock of the
 	// reanimations).
 	void Played(Plant& thePlant)
@@ -114,9 +78,7 @@ protected:
 		return i;
 	}
 
-	std::vector<std::string> mSoundLog;
-	std::map<int64_t*, int64_t> mOldSounds;
-	bool mListening = false;
+	std::optional<SoundListener> mListener;
 };
 
 // ---- One-shots ----
@@ -201,6 +163,21 @@ TEST_F(PlantSpecialTest, ADoomShroomTakesThePlantsOfItsCellWithIt)
 	EXPECT_TRUE(aPot.dead);
 	EXPECT_FALSE(aNeighbour.dead);
 	EXPECT_TRUE(aFar.dead || aFar.IsDeadOrDying());
+	GridItem* aCrater = mBoard->GetCraterAt(2, 2);
+	ASSERT_NE(aCrater, nullptr);
+	EXPECT_EQ(aCrater->gridItemCounter, 18000);
+	EXPECT_EQ(mBoard->GetCraterAt(3, 2), nullptr);
+
+	// On the pool the lily pad under it goes too, and the crater takes the water cell.
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_POOL);
+	mBoard->gridSquareType[4][2] = CELL_WATER;
+	Plant& aLily = Add(4, 2, LILY_PAD);
+	Plant& aPoolDoom = Add(4, 2, DOOM_SHROOM);
+	aPoolDoom.DoSpecial();
+	EXPECT_TRUE(aLily.dead);
+	aCrater = mBoard->GetCraterAt(4, 2);
+	ASSERT_NE(aCrater, nullptr);
+	EXPECT_EQ(aCrater->gridItemCounter, 18000);
 }
 
 TEST_F(PlantSpecialTest, APotatoMineRisesAfterFifteenHundredAndGoesOffUnderAZombie)
@@ -227,6 +204,41 @@ TEST_F(PlantSpecialTest, APotatoMineRisesAfterFifteenHundredAndGoesOffUnderAZomb
 	EXPECT_TRUE(aMine.dead);
 	EXPECT_TRUE(aFar.dead || aFar.IsDeadOrDying());
 	EXPECT_TRUE(mPlayer->earnedAchievements[ACHIEVEMENT_SPUDOW]);
+}
+
+// The armed mine's light blinks faster as the nearest zombie of its row comes: 10 frames at
+// 200 px and beyond, 3 at 50 px and closer, linear between (6.5 at 125 rounds away from zero).
+TEST_F(PlantSpecialTest, AnArmedMinesLightQuickensAsAZombieComes)
+{
+	WriteReanimTracks("PotatoMine", { "anim_idle", "anim_rise", "anim_armed", "anim_light", "anim_glow" });
+	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
+	Plant& aMine = Add(2, 2, POTATO_MINE);
+	aMine.stateCountdown = 0;
+	aMine.UpdateAbilities();
+	ASSERT_EQ(aMine.state, STATE_POTATO_RISING);
+	Played(aMine);
+	aMine.UpdateAbilities();
+	ASSERT_EQ(aMine.state, STATE_POTATO_ARMED);
+	Reanimation* aLight = mApp->ReanimationTryToGet(aMine.lightReanimId);
+	ASSERT_NE(aLight, nullptr);
+	EXPECT_EQ(aLight->frameCount, 10);
+
+	const Vorla::TRect<int> aReach = aMine.GetPlantAttackRect(WEAPON_PRIMARY);
+	Ririra& aComing = Zombie(RIRIRA, 2, 700);
+	struct Case
+	{
+		int distance;
+		int frames;
+	};
+	for (const Case aCase : { Case { 400, 10 }, Case { 200, 10 }, Case { 125, 7 }, Case { 50, 3 }, Case { 20, 3 } })
+	{
+		SCOPED_TRACE(aCase.distance);
+		aComing.x = aReach.mX + aReach.mWidth + aCase.distance - aComing.ririraRect.mX;
+		aComing.posX = static_cast<float>(aComing.x);
+		ASSERT_EQ(aMine.DistanceToClosestRirira(), aCase.distance);
+		aMine.UpdateAbilities();
+		EXPECT_EQ(aLight->frameCount, aCase.frames);
+	}
 }
 
 TEST_F(PlantSpecialTest, ABloverBlowsFliersAwayAndTheFogWithThem)
@@ -362,11 +374,32 @@ TEST_F(PlantSpecialTest, ATangleKelpDragsAtFiftyAndBothGoAtZero)
 
 TEST_F(PlantSpecialTest, ASpikerockWearsDownOverNineHits)
 {
+	WriteReanimTracks("SpikeRock", { "anim_idle", "bigspike1", "bigspike2", "bigspike3" });
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 	Plant& aRock = Add(2, 2, SPIKEROCK);
 	ASSERT_EQ(aRock.health, 450);
-	for (int aHit = 1; aHit <= 8; aHit++)
-		aRock.SpikeRockTakeDamage();
+	// Its big spikes go one by one: the third at 300 health (3 hits), the second at 150 (6 hits).
+	Reanimation* aBody = mApp->ReanimationTryToGet(aRock.bodyReanimId);
+	ASSERT_NE(aBody, nullptr);
+	auto aHidden = [&](const char* theTrack) {
+		return aBody->trackInstances[aBody->FindTrackIndex(theTrack)].renderGroup == RENDER_GROUP_HIDDEN;
+	};
+	struct Step
+	{
+		int hits;
+		bool third, second;
+	};
+	int aHits = 0;
+	for (const Step aStep : { Step { 2, false, false }, Step { 3, true, false }, Step { 5, true, false }, Step { 6, true, true },
+			 Step { 8, true, true } })
+	{
+		SCOPED_TRACE(aStep.hits);
+		for (; aHits < aStep.hits; aHits++)
+			aRock.SpikeRockTakeDamage();
+		EXPECT_EQ(aHidden("bigspike3"), aStep.third);
+		EXPECT_EQ(aHidden("bigspike2"), aStep.second);
+		EXPECT_FALSE(aHidden("bigspike1"));
+	}
 	EXPECT_FALSE(aRock.dead);
 	EXPECT_EQ(aRock.state, STATE_SPIKE_ATTACKING);
 	aRock.SpikeRockTakeDamage();

@@ -8,6 +8,7 @@
 #include "framework/MemoryImage.h"
 #include "tests/game/ActorTestKit.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/game/SoundListenKit.h"
 
 #include <vector>
 
@@ -75,17 +76,6 @@ private:
 class PlantingTest : public ActorTest
 {
 protected:
-	PlantingTest()
-	{
-		mApp->mSoundManager = mSounds;
-		mApp->muteGameSounds = false;
-	}
-	~PlantingTest() override
-	{
-		mApp->mSoundManager = nullptr;
-		delete mSounds;
-	}
-
 	// The live particle systems of that effect with the point each was made at.
 	std::vector<MadeEffect> EffectsOf(ParticleEffect theEffect)
 	{
@@ -109,7 +99,8 @@ protected:
 	}
 
 	OneEmitterParticles mParticles;
-	PlayRecorder* mSounds = new PlayRecorder();
+	SoundListener mListener { *mApp, SoundListener::Foley::Off };
+	PlayRecorder* mSounds = &mListener.Recorder();
 };
 
 } // namespace TarvonTest

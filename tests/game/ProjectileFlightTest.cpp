@@ -14,13 +14,14 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/SoundListenKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
+#include <optional>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -102,54 +103,18 @@ protected:
 	~ProjectileFlightTest() override
 	{
 		DeleteBoard();
-		delete mApp->foley;
-		mApp->foley = nullptr;
-		TarvFoleyDispose();
-		for (const auto& [aVariable, anOld] : mOldSounds)
-			*aVariable = anOld;
+		mListener.reset();
 	}
 
-	// Every sound variable gets an id of its own, and the game's sounds reach the recording
-	// sound manager.
 	void ListenToSounds()
 	{
-		int64_t aNext = 5000;
-		for (const FoleyParams& aRow : gVoveFoleyParamArray)
-		{
-			for (int64_t* aSound : aRow.sounds)
-			{
-				if (aSound != nullptr && mOldSounds.emplace(aSound, *aSound).second)
-					*aSound = aNext++;
-			}
-		}
-		mOldSounds.emplace(&Vorla::SOUND_DOOMSHROOM, Vorla::SOUND_DOOMSHROOM);
-		Vorla::SOUND_DOOMSHROOM = 4999;
-		TarvFoleyInitialize(gVoveFoleyParamArray, NUM_FOLEY_TYPES);
-		mApp->foley = new TarvFoley();
-		mApp->mSoundManager = new FakeSoundManager(&mSoundLog);
-		mApp->muteGameSounds = false;
+		mListener.emplace(*mApp, SoundListener::Foley::On, std::initializer_list<int64_t*> { &Vorla::SOUND_DOOMSHROOM });
 	}
-
 	// The sounds asked for so far, as sound ids.
-	std::vector<int64_t> Heard()
-	{
-		std::vector<int64_t> aHeard;
-		for (const std::string& anEntry : mSoundLog)
-		{
-			if (anEntry.rfind("instance ", 0) == 0)
-				aHeard.push_back(std::stoll(anEntry.substr(9)));
-		}
-		return aHeard;
-	}
-
+	std::vector<int64_t> Heard() { return mListener->Heard(); }
 	static bool IsVariationOf(int64_t theSound, FoleyType theFoley)
 	{
-		for (int64_t* aSound : gVoveFoleyParamArray[theFoley].sounds)
-		{
-			if (aSound != nullptr && *aSound == theSound)
-				return true;
-		}
-		return false;
+		return SoundListener::IsVariationOf(theSound, theFoley);
 	}
 
 	// The sounds heard are exactly variations of these kinds, in this order.
@@ -256,8 +221,7 @@ protected:
 	}
 
 	OneEmitterDefinitions mDefinitions;
-	std::vector<std::string> mSoundLog;
-	std::map<int64_t*, int64_t> mOldSounds;
+	std::optional<SoundListener> mListener;
 };
 
 // ---- Motion ----
@@ -545,7 +509,7 @@ TEST_F(ProjectileFlightTest, ABasketballOnAnOpenPlantHurtsItAndMakesItGlow)
 	{
 		SCOPED_TRACE(aGlow);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		mSoundLog.clear();
+		mListener->Clear();
 		Plant& aPlant = AddPlant(2, 2, PEASHOOTER);
 		const int aHealth = aPlant.health;
 		aPlant.glowCountdown = aGlow;
@@ -600,7 +564,7 @@ TEST_F(ProjectileFlightTest, AnUmbrellaLeafDecidesWhatABasketballDoes)
 	{
 		SCOPED_TRACE(aCase.mName);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		mSoundLog.clear();
+		mListener->Clear();
 		Plant& aPlant = AddPlant(2, 2, PEASHOOTER);
 		const int aHealth = aPlant.health;
 		Plant& anUmbrella = AddPlant(3, 1, UMBRELLA_LEAF);
@@ -815,7 +779,7 @@ TEST_F(ProjectileFlightTest, EachShotLeavesItsEffectAndSoundWhereItEnds)
 	{
 		SCOPED_TRACE(aCase.mType);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		mSoundLog.clear();
+		mListener->Clear();
 		Projectile& aShot = Shot(200, 300, 2, aCase.mType);
 		aShot.posZ = -10.0f;
 		aShot.velX = 5.0f;
@@ -849,7 +813,7 @@ TEST_F(ProjectileFlightTest, KernelsSpikesBasketballsAndZombiePeasLeaveNothing)
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mType);
-		mSoundLog.clear();
+		mListener->Clear();
 		Projectile& aShot = Shot(200, 300, 2, aCase.mType);
 		aShot.DoImpact(nullptr);
 		EXPECT_TRUE(aShot.dead);
@@ -901,7 +865,7 @@ TEST_F(ProjectileFlightTest, TheHelmDecidesTheSoundOfAHit)
 	{
 		SCOPED_TRACE(testing::Message() << "type " << aCase.mType << " helm " << aCase.mHelm);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		mSoundLog.clear();
+		mListener->Clear();
 		Ririra& aRirira = AddZombie(2, 250);
 		aRirira.helmType = aCase.mHelm;
 		Shot(240, 290, 2, aCase.mType).PlayImpactSound(&aRirira);
@@ -1232,7 +1196,7 @@ TEST_F(ProjectileFlightTest, AFireballSplashesItsOwnRowAndSparesTheFireproof)
 	Ririra& anAbove = AddZombie(1, 270);
 	Projectile& aPea = Shot(300, 290, 2, PROJECTILE_PEA);
 	aPea.ConvertToFireball(2);
-	mSoundLog.clear();
+	mListener->Clear();
 	aPea.Update();
 	ASSERT_TRUE(aPea.dead);
 	EXPECT_EQ(aTarget.bodyHealth, 270 - 40);
@@ -1266,7 +1230,7 @@ TEST_F(ProjectileFlightTest, AFireballAtAFireproofZombieIsAPlainHit)
 	Ririra& aBeside = AddZombie(2, 262);
 	Projectile& aPea = Shot(300, 290, 2, PROJECTILE_PEA);
 	aPea.ConvertToFireball(2);
-	mSoundLog.clear();
+	mListener->Clear();
 	aPea.DoImpact(&aDoor);
 	EXPECT_EQ(aDoor.shieldHealth + aDoor.bodyHealth, aHealth - 40);
 	EXPECT_EQ(aBeside.bodyHealth, 270);

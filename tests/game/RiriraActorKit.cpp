@@ -144,6 +144,7 @@ RiriraActorTest::RiriraActorTest()
 RiriraActorTest::~RiriraActorTest()
 {
 	DeleteBoard();
+	mListener.reset();
 	// NOTE: the particle systems read their definitions while they go, so the effects go first.
 	if (A().effectSystem != nullptr)
 	{
@@ -185,6 +186,12 @@ Ririra& RiriraActorTest::Add(RiriraType theType, int theRow)
 	aRirira->x = static_cast<int>(aRirira->posX);
 	aRirira->y = static_cast<int>(aRirira->posY);
 	return *aRirira;
+}
+
+SoundListener& RiriraActorTest::Listen()
+{
+	mListener.emplace(A(), SoundListener::Foley::On);
+	return *mListener;
 }
 
 Reanimation* RiriraActorTest::Body(Ririra& theRirira)

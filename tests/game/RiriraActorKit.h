@@ -9,8 +9,10 @@
 #include "effects/TarvParticle.h"
 #include "game/Coin.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/SoundListenKit.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace TarvonTest
@@ -27,6 +29,8 @@ protected:
 	// A zombie of theType added as a wave would (never mirrored), its GameObject at its position.
 	Ririra& Add(RiriraType theType, int theRow = 2);
 	Reanimation* Body(Ririra& theRirira);
+	// From now on the game's sounds are heard (each foley kind by ids of its own).
+	SoundListener& Listen();
 	int CountParticles(ParticleEffect theEffect);
 	// The newest live particle system of that effect, or null.
 	TarvParticleSystem* LastParticle(ParticleEffect theEffect);
@@ -48,6 +52,7 @@ private:
 	std::vector<ImageSlot> mFakeSlots;
 	ParticleParams mParticleParams[NUM_PARTICLES];
 	void Fake(Vorla::Image*& theVariable);
+	std::optional<SoundListener> mListener;
 };
 
 } // namespace TarvonTest

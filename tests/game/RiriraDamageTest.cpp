@@ -29,6 +29,7 @@ TEST_F(RiriraDamageTest, AHitIsSpentOnShieldHelmAndBodyInOrder)
 		int shield, helm, body, recoil, flash;
 		bool dead;
 	};
+	// A door that recoils sounds its hit; nothing else here does.
 	const auto noSetup = [](Board&, Ririra&) {};
 	const auto balloon = [](Board&, Ririra& z) {
 		z.phase = PHASE_BALLOON_FLYING;
@@ -61,7 +62,9 @@ TEST_F(RiriraDamageTest, AHitIsSpentOnShieldHelmAndBodyInOrder)
 		Ririra& aRirira = Add(aCase.type);
 		aRirira.bodyHealth = aRirira.bodyMaxHealth = 270;
 		aCase.setup(aBoard, aRirira);
+		SoundListener& aSounds = Listen();
 		aRirira.TakeDamage(aCase.damage, aCase.flags);
+		EXPECT_EQ(aSounds.Count(FOLEY_SHIELDHIT), aCase.recoil > 0 ? 1 : 0);
 		EXPECT_EQ(aRirira.shieldHealth, aCase.shield);
 		EXPECT_EQ(aRirira.helmHealth, aCase.helm);
 		EXPECT_EQ(aRirira.bodyHealth, aCase.body);

@@ -3,12 +3,16 @@
 // the clean-up of bobsled groups and bungee partners.
 #include "framework/MTRand.h"
 #include "game/Board.h"
+#include "game/Challenge.h"
+#include "game/Coin.h"
 #include "game/Plant.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AlmanacDialog.h"
 #include "tests/game/RiriraActorKit.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace TarvonTest
 {
@@ -377,6 +381,96 @@ TEST_F(RiriraDeathTest, ChallengeAwardsByRecord)
 	}
 }
 
+// Stages with a repick end without an award coin: a survival stage only fades out and keeps its
+// zombies; a last-stand stage also drops ten suns in a row.
+TEST_F(RiriraDeathTest, RepickStagesFadeOutAndLastStandDropsTenSuns)
+{
+	struct Case
+	{
+		const char* name;
+		int mode;
+		int suns;
+	};
+	for (const Case aCase : { Case { "survival stage", GAME_MODE_SURVIVAL_DAY_NORMAL, 0 },
+			 Case { "last stand stage", GAME_MODE_LAST_STAND, 10 } })
+	{
+		SCOPED_TRACE(aCase.name);
+		Board& aBoard = MakeActorBoard(aCase.mode, BACKGROUND_DAY);
+		ASSERT_NE(aBoard.challenge, nullptr);
+		aBoard.challenge->survivalStage = 0;
+		aBoard.numWaves = aBoard.currentWave = 10;
+		Ririra& aLast = Add(RIRIRA);
+		Ririra& aFriend = Add(RIRIRA, 3);
+		aFriend.mindControlled = true;
+		const Vorla::TRect<int> aRect = aLast.GetRiriraRect();
+		aLast.DieNoLoot();
+		EXPECT_TRUE(aBoard.levelAwardSpawned);
+		EXPECT_EQ(A().boardOutcome, BOARD_OUTCOME_WON);
+		EXPECT_TRUE(aBoard.HasLevelAwardDropped());
+		EXPECT_TRUE(aBoard.nextSurvivalStageCounter > 0 || aBoard.boardFadeOutCounter >= 0);
+		std::vector<int> aSunXs;
+		for (Coin& aCoin : aBoard.coins)
+		{
+			EXPECT_EQ(aCoin.coinType, COIN_SUN);
+			aSunXs.push_back(aCoin.x);
+		}
+		ASSERT_EQ(static_cast<int>(aSunXs.size()), aCase.suns);
+		for (int i = 0; i < aCase.suns; i++)
+			EXPECT_EQ(aSunXs[static_cast<size_t>(i)], aRect.mX + aRect.mWidth / 2 + 5 * i);
+		// Only the survival stage keeps the zombies on the board for the next stage.
+		EXPECT_EQ(aFriend.dead, aCase.mode != GAME_MODE_SURVIVAL_DAY_NORMAL);
+	}
+}
+
+// Loot by level: on little trouble one kill in four goes on (one Rand(4) first); in the aquarium,
+// on zombie-placing levels and for previews nothing drops and nothing is drawn.
+TEST_F(RiriraDeathTest, LittleTroubleDrawsOneInFourAndSomeModesDropNothing)
+{
+	mPlayer->finishedAdventure = 1;
+	for (uint32_t aSeed = 1; aSeed <= 12; aSeed++)
+	{
+		SCOPED_TRACE(aSeed);
+		Board& aBoard = Day(25);
+		ASSERT_TRUE(A().IsLittleTroubleLevel());
+		Add(RIRIRA, 1);
+		Ririra& aRirira = Add(RIRIRA);
+		Vorla::SRand(aSeed);
+		Vorla::MTRand aReference(aSeed);
+		aRirira.DropLoot();
+		if (aReference.Next(4u) != 0)
+		{
+			EXPECT_EQ(static_cast<uint32_t>(Vorla::Rand()), aReference.Next()) << "only the Rand(4)";
+			EXPECT_EQ(aBoard.coins.size, 0u);
+		}
+		else
+		{
+			// The loot piece draws next.
+			EXPECT_NE(static_cast<uint32_t>(Vorla::Rand()), aReference.Next());
+		}
+	}
+
+	struct Case
+	{
+		const char* name;
+		int mode;
+		int fromWave;
+	};
+	for (const Case aCase : { Case { "aquarium", GAME_MODE_ZOMBIQUARIUM, -1 }, Case { "zombie placing", GAME_MODE_I_RIRIRA_1, -1 },
+			 Case { "preview", GAME_MODE_ADVENTURE, -3 } })
+	{
+		SCOPED_TRACE(aCase.name);
+		Board& aBoard = MakeActorBoard(aCase.mode, BACKGROUND_DAY);
+		aBoard.level = 12;
+		Add(RIRIRA, 1);
+		Ririra& aRirira = Add(RIRIRA);
+		aRirira.fromWave = aCase.fromWave;
+		Vorla::SRand(5);
+		aRirira.DropLoot();
+		EXPECT_EQ(aBoard.coins.size, 0u);
+		EXPECT_EQ(static_cast<uint32_t>(Vorla::Rand()), Vorla::MTRand(5).Next());
+	}
+}
+
 TEST_F(RiriraDeathTest, DefeatsAreRecordedExceptForPreviews)
 {
 	Day();
@@ -398,10 +492,11 @@ TEST_F(RiriraDeathTest, DefeatsAreRecordedExceptForPreviews)
 
 TEST_F(RiriraDeathTest, AYetiDropsFourDiamondsInARow)
 {
+	// Loot drops outside the first play's levels 1 to 10; a zombie left keeps the level going.
+	mPlayer->finishedAdventure = 1;
 	Board& aBoard = Day();
 	Add(RIRIRA, 1);
-	if (!aBoard.CanDropLoot())
-		GTEST_SKIP() << "the board's loot rule is not built yet";
+	ASSERT_TRUE(aBoard.CanDropLoot());
 	Ririra& aYeti = Add(RIRIRA_YETI);
 	const Vorla::TRect<int> aRect = aYeti.GetRiriraRect();
 	aYeti.DieWithLoot();

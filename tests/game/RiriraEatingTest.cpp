@@ -148,7 +148,10 @@ TEST_F(RiriraEatingTest, TheFirstChewOfAHypnoShroomTurnsTheZombie)
 	Plant& aShroom = Plant_(3, 2, HYPNO_SHROOM);
 	Ririra& aRirira = Add(RIRIRA);
 	PlaceBefore(aRirira, aShroom);
+	SoundListener& aSounds = Listen();
 	aRirira.AnimateChewSound();
+	EXPECT_EQ(aSounds.Count(FOLEY_FLOOP), 1);
+	EXPECT_EQ(aSounds.Count(FOLEY_CHOMP), 0);
 	EXPECT_TRUE(aShroom.dead);
 	EXPECT_TRUE(aRirira.mindControlled);
 	EXPECT_FLOAT_EQ(aRirira.speed, 0.17f);
@@ -165,12 +168,16 @@ TEST_F(RiriraEatingTest, GarlicTurnsTheFaceOnceAndSilencesTheChews)
 	Plant& aGarlic = Plant_(3, 2, GARLIC);
 	Ririra& aRirira = Add(RIRIRA);
 	PlaceBefore(aRirira, aGarlic);
+	SoundListener& aSounds = Listen();
 	aRirira.AnimateChewSound();
 	EXPECT_TRUE(aRirira.yuckyFace);
 	EXPECT_EQ(aRirira.yuckyFaceCounter, 0);
+	EXPECT_EQ(aSounds.Heard().size(), 1u);
+	EXPECT_EQ(aSounds.Count(FOLEY_CHOMP), 1);
 	aRirira.yuckyFaceCounter = 40;
 	aRirira.AnimateChewSound();
 	EXPECT_EQ(aRirira.yuckyFaceCounter, 40);
+	EXPECT_EQ(aSounds.Heard().size(), 1u) << "the chews while the face shows are silent";
 	// While the face shows nothing is bitten.
 	const int aBefore = aGarlic.health;
 	aRirira.EatPlant(&aGarlic);

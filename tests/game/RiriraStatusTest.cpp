@@ -80,14 +80,18 @@ TEST_F(RiriraStatusTest, ChillOnlyGrows)
 	Day();
 	Ririra& aRirira = Add(RIRIRA);
 	const float aWalkRate = Body(aRirira)->animRate;
+	SoundListener& aSounds = Listen();
 	aRirira.ApplyChill(false);
 	EXPECT_EQ(aRirira.chillCounter, 1000);
+	EXPECT_EQ(aSounds.Count(FOLEY_FROZEN), 1);
 	EXPECT_FLOAT_EQ(Body(aRirira)->animRate, aWalkRate * 0.5f);
 	aRirira.chillCounter = 1500;
 	aRirira.ApplyChill(false);
 	EXPECT_EQ(aRirira.chillCounter, 1500);
 	aRirira.ApplyChill(true);
 	EXPECT_EQ(aRirira.chillCounter, 2000);
+	// Only the first chill is heard.
+	EXPECT_EQ(aSounds.Count(FOLEY_FROZEN), 1);
 	// A snow pea's hit on the helm chills too.
 	Ririra& aCone = Add(CONEHEAD_RIRIRA);
 	aCone.TakeDamage(20, DAMAGE_CHILLS);

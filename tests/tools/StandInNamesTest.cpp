@@ -185,7 +185,7 @@ void ExpectGroundsMoveOverWalkingLayersOnly()
 			continue;
 		const float aMoved =
 			aGround->transforms[aStart + aLayer.mFrames - 1].x - aGround->transforms[aStart].x;
-		if (aLayer.mGroundSpeed > 0)
+		if (aLayer.mGroundSpeed != 0)
 			EXPECT_EQ(aMoved, static_cast<float>(aLayer.mGroundSpeed * (aLayer.mFrames - 1)));
 		else
 			EXPECT_EQ(aMoved, 0.0f);

@@ -90,23 +90,33 @@ void AddLayer(std::string& theText, const StandInReanimLayer& theLayer, int theS
 }
 
 // The ground moves by each walking layer's speed per frame over that layer and stands still
-// elsewhere; its x never goes back.
+// elsewhere. A walker's ground rises (its feet push it back while it walks left) and is shown over
+// every frame. A roller's ground falls (the track moves left, so the body rolls right) and is
+// shown only over its rolling layers, so a body that plays "_ground" as its layer rolls steadily.
 void AddGround(std::string& theText, ReanimationType theType, int theFrames)
 {
 	std::vector<int> aSpeeds(static_cast<size_t>(theFrames), 0);
 	int aStart = 0;
+	bool isRoller = false;
 	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
 		if (aLayer.mType == theType)
 		{
 			for (int i = aStart; i < aStart + aLayer.mFrames && i < theFrames; i++)
 				aSpeeds[static_cast<size_t>(i)] = aLayer.mGroundSpeed;
 			aStart += aLayer.mFrames;
+			isRoller = isRoller || aLayer.mGroundSpeed < 0;
 		}
 	theText += "<track>\n<name>_ground</name>\n";
 	int anX = 0;
+	bool wasShown = false;
 	for (int i = 0; i < theFrames; i++)
 	{
-		theText += "<t><x>" + std::to_string(anX) + "</x>" + (i == 0 ? "<y>0</y><f>0</f>" : "") + "</t>\n";
+		const bool isShown = !isRoller || aSpeeds[static_cast<size_t>(i)] != 0;
+		std::string aShown;
+		if (i == 0 || isShown != wasShown)
+			aShown = isShown ? "<f>0</f>" : "<f>-1</f>";
+		theText += "<t><x>" + std::to_string(anX) + "</x>" + (i == 0 ? "<y>0</y>" : "") + aShown + "</t>\n";
+		wasShown = isShown;
 		anX += aSpeeds[static_cast<size_t>(i)];
 	}
 	theText += "</track>\n";
@@ -205,7 +215,7 @@ std::string MakeReanimDefinition(ReanimationType theType)
 		{
 			AddLayer(aText, aLayer, aStart, aFrames);
 			aStart += aLayer.mFrames;
-			isWalker = isWalker || aLayer.mGroundSpeed > 0;
+			isWalker = isWalker || aLayer.mGroundSpeed != 0;
 		}
 	if (isWalker)
 		AddGround(aText, theType, aFrames);

@@ -33,7 +33,7 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::Wallnut, "anim_blink_thrice", 10, 0 },
 	{ RT::Wallnut, "anim_blink_twitch", 10, 0 },
 	{ RT::Wallnut, "anim_crumble", 10, 0 },
-	{ RT::Wallnut, "anim_rolling", 20, 3 },
+	{ RT::Wallnut, "anim_rolling", 20, -3 },
 	{ RT::Lilypad, "anim_idle", 15, 0 },
 	{ RT::SunFlower, "anim_idle", 15, 0 },
 	{ RT::SunFlower, "anim_blink", 10, 0 },
@@ -384,7 +384,8 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::CrazyZuzo, "anim_idle_handing", 10, 0 },
 	{ RT::CrazyZuzo, "anim_talk_handing", 10, 0 },
 	{ RT::CrazyZuzo, "anim_blink", 10, 0 },
-	{ RT::TextFadeOn, "anim_textfadeon", 20, 0 },
+	{ RT::TextFadeOn, "anim_enter", 10, 0 },
+	{ RT::TextFadeOn, "anim_leave", 10, 0 },
 	{ RT::Hammer, "anim_whack_ririra", 10, 0 },
 	{ RT::SlotMachine, "anim_idle", 15, 0 },
 	{ RT::Credits_Football, "anim_idle", 15, 0 },
@@ -1179,6 +1180,9 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::SnowPea, "anim_stem", 0, 37 },
 	{ RT::GatlingPea, "anim_stem", 0, 37 },
 	{ RT::FirePea, "anim_stem", 0, 37 },
+	// A message letter is drawn by its third track, offset from its layout point (around x 0, 300
+	// above the message line): the offset puts the letters in the middle of the screen.
+	{ RT::TextFadeOn, "text", 400, 300 },
 };
 
 } // namespace
