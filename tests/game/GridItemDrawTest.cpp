@@ -43,11 +43,14 @@ protected:
 		mImages.Put(Vorla::IMAGE_BRAIN, 40, 40);
 		mImages.Put(Vorla::IMAGE_FOG, 480, 60, 8, 1);
 		WriteSun();
+		// A sun left loaded by an earlier test of the process would hide this one.
+		ReanimatorFreeDefinitions();
+		ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
 		Board& aBoard = MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 		aBoard.level = 2;
 	}
 
-	// A sun of one 10 x 10 part, so that each sun drawn leaves one call.
+	// A sun of one part, so that each sun drawn leaves one call.
 	void WriteSun()
 	{
 		ImageLib::Image aPicture;
@@ -338,6 +341,12 @@ TEST_F(GridItemDrawTest, ASunVaseShowsOneHalfSizedSunPerSun)
 	const float aX = float(CellX(4, 2) - 5);
 	const float aY = float(CellY(4, 2) - 15);
 	const float kPlaces[][2] = { { 42, 62 }, { 45, 42 }, { 36, 52 }, { 48, 57 }, { 47, 47 }, { 42, 62 } };
+	// The sun at full size, for its measure.
+	WideScreen aFull;
+	ReanimatorCache::DrawReanimatorFrame(aFull.G(), 0.0f, 0.0f, ReanimationType::Sun, nullptr, DrawVariation::Normal);
+	ASSERT_EQ(aFull.mImage.mCalls.size(), 1u);
+	const Vorla::TRect<float> aFullBox = Bounds(aFull.mImage.mCalls[0]);
+	ASSERT_GT(aFullBox.mWidth, 0.0f);
 	for (int aSuns : { 1, 4, 6 })
 	{
 		SCOPED_TRACE(aSuns);
@@ -355,10 +364,10 @@ TEST_F(GridItemDrawTest, ASunVaseShowsOneHalfSizedSunPerSun)
 		{
 			SCOPED_TRACE(i);
 			const Vorla::TRect<float> aBox = Bounds(aSunCalls[size_t(i)]);
-			// The 10-pixel part at half size, its corner on the sun's place (triangle corners lie half
-			// a pixel up and left of the pixels they cover).
-			EXPECT_NEAR(aBox.mWidth, 5.0f, 1e-3);
-			EXPECT_NEAR(aBox.mHeight, 5.0f, 1e-3);
+			// The part at half size, its corner on the sun's place (triangle corners lie half a pixel up
+			// and left of the pixels they cover).
+			EXPECT_NEAR(aBox.mWidth, aFullBox.mWidth * 0.5f, 1e-3);
+			EXPECT_NEAR(aBox.mHeight, aFullBox.mHeight * 0.5f, 1e-3);
 			EXPECT_NEAR(aBox.mX + 0.5f, aX + kPlaces[i][0], 1e-3);
 			EXPECT_NEAR(aBox.mY + 0.5f, aY + kPlaces[i][1], 1e-3);
 		}
