@@ -6,6 +6,7 @@
 #include "effects/TarvDebug.h"
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
+#include "framework/VorlaAppBase.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 
@@ -217,7 +218,7 @@ void PoolEffect::BuildMeshes(const Vorla::Graphics* g, bool theIsNight, Vorla::T
 void PoolEffect::PoolEffectDraw(Vorla::Graphics* g, bool theIsNight)
 {
 	// Without an application there is no renderer to draw the meshes with.
-	if (app == nullptr || !app->Is3DAccelerated())
+	if (Vorla::gVorlaAppBase == nullptr || !Vorla::gVorlaAppBase->Is3DAccelerated())
 	{
 		if (Vorla::Image* aStill = PoolImage(theIsNight))
 			g->DrawImage(aStill, 34, 278);

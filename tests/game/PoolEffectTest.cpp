@@ -5,6 +5,7 @@
 
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
+#include "framework/VorlaAppBase.h"
 #include "game/Resources.h"
 #include "tests/game/BoardDrawTestKit.h"
 #include "tests/game/BoardTestKit.h"
@@ -286,12 +287,14 @@ TEST_F(PoolEffectTest, DrawSendsTheThreeLayersAndRecomputesTheLight)
 TEST_F(PoolEffectTest, WithoutARendererOnlyTheStillPictureIsDrawn)
 {
 	FillTable(200);
-	mPool.app = nullptr;
+	Vorla::VorlaAppBase* const anApp = Vorla::gVorlaAppBase;
 	for (bool aNight : { false, true })
 	{
 		RecordingImage aScreen(800, 600);
 		Vorla::Graphics g(&aScreen);
+		Vorla::gVorlaAppBase = nullptr;
 		mPool.PoolEffectDraw(&g, aNight);
+		Vorla::gVorlaAppBase = anApp;
 		ASSERT_EQ(aScreen.mCalls.size(), 1u);
 		EXPECT_EQ(aScreen.mCalls[0].mSource, aNight ? Vorla::IMAGE_POOL_NIGHT : Vorla::IMAGE_POOL);
 		EXPECT_EQ(aScreen.mCalls[0].mX, 34);
