@@ -119,8 +119,9 @@ void GridItem::UpdateScaryPot()
 			break;
 		}
 	}
+	// NOTE: the widget manager's KeyDown is the press handler; whether Shift is held is its table.
 	if (!aSeeThrough && app->debugMode && app->mWidgetManager != nullptr &&
-		app->mWidgetManager->KeyDown(Vorla::KEYCODE_SHIFT))
+		app->mWidgetManager->mKeyDown[Vorla::KEYCODE_SHIFT])
 		aSeeThrough = true;
 	if (aSeeThrough)
 		transparentCounter = std::min(transparentCounter + 1, 50);
