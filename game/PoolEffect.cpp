@@ -27,8 +27,13 @@ Vorla::Image* PoolImage(bool theIsNight)
 	return theIsNight ? Vorla::IMAGE_POOL_NIGHT : Vorla::IMAGE_POOL;
 }
 
-bool InsideClip(const Vorla::TRect<int>& theClip, float theX, float theY)
+// Whether the point, in the graphics' own coordinates, is drawn inside its clip rectangle, which
+// lies in the destination's coordinates.
+bool InsideClip(const Vorla::Graphics* g, float theX, float theY)
 {
+	const Vorla::TRect<int>& theClip = g->mClipRect;
+	theX += g->mTransX;
+	theY += g->mTransY;
 	const int aX = static_cast<int>(theX);
 	const int aY = static_cast<int>(theY);
 	return aX >= theClip.mX && aX < theClip.mX + theClip.mWidth && aY >= theClip.mY &&
@@ -168,7 +173,6 @@ void PoolEffect::BuildMeshes(const Vorla::Graphics* g, bool theIsNight, Vorla::T
 	const float q = o / 800.0f;
 	const float r = o / 110.0f;
 	const float s = o / 900.0f;
-	const Vorla::TRect<int>& aClip = g->mClipRect;
 
 	Vorla::TriVertex aBase[MESH_COLUMNS][MESH_ROWS];
 	Vorla::TriVertex aShading[MESH_COLUMNS][MESH_ROWS];
@@ -200,8 +204,8 @@ void PoolEffect::BuildMeshes(const Vorla::Graphics* g, bool theIsNight, Vorla::T
 			uint32_t aCausticAlpha = 32;
 			if (i != 0 && i != MESH_COLUMNS - 1 && j != 0)
 				aCausticAlpha = theIsNight ? 48 : (i <= 7 ? 192 : 128);
-			const auto aColor = [&aClip](const MeshVertex& theVertex, uint32_t theAlpha) {
-				return InsideClip(aClip, theVertex.x, theVertex.y) ? kWhite | (theAlpha << 24) : kWhite;
+			const auto aColor = [g](const MeshVertex& theVertex, uint32_t theAlpha) {
+				return InsideClip(g, theVertex.x, theVertex.y) ? kWhite | (theAlpha << 24) : kWhite;
 			};
 			aBase[i][j] = { aBaseVertex.x, aBaseVertex.y, aBaseVertex.u, aBaseVertex.v, aColor(aBaseVertex, 255) };
 			aShading[i][j] = { aShadingVertex.x, aShadingVertex.y, aShadingVertex.u, aShadingVertex.v,

@@ -50,12 +50,14 @@ protected:
 		TriVertex mShading[PoolEffect::MESH_TRIANGLES][3];
 		TriVertex mCaustic[PoolEffect::MESH_TRIANGLES][3];
 	};
-	std::unique_ptr<Meshes> Build(int theCounter, bool theNight, const Vorla::TRect<int>& theClip)
+	// The meshes drawn through a graphics clipped to theClip (screen pixels) and moved by theMoveX.
+	std::unique_ptr<Meshes> Build(int theCounter, bool theNight, const Vorla::TRect<int>& theClip, int theMoveX = 0)
 	{
 		mPool.poolCounter = theCounter;
 		RecordingImage aScreen(800, 600);
 		Vorla::Graphics g(&aScreen);
 		g.SetClipRect(theClip.mX, theClip.mY, theClip.mWidth, theClip.mHeight);
+		g.Translate(theMoveX, 0);
 		auto aMeshes = std::make_unique<Meshes>();
 		mPool.BuildMeshes(&g, theNight, aMeshes->mBase, aMeshes->mShading, aMeshes->mCaustic);
 		return aMeshes;
@@ -254,6 +256,13 @@ TEST_F(PoolEffectTest, VertexColoursByLayerTimeOfDayAndClip)
 		const TriVertex& aVertex = VertexOf(aClipped->mCaustic, i, 2);
 		const bool anInside = int(aVertex.x) < 400;
 		EXPECT_EQ(aVertex.color, anInside ? VertexOf(aDay->mCaustic, i, 2).color : 0x00FFFFFFu) << i;
+	}
+	// A board moved 100 right: the clip holds screen pixels, the vertices the board's own.
+	const auto aMoved = Build(0, false, Vorla::TRect<int>(0, 0, 400, 600), 100);
+	for (int i = 0; i < 16; i++)
+	{
+		const TriVertex& aVertex = VertexOf(aMoved->mCaustic, i, 2);
+		EXPECT_EQ(aVertex.color >> 24 != 0, int(aVertex.x) + 100 < 400) << i;
 	}
 	const auto anEdge = Build(0, false, Vorla::TRect<int>(35, 0, 800, 279));
 	EXPECT_EQ(VertexOf(anEdge->mBase, 0, 0).color, 0x00FFFFFFu);
