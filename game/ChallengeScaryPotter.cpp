@@ -1,9 +1,10 @@
 // The vase-breaker and puzzle stage rules of the mode rules.
 // NOTE: least forms. Still missing: the vases, their opening and the stage awards; no stage is
-// ever completed yet. Whole: the start advice and the end of the hammer's swing.
+// ever completed yet. Whole: the start advice, the end of the hammer's swing and a vase's sun count.
 #include "game/Challenge.h"
 
 #include "effects/Reanimator.h"
+#include "game/GridItem.h"
 #include "game/MessageWidget.h"
 #include "game/VoveApp.h"
 
@@ -60,9 +61,9 @@ void Challenge::ScaryPotterOpenPot(GridItem*)
 {
 }
 
-int Challenge::ScaryPotterCountSunInPot(GridItem*)
+int Challenge::ScaryPotterCountSunInPot(GridItem* theGridItem)
 {
-	return 0;
+	return theGridItem != nullptr ? theGridItem->sunCount : 0;
 }
 
 int Challenge::ScaryPotterCountPots()

@@ -13,6 +13,7 @@
 #include "game/CursorObject.h"
 #include "game/MessageWidget.h"
 #include "game/ReanimationVove.h"
+#include "game/SeedPacket.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
@@ -118,8 +119,9 @@ void GridItem::UpdateScaryPot()
 			break;
 		}
 	}
+	// NOTE: the widget manager's KeyDown is the press handler; whether Shift is held is its table.
 	if (!aSeeThrough && app->debugMode && app->mWidgetManager != nullptr &&
-		app->mWidgetManager->KeyDown(Vorla::KEYCODE_SHIFT))
+		app->mWidgetManager->mKeyDown[Vorla::KEYCODE_SHIFT])
 		aSeeThrough = true;
 	if (aSeeThrough)
 		transparentCounter = std::min(transparentCounter + 1, 50);
@@ -361,8 +363,10 @@ void GridItem::DrawScaryPot(Vorla::Graphics* g)
 		TarvDrawImageCelF(g, aPot, aX, aY, aCol, 0);
 		if (scaryPotType == 1)
 		{
-			// NOTE: the plant's seed packet at (x + 23, y + 33) scaled 0.7 is drawn once the board's
-			// packet drawing is available here; the vase shows its empty inside until then.
+			// The packet shrinks toward its top-left corner; a vase's plant has no price.
+			Vorla::Graphics aScaled(*g);
+			aScaled.SetScale(0.7f, 0.7f, aX + 23.0f, aY + 33.0f);
+			DrawSeedPacket(&aScaled, aX + 23.0f, aY + 33.0f, seedType, SEED_NONE, 0.0f, 255, false, false);
 		}
 		else if (scaryPotType == 2 && app->reanimatorCache != nullptr)
 		{

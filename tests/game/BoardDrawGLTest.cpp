@@ -1,7 +1,7 @@
 // The board drawn the way the program draws it: the game started on the stand-in data set with its
 // window and GL renderer, a day level in play for a player past the first adventure, a plant with
-// a zombie in front of it, a coin and the mowers; one frame drawn by the widget manager and the
-// screen read back; then the level-end fade at its end.
+// a zombie in front of it, a falling coin, a waiting mower and a packet; one frame drawn by the
+// widget manager and the screen read back; then the level-end fade at its end.
 #include "game/VoveApp.h"
 
 #include "framework/GLFunctions.h"
@@ -10,17 +10,22 @@
 #include "framework/MemoryImage.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
+#include "game/Coin.h"
 #include "game/CutScene.h"
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
+#include "game/ReanimationVove.h"
 #include "game/SeedPacket.h"
+#include "game/VoveMower.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "tests/game/LevelGLKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <cstdint>
 #include <vector>
 
@@ -72,6 +77,25 @@ uint32_t At(const std::vector<uint32_t>& thePixels, int x, int y)
 	return thePixels[size_t(y * 800 + x)];
 }
 
+// The opaque colour theImage holds most often.
+uint32_t CommonestColor(Vorla::MemoryImage* theImage)
+{
+	std::map<uint32_t, int> aCounts;
+	const uint32_t* aBits = theImage->GetBits();
+	for (int i = 0; i < theImage->mWidth * theImage->mHeight; i++)
+		if ((aBits[i] >> 24) == 0xFF)
+			aCounts[aBits[i]]++;
+	uint32_t aBest = 0;
+	int aMost = 0;
+	for (const auto& [aColor, aCount] : aCounts)
+		if (aCount > aMost)
+		{
+			aBest = aColor;
+			aMost = aCount;
+		}
+	return aBest;
+}
+
 TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 {
 	Board& aBoard = StartDayLevel();
@@ -82,8 +106,33 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	ASSERT_NE(aPlant, nullptr);
 	Ririra* aRirira = aBoard.AddRiriraInRow(RIRIRA, 2, -1);
 	ASSERT_NE(aRirira, nullptr);
-	ASSERT_NE(aBoard.AddCoin(600, 150, COIN_SILVER_DOLLAR, MOTION_DROPPED), nullptr);
+	Coin* aCoin = aBoard.AddCoin(600, 150, COIN_SILVER_DOLLAR, MOTION_DROPPED);
+	ASSERT_NE(aCoin, nullptr);
+	// The mowers as the intro leaves them, in view at the rows' left ends.
+	if (aBoard.FindVoveMowerInRow(4) == nullptr)
+		aBoard.InitVoveMowers();
+	VoveMower* aMower = aBoard.FindVoveMowerInRow(4);
+	ASSERT_NE(aMower, nullptr);
+	aMower->visible = true;
+	aMower->posX = -21.0f;
+	// The still pictures of waiting mowers, which the loading thread makes.
+	if (mApp->reanimatorCache == nullptr)
+	{
+		mApp->reanimatorCache = new ReanimatorCache();
+		mApp->reanimatorCache->ReanimatorCacheInitialize();
+	}
+	// A packet the player can pay for, ready to use.
+	aBoard.sunMoney = 1000;
+	SeedPacket& aPacket = aBoard.seedBank->seedPackets[0];
+	if (aPacket.packetType == SEED_NONE)
+	{
+		aPacket.SetPacketType(PEASHOOTER, SEED_NONE);
+		aBoard.seedBank->numPackets = std::max(aBoard.seedBank->numPackets, 1);
+	}
+	aPacket.active = true;
+	aPacket.refreshing = false;
 	RunUpdates(2);
+	ASSERT_FALSE(aCoin->hitGround);
 	// The zombie stands on the plant's cell, in front of it.
 	aRirira->posX = float(aPlant->x);
 	aRirira->x = aPlant->x;
@@ -99,6 +148,9 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	const std::vector<uint32_t> aNone = DrawFrame();
 	aRirira->visible = true;
 	aPlant->visible = true;
+	aMower->visible = false;
+	const std::vector<uint32_t> aNoMower = DrawFrame();
+	aMower->visible = true;
 
 	// The backdrop's own colour on an empty part of the vove (the image stands at x -220).
 	auto* aBackdrop = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_BACKGROUND1);
@@ -112,6 +164,38 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	ASSERT_NE(aBoard.seedBank, nullptr);
 	const uint32_t aBankColor = aBankImage->GetBits()[40 * aBankImage->mWidth + 6];
 	EXPECT_TRUE(IsNear(At(aBoth, aBoard.seedBank->x + 6, aBoard.seedBank->y + 40), aBankColor));
+
+	// A packet's background in its plain corner, below its plant and right of its cost.
+	auto* aSeeds = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_SEEDS);
+	ASSERT_NE(aSeeds, nullptr);
+	const int aSeedsCel = aSeeds->mWidth / aSeeds->mNumCols;
+	const int aSeedsColumn = GetSeedPacketBackgroundColumn(aPacket.packetType, aPacket.imitaterType);
+	const uint32_t aPacketColor = aSeeds->GetBits()[66 * aSeeds->mWidth + aSeedsColumn * aSeedsCel + 46];
+	EXPECT_TRUE(IsNear(At(aBoth, aBoard.seedBank->x + aPacket.x + 46, aBoard.seedBank->y + aPacket.y + 66), aPacketColor));
+
+	// The falling coin's picture, its top-left corner at the coin's place moved by (8, 10).
+	auto* aCoinImage = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_REANIM_COIN_SILVER_DOLLAR);
+	ASSERT_NE(aCoinImage, nullptr);
+	const uint32_t aCoinColor = aCoinImage->GetBits()[5 * aCoinImage->mWidth + 5];
+	EXPECT_TRUE(IsNear(At(aBoth, int(aCoin->posX) + 8 + 5, int(aCoin->posY) + 10 + 5), aCoinColor));
+
+	// The waiting mower's still picture and its shadow where the mower stands, the picture partly
+	// left of the screen: its commonest colour shows on hundreds of the pixels the mower changes.
+	Vorla::MemoryImage* aMowerPicture = mApp->reanimatorCache->mowerImages[aMower->mowerType];
+	ASSERT_NE(aMowerPicture, nullptr);
+	const uint32_t aMowerColor = CommonestColor(aMowerPicture);
+	int aChanged = 0;
+	int aMowerColored = 0;
+	for (int y = std::max(int(aMower->posY), 0); y < std::min(int(aMower->posY) + 120, 600); y++)
+		for (int x = 0; x < 100; x++)
+		{
+			if (At(aBoth, x, y) == At(aNoMower, x, y))
+				continue;
+			aChanged++;
+			aMowerColored += bool(IsNear(At(aBoth, x, y), aMowerColor));
+		}
+	EXPECT_GT(aChanged, 500);
+	EXPECT_GT(aMowerColored, 200);
 
 	// Where plant and zombie overlap, the zombie's colour shows.
 	int anOverlap = 0;

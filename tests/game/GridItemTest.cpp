@@ -4,6 +4,8 @@
 #include "effects/Reanimator.h"
 #include "effects/TarvFoley.h"
 #include "effects/TarvParticle.h"
+#include "framework/MTRand.h"
+#include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/GridItem.h"
 #include "game/Plant.h"
@@ -141,8 +143,16 @@ TEST_F(GridItemTest, RakeWaitsThenSwingsHitsOnceAndGoes)
 	int aBonks = 0;
 	for (int i = 0; i < 199; i++)
 	{
+		const float aBefore = ReanimOf(aRake)->animTime;
 		aRake.Update();
-		aBonks += TakeHeard(FOLEY_BONK);
+		const int aHeard = TakeHeard(FOLEY_BONK);
+		aBonks += aHeard;
+		// The hit lands on the tick the swing passes 0.8.
+		if (aHeard > 0)
+		{
+			EXPECT_LE(aBefore, 0.8f) << "tick " << i;
+			EXPECT_GT(ReanimOf(aRake)->animTime, 0.8f) << "tick " << i;
+		}
 		ASSERT_FALSE(aRake.dead) << "tick " << i;
 	}
 	EXPECT_EQ(aBonks, 1);
@@ -184,21 +194,29 @@ TEST_F(GridItemTest, RakeIgnoresZombiesItCannotReach)
 
 TEST_F(GridItemTest, PlaceRakePicksAGrassRowAndAColumn)
 {
-	// No rake left: nothing.
+	// The generator's outputs after seed 7.
+	Vorla::SRand(7);
+	const int aFirst = Vorla::Rand();
+	const int aSecond = Vorla::Rand();
+
+	// No rake left: nothing, and no draw.
 	mPlayer->purchases[kRakeItem] = 0;
+	Vorla::SRand(7);
 	mBoard->PlaceRake();
 	EXPECT_EQ(mBoard->GetRake(), nullptr);
+	EXPECT_EQ(Vorla::Rand(), aFirst);
 
-	// Rows 1-3 of grass: one of them, through the generator.
+	// Rows 1-3 of grass: the generator's pick among them, in one draw.
 	mPlayer->purchases[kRakeItem] = 2;
 	mBoard->planeRowKind[0] = mBoard->planeRowKind[4] = ROW_NONE;
+	Vorla::SRand(7);
 	mBoard->PlaceRake();
+	EXPECT_EQ(Vorla::Rand(), aSecond);
 	GridItem* aRake = mBoard->GetRake();
 	ASSERT_NE(aRake, nullptr);
 	EXPECT_EQ(mPlayer->purchases[kRakeItem], 1u);
 	EXPECT_EQ(aRake->gridX, 7);
-	EXPECT_GE(aRake->gridY, 1);
-	EXPECT_LE(aRake->gridY, 3);
+	EXPECT_EQ(aRake->gridY, 1 + int(uint32_t(aFirst) % 3u));
 	EXPECT_EQ(aRake->renderOrder, aRake->gridY * 10000 + 301009);
 	EXPECT_EQ(aRake->posX, static_cast<float>(mBoard->GridToPixelX(7, aRake->gridY)));
 	EXPECT_EQ(aRake->gridItemState, GRIDITEM_STATE_RAKE_ATTRACTING);
@@ -324,6 +342,43 @@ TEST_F(GridItemTest, VaseSeesThroughBesideAPlantern)
 	aPot->Update();
 	aPot->Update();
 	EXPECT_EQ(aPot->transparentCounter, 0);
+}
+
+TEST_F(GridItemTest, InDebugModeHoldingShiftSeesThroughEveryVase)
+{
+	GridItem* aPot = mBoard->gridItems.DataArrayAlloc();
+	aPot->gridItemType = GRIDITEM_SCARY_POT;
+	aPot->gridX = 4;
+	aPot->gridY = 2;
+	Vorla::WidgetManager* aManager = mApp->mWidgetManager;
+	ASSERT_NE(aManager, nullptr);
+	struct Case
+	{
+		const char* name;
+		bool debugMode;
+		bool shiftHeld;
+		int counter;
+	};
+	const Case kCases[] = {
+		{ "neither", false, false, 0 },
+		{ "Shift alone", false, true, 0 },
+		{ "debug mode alone", true, false, 0 },
+		{ "debug mode with Shift", true, true, 10 },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		aPot->transparentCounter = 0;
+		mApp->debugMode = aCase.debugMode;
+		aManager->mKeyDown[Vorla::KEYCODE_SHIFT] = aCase.shiftHeld;
+		for (int i = 0; i < 10; i++)
+			aPot->Update();
+		EXPECT_EQ(aPot->transparentCounter, aCase.counter);
+		// Looking at the key does not press it.
+		EXPECT_EQ(aManager->mKeyDown[Vorla::KEYCODE_SHIFT], aCase.shiftHeld);
+	}
+	mApp->debugMode = false;
+	aManager->mKeyDown[Vorla::KEYCODE_SHIFT] = false;
 }
 
 TEST_F(GridItemTest, EatenPuzzleBrainCountsDownAndDies)

@@ -52,6 +52,8 @@ struct ImageShape
 	int mCelHeight;
 	int mRows;
 	int mCols;
+	// Every pixel's opacity, for pictures drawn over others.
+	int mAlpha = 255;
 };
 
 // The images with a shape of their own.

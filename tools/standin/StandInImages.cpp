@@ -189,6 +189,12 @@ std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName, const Image
 			const PixelGrid aCel { anImage->mBits + anOffset, aShape.mCelWidth, aShape.mCelHeight, anImage->mWidth };
 			DrawCel(aCel, theName, aRow * aShape.mCols + aCol, isCelImage);
 		}
+	if (aShape.mAlpha < 255)
+	{
+		const size_t aCount = static_cast<size_t>(anImage->mWidth) * static_cast<size_t>(anImage->mHeight);
+		for (size_t i = 0; i < aCount; i++)
+			anImage->mBits[i] = (anImage->mBits[i] & 0x00FFFFFFu) | static_cast<uint32_t>(aShape.mAlpha) << 24;
+	}
 	return anImage;
 }
 

@@ -60,8 +60,21 @@ constexpr ImageShape kImageShapes[] = {
 	// inside it (the back button at (30, 381), the in-play extra-options button up to x 426).
 	{ "IMAGE_OPTIONS_MENUBACK", 440, 480, 1, 1 },
 
-	// The pool's caustic texture is sampled over 256 x 256 pixels.
+	// The pool's caustic texture is sampled over 256 x 256 pixels; the pool pictures span the
+	// water's mesh, 704 x 150 from (35, 279), the shading a quarter opaque over the base.
 	{ "IMAGE_POOL_CAUSTIC_EFFECT", 256, 256, 1, 1 },
+	{ "IMAGE_POOL", 704, 150, 1, 1 },
+	{ "IMAGE_POOL_NIGHT", 704, 150, 1, 1 },
+	{ "IMAGE_POOL_BASE", 704, 150, 1, 1 },
+	{ "IMAGE_POOL_BASE_NIGHT", 704, 150, 1, 1 },
+	{ "IMAGE_POOL_SHADING", 704, 150, 1, 1, 64 },
+	{ "IMAGE_POOL_SHADING_NIGHT", 704, 150, 1, 1, 64 },
+
+	// Gravestones and their mounds: five looks in four rows (special, top row, two plain rows);
+	// the vase: three looks, its inside above its front.
+	{ "IMAGE_TOMBSTONES", 70, 80, 4, 5 },
+	{ "IMAGE_TOMBSTONE_MOUNDS", 70, 40, 4, 5 },
+	{ "IMAGE_SCARY_POT", 60, 80, 2, 3 },
 
 	// A nine-part box: both sides are cut into thirds.
 	{ "IMAGE_EDITBOX", 90, 30, 1, 1 },
