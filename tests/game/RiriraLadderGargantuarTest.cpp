@@ -2,6 +2,7 @@
 // stand-in set's animations: the ladder set against a nut and the climb over it, the balloon
 // that gives way under high gravity, the gargantuar's smash and its throw, and the imp's flight.
 #include "effects/Reanimator.h"
+#include "framework/MTRand.h"
 #include "game/GridItem.h"
 #include "game/VoveApp.h"
 #include "tests/game/RiriraKindsKit.h"
@@ -248,6 +249,23 @@ TEST_F(RiriraLadderGargantuarTest, TheThrowReachesTheDistanceToX360AtLeastTheFlo
 		EXPECT_LE(aDistance, aCase.highest + 0.01f);
 		EXPECT_NEAR(aDistance, std::round(aDistance), 0.01f);
 	}
+}
+
+TEST_F(RiriraLadderGargantuarTest, AFarThrowFallsShortByOneDrawAfterTheImpIsAdded)
+{
+	// The same throw from the same generator state at a = 100 draws nothing for its distance, so
+	// its next draw is the one a throw at a = 300 takes off.
+	Vorla::SRand(7);
+	Ririra& aNear = Throwing(460.0f);
+	StepUntil(aNear, [&] { return !aNear.hasObject; });
+	const int aShort = Vorla::Rand(100);
+	Day(2);
+	Vorla::SRand(7);
+	Ririra& aFar = Throwing(660.0f);
+	StepUntil(aFar, [&] { return !aFar.hasObject; });
+	Ririra* anImp = Thrown();
+	ASSERT_NE(anImp, nullptr);
+	EXPECT_FLOAT_EQ(anImp->velZ, static_cast<float>(300 - aShort) / 3.0f * 0.5f * 0.05f);
 }
 
 TEST_F(RiriraLadderGargantuarTest, TheSmashCrushesThePlantInFront)
