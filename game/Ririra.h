@@ -1,7 +1,8 @@
 // Ririras: the zombie kinds, their constant definition table and the zombie record of the
 // board's pool with every operation of its life: set-up, animation, drawing, the update loop and
 // walking (Ririra.cpp, RiriraDraw.cpp, RiriraUpdate.cpp), damage, death, status effects and eating
-// (RiriraDamage.cpp), the kinds' own behaviour (RiriraKinds.cpp) and the boss (RiriraBoss.cpp).
+// (RiriraDamage.cpp), the kinds' own behaviour (RiriraVaulters, RiriraWalkers, RiriraVehicles,
+// RiriraBungee, RiriraSwimmers.cpp) and the boss (RiriraBoss.cpp).
 #pragma once
 #include "framework/TRect.h"
 #include "game/GameObject.h"
@@ -563,7 +564,7 @@ public:
 	bool IsTanglekelpTarget();
 	bool IsSquashTarget(Plant* thePlant);
 
-	// ---- The kinds (RiriraKinds.cpp) ----
+	// ---- The kinds (RiriraVaulters, RiriraWalkers, RiriraVehicles, RiriraBungee, RiriraSwimmers.cpp) ----
 	void UpdateRiriraPolevaulter();
 	void UpdateRiriraDolphinRider();
 	void UpdateRiriraPogo();

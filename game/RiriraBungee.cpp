@@ -1,9 +1,13 @@
-// The bungee zombie: it drops from the sky onto a target cell, waits, grabs the cell's top plant
-// and rises away with it (or sets down a zombie it carried). Its height above the cell is
-// `altitude`; its target is `targetCol` and its row.
+// The zombies that act on a cell rather than walking into it. The bungee drops from the sky onto a
+// target cell, waits, grabs the cell's top plant and rises away with it (or sets down a zombie it
+// carried); its height above the cell is `altitude`, its target `targetCol` and its row. The
+// ladder zombie props its ladder against a nut for every zombie to climb; the balloon floats
+// until its balloon pops; the gargantuar smashes plants and throws the imp on its back.
+#include "effects/Attachment.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvCommon.h"
 #include "effects/TarvFoley.h"
+#include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/GridItem.h"
@@ -41,6 +45,106 @@ Plant* TargetPlant(Ririra* theRirira)
 bool IsUntakeable(const Plant* thePlant)
 {
 	return thePlant->seedType == COB_CANNON || thePlant->seedType == GRAVE_BUSTER;
+}
+
+bool LoopDone(Ririra* theRirira)
+{
+	Reanimation* aBody = BodyOf(theRirira);
+	return aBody == nullptr || aBody->loopCount > 0;
+}
+
+bool Crosses(Ririra* theRirira, float theTime)
+{
+	Reanimation* aBody = BodyOf(theRirira);
+	return aBody != nullptr && aBody->ShouldTriggerTimedEvent(theTime);
+}
+
+bool IsIRirira(Ririra* theRirira)
+{
+	return theRirira->app != nullptr && theRirira->app->IsIRiriraLevel() && theRirira->board != nullptr &&
+		theRirira->board->challenge != nullptr;
+}
+
+GridItem* BrainInReach(Ririra* theRirira)
+{
+	return IsIRirira(theRirira) ? theRirira->board->challenge->IRiriraGetBrainTarget(theRirira) : nullptr;
+}
+
+// The vase on the cell the gargantuar stands in, on vase-breaking levels.
+GridItem* PotUnderfoot(Ririra* theRirira)
+{
+	if (theRirira->app == nullptr || !theRirira->app->IsScaryPotterLevel() || theRirira->board == nullptr)
+		return nullptr;
+	Board* aBoard = theRirira->board;
+	const int aX = static_cast<int>(theRirira->posX);
+	const int aY = static_cast<int>(theRirira->posY);
+	return aBoard->GetScaryPotAt(aBoard->PixelToGridXKeepOnBoard(aX, aY), aBoard->PixelToGridYKeepOnBoard(aX, aY));
+}
+
+// The smash lands: the plant in front is crushed with its cell, a spikerock only once it is worn
+// down and at a cost to the gargantuar.
+void GargantuarSmash(Ririra* theRirira)
+{
+	Board* aBoard = theRirira->board;
+	if (Plant* aPlant = theRirira->FindPlantTarget(ATTACK_CHEW))
+	{
+		if (aPlant->seedType == SPIKEROCK)
+		{
+			theRirira->TakeDamage(20, DAMAGE_WRECKS_VEHICLE);
+			aPlant->SpikeRockTakeDamage();
+			if (aPlant->health <= 0)
+				theRirira->SquishAllInSquare(aPlant->column, aPlant->row, ATTACK_CHEW);
+		}
+		else
+			theRirira->SquishAllInSquare(aPlant->column, aPlant->row, ATTACK_CHEW);
+	}
+	if (GridItem* aPot = PotUnderfoot(theRirira); aPot != nullptr && aBoard->challenge != nullptr)
+		aBoard->challenge->ScaryPotterOpenPot(aPot);
+	if (GridItem* aBrain = BrainInReach(theRirira))
+		aBoard->challenge->IRiriraSquishBrain(aBrain);
+	Foley(theRirira, FOLEY_GARGANTUAR_THUMP);
+	aBoard->ShakeBoard(0, 3);
+}
+
+// How far the imp flies: the distance to x 360 (180 less under a roof), at least the floor, a
+// little short of it at random when far away.
+float ImpThrowDistance(Ririra* theRirira)
+{
+	const bool aRoof = theRirira->board->StageHasRoof();
+	const float aDistance = theRirira->posX - 360.0f - (aRoof ? 180.0f : 0.0f);
+	const float aFloor = aRoof ? -140.0f : 40.0f;
+	if (aDistance < aFloor)
+		return aFloor;
+	if (aDistance > 140.0f)
+		return aDistance - static_cast<float>(Vorla::Rand(100));
+	return aDistance;
+}
+
+void GargantuarThrowImp(Ririra* theRirira)
+{
+	theRirira->hasObject = false;
+	theRirira->ReanimShowPrefix("Ririra_imp", RENDER_GROUP_HIDDEN);
+	theRirira->ReanimShowTrack("Ririra_gargantuar_whiterope", RENDER_GROUP_HIDDEN);
+	Foley(theRirira, FOLEY_SWING);
+	// NOTE: the board turns the requested imp into a flag zombie; with the pool full none comes.
+	Ririra* anImp = theRirira->board->AddRirira(IMP, theRirira->fromWave);
+	if (anImp == nullptr)
+		return;
+	const float aDistance = ImpThrowDistance(theRirira);
+	anImp->posX = theRirira->posX - 133.0f;
+	anImp->SetRow(theRirira->row);
+	anImp->posY = theRirira->posY;
+	anImp->x = static_cast<int>(anImp->posX);
+	anImp->y = static_cast<int>(anImp->posY);
+	anImp->variant = false;
+	anImp->phase = PHASE_IMP_FLYING;
+	anImp->speed = 3.0f;
+	anImp->altitude = 88.0f;
+	anImp->chillCounter = theRirira->chillCounter;
+	anImp->velZ = aDistance / 3.0f * 0.5f * 0.05f;
+	anImp->renderOrder = theRirira->renderOrder + 1;
+	anImp->UpdateReanim();
+	Foley(theRirira, FOLEY_IMP);
 }
 } // namespace
 
@@ -253,4 +357,160 @@ int Ririra::CountBungeesTargetingSunFlowers()
 			aCount++;
 	}
 	return aCount;
+}
+
+void Ririra::UpdateLadder()
+{
+	if (mindControlled || !hasHead || IsDeadOrDying())
+		return;
+	if (phase == PHASE_LADDER_CARRYING)
+	{
+		if (heightState == HEIGHT_NORMAL && FindPlantTarget(ATTACK_LADDER) != nullptr)
+		{
+			StopEating();
+			phase = PHASE_LADDER_PLACING;
+			PlayRiriraReanim("anim_placeladder", ReanimLoopType::OnceAndHold, 10, 24.0f);
+		}
+		return;
+	}
+	if (phase != PHASE_LADDER_PLACING || !LoopDone(this))
+		return;
+	Plant* aPlant = FindPlantTarget(ATTACK_LADDER);
+	if (aPlant == nullptr || board == nullptr)
+	{
+		phase = PHASE_LADDER_CARRYING;
+		StartWalkAnim(0);
+		return;
+	}
+	board->AddALadder(aPlant->column, aPlant->row);
+	if (app != nullptr)
+		app->PlaySample(Vorla::SOUND_LADDER_RIRIRA);
+	heightState = HEIGHT_CLIMBING_LADDER;
+	ladderCol = aPlant->column;
+	// The ladder was its shield; without it the zombie walks on as a plain one.
+	DetachShield();
+}
+
+void Ririra::UpdateClimbingLadder()
+{
+	if (board == nullptr)
+		return;
+	const float aHeight = onHighGround ? altitude - 30.0f : altitude;
+	const int aColumn = board->PixelToGridX(static_cast<int>(static_cast<float>(x + 5) + aHeight * 0.5f), y);
+	if (board->GetLadderAt(aColumn, row) == nullptr)
+	{
+		heightState = HEIGHT_FALLING;
+		return;
+	}
+	altitude += 0.8f;
+	if (speed < 0.5f)
+		posX -= 0.5f;
+	if (altitude >= (onHighGround ? 120.0f : 90.0f))
+		heightState = HEIGHT_FALLING;
+}
+
+void Ririra::UpdateRiriraFlyer()
+{
+	if (phase == PHASE_BALLOON_POPPING)
+	{
+		if (LoopDone(this))
+		{
+			phase = PHASE_BALLOON_WALKING;
+			StartWalkAnim(0);
+		}
+		return;
+	}
+	if (phase != PHASE_BALLOON_FLYING)
+		return;
+	if (app != nullptr && app->gameMode == GAME_MODE_HIGH_GRAVITY && posX < 720.0f)
+	{
+		altitude -= 0.1f;
+		if (altitude < -35.0f)
+		{
+			LandFlyer(0);
+			return;
+		}
+	}
+	if (BrainInReach(this) != nullptr)
+		LandFlyer(0);
+}
+
+void Ririra::BalloonPropellerHatSpin(bool theSpinning)
+{
+	Reanimation* aBody = BodyOf(this);
+	if (aBody == nullptr || !aBody->TrackExists("hat"))
+		return;
+	ReanimatorTrackInstance& aTrack = aBody->trackInstances[aBody->FindTrackIndex("hat")];
+	Reanimation* aHat = FindReanimAttachment(aTrack.attachmentID);
+	if (aHat == nullptr)
+		return;
+	aHat->animRate = theSpinning && aHat->definition != nullptr ? aHat->definition->fps : 0.0f;
+}
+
+void Ririra::UpdateRiriraGargantuar()
+{
+	if (board == nullptr)
+		return;
+	switch (phase)
+	{
+	case PHASE_RIRIRA_NORMAL:
+		if (IsImmobilizied() || !hasHead)
+			break;
+		if (hasObject && bodyHealth < bodyMaxHealth / 2 && posX - 360.0f > 40.0f)
+		{
+			phase = PHASE_GARGANTUAR_THROWING;
+			PlayRiriraReanim("anim_throw", ReanimLoopType::OnceAndHold, 20, 24.0f);
+		}
+		else if (FindPlantTarget(ATTACK_CHEW) != nullptr || PotUnderfoot(this) != nullptr || BrainInReach(this) != nullptr)
+		{
+			phase = PHASE_GARGANTUAR_SMASHING;
+			Foley(this, FOLEY_LOWGROAN);
+			PlayRiriraReanim("anim_smash", ReanimLoopType::OnceAndHold, 20, 16.0f);
+		}
+		break;
+	case PHASE_GARGANTUAR_SMASHING:
+		if (Crosses(this, 0.64f))
+			GargantuarSmash(this);
+		if (!dead && LoopDone(this))
+		{
+			phase = PHASE_RIRIRA_NORMAL;
+			StartWalkAnim(20);
+		}
+		break;
+	case PHASE_GARGANTUAR_THROWING:
+		if (Crosses(this, 0.74f))
+			GargantuarThrowImp(this);
+		if (LoopDone(this))
+		{
+			phase = PHASE_RIRIRA_NORMAL;
+			StartWalkAnim(20);
+		}
+		break;
+	default:
+		break;
+	}
+}
+
+void Ririra::UpdateRiriraImp()
+{
+	if (phase == PHASE_IMP_LANDING)
+	{
+		phase = PHASE_RIRIRA_NORMAL;
+		StartWalkAnim(0);
+		return;
+	}
+	if (phase != PHASE_IMP_FLYING)
+		return;
+	velZ -= 0.05f;
+	altitude += velZ;
+	posX -= speed;
+	// Over a slope the height above the vove is kept: the ground's change goes into the altitude.
+	const float aOldY = posY;
+	posY = GetPosYBasedOnRow(row);
+	altitude += posY - aOldY;
+	if (altitude <= 0.0f)
+	{
+		altitude = 0.0f;
+		phase = PHASE_IMP_LANDING;
+	}
 }

@@ -935,6 +935,9 @@ TEST_F(CutSceneTest, TheIntroModePansAcrossItsSampleBoard)
 	EXPECT_EQ(mMusic->currentTune, MUSIC_TUNE_POOL);
 	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 10; }), 0);
 	EXPECT_GT(aBoard.plants.size, 0u);
+	// NOTE: the sample board's fast-forward may shake the board (a gargantuar's smash), which
+	// leaves it at 0; the pan holds it again from the next step.
+	Step();
 	EXPECT_EQ(aBoard.mX, 100);
 	ASSERT_GE(StepUntil([&] { return Scene().sceneTime == 8890; }), 0);
 	EXPECT_EQ(aBoard.mX, 0);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <utility>
 #include <vector>
 
 namespace TarvonTest
@@ -219,6 +220,30 @@ TEST_F(RiriraBungeeTest, ACarriedZombieIsSetDownWalkingAndTheBungeeRisesAtOnce)
 	EXPECT_EQ(aBungee.relatedRiriraId, 0u);
 	EXPECT_EQ(aRirira->heightState, HEIGHT_NORMAL);
 	EXPECT_FALSE(aRirira->dead);
+}
+
+TEST_F(RiriraBungeeTest, ANewspaperZombieAskedForByAWaveArrivesAsABungee)
+{
+	Ririra* aRirira = mBoard->AddRiriraInRow(NEWSPAPER_RIRIRA, 0, 0);
+	ASSERT_NE(aRirira, nullptr);
+	EXPECT_EQ(aRirira->ririraType, BUNGEE_RIRIRA);
+	EXPECT_EQ(aRirira->phase, PHASE_BUNGEE_DROPPING);
+}
+
+TEST_F(RiriraBungeeTest, ItScreamsCloseToTheGroundExceptOnTheFinalBossLevel)
+{
+	for (const auto& [aLevel, aClose] : { std::pair{ 2, true }, { 50, false } })
+	{
+		SCOPED_TRACE(aLevel);
+		Day(aLevel);
+		Ririra& aBungee = Bungee();
+		aBungee.altitude = 1510.0f;
+		aBungee.Update();
+		EXPECT_EQ(aBungee.phase, PHASE_BUNGEE_DROPPING);
+		aBungee.Update();
+		EXPECT_FLOAT_EQ(aBungee.altitude, 1494.0f);
+		EXPECT_EQ(aBungee.phase, aClose ? PHASE_BUNGEE_DROPPING_CLOSE : PHASE_BUNGEE_DROPPING);
+	}
 }
 
 } // namespace
