@@ -74,13 +74,18 @@ testing::AssertionResult WholeGameTest::RunUpdates(uint32_t theCount)
 		std::to_string(theCount) + " updates");
 }
 
-void WholeGameTest::PushWindowFocus()
+void PushWindowFocusEvent(SDL_Window* theWindow)
 {
 	SDL_Event anEvent = {};
 	anEvent.type = SDL_WINDOWEVENT;
-	anEvent.window.windowID = SDL_GetWindowID(mApp->mWindow);
+	anEvent.window.windowID = SDL_GetWindowID(theWindow);
 	anEvent.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
 	SDL_PushEvent(&anEvent);
+}
+
+void WholeGameTest::PushWindowFocus()
+{
+	PushWindowFocusEvent(mApp->mWindow);
 }
 
 void WholeGameTest::PushMouseMove(int x, int y)
@@ -121,7 +126,7 @@ void WholeGameTest::PushText(const char* theText)
 	SDL_PushEvent(&anEvent);
 }
 
-void WholeGameTest::PushKey(SDL_Keycode theKey, SDL_Scancode theScancode)
+void PushKeyEvent(SDL_Keycode theKey, SDL_Scancode theScancode)
 {
 	for (Uint32 aType : { Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP) })
 	{
@@ -132,6 +137,11 @@ void WholeGameTest::PushKey(SDL_Keycode theKey, SDL_Scancode theScancode)
 		anEvent.key.keysym.scancode = theScancode;
 		SDL_PushEvent(&anEvent);
 	}
+}
+
+void WholeGameTest::PushKey(SDL_Keycode theKey, SDL_Scancode theScancode)
+{
+	PushKeyEvent(theKey, theScancode);
 }
 
 uint32_t WholeGameTest::ScreenPixel(int x, int y)

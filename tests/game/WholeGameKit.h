@@ -24,6 +24,12 @@
 namespace TarvonTest
 {
 
+// Platform events for the main loop to take: a key pressed and released, and the window taking
+// the keyboard focus (buttons act on release only then). Shared with the kits that start the
+// game another way.
+void PushKeyEvent(SDL_Keycode theKey, SDL_Scancode theScancode);
+void PushWindowFocusEvent(SDL_Window* theWindow);
+
 class WholeGameApp : public VoveApp
 {
 public:
