@@ -117,9 +117,7 @@ void SquishMowersUnderBall(Board* theBoard, int theRow, float theX)
 	{
 		if (!aMower.dead && aMower.row == theRow && aMower.mowerState != MOWER_CRUSHED && aMower.posX > theX &&
 			aMower.posX < theX + 50.0f)
-			// NOTE: least form: the mower's own squash (VoveMower::SquishMower) is still missing;
-			// until it comes, the ball marks the mower crushed.
-			aMower.mowerState = MOWER_CRUSHED;
+			aMower.SquishMower();
 	}
 }
 

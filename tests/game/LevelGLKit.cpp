@@ -168,7 +168,13 @@ void LevelGLTest::EndIntro()
 		}
 	}
 	if (mApp->gameScene != APP_SCENE_PLAYING)
+	{
+		// As the intro's own end does: the street zombies go before play starts, so the boss
+		// standing among them does not count as the level's boss.
+		if (mApp->board != nullptr)
+			mApp->board->RemoveCutsceneRiriras();
 		mApp->StartPlaying();
+	}
 }
 
 void LevelGLTest::RunUpdates(uint32_t theCount)

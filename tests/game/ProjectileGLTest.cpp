@@ -4,6 +4,9 @@
 // then shot) and read back, until the pea hits and its slot is freed.
 #include "game/VoveApp.h"
 
+#include "effects/Attachment.h"
+#include "effects/EffectSystem.h"
+#include "effects/TarvParticle.h"
 #include "effects/TarvStringFile.h"
 #include "framework/Common.h"
 #include "framework/GLFunctions.h"
@@ -42,11 +45,37 @@ namespace
 using ShotApp = LevelApp;
 class ProjectileGLTest : public LevelGLTest
 {
+protected:
+	~ProjectileGLTest() override
+	{
+		mApp.reset();
+		TarvParticleFreeDefinitions();
+	}
 };
+
+// Whether one of the effects attached to the zombie is a particle system of theEffect.
+bool CarriesParticle(VoveApp& theApp, Ririra& theRirira, ParticleEffect theEffect)
+{
+	Attachment* anAttachment = theApp.effectSystem->attachmentHolder->attachments.DataArrayTryToGet(theRirira.attachmentId);
+	if (anAttachment == nullptr)
+		return false;
+	for (int i = 0; i < anAttachment->numEffects; i++)
+	{
+		const AttachmentEntry& anEntry = anAttachment->effects[i];
+		if (anEntry.effectKind != EffectType::Particle)
+			continue;
+		TarvParticleSystem* aSystem = theApp.ParticleTryToGet(anEntry.effectID);
+		if (aSystem != nullptr && aSystem->effectType == theEffect)
+			return true;
+	}
+	return false;
+}
 
 TEST_F(ProjectileGLTest, APeaFliesShowsItselfAndItsShadowHitsAndFreesItsSlot)
 {
 	ShotApp& anApp = StartLevel();
+	// What the loading thread would read.
+	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
 	Board& aBoard = *anApp.board;
 	ASSERT_EQ(aBoard.background, BACKGROUND_DAY);
 	Ririra::PreloadRiriraResources(RIRIRA);
@@ -105,6 +134,7 @@ TEST_F(ProjectileGLTest, APeaFliesShowsItselfAndItsShadowHitsAndFreesItsSlot)
 		RunUpdates(1);
 	ASSERT_TRUE(aPea->dead);
 	EXPECT_EQ(aRirira->bodyHealth, 250);
+	EXPECT_TRUE(CarriesParticle(anApp, *aRirira, ParticleEffect::PeaSplat));
 	RunUpdates(1);
 	EXPECT_EQ(aBoard.projectiles.DataArrayTryToGet(aPeaId), nullptr);
 	anApp.Shutdown();

@@ -5,6 +5,7 @@
 #include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Plant.h"
+#include "game/Projectile.h"
 #include "game/VoveMower.h"
 #include "tests/game/RiriraActorKit.h"
 #include "tools/standin/StandInReanim.h"
@@ -536,6 +537,9 @@ TEST_F(RiriraBossTest, TheBallRollsLeftCrushingItsRowButSpikesAndIsGoneBelowMinu
 	Plant& aSpike = PlantAt(2, 2, SPIKEWEED);
 	Plant& anOtherRow = PlantAt(3, 1);
 	VoveMower* aMower = aBoard.voveMowers.DataArrayAlloc();
+	aMower->app = &A();
+	aMower->board = &aBoard;
+	aMower->squishedCounter = 0;
 	aMower->row = 2;
 	aMower->posX = -20.0f;
 	aMower->mowerState = MOWER_WAITING;
@@ -567,7 +571,9 @@ TEST_F(RiriraBossTest, TheBallRollsLeftCrushingItsRowButSpikesAndIsGoneBelowMinu
 	EXPECT_TRUE(aPea.squished);
 	EXPECT_FALSE(aSpike.squished);
 	EXPECT_FALSE(anOtherRow.squished);
+	// Flattened by its own squash, which starts its crushed countdown.
 	EXPECT_EQ(aMower->mowerState, MOWER_CRUSHED);
+	EXPECT_GT(aMower->squishedCounter, 0);
 	EXPECT_EQ(anOtherMower->mowerState, MOWER_WAITING);
 	EXPECT_GT(CountParticles(ParticleEffect::Fireball_Trail), 0);
 }
@@ -765,6 +771,143 @@ TEST_F(RiriraBossTest, HeadDownCycleSpitsAfter500AndLeavesAfter300)
 		Step(aBoss);
 	EXPECT_EQ(aBoss.phase, PHASE_BOSS_IDLE);
 	EXPECT_FALSE(aBoss.EffectedByDamage(REACH_GROUND));
+}
+
+// A shot placed so that its next update brings it to (theX, theY) in theRow.
+Projectile& ShotArriving(Board& theBoard, ProjectileType theType, int theRow, float theX, float theY)
+{
+	Projectile* aShot = theBoard.AddProjectile(0, 0, 0, theRow, theType);
+	EXPECT_NE(aShot, nullptr);
+	aShot->damageRangeFlags = REACH_GROUND;
+	aShot->posX = theX - 3.33f;
+	aShot->posY = theY;
+	aShot->shadowY = theY + 60.0f;
+	// Where the last update left it: the hit test runs before the shot's own x follows.
+	aShot->x = static_cast<int>(aShot->posX);
+	aShot->y = static_cast<int>(theY);
+	return *aShot;
+}
+
+TEST_F(RiriraBossTest, ASnowPeaWearsDownAFireBallAndAFireballAnIceBallWithin40Pixels)
+{
+	struct Case
+	{
+		const char* name;
+		ProjectileType shot;
+		bool fireBall;
+		float dx;
+		bool hits;
+	};
+	const Case kCases[] = {
+		{ "snow pea on the fire ball", PROJECTILE_SNOW_PEA, true, 0.0f, true },
+		{ "snow pea 39 px off", PROJECTILE_SNOW_PEA, true, 39.0f, true },
+		{ "snow pea 41 px off", PROJECTILE_SNOW_PEA, true, 41.0f, false },
+		{ "pea on the fire ball", PROJECTILE_PEA, true, 0.0f, false },
+		{ "fireball on the ice ball", PROJECTILE_FIREBALL, false, -20.0f, true },
+		{ "fireball on the fire ball", PROJECTILE_FIREBALL, true, 0.0f, false },
+		{ "snow pea on the ice ball", PROJECTILE_SNOW_PEA, false, 0.0f, false },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		Board& aBoard = Level1();
+		Ririra& aBoss = Boss();
+		aBoss.fireballRow = 1;
+		aBoss.isFireball = aCase.fireBall;
+		aBoss.fireballHitsLeft = 3;
+		aBoss.BossHeadSpitContact();
+		ASSERT_NE(Ball(aBoss), nullptr);
+		Ball(aBoss)->SetPosition(300.0f, 100.0f);
+		const float aBallY = aBoss.GetBossFireballPosY();
+		EXPECT_FLOAT_EQ(aBallY, aBoard.GetPosYBasedOnRow(375.0f, 1));
+		Projectile& aShot = ShotArriving(aBoard, aCase.shot, 1, 300.0f + aCase.dx, aBallY);
+		aShot.Update();
+		EXPECT_EQ(aBoss.fireballHitsLeft, aCase.hits ? 2 : 3);
+		EXPECT_EQ(aShot.dead, aCase.hits);
+		EXPECT_NE(Ball(aBoss), nullptr);
+	}
+}
+
+TEST_F(RiriraBossTest, AWinterMelonsSplashWithin160PixelsWearsDownAFireBall)
+{
+	struct Case
+	{
+		const char* name;
+		ProjectileType shot;
+		bool fireBall;
+		float dx;
+		bool hits;
+	};
+	const Case kCases[] = {
+		{ "winter melon 150 px off", PROJECTILE_WINTER_MELON, true, 150.0f, true },
+		{ "winter melon 170 px off", PROJECTILE_WINTER_MELON, true, 170.0f, false },
+		{ "melon on the fire ball", PROJECTILE_MELON, true, 0.0f, false },
+		{ "winter melon on the ice ball", PROJECTILE_WINTER_MELON, false, 0.0f, false },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		Board& aBoard = Level1();
+		Ririra& aBoss = Boss();
+		aBoss.fireballRow = 3;
+		aBoss.isFireball = aCase.fireBall;
+		aBoss.fireballHitsLeft = 3;
+		aBoss.BossHeadSpitContact();
+		ASSERT_NE(Ball(aBoss), nullptr);
+		Ball(aBoss)->SetPosition(200.0f, 300.0f);
+		Projectile* aMelon = aBoard.AddProjectile(0, 0, 0, 3, aCase.shot);
+		ASSERT_NE(aMelon, nullptr);
+		aMelon->posX = 200.0f + aCase.dx;
+		aMelon->posY = aBoss.GetBossFireballPosY();
+		aMelon->DoImpact(nullptr);
+		EXPECT_EQ(aBoss.fireballHitsLeft, aCase.hits ? 2 : 3);
+	}
+}
+
+TEST_F(RiriraBossTest, ShotsOfEveryRowReachTheLoweredHead)
+{
+	struct Case
+	{
+		const char* name;
+		ProjectileType shot;
+		int row;
+		bool direct;
+		int damage;
+	};
+	// The boss stands in row 0; its rectangle starts at x 700.
+	const Case kCases[] = {
+		{ "pea in row 4", PROJECTILE_PEA, 4, true, 20 },
+		{ "melon splash from row 4", PROJECTILE_MELON, 4, false, 26 },
+		{ "fireball splash from row 3", PROJECTILE_FIREBALL, 3, false, 13 },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.name);
+		Board& aBoard = Level1();
+		Ririra& aBoss = Boss();
+		aBoss.phase = PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT;
+		const float aY = aBoard.GetPosYBasedOnRow(690.0f, aCase.row);
+		Projectile& aShot = ShotArriving(aBoard, aCase.shot, aCase.row, 690.0f, aY);
+		if (aCase.direct)
+			aShot.Update();
+		else
+		{
+			aShot.posX = 690.0f;
+			aShot.x = 690;
+			aShot.y = static_cast<int>(aY);
+			aShot.DoImpact(nullptr);
+		}
+		EXPECT_TRUE(aShot.dead);
+		EXPECT_EQ(aBoss.bodyHealth, 800 - aCase.damage);
+
+		// Not while the head is up.
+		aBoss.phase = PHASE_BOSS_IDLE;
+		Projectile& aLater = ShotArriving(aBoard, aCase.shot, aCase.row, 690.0f, aY);
+		aLater.x = 690;
+		aLater.y = static_cast<int>(aY);
+		aLater.DoImpact(nullptr);
+		EXPECT_EQ(aBoss.bodyHealth, 800 - aCase.damage);
+	}
 }
 
 } // namespace
