@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <functional>
 #include <set>
 #include <vector>
@@ -39,6 +41,18 @@ bool HeadDown(const Ririra& theBoss)
 	return theBoss.phase >= PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT && theBoss.phase <= PHASE_BOSS_HEAD_SPIT;
 }
 
+// The kind the boss drops at (Easy's halved) age theAge, as the board adds it: never mirrored.
+bool IsTierOf(RiriraType theType, int theAge)
+{
+	if (theAge < 3500)
+		return theType == RIRIRA;
+	if (theAge < 8000)
+		return theType == CONEHEAD_RIRIRA;
+	if (theAge < 12500)
+		return theType == BUCKETHEAD_RIRIRA;
+	return std::find(std::begin(gBossRiriraList), std::end(gBossRiriraList), theType) != std::end(gBossRiriraList);
+}
+
 // What a fight showed, update by update.
 struct FightLog
 {
@@ -50,6 +64,7 @@ struct FightLog
 	std::vector<RiriraPhase> attacksOnStageChange;
 	std::set<RiriraID> dropped;
 	int droppedAwayFrom600 = 0;
+	int droppedOfAnotherTier = 0;
 	bool ballSpat = false;
 	bool lost = false;
 };
@@ -129,6 +144,8 @@ protected:
 					continue;
 				aLog.dropped.insert(anId);
 				aLog.droppedAwayFrom600 += aRirira.posX > 600.0f || aRirira.posX < 598.0f ? 1 : 0;
+				if (Ririra* aDropper = aBoard.GetBossRirira())
+					aLog.droppedOfAnotherTier += IsTierOf(aRirira.ririraType, aDropper->age / 2) ? 0 : 1;
 			}
 			Ririra* aBoss = aBoard.GetBossRirira();
 			if (aBoss == nullptr)
@@ -175,6 +192,7 @@ TEST_F(BossFightGLTest, FivePeashootersFightTheBossByItsRulesAndASecondRunIsTheS
 		EXPECT_EQ(aFirst.attacksOnStageChange[i], aFirst.stages[i] == 1 ? PHASE_BOSS_BUNGEES_ENTER : PHASE_BOSS_DROP_RV);
 	EXPECT_GE(aFirst.dropped.size(), 5u);
 	EXPECT_EQ(aFirst.droppedAwayFrom600, 0);
+	EXPECT_EQ(aFirst.droppedOfAnotherTier, 0);
 	EXPECT_TRUE(aFirst.ballSpat);
 
 	const FightLog aSecond = Fight(1);
