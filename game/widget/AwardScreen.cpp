@@ -14,6 +14,7 @@
 #include "game/Music.h"
 #include "game/Plant.h"
 #include "game/Resources.h"
+#include "game/SeedPacket.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
@@ -484,9 +485,8 @@ void AwardScreen::DrawAwardSeed(Graphics* g)
 {
 	const SeedType aSeed = app->GetAwardSeedForLevel(Level() - 1);
 	DrawBottom(g, "[NEW_PLANT]", Plant::GetNameString(aSeed, SEED_NONE), Plant::GetToolTip(aSeed));
-	// NOTE: least form. Still missing: the packet itself, drawn at twice its size about
-	// (350, 129) by the seed packets' free drawing function once that exists.
 	g->SetScale(2.0f, 2.0f, 350.0f, 129.0f);
+	DrawSeedPacket(g, 350.0f, 129.0f, aSeed, SEED_NONE, 0.0f, 255, true, false);
 	g->SetScale(1.0f, 1.0f, 350.0f, 129.0f);
 }
 

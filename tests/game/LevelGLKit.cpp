@@ -139,6 +139,20 @@ LevelApp& LevelGLTest::StartLevel()
 	return *mApp;
 }
 
+LevelApp& LevelGLTest::FastStartLevel(int theLevel)
+{
+	StartApp();
+	PlayerInfo* aPlayer = mApp->profileMgr->AddProfile("Ann");
+	EXPECT_NE(aPlayer, nullptr);
+	aPlayer->level = theLevel;
+	mApp->playerInfo = aPlayer;
+	mApp->FastLoad(GAME_MODE_ADVENTURE);
+	EXPECT_NE(mApp->board, nullptr);
+	EndIntro();
+	EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
+	return *mApp;
+}
+
 void LevelGLTest::EndIntro()
 {
 	if (mApp->board != nullptr && mApp->board->cutScene != nullptr)

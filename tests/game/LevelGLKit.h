@@ -53,6 +53,9 @@ protected:
 	LevelApp& StartApp();
 	// StartApp, then a profile "Ann" at level 1 and adventure level 1 in play in scene 3.
 	LevelApp& StartLevel();
+	// StartApp, then a new player "Ann" at theLevel and that adventure level in play in scene 3,
+	// reached by the fast start: the title screen goes and the level comes at once.
+	LevelApp& FastStartLevel(int theLevel);
 	// Skips the level intro of the board just made, as a click does, and brings the board back,
 	// so play starts with the board, bank and mowers where the intro leaves them.
 	void EndIntro();

@@ -36,13 +36,6 @@ namespace fs = std::filesystem;
 class MainMenuWalkGLTest : public WholeGameTest
 {
 protected:
-	// A click at the middle of a widget, where the widget manager finds it.
-	void ClickMiddleOf(Vorla::Widget* theWidget)
-	{
-		const Vorla::TPoint<int> aPos = theWidget->GetAbsPos();
-		PushClick(aPos.mX + theWidget->mWidth / 2, aPos.mY + theWidget->mHeight / 2);
-	}
-
 	// How many pixels of the rectangle show the stand-in image's fill.
 	int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage)
 	{
@@ -61,25 +54,11 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	anApp.Init();
 	ASSERT_FALSE(anApp.mShutdown);
 	ASSERT_EQ(anApp.playerInfo, nullptr);
-	PushWindowFocus();
-
-	// Title and loading: the title screen starts the thread once it has been drawn.
-	ASSERT_TRUE(StepUntil([&] { return anApp.mLoadingThreadStarted.load(); }, 2000, "the loading thread"));
-	anApp.WaitForLoadingThread();
-	ASSERT_TRUE(StepUntil([&] { return anApp.titleScreen != nullptr && anApp.titleScreen->loadingComplete; }, 2000,
-		"the title screen's notice of the loaded game"));
-	// A click anywhere on the title screen, which takes it once loading is complete.
-	PushClick(400, 300);
-	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_GAME_SELECTOR && anApp.gameSelector != nullptr; },
-		2000, "the main menu"));
+	// Title and loading, up to the main menu.
+	ASSERT_TRUE(ReachMainMenu());
 
 	// Without a player the menu asks for a name, typed and confirmed with Enter.
-	ASSERT_TRUE(StepUntil([&] { return anApp.GetDialog(VOVE_DIALOG_CREATE_USER) != nullptr; }, 5000,
-		"the new-player dialog"));
-	PushText("Ann");
-	PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
-	ASSERT_TRUE(StepUntil([&] { return anApp.playerInfo != nullptr && anApp.GetDialogCount() == 0; }, 2000,
-		"the player"));
+	ASSERT_TRUE(CreatePlayer("Ann"));
 	EXPECT_EQ(anApp.playerInfo->name, "Ann");
 	const uint32_t aProfileId = anApp.playerInfo->profileId;
 	const fs::path aUserData = fs::path(mSaveDir) / "userdata";
@@ -87,7 +66,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	EXPECT_TRUE(fs::exists(aUserData / ("user" + std::to_string(aProfileId) + ".dat")));
 
 	// The menu's picture and its start-adventure tablet, with the mouse away from the tablet.
-	GameSelector& aMenu = *anApp.gameSelector;
+	ASSERT_NE(anApp.gameSelector, nullptr);
 	PushMouseMove(795, 595);
 	ASSERT_TRUE(RunUpdates(20));
 	anApp.mWidgetManager->MarkAllDirty();
@@ -95,20 +74,11 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	EXPECT_GT(FillPixels(Vorla::TRect<int>(0, 0, 800, 600), "IMAGE_REANIM_SELECTORSCREEN_BG"), 0);
 	// NOTE: the stand-in menu puts its tablets on top of each other; the points of the tablet's
 	// quadrilateral where the widget manager finds the tablet itself are where it shows.
-	std::vector<Vorla::TPoint<int>> aTabletPoints;
+	const std::vector<Vorla::TPoint<int>> aTabletPoints = AdventureTabletPoints();
 	int aTabletFill = 0;
-	const Vorla::TPoint<int> aTablet = aMenu.adventureButton->GetAbsPos();
-	for (int y = aTablet.mY; y < aTablet.mY + aMenu.adventureButton->mHeight; y += 3)
-		for (int x = aTablet.mX; x < aTablet.mX + aMenu.adventureButton->mWidth; x += 3)
-		{
-			int aWidgetX = 0;
-			int aWidgetY = 0;
-			if (anApp.mWidgetManager->GetWidgetAt(x, y, &aWidgetX, &aWidgetY) != aMenu.adventureButton)
-				continue;
-			aTabletPoints.push_back({ x, y });
-			if (ShowsFill(ScreenPixel(x, y), "IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON"))
-				aTabletFill++;
-		}
+	for (const Vorla::TPoint<int>& aPoint : aTabletPoints)
+		if (ShowsFill(ScreenPixel(aPoint.mX, aPoint.mY), "IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON"))
+			aTabletFill++;
 	ASSERT_FALSE(aTabletPoints.empty()) << "the tablet is hidden under the other buttons";
 	EXPECT_GT(aTabletFill, 0);
 
@@ -117,10 +87,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	// the intro mode erases that mode's saved level, which shows it ran.
 	const fs::path anIntroSave = aUserData / ("game" + std::to_string(aProfileId) + "_72.v4");
 	mTemp.Write("save/userdata/" + anIntroSave.filename().string(), "stale");
-	const Vorla::TPoint<int> aClick = aTabletPoints[aTabletPoints.size() / 2];
-	PushClick(aClick.mX, aClick.mY);
-	ASSERT_TRUE(StepUntil([&] { return anApp.gameSelector != nullptr && anApp.gameSelector->startingGame; }, 200,
-		"the adventure's start"));
+	ASSERT_TRUE(ClickAdventureTablet());
 	const uint32_t aClickUpdate = anApp.mUpdateCount;
 	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr; }, 1500, "the intro mode's board"));
 	EXPECT_GE(anApp.mUpdateCount - aClickUpdate, 450u);
@@ -147,25 +114,8 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	EXPECT_EQ(anApp.gameSelector, nullptr);
 
 	// The board's menu button opens the options, whose main-menu button asks to leave.
-	Board& aBoard = *anApp.board;
-	ASSERT_NE(aBoard.menuButton, nullptr);
-	PushClick(aBoard.menuButton->x + aBoard.menuButton->width / 2, aBoard.menuButton->y + aBoard.menuButton->height - 10);
-	ASSERT_TRUE(StepUntil([&] { return anApp.GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
-	ASSERT_TRUE(RunUpdates(3));
-	auto* anOptions = dynamic_cast<NewOptionsDialog*>(anApp.GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	ASSERT_NE(anOptions, nullptr);
-	EXPECT_EQ(anOptions->backToMainButton->mLabel, TarvStringTranslate("[MAIN_MENU_BUTTON]"));
-	ClickMiddleOf(anOptions->backToMainButton);
-	ASSERT_TRUE(StepUntil([&] { return anApp.GetDialog(VOVE_DIALOG_CONFIRM_BACK_TO_MAIN) != nullptr; }, 200,
-		"the leave confirmation"));
-	ASSERT_TRUE(RunUpdates(3));
-	auto* aConfirm = dynamic_cast<VoveDialog*>(anApp.GetDialog(VOVE_DIALOG_CONFIRM_BACK_TO_MAIN));
-	ASSERT_NE(aConfirm, nullptr);
-	ASSERT_NE(aConfirm->firstButton, nullptr);
-	EXPECT_EQ(aConfirm->firstButton->mLabel, TarvStringTranslate("[LEAVE_BUTTON]"));
-	ClickMiddleOf(aConfirm->firstButton);
-	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_GAME_SELECTOR && anApp.board == nullptr; }, 200,
-		"the main menu again"));
+	ASSERT_TRUE(anApp.board->menuButton != nullptr);
+	ASSERT_TRUE(LeaveBoardToMainMenu());
 	ASSERT_TRUE(RunUpdates(3));
 	EXPECT_NE(anApp.gameSelector, nullptr);
 	EXPECT_EQ(anApp.GetDialogCount(), 0);

@@ -2,10 +2,18 @@
 #include "tests/game/WholeGameKit.h"
 
 #include "framework/ResourceManager.h"
+#include "framework/WidgetManager.h"
+#include "game/Board.h"
 #include "game/Resources.h"
 #include "framework/GLFunctions.h"
+#include "game/widget/GameButton.h"
+#include "game/widget/GameSelector.h"
+#include "game/widget/NewOptionsDialog.h"
+#include "game/widget/TitleScreen.h"
+#include "game/widget/VoveDialog.h"
 #include "tests/game/StandInSetKit.h"
 #include "tools/standin/StandIn.h"
+#include "effects/TarvStringFile.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -74,13 +82,18 @@ testing::AssertionResult WholeGameTest::RunUpdates(uint32_t theCount)
 		std::to_string(theCount) + " updates");
 }
 
-void WholeGameTest::PushWindowFocus()
+void PushWindowFocusEvent(SDL_Window* theWindow)
 {
 	SDL_Event anEvent = {};
 	anEvent.type = SDL_WINDOWEVENT;
-	anEvent.window.windowID = SDL_GetWindowID(mApp->mWindow);
+	anEvent.window.windowID = SDL_GetWindowID(theWindow);
 	anEvent.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
 	SDL_PushEvent(&anEvent);
+}
+
+void WholeGameTest::PushWindowFocus()
+{
+	PushWindowFocusEvent(mApp->mWindow);
 }
 
 void WholeGameTest::PushMouseMove(int x, int y)
@@ -121,7 +134,7 @@ void WholeGameTest::PushText(const char* theText)
 	SDL_PushEvent(&anEvent);
 }
 
-void WholeGameTest::PushKey(SDL_Keycode theKey, SDL_Scancode theScancode)
+void PushKeyEvent(SDL_Keycode theKey, SDL_Scancode theScancode)
 {
 	for (Uint32 aType : { Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP) })
 	{
@@ -132,6 +145,11 @@ void WholeGameTest::PushKey(SDL_Keycode theKey, SDL_Scancode theScancode)
 		anEvent.key.keysym.scancode = theScancode;
 		SDL_PushEvent(&anEvent);
 	}
+}
+
+void WholeGameTest::PushKey(SDL_Keycode theKey, SDL_Scancode theScancode)
+{
+	PushKeyEvent(theKey, theScancode);
 }
 
 uint32_t WholeGameTest::ScreenPixel(int x, int y)
@@ -154,6 +172,107 @@ testing::AssertionResult WholeGameTest::ShowsFill(uint32_t thePixel, std::string
 											   << theImage;
 	}
 	return testing::AssertionSuccess();
+}
+
+testing::AssertionResult WholeGameTest::ReachMainMenu()
+{
+	PushWindowFocus();
+	// The title screen starts the loading thread once it has been drawn.
+	if (auto aResult = StepUntil([&] { return mApp->mLoadingThreadStarted.load(); }, 2000, "the loading thread");
+		!aResult)
+		return aResult;
+	mApp->WaitForLoadingThread();
+	if (auto aResult = StepUntil([&] { return mApp->titleScreen != nullptr && mApp->titleScreen->loadingComplete; },
+			2000, "the title screen's notice of the loaded game");
+		!aResult)
+		return aResult;
+	// A click anywhere on the title screen, which takes it once loading is complete.
+	PushClick(400, 300);
+	return StepUntil([&] { return mApp->gameScene == APP_SCENE_GAME_SELECTOR && mApp->gameSelector != nullptr; }, 2000,
+		"the main menu");
+}
+
+testing::AssertionResult WholeGameTest::CreatePlayer(const char* theName)
+{
+	if (auto aResult =
+			StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_CREATE_USER) != nullptr; }, 5000, "the new-player dialog");
+		!aResult)
+		return aResult;
+	PushText(theName);
+	PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+	return StepUntil([&] { return mApp->playerInfo != nullptr && mApp->GetDialogCount() == 0; }, 2000, "the player");
+}
+
+std::vector<Vorla::TPoint<int>> WholeGameTest::AdventureTabletPoints()
+{
+	std::vector<Vorla::TPoint<int>> aPoints;
+	if (mApp->gameSelector == nullptr)
+		return aPoints;
+	Vorla::Widget* aTablet = mApp->gameSelector->adventureButton;
+	const Vorla::TPoint<int> aPos = aTablet->GetAbsPos();
+	for (int y = aPos.mY; y < aPos.mY + aTablet->mHeight; y += 3)
+		for (int x = aPos.mX; x < aPos.mX + aTablet->mWidth; x += 3)
+		{
+			int aWidgetX = 0;
+			int aWidgetY = 0;
+			if (mApp->mWidgetManager->GetWidgetAt(x, y, &aWidgetX, &aWidgetY) == aTablet)
+				aPoints.push_back({ x, y });
+		}
+	return aPoints;
+}
+
+testing::AssertionResult WholeGameTest::ClickAdventureTablet()
+{
+	const std::vector<Vorla::TPoint<int>> aPoints = AdventureTabletPoints();
+	if (aPoints.empty())
+		return testing::AssertionFailure() << "the tablet is hidden under the other buttons";
+	const Vorla::TPoint<int> aClick = aPoints[aPoints.size() / 2];
+	PushClick(aClick.mX, aClick.mY);
+	return StepUntil([&] { return mApp->gameSelector != nullptr && mApp->gameSelector->startingGame; }, 200,
+		"the adventure's start");
+}
+
+testing::AssertionResult WholeGameTest::LeaveBoardToMainMenu()
+{
+	if (mApp->board == nullptr || mApp->board->menuButton == nullptr)
+		return testing::AssertionFailure() << "no board with a menu button";
+	const GameButton* aMenu = mApp->board->menuButton;
+	PushClick(aMenu->x + aMenu->width / 2, aMenu->y + aMenu->height - 10);
+	if (auto aResult = StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
+		!aResult)
+		return aResult;
+	if (auto aResult = RunUpdates(3); !aResult)
+		return aResult;
+	auto* anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+	if (anOptions == nullptr || anOptions->backToMainButton == nullptr)
+		return testing::AssertionFailure() << "no options dialog with a main-menu button";
+	if (anOptions->backToMainButton->mLabel != TarvStringTranslate("[MAIN_MENU_BUTTON]"))
+		return testing::AssertionFailure() << "the options' button reads " << anOptions->backToMainButton->mLabel;
+	ClickMiddleOf(anOptions->backToMainButton);
+	auto aLeft = [&] { return mApp->gameScene == APP_SCENE_GAME_SELECTOR && mApp->board == nullptr; };
+	if (auto aResult = StepUntil(
+			[&] { return aLeft() || mApp->GetDialog(VOVE_DIALOG_CONFIRM_BACK_TO_MAIN) != nullptr; }, 200,
+			"the leave confirmation or the main menu");
+		!aResult)
+		return aResult;
+	if (!aLeft())
+	{
+		if (auto aResult = RunUpdates(3); !aResult)
+			return aResult;
+		auto* aConfirm = dynamic_cast<VoveDialog*>(mApp->GetDialog(VOVE_DIALOG_CONFIRM_BACK_TO_MAIN));
+		if (aConfirm == nullptr || aConfirm->firstButton == nullptr)
+			return testing::AssertionFailure() << "no leave confirmation with a first button";
+		if (aConfirm->firstButton->mLabel != TarvStringTranslate("[LEAVE_BUTTON]"))
+			return testing::AssertionFailure() << "the confirmation's button reads " << aConfirm->firstButton->mLabel;
+		ClickMiddleOf(aConfirm->firstButton);
+	}
+	return StepUntil(aLeft, 200, "the main menu again");
+}
+
+void WholeGameTest::ClickMiddleOf(Vorla::Widget* theWidget)
+{
+	const Vorla::TPoint<int> aPos = theWidget->GetAbsPos();
+	PushClick(aPos.mX + theWidget->mWidth / 2, aPos.mY + theWidget->mHeight / 2);
 }
 
 } // namespace TarvonTest

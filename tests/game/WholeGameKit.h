@@ -4,6 +4,7 @@
 // a count, so a wait that never ends fails with its reason instead of hanging, and real platform
 // events pushed for the loop to take.
 #pragma once
+#include "framework/TRect.h"
 #include "game/VoveApp.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
@@ -23,6 +24,12 @@
 
 namespace TarvonTest
 {
+
+// Platform events for the main loop to take: a key pressed and released, and the window taking
+// the keyboard focus (buttons act on release only then). Shared with the kits that start the
+// game another way.
+void PushKeyEvent(SDL_Keycode theKey, SDL_Scancode theScancode);
+void PushWindowFocusEvent(SDL_Window* theWindow);
 
 class WholeGameApp : public VoveApp
 {
@@ -59,6 +66,23 @@ protected:
 	void PushClick(int x, int y);
 	static void PushText(const char* theText);
 	static void PushKey(SDL_Keycode theKey, SDL_Scancode theScancode);
+
+	// Steps a player takes, shared by the whole-game walks. Each waits a bounded number of
+	// main-loop steps and names what never came.
+	// After Init: the title screen, its loading thread and a click on it, up to the main menu.
+	testing::AssertionResult ReachMainMenu();
+	// The new-player dialog the menu opens without a player, answered with theName and Enter.
+	testing::AssertionResult CreatePlayer(const char* theName);
+	// Points of the menu's start-adventure tablet where the widget manager finds the tablet itself
+	// (the stand-in menu puts its tablets on top of each other).
+	std::vector<Vorla::TPoint<int>> AdventureTabletPoints();
+	// A click on the tablet, up to the menu's start of the game.
+	testing::AssertionResult ClickAdventureTablet();
+	// From a board in play: its menu button, the options' main-menu button and, when it opens,
+	// the leave confirmation, up to the main menu.
+	testing::AssertionResult LeaveBoardToMainMenu();
+	// A click at the middle of a widget, where the widget manager finds it.
+	void ClickMiddleOf(Vorla::Widget* theWidget);
 
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);

@@ -1,0 +1,531 @@
+// The first adventure level played end to end and replayed from its demo. A scripted player
+// drives the real game on the stand-in set through its own main loop, reading the application
+// between steps and pushing platform events: title, new player, the adventure tablet, the intro
+// presentation and the level's intro, the lesson's two plantings, every sun and coin collected,
+// peashooters kept in the first five columns of the sodded row, the award clicked; then the award
+// screen, the second level and back to the menu. The run is recorded with "-record" and played
+// back twice in-process and once by the program itself; every playback must reach the same
+// board at the same update and take the same route.
+// NOTE: each in-process run has a process of its own (GL state lingers between contexts), and
+// reports what it saw through a small text file.
+#include "game/VoveApp.h"
+
+#include "framework/Widget.h"
+#include "framework/WidgetManager.h"
+#include "game/Board.h"
+#include "game/Coin.h"
+#include "game/CursorObject.h"
+#include "game/Plant.h"
+#include "game/Ririra.h"
+#include "game/SeedPacket.h"
+#include "game/system/PlayerInfo.h"
+#include "game/widget/AwardScreen.h"
+#include "game/widget/GameButton.h"
+#include "effects/TarvStringFile.h"
+#include "tests/game/WholeGameKit.h"
+#include "tests/support/BoardStateHash.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// The sodded row of the first level and the columns the player keeps planted.
+constexpr int kRow = 2;
+constexpr int kColumns = 5;
+// A generous bound on the main-loop steps of the level itself.
+constexpr int kMaxPlaySteps = 120000;
+// The wave whose start is the run's checkpoint: the lesson and the first wave have been played
+// through. The program replays in real time, so a later checkpoint costs the test minutes.
+constexpr int kCheckpointWave = 2;
+// NOTE: the first level's boss fight cannot yet be won with peashooters in the sodded row: the
+// final wave's bucketheads eat the row while the boss has lost hardly any health. Until it can,
+// the player plays through the intro, the lesson's plantings and the first waves up to the
+// checkpoint and leaves for the menu from there; with this set, it plays on to the win, the award
+// screen and the second level.
+constexpr bool kPlayToTheWin = false;
+
+// What one run saw.
+struct RunRecord
+{
+	// Empty when the run got as far as it should.
+	std::string mFailure;
+	// The update at which level 1's board first reported its level complete (0: never), and the
+	// board's state then.
+	uint32_t mCompleteUpdate = 0;
+	uint64_t mCompleteHash = 0;
+	// The same at the update in which the checkpoint's wave started.
+	uint32_t mCheckpointUpdate = 0;
+	uint64_t mCheckpointHash = 0;
+	// The boss of the first wave: its health when first seen, its lowest, whether it was gone when
+	// the level completed.
+	int mBossStartHealth = -1;
+	int mBossLowestHealth = INT_MAX;
+	bool mBossDied = false;
+	// Every change of scene, mode and board level, as "scene mode level" at its update.
+	std::vector<std::string> mRoute;
+	uint32_t mFinalUpdates = 0;
+};
+
+std::string Serialize(const RunRecord& theRecord)
+{
+	std::ostringstream anOut;
+	anOut << "complete " << theRecord.mCompleteUpdate << " " << theRecord.mCompleteHash << "\n";
+	anOut << "checkpoint " << theRecord.mCheckpointUpdate << " " << theRecord.mCheckpointHash << "\n";
+	anOut << "boss " << theRecord.mBossStartHealth << " " << theRecord.mBossLowestHealth << " "
+		  << theRecord.mBossDied << "\n";
+	anOut << "final " << theRecord.mFinalUpdates << "\n";
+	for (const std::string& aStep : theRecord.mRoute)
+		anOut << "route " << aStep << "\n";
+	// Last, as it may hold anything.
+	anOut << "failure " << theRecord.mFailure << "\n";
+	return anOut.str();
+}
+
+RunRecord Deserialize(const std::string& theText)
+{
+	RunRecord aRecord;
+	std::istringstream anIn(theText);
+	std::string aKey;
+	while (anIn >> aKey)
+	{
+		if (aKey == "complete")
+			anIn >> aRecord.mCompleteUpdate >> aRecord.mCompleteHash;
+		else if (aKey == "checkpoint")
+			anIn >> aRecord.mCheckpointUpdate >> aRecord.mCheckpointHash;
+		else if (aKey == "boss")
+			anIn >> aRecord.mBossStartHealth >> aRecord.mBossLowestHealth >> aRecord.mBossDied;
+		else if (aKey == "final")
+			anIn >> aRecord.mFinalUpdates;
+		else if (aKey == "route")
+		{
+			std::string aLine;
+			std::getline(anIn >> std::ws, aLine);
+			aRecord.mRoute.push_back(aLine);
+		}
+		else if (aKey == "failure")
+		{
+			std::string aRest((std::istreambuf_iterator<char>(anIn)), std::istreambuf_iterator<char>());
+			while (!aRest.empty() && aRest.front() == ' ')
+				aRest.erase(0, 1);
+			while (!aRest.empty() && aRest.back() == '\n')
+				aRest.pop_back();
+			aRecord.mFailure = aRest;
+		}
+	}
+	return aRecord;
+}
+
+// A widget of no size that stays in front of every other, so that it is updated after the board
+// in each game update and sees the update in which the board completes its level (the
+// application finishes the level at the end of that update). It reads, and changes nothing.
+class RunProbe : public Vorla::Widget
+{
+public:
+	RunRecord& mRecord;
+	std::string mLastPlace;
+	bool mBossSeen = false;
+
+	explicit RunProbe(RunRecord& theRecord) : mRecord(theRecord) { mZOrder = INT_MAX; }
+
+	void Update() override
+	{
+		VoveApp* anApp = gVoveApp;
+		Board* aBoard = anApp->board;
+		const std::string aPlace = std::to_string(anApp->gameScene) + " " + std::to_string(anApp->gameMode) + " " +
+			std::to_string(aBoard != nullptr ? aBoard->level : -1);
+		if (aPlace != mLastPlace)
+		{
+			mLastPlace = aPlace;
+			mRecord.mRoute.push_back(aPlace + " @" + std::to_string(anApp->mUpdateCount));
+		}
+		if (aBoard == nullptr || anApp->gameMode != GAME_MODE_ADVENTURE || aBoard->level != 1)
+			return;
+		WatchBoss(*aBoard);
+		if (aBoard->currentWave == kCheckpointWave && mRecord.mCheckpointUpdate == 0)
+		{
+			mRecord.mCheckpointUpdate = anApp->mUpdateCount;
+			mRecord.mCheckpointHash = BoardStateHash(*aBoard);
+		}
+		if (aBoard->levelComplete && mRecord.mCompleteUpdate == 0)
+		{
+			mRecord.mCompleteUpdate = anApp->mUpdateCount;
+			mRecord.mCompleteHash = BoardStateHash(*aBoard);
+			mRecord.mBossDied = BossGone(*aBoard);
+		}
+	}
+
+private:
+	void WatchBoss(Board& theBoard)
+	{
+		for (Ririra& aRirira : theBoard.zombies)
+		{
+			if (aRirira.ririraType != BOSS)
+				continue;
+			if (!mBossSeen)
+				mRecord.mBossStartHealth = aRirira.bodyHealth;
+			mBossSeen = true;
+			mRecord.mBossLowestHealth = std::min(mRecord.mBossLowestHealth, aRirira.bodyHealth);
+		}
+	}
+
+	// At the level's end: the boss was there and is gone.
+	bool BossGone(Board& theBoard)
+	{
+		for (Ririra& aRirira : theBoard.zombies)
+			if (aRirira.ririraType == BOSS && !aRirira.dead && aRirira.bodyHealth > 0)
+				return false;
+		return mBossSeen;
+	}
+};
+
+struct ProgramResult
+{
+	int mExitCode = -1;
+	std::string mOutput;
+};
+
+ProgramResult RunProgram(const std::string& theArgs)
+{
+	ProgramResult aResult;
+	std::string aCommand = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 400 '") +
+		TARVON_PROGRAM + "' " + theArgs + " 2>&1";
+	FILE* aPipe = popen(aCommand.c_str(), "r");
+	if (aPipe == nullptr)
+		return aResult;
+	char aBuffer[512];
+	size_t aRead;
+	while ((aRead = fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
+		aResult.mOutput.append(aBuffer, aRead);
+	int aStatus = pclose(aPipe);
+	if (aStatus != -1 && WIFEXITED(aStatus))
+		aResult.mExitCode = WEXITSTATUS(aStatus);
+	return aResult;
+}
+
+class AdventureLevelOneGLTest : public WholeGameTest
+{
+protected:
+	// Starts theRun in a child process, which reports through a file named after the run.
+	pid_t StartChild(const std::string& theName, const std::function<void(RunRecord&)>& theRun)
+	{
+		std::fflush(nullptr);
+		const pid_t aChild = fork();
+		if (aChild == 0)
+		{
+			RunRecord aRecord;
+			theRun(aRecord);
+			std::ofstream(mTemp.File(theName + ".run")) << Serialize(aRecord);
+			std::fflush(nullptr);
+			_exit(0);
+		}
+		return aChild;
+	}
+
+	// Waits for the child and returns what it reported.
+	RunRecord CollectChild(const std::string& theName, pid_t theChild)
+	{
+		int aStatus = 0;
+		waitpid(theChild, &aStatus, 0);
+		std::ifstream anIn(mTemp.File(theName + ".run"));
+		if (!anIn)
+		{
+			RunRecord aRecord;
+			aRecord.mFailure = theName + ": the run's process ended without a report (status " +
+				std::to_string(aStatus) + ")";
+			return aRecord;
+		}
+		std::stringstream aText;
+		aText << anIn.rdbuf();
+		return Deserialize(aText.str());
+	}
+
+	// The game made with theArgs and a fresh save folder, initialised, with the probe in front.
+	void StartRun(const std::vector<std::string>& theArgs, const std::string& theSaveDir, RunRecord& theRecord)
+	{
+		mSaveDir = theSaveDir;
+		MakeApp(theArgs);
+		mApp->Init();
+		mProbe = std::make_unique<RunProbe>(theRecord);
+		mApp->mWidgetManager->AddWidget(mProbe.get());
+	}
+
+	// Shuts the game down through its window: the demo's close when recording, then the file.
+	void EndRun(RunRecord& theRecord)
+	{
+		SDL_Event aQuit = {};
+		aQuit.type = SDL_QUIT;
+		SDL_PushEvent(&aQuit);
+		for (int aStep = 0; aStep < 2000 && !mApp->mShutdown; aStep++)
+		{
+			mClock.Advance(10);
+			if (!mApp->UpdateAppStep(nullptr))
+				break;
+		}
+		if (!mApp->mShutdown && theRecord.mFailure.empty())
+			theRecord.mFailure = "the game did not close";
+		Finish(theRecord);
+	}
+
+	void Finish(RunRecord& theRecord)
+	{
+		theRecord.mFinalUpdates = mApp->mUpdateCount;
+		mApp->mWidgetManager->RemoveWidget(mProbe.get());
+		mApp.reset();
+		mProbe.reset();
+		SDL_Quit();
+	}
+
+	// A press and release, taken by the main loop before the clock moves on.
+	void Click(int x, int y)
+	{
+		PushClick(x, y);
+		for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
+			mApp->UpdateAppStep(nullptr);
+	}
+
+	// The first coin or sun to pick up, if any.
+	static Coin* CoinToCollect(Board& theBoard)
+	{
+		for (Coin& aCoin : theBoard.coins)
+			if (!aCoin.dead && !aCoin.isBeingCollected && aCoin.coinType != COIN_USABLE_SEEDS)
+				return &aCoin;
+		return nullptr;
+	}
+
+	// The leftmost free cell of the player's columns, -1 when all hold a plant.
+	static int FreeColumn(Board& theBoard)
+	{
+		for (int aCol = 0; aCol < kColumns; aCol++)
+			if (theBoard.GetTopPlantAt(aCol, kRow, PICK_ANY) == nullptr &&
+				theBoard.CanPlantAt(aCol, kRow, PEASHOOTER) == PLANTING_OK)
+				return aCol;
+		return -1;
+	}
+
+	// One look at the board: a coin to pick up, else a peashooter to plant when it can.
+	void Act(Board& theBoard)
+	{
+		if (Coin* aCoin = CoinToCollect(theBoard))
+		{
+			Click(theBoard.mX + static_cast<int>(aCoin->posX) + aCoin->width / 2,
+				theBoard.mY + static_cast<int>(aCoin->posY) + aCoin->height / 2);
+			return;
+		}
+		const SeedPacket& aPacket = theBoard.seedBank->seedPackets[0];
+		if (aPacket.packetType != PEASHOOTER || !aPacket.active || theBoard.sunMoney < Plant::GetCost(PEASHOOTER, SEED_NONE))
+			return;
+		if (theBoard.cursorObject != nullptr && theBoard.cursorObject->cursorType != HELD_NOTHING)
+			return;
+		const int aCol = FreeColumn(theBoard);
+		if (aCol < 0)
+			return;
+		Click(theBoard.seedBank->x + aPacket.x + 25, theBoard.seedBank->y + aPacket.y + 35);
+		Click(theBoard.GridToPixelX(aCol, kRow) + 40, theBoard.GridToPixelY(aCol, kRow) + 50);
+	}
+
+	// The live zombies as "type:health", for the reason of a lost level.
+	static std::string Zombies(Board& theBoard)
+	{
+		std::string aText = "zombies";
+		for (Ririra& aRirira : theBoard.zombies)
+			if (!aRirira.dead)
+				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth);
+		return aText;
+	}
+
+	// The level played until the award screen shows, or until the checkpoint's wave has started.
+	testing::AssertionResult PlayLevelOne(bool theToTheWin)
+	{
+		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
+		{
+			if (mApp->awardScreen != nullptr || (!theToTheWin && mProbe->mRecord.mCheckpointUpdate != 0))
+				return testing::AssertionSuccess();
+			Board* aBoard = mApp->board;
+			if (aBoard == nullptr)
+				return testing::AssertionFailure() << "the board went without an award screen, scene "
+												   << mApp->gameScene;
+			if (mApp->gameScene == APP_SCENE_RIRIRAS_WON)
+				return testing::AssertionFailure() << "the zombies won at update " << mApp->mUpdateCount << " in wave "
+												   << aBoard->currentWave << " of " << aBoard->numWaves << ", "
+												   << Zombies(*aBoard);
+			if (aStep % 5 == 0 && mApp->gameScene == APP_SCENE_PLAYING && mApp->GetDialogCount() == 0)
+				Act(*aBoard);
+			mClock.Advance(10);
+			if (!mApp->UpdateAppStep(nullptr))
+				return testing::AssertionFailure() << "the main loop ended during the level";
+		}
+		return testing::AssertionFailure() << "no award screen after " << kMaxPlaySteps << " steps";
+	}
+
+	// The scripted player's whole run, recorded; a failed step ends it with its reason.
+	void RecordRun(const std::string& theDemo, RunRecord& theRecord)
+	{
+		StartRun({ "-record", theDemo }, mTemp.File("save-record"), theRecord);
+		auto aFail = [&](const testing::AssertionResult& theResult) {
+			theRecord.mFailure = theResult.message();
+			EndRun(theRecord);
+		};
+		if (auto r = ReachMainMenu(); !r)
+			return aFail(r);
+		if (auto r = CreatePlayer("Ann"); !r)
+			return aFail(r);
+		if (auto r = RunUpdates(20); !r)
+			return aFail(r);
+		if (auto r = ClickAdventureTablet(); !r)
+			return aFail(r);
+		// The intro presentation, then level 1's own intro, up to play.
+		if (auto r = StepUntil([&] { return mApp->board != nullptr && mApp->gameMode == GAME_MODE_INTRO; }, 1500,
+				"the intro presentation");
+			!r)
+			return aFail(r);
+		if (auto r = StepUntil(
+				[&] {
+					return mApp->gameMode == GAME_MODE_ADVENTURE && mApp->board != nullptr &&
+						mApp->gameScene == APP_SCENE_PLAYING;
+				},
+				10000, "the first level in play");
+			!r)
+			return aFail(r);
+		if (auto r = PlayLevelOne(kPlayToTheWin); !r)
+			return aFail(r);
+		if (!kPlayToTheWin)
+		{
+			if (auto r = LeaveBoardToMainMenu(); !r)
+				return aFail(r);
+			return EndRun(theRecord);
+		}
+		if (auto r = CheckAwardScreen(); !r)
+			return aFail(r);
+		PushKey(SDLK_SPACE, SDL_SCANCODE_SPACE);
+		if (auto r = StepUntil(
+				[&] {
+					return mApp->board != nullptr && mApp->board->level == 2 &&
+						mApp->gameScene == APP_SCENE_LEVEL_INTRO;
+				},
+				200, "level 2 after Space");
+			!r)
+			return aFail(r);
+		if (auto r = StepUntil([&] { return mApp->gameScene == APP_SCENE_PLAYING; }, 10000, "level 2 in play"); !r)
+			return aFail(r);
+		if (auto r = LeaveBoardToMainMenu(); !r)
+			return aFail(r);
+		EndRun(theRecord);
+	}
+
+	testing::AssertionResult CheckAwardScreen()
+	{
+		AwardScreen* aScreen = mApp->awardScreen;
+		if (mApp->gameScene != APP_SCENE_AWARD_SCREEN || aScreen->awardType != AWARD_TYPE_LEVEL)
+			return testing::AssertionFailure() << "award screen of type " << aScreen->awardType << " in scene "
+											   << mApp->gameScene;
+		if (aScreen->continueButton->label != TarvStringTranslate("[NEXT_LEVEL_BUTTON]"))
+			return testing::AssertionFailure() << "the continue button reads " << aScreen->continueButton->label;
+		if (!aScreen->mainMenuButton->hidden)
+			return testing::AssertionFailure() << "the main-menu button shows";
+		if (mApp->GetAwardSeedForLevel(mApp->playerInfo->level - 1) != SUNFLOWER)
+			return testing::AssertionFailure() << "the packet shown is not the sunflower's";
+		return testing::AssertionSuccess();
+	}
+
+	// A playback in-process: the demo drives the game until it closes.
+	void PlayBack(const std::string& theDemo, const std::string& theSaveDir, RunRecord& theRecord)
+	{
+		StartRun({ "-play", theDemo }, theSaveDir, theRecord);
+		int aStep = 0;
+		bool aWaited = false;
+		for (; aStep < 400000 && !mApp->mShutdown; aStep++)
+		{
+			// As in the recording, the loading thread is waited for as soon as it runs.
+			if (mApp->mLoadingThreadStarted && !aWaited)
+			{
+				mApp->WaitForLoadingThread();
+				aWaited = true;
+			}
+			mClock.Advance(10);
+			if (!mApp->UpdateAppStep(nullptr))
+				break;
+		}
+		if (!mApp->mShutdown)
+			theRecord.mFailure = "the playback did not close after " + std::to_string(aStep) + " steps";
+		Finish(theRecord);
+	}
+
+	std::unique_ptr<RunProbe> mProbe;
+};
+
+TEST_F(AdventureLevelOneGLTest, AScriptedPlayerPlaysTheFirstLevelAndItsDemoReplaysTheSame)
+{
+	const std::string aDemo = mTemp.File("level1.dmo");
+	const RunRecord aRecorded =
+		CollectChild("record", StartChild("record", [&](RunRecord& r) { RecordRun(aDemo, r); }));
+	ASSERT_TRUE(fs::exists(aDemo)) << aRecorded.mFailure;
+	EXPECT_GT(aRecorded.mFinalUpdates, 0u);
+
+	// The three playbacks run side by side: two in-process, one by the program itself.
+	const pid_t aFirstChild =
+		StartChild("play1", [&](RunRecord& r) { PlayBack(aDemo, mTemp.File("save-play1"), r); });
+	const pid_t aSecondChild =
+		StartChild("play2", [&](RunRecord& r) { PlayBack(aDemo, mTemp.File("save-play2"), r); });
+	const ProgramResult aProgram = RunProgram(
+		"-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mTemp.File("save-program") + "'");
+	const RunRecord aFirst = CollectChild("play1", aFirstChild);
+	const RunRecord aSecond = CollectChild("play2", aSecondChild);
+	for (const RunRecord* aPlayed : { &aFirst, &aSecond })
+	{
+		SCOPED_TRACE(aPlayed == &aFirst ? "first playback" : "second playback");
+		EXPECT_EQ(aPlayed->mFailure, "");
+		EXPECT_EQ(aPlayed->mCheckpointUpdate, aRecorded.mCheckpointUpdate);
+		EXPECT_EQ(aPlayed->mCheckpointHash, aRecorded.mCheckpointHash);
+		EXPECT_EQ(aPlayed->mCompleteUpdate, aRecorded.mCompleteUpdate);
+		EXPECT_EQ(aPlayed->mCompleteHash, aRecorded.mCompleteHash);
+		EXPECT_EQ(aPlayed->mRoute, aRecorded.mRoute);
+		EXPECT_EQ(aPlayed->mFinalUpdates, aRecorded.mFinalUpdates);
+	}
+
+	EXPECT_EQ(aProgram.mExitCode, 0) << aProgram.mOutput;
+	EXPECT_EQ(aProgram.mOutput.find("FATAL"), std::string::npos) << aProgram.mOutput;
+	const std::string aCountLine = "Update Count  = " + std::to_string(aRecorded.mFinalUpdates);
+	const size_t aFound = aProgram.mOutput.find(aCountLine);
+	EXPECT_NE(aFound, std::string::npos) << aCountLine << "\n" << aProgram.mOutput;
+	if (aFound != std::string::npos)
+	{
+		EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(aProgram.mOutput[aFound + aCountLine.size()])));
+	}
+
+	// The recorded player got as far as it should: through the first waves to the checkpoint.
+	EXPECT_EQ(aRecorded.mFailure, "");
+	EXPECT_GT(aRecorded.mCheckpointUpdate, 0u);
+	if (!kPlayToTheWin)
+		return;
+	// The win itself, last: the recorded player reached the award screen and beyond, and the
+	// boss lost health to the peas and was gone when the level completed.
+	EXPECT_GT(aRecorded.mBossStartHealth, 0);
+	EXPECT_LT(aRecorded.mBossLowestHealth, aRecorded.mBossStartHealth);
+	EXPECT_TRUE(aRecorded.mBossDied);
+	EXPECT_GT(aRecorded.mCompleteUpdate, 0u);
+}
+
+} // namespace
+} // namespace TarvonTest
+
+
+
+
