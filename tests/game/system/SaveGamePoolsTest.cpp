@@ -772,5 +772,40 @@ TEST_F(SaveGamePoolsTest, TrailsAndAttachmentsComeBack)
 	EXPECT_FALSE(anAttachment->effects[1].dontDrawIfParentHidden);
 }
 
+// ---- The older raw format ----
+
+TEST(SaveGameLegacyLayoutTest, TheEarlierImagesComeToTheirSizesAndTheDateTagToItsValue)
+{
+	EXPECT_EQ(SAVE_FILE_DATE, 0xAC9B80ACu);
+	const LegacyLayoutSizes aSizes = GetLegacyLayoutSizes();
+	EXPECT_EQ(aSizes.board, 22128u);
+	EXPECT_EQ(aSizes.particleSystem, 72u);
+	EXPECT_EQ(aSizes.emitter, 208u);
+	EXPECT_EQ(aSizes.particle, 160u);
+	EXPECT_EQ(aSizes.reanimation, 176u);
+	EXPECT_EQ(aSizes.track, 112u);
+	EXPECT_EQ(aSizes.trail, 248u);
+	struct Place
+	{
+		uint32_t mTag;
+		uint32_t mOffset;
+		uint32_t mSize;
+	};
+	const Place kPlaces[] = { { 1, 0, 1 }, { 2, 4, 216 }, { 18, 1360, 20000 }, { 30, 21500, 4 }, { 90, 22072, 8 },
+		{ 104, 22120, 1 } };
+	for (const Place& aPlace : kPlaces)
+	{
+		SCOPED_TRACE(aPlace.mTag);
+		uint32_t anOffset = 0;
+		uint32_t aSize = 0;
+		ASSERT_TRUE(LegacyBoardFieldPlace(aPlace.mTag, &anOffset, &aSize));
+		EXPECT_EQ(anOffset, aPlace.mOffset);
+		EXPECT_EQ(aSize, aPlace.mSize);
+	}
+	uint32_t anOffset = 0;
+	uint32_t aSize = 0;
+	EXPECT_FALSE(LegacyBoardFieldPlace(105, &anOffset, &aSize));
+}
+
 } // namespace
 } // namespace TarvonTest
