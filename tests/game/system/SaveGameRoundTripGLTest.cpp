@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -68,6 +69,44 @@ protected:
 		return ReadFile(aPath);
 	}
 
+	// A level in play with plants, zombies (a damaged gargantuar, the boss with a ball out), shots,
+	// sun, coins and a present, particle systems, a trail and attachments.
+	void MidLevel(Board& b)
+	{
+		for (int aCol = 0; aCol < 3; aCol++)
+			ASSERT_NE(b.AddPlant(aCol, 2, aCol == 1 ? SUNFLOWER : PEASHOOTER, SEED_NONE), nullptr);
+		b.AddPlant(0, 1, WALL_NUT, SEED_NONE);
+		// Zombies as the developer keys add them: from wave -1.
+		Ririra* aWalker = b.AddRiriraInRow(RIRIRA, 2, -1);
+		ASSERT_NE(aWalker, nullptr);
+		aWalker->posX = 500;
+		Ririra* aGiant = b.AddRiriraInRow(GARGANTUAR, 3, -1);
+		ASSERT_NE(aGiant, nullptr);
+		aGiant->TakeDamage(aGiant->bodyMaxHealth / 2, 0);
+		ASSERT_EQ(aGiant->GetBodyDamageIndex(), 1);
+		Ririra* aBoss = b.AddRiriraInRow(BOSS, 0, -1);
+		ASSERT_NE(aBoss, nullptr);
+		aBoss->BossHeadSpit();
+		aBoss->BossHeadSpitContact();
+		ASSERT_NE(aBoss->bossFireballReanimId, 0u);
+		ASSERT_GT(aBoss->fireballHitsLeft, 0);
+		ASSERT_NE(b.AddProjectile(200, 300, 300000, 2, PROJECTILE_PEA), nullptr);
+		b.sunMoney = 275;
+		ASSERT_NE(b.AddCoin(300, 200, COIN_SUN, MOTION_FROM_SKY), nullptr);
+		Coin* aPresent = b.AddCoin(400, 300, COIN_PRESENT_PLANT, MOTION_COLLECT_AT_ONCE);
+		ASSERT_NE(aPresent, nullptr);
+		aPresent->pottedPlant.lastWateredTime = 0x1122334455667788ll;
+		ASSERT_NE(mApp->AddTarvParticle(300, 300, 400000, ParticleEffect::Award), nullptr);
+		Trail* aTrail = mApp->effectSystem->trailHolder->AllocTrail(300000, TrailType::IceTrail);
+		ASSERT_NE(aTrail, nullptr);
+		aTrail->AddPoint(100, 100);
+		aTrail->AddPoint(140, 110);
+		AttachTrail(aWalker->attachmentId, aTrail, 0, 0);
+		mBoss = aBoss;
+	}
+
+	Ririra* mBoss = nullptr;
+
 	bool LoadLegacy(const Bytes& theFile)
 	{
 		mApp->MakeNewBoard();
@@ -80,35 +119,8 @@ protected:
 TEST_F(SaveGameRoundTripGLTest, ALoadedLevelPlaysOnAsTheLevelThatWasNeverSaved)
 {
 	Board& b = Level();
-	for (int aCol = 0; aCol < 3; aCol++)
-		ASSERT_NE(b.AddPlant(aCol, 2, aCol == 1 ? SUNFLOWER : PEASHOOTER, SEED_NONE), nullptr);
-	b.AddPlant(0, 1, WALL_NUT, SEED_NONE);
-	// Zombies as the developer keys add them: from wave -1.
-	Ririra* aWalker = b.AddRiriraInRow(RIRIRA, 2, -1);
-	ASSERT_NE(aWalker, nullptr);
-	aWalker->posX = 500;
-	Ririra* aGiant = b.AddRiriraInRow(GARGANTUAR, 3, -1);
-	ASSERT_NE(aGiant, nullptr);
-	aGiant->TakeDamage(aGiant->bodyMaxHealth / 2, 0);
-	ASSERT_EQ(aGiant->GetBodyDamageIndex(), 1);
-	Ririra* aBoss = b.AddRiriraInRow(BOSS, 0, -1);
-	ASSERT_NE(aBoss, nullptr);
-	aBoss->BossHeadSpit();
-	aBoss->BossHeadSpitContact();
-	ASSERT_NE(aBoss->bossFireballReanimId, 0u);
-	ASSERT_GT(aBoss->fireballHitsLeft, 0);
-	ASSERT_NE(b.AddProjectile(200, 300, 300000, 2, PROJECTILE_PEA), nullptr);
-	b.sunMoney = 275;
-	ASSERT_NE(b.AddCoin(300, 200, COIN_SUN, MOTION_FROM_SKY), nullptr);
-	Coin* aPresent = b.AddCoin(400, 300, COIN_PRESENT_PLANT, MOTION_COLLECT_AT_ONCE);
-	ASSERT_NE(aPresent, nullptr);
-	aPresent->pottedPlant.lastWateredTime = 0x1122334455667788ll;
-	ASSERT_NE(mApp->AddTarvParticle(300, 300, 400000, ParticleEffect::Award), nullptr);
-	Trail* aTrail = mApp->effectSystem->trailHolder->AllocTrail(300000, TrailType::IceTrail);
-	ASSERT_NE(aTrail, nullptr);
-	aTrail->AddPoint(100, 100);
-	aTrail->AddPoint(140, 110);
-	AttachTrail(aWalker->attachmentId, aTrail, 0, 0);
+	ASSERT_NO_FATAL_FAILURE(MidLevel(b));
+	Ririra* aBoss = mBoss;
 	for (int i = 0; i < 30; i++)
 		Step();
 	ASSERT_GT(b.projectiles.size, 0u);
@@ -525,6 +537,23 @@ TEST_F(SaveGameRoundTripGLTest, AnOlderFileIsConvertedWhenTheCurrentOneCanBeWrit
 	EXPECT_TRUE(fs::is_directory(aCurrent));
 	mApp->KillDialog(VOVE_DIALOG_CONTINUE);
 	mApp->KillBoard();
+}
+
+// ---- Fuzz seeds ----
+
+// Writes the saved-level fuzz target's seeds of a level in play and of the older format into
+// the folder named by the environment variable TARVON_WRITE_SAVEGAME_SEEDS.
+TEST_F(SaveGameRoundTripGLTest, WritesTheFuzzSeedsWhenAsked)
+{
+	const char* aFolder = std::getenv("TARVON_WRITE_SAVEGAME_SEEDS");
+	if (aFolder == nullptr)
+		GTEST_SKIP() << "TARVON_WRITE_SAVEGAME_SEEDS is not set";
+	Board& b = Level();
+	ASSERT_NO_FATAL_FAILURE(MidLevel(b));
+	for (int i = 0; i < 30; i++)
+		Step();
+	WriteFile(std::string(aFolder) + "/mid-level.v4", Save("level.v4"));
+	WriteFile(std::string(aFolder) + "/older-format.dat", LegacyLevel(RiriraTracks()).w.File());
 }
 
 } // namespace
