@@ -521,12 +521,27 @@ void SyncTrailPortable(Board*, Trail* theTrail, PortableSaveContext& theContext)
 
 // ---- Section routines ----
 
+namespace
+{
+
+// The section of an effect pool where the application has no effect system: written as an empty
+// pool of the usual capacity; read, it must be one.
+void SyncMissingPool(PortableSaveContext& c)
+{
+	PoolCounters aCounters { 0, 0, 0, 1001, TarvParticleHolder::kPoolSize };
+	SyncPoolCounters(c, aCounters);
+	if (c.reading && (aCounters.maxUsedCount != 0 || aCounters.size != 0))
+		c.failed = true;
+}
+
+} // namespace
+
 void SyncParticleEmittersPortable(PortableSaveContext& theContext, Board*)
 {
 	if (TarvParticleHolder* aHolder = ParticleHolder())
 		SaveGamePool::SyncPoolIdWords(theContext, aHolder->emitters);
 	else
-		theContext.failed = true;
+		SyncMissingPool(theContext);
 }
 
 void SyncParticlesPortable(PortableSaveContext& theContext, Board*)
@@ -534,7 +549,7 @@ void SyncParticlesPortable(PortableSaveContext& theContext, Board*)
 	if (TarvParticleHolder* aHolder = ParticleHolder())
 		SaveGamePool::SyncPoolIdWords(theContext, aHolder->particles);
 	else
-		theContext.failed = true;
+		SyncMissingPool(theContext);
 }
 
 void SyncParticleSystemsPortable(PortableSaveContext& theContext, Board*)
@@ -542,7 +557,7 @@ void SyncParticleSystemsPortable(PortableSaveContext& theContext, Board*)
 	if (TarvParticleHolder* aHolder = ParticleHolder())
 		SaveGamePool::SyncPoolSection<TarvParticleSystem, ParticleSystemSlots>(theContext, aHolder->particleSystems);
 	else
-		theContext.failed = true;
+		SyncMissingPool(theContext);
 }
 
 void SyncReanimationsPortable(PortableSaveContext& theContext, Board*)
@@ -550,7 +565,7 @@ void SyncReanimationsPortable(PortableSaveContext& theContext, Board*)
 	if (gEffectSystem != nullptr && gEffectSystem->reanimationHolder != nullptr)
 		SaveGamePool::SyncPoolSection<Reanimation, ReanimationSlots>(theContext, gEffectSystem->reanimationHolder->reanimations);
 	else
-		theContext.failed = true;
+		SyncMissingPool(theContext);
 }
 
 void SyncTrailsPortable(PortableSaveContext& theContext, Board*)
@@ -558,7 +573,7 @@ void SyncTrailsPortable(PortableSaveContext& theContext, Board*)
 	if (gEffectSystem != nullptr && gEffectSystem->trailHolder != nullptr)
 		SaveGamePool::SyncPoolSection<Trail, TrailSlots>(theContext, gEffectSystem->trailHolder->trails);
 	else
-		theContext.failed = true;
+		SyncMissingPool(theContext);
 }
 
 void SyncAttachmentsPortable(PortableSaveContext& theContext, Board*)
@@ -566,7 +581,7 @@ void SyncAttachmentsPortable(PortableSaveContext& theContext, Board*)
 	if (gEffectSystem != nullptr && gEffectSystem->attachmentHolder != nullptr)
 		SaveGamePool::SyncPoolSection<Attachment, AttachmentSlots>(theContext, gEffectSystem->attachmentHolder->attachments);
 	else
-		theContext.failed = true;
+		SyncMissingPool(theContext);
 }
 
 // ---- Checks after a load ----
