@@ -2,6 +2,7 @@
 // (its per-user folder in a scratch folder, a current player, its music sequencer), first as a
 // file of the current format and then by the older reader, from a block of exactly the input's
 // size. A board that loaded must then run: twenty board updates and the freeing of dead objects.
+#include "effects/EffectSystem.h"
 #include "framework/Common.h"
 #include "game/Board.h"
 #include "game/Music.h"
@@ -41,6 +42,9 @@ void SetUpOnce()
 	gApp = new VoveApp();
 	gVoveApp = gApp;
 	gApp->music = new Music();
+	// The effect pools of a saved level are read into the application's effect system.
+	gApp->effectSystem = new EffectSystem();
+	gApp->effectSystem->EffectSystemInitialize();
 	gApp->playerInfo = gApp->profileMgr->AddProfile("Fuzz");
 }
 

@@ -217,21 +217,20 @@ struct ChunkRow
 	SaveSectionFn sync;
 };
 
-// NOTE: rows 2 to 13 (the object pools and effects) are empty until their records exist.
 constexpr ChunkRow kChunkTable[] = {
 	{ 1, &SyncBoardBasePortable },
-	{ 2, nullptr },
-	{ 3, nullptr },
-	{ 4, nullptr },
-	{ 5, nullptr },
-	{ 6, nullptr },
-	{ 7, nullptr },
-	{ 8, nullptr },
-	{ 9, nullptr },
-	{ 10, nullptr },
-	{ 11, nullptr },
-	{ 12, nullptr },
-	{ 13, nullptr },
+	{ 2, &SyncRirirasPortable },
+	{ 3, &SyncPlantsPortable },
+	{ 4, &SyncProjectilesPortable },
+	{ 5, &SyncCoinsPortable },
+	{ 6, &SyncMowersPortable },
+	{ 7, &SyncGridItemsPortable },
+	{ 8, &SyncParticleEmittersPortable },
+	{ 9, &SyncParticlesPortable },
+	{ 10, &SyncParticleSystemsPortable },
+	{ 11, &SyncReanimationsPortable },
+	{ 12, &SyncTrailsPortable },
+	{ 13, &SyncAttachmentsPortable },
 	{ 14, &SyncCursorPortable },
 	{ 15, &SyncCursorPreviewPortable },
 	{ 16, &SyncAdvicePortable },

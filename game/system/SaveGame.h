@@ -5,6 +5,8 @@
 // written down once. Unknown chunks and tags are skipped, so files and program may differ in what
 // they know. When a file is not of this format the reader of the older raw format gets it.
 #pragma once
+#include "framework/ByteCursor.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +14,7 @@
 
 namespace Vorla
 {
+class Buffer;
 class Color;
 template <typename T> class TRect;
 } // namespace Vorla
@@ -38,6 +41,11 @@ inline constexpr uint32_t SAVE_LAST_CHUNK_ID = 20;
 inline constexpr uint32_t SAVE_SECTION_TAG = 1;
 // The tag of an object's own record in its blob.
 inline constexpr uint32_t SAVE_CLASS_RECORD_TAG = 100;
+// The tag of a zombie's values the first class record left out (a boss ball's hits, the grace
+// counter); files without it load them as 0.
+inline constexpr uint32_t SAVE_RIRIRA_EXTRA_TAG = 101;
+// The image reference of no image (and of an image that is not a resource).
+inline constexpr int32_t SAVE_NO_IMAGE_ID = 881;
 // The board's field records run from tag 1 to this.
 inline constexpr uint32_t SAVE_BOARD_FIELD_COUNT = 104;
 // The GameObject base record: x, y, width, height, visible, row, render order.
@@ -128,8 +136,6 @@ SaveSectionFn GetChunkSyncFn(uint32_t theChunkId);
 
 // ---- Section routines of chunks 1 to 20 ----
 void SyncBoardBasePortable(PortableSaveContext& theContext, Board* theBoard);
-// NOTE: the pool and effect sections (chunks 2 to 13) are defined with the pool records; until
-// then their rows of the chunk table are empty, so nothing is written and they are skipped.
 void SyncRirirasPortable(PortableSaveContext& theContext, Board* theBoard);
 void SyncPlantsPortable(PortableSaveContext& theContext, Board* theBoard);
 void SyncProjectilesPortable(PortableSaveContext& theContext, Board* theBoard);
@@ -158,6 +164,10 @@ template <uint32_t Tag> void ApplyFieldWithSync(const uint8_t* theValue, uint32_
 // The same by a tag known only at run time: false for a tag outside 1 to 104.
 bool AppendBoardField(std::vector<uint8_t>& theRecords, uint32_t theTag, Board* theBoard);
 bool ApplyBoardField(uint32_t theTag, const uint8_t* theValue, uint32_t theLength, Board* theBoard);
+// The board's own data in the older raw format: 22128 bytes, each field at its place.
+inline constexpr uint32_t SAVE_LEGACY_BOARD_RUN_SIZE = 22128;
+// The offset and byte size of board field theTag in that run; false for a tag outside 1 to 104.
+bool LegacyBoardFieldPlace(uint32_t theTag, uint32_t* theOffset, uint32_t* theSize);
 
 // ---- Records of the board's objects ----
 // Appends tag theTag with the 25-byte base record of theObject.
@@ -172,11 +182,68 @@ void SyncReanimationPortable(Board* theBoard, Reanimation* theReanimation, Porta
 void SyncReanimTrackInstancePortable(Board* theBoard, ReanimatorTrackInstance* theTrack, PortableSaveContext& theContext);
 void SyncTrailPortable(Board* theBoard, Trail* theTrail, PortableSaveContext& theContext);
 
+// ---- Pool sections ----
+// The five counters of a stored pool, in file order.
+struct PoolCounters
+{
+	uint32_t freeListHead = 0;
+	uint32_t maxUsedCount = 0;
+	uint32_t size = 0;
+	uint32_t nextKey = 0;
+	uint32_t maxSize = 0;
+};
+void SyncPoolCounters(PortableSaveContext& theContext, PoolCounters& theCounters);
+// Stored counters fit a pool of theCapacity: the same capacity, the high-water mark within it,
+// the free head at most the mark, a key of 16 bits other than 0.
+bool PoolCountersValid(const PoolCounters& theCounters, uint32_t theCapacity);
+// The id words below the mark: each live id names its own slot, theSize of them are live, and the
+// free chain from theFreeListHead runs over free slots only, each once, to the mark.
+bool PoolIdsValid(const uint32_t* theIds, uint32_t theMaxUsedCount, uint32_t theFreeListHead, uint32_t theSize);
+
+// ---- The older raw format ----
+inline constexpr uint32_t SAVE_LEGACY_MAGIC = 0xFEEDDEAD;
+inline constexpr uint32_t SAVE_LEGACY_VERSION = 2;
+// The date tag of the older files: the CRC-32 of "Jul  2 201011:47:03", computed at start-up
+// (0xAC9B80AC).
+extern const uint32_t SAVE_FILE_DATE;
+
+// The reading context of the older format over a whole file held in a buffer. Raw 32-bit values
+// and byte runs (u32 length, bytes); the first short or mismatching read sets failed, and every
+// later read gives zeros.
+struct SaveGameContext
+{
+	const Vorla::Buffer* buffer = nullptr;
+	Vorla::ByteCursor cursor;
+	bool failed = false;
+	bool reading = true;
+	// The zeros handed out for a run that failed.
+	std::vector<uint8_t> scratch;
+
+	explicit SaveGameContext(const Vorla::Buffer& theBuffer);
+	void SyncInt32(int32_t& theValue);
+	void SyncUInt32(uint32_t& theValue);
+	// A run of exactly theCount bytes, in place; theCount zeros when it is not one.
+	const uint8_t* SyncBytes(uint32_t theCount);
+	void SyncBytes(void* theBuffer, uint32_t theCount);
+};
+
+// The sizes the reader's layouts of the earlier release come to.
+struct LegacyLayoutSizes
+{
+	uint32_t board, particleSystem, emitter, particle, reanimation, track, trail;
+};
+LegacyLayoutSizes GetLegacyLayoutSizes();
+
 // ---- After a load ----
 // Values the format never checks but the program uses as indexes or divisors, looked at after
 // the last chunk; false when one is out of its range (the load then fails). Clears the last
 // byte of the advice texts.
 bool ValidateLoadedBoard(Board* theBoard);
+// The enumerations of the live board objects that the program uses as indexes are in range.
+bool LoadedPoolsValid(Board* theBoard);
+// The effect pools hang together: every listed emitter and particle is live and listed once,
+// every live one is listed, image and definition references are in range.
+bool LoadedEffectsValid();
 // Links the loaded objects to the application and the board again.
 void FixBoardAfterLoad(Board* theBoard);
 

@@ -154,6 +154,49 @@ constexpr uint32_t DiskSize(DiskKind theKind)
 static_assert(0 BOARD_SAVE_FIELDS(BOARD_FIELD_BYTES) == 22098, "the values of all board records");
 #undef BOARD_FIELD_BYTES
 
+// ---- The board run of the older raw format ----
+
+// Where a 64-bit build put each field of the board's own data: the fields in tag order, each on
+// its element's natural boundary (64-bit values on 8 bytes, TarvSmoothArray rows on 4).
+constexpr uint32_t DiskAlign(DiskKind theKind)
+{
+	switch (theKind)
+	{
+	case DiskKind::Bool: return 1;
+	case DiskKind::I64: return 8;
+	default: return 4;
+	}
+}
+
+struct LegacyBoardTable
+{
+	uint32_t offset[SAVE_BOARD_FIELD_COUNT + 1] = {};
+	uint32_t size[SAVE_BOARD_FIELD_COUNT + 1] = {};
+	uint32_t end = 0;
+};
+
+constexpr LegacyBoardTable MakeLegacyBoardTable()
+{
+	LegacyBoardTable aTable;
+	uint32_t anAt = 0;
+#define BOARD_FIELD_PLACE(theTag, theMember, theKind, theCount) \
+	anAt = (anAt + DiskAlign(DiskKind::theKind) - 1) / DiskAlign(DiskKind::theKind) * DiskAlign(DiskKind::theKind); \
+	aTable.offset[theTag] = anAt; \
+	aTable.size[theTag] = DiskSize(DiskKind::theKind) * (theCount); \
+	anAt += aTable.size[theTag];
+	BOARD_SAVE_FIELDS(BOARD_FIELD_PLACE)
+#undef BOARD_FIELD_PLACE
+	aTable.end = (anAt + 7) / 8 * 8;
+	return aTable;
+}
+
+constexpr LegacyBoardTable kLegacyBoard = MakeLegacyBoardTable();
+static_assert(kLegacyBoard.offset[18] == 1360, "zombiesInWave");
+static_assert(kLegacyBoard.offset[30] == 21500, "sunMoney");
+static_assert(kLegacyBoard.offset[90] == 22072, "gameID");
+static_assert(kLegacyBoard.offset[104] == 22120, "firstPlainRiriraSwapped");
+static_assert(kLegacyBoard.end == SAVE_LEGACY_BOARD_RUN_SIZE, "the board run");
+
 // The member's elements as a flat run of its element type.
 template <typename M> auto* FirstElement(M& theMember)
 {
@@ -350,4 +393,13 @@ void SyncBoardBasePortable(PortableSaveContext& theContext, Board* theBoard)
 	const uint8_t* aValue = nullptr;
 	while (aReader.ok && aReader.position < aReader.size && aReader.NextRecord(aTag, aValue, aLength))
 		ApplyBoardField(aTag, aValue, aLength, theBoard);
+}
+
+bool LegacyBoardFieldPlace(uint32_t theTag, uint32_t* theOffset, uint32_t* theSize)
+{
+	if (theTag < 1 || theTag > SAVE_BOARD_FIELD_COUNT)
+		return false;
+	*theOffset = kLegacyBoard.offset[theTag];
+	*theSize = kLegacyBoard.size[theTag];
+	return true;
 }

@@ -102,5 +102,6 @@ bool ValidateLoadedBoard(Board* theBoard)
 	return BoardFieldsValid(*theBoard) && SeedBankValid(*theBoard->seedBank) &&
 		CursorValid(*theBoard->cursorObject, *theBoard->seedBank) && AdviceValid(*theBoard->advice) &&
 		InRange(r.state, CHALLENGE_STATE_NORMAL, NUM_CHALLENGE_STATES - 1) &&
-		SeedTypeValid(r.lastConveyorSeedType) && LoadedMusicValid();
+		SeedTypeValid(r.lastConveyorSeedType) && LoadedMusicValid() && LoadedPoolsValid(theBoard) &&
+		LoadedEffectsValid();
 }

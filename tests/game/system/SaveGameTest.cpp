@@ -102,7 +102,7 @@ TEST_F(SaveGameTest, TheHeaderHoldsMagicVersionLengthAndTheCRCOfThePayload)
 	std::vector<uint32_t> anIds;
 	for (const ChunkView& aChunk : ChunksOf(aFile))
 		anIds.push_back(aChunk.id);
-	EXPECT_EQ(anIds, (std::vector<uint32_t> { 1, 14, 15, 16, 17, 18, 19, 20 }));
+	EXPECT_EQ(anIds, (std::vector<uint32_t> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 }));
 }
 
 TEST_F(SaveGameTest, AFreshBoardsChunksHaveTheirSizes)

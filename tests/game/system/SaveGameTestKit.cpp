@@ -1,6 +1,7 @@
 // The saved-level tests' byte builders and their application fixture.
 #include "tests/game/system/SaveGameTestKit.h"
 
+#include "effects/EffectSystem.h"
 #include "framework/Common.h"
 #include "framework/PakInterface.h"
 #include "game/Music.h"
@@ -204,6 +205,8 @@ SaveGameTest::SaveGameTest()
 	static const bool kPakAdded = gPakInterface->AddPakFile(Vorla::GetResourcePath("main.pak"));
 	EXPECT_TRUE(kPakAdded);
 	mApp->music = new Music();
+	mApp->effectSystem = new EffectSystem();
+	mApp->effectSystem->EffectSystemInitialize();
 	mPlayer = mApp->profileMgr->AddProfile("Ann");
 	EXPECT_NE(mPlayer, nullptr);
 	mApp->playerInfo = mPlayer;
@@ -216,6 +219,9 @@ SaveGameTest::~SaveGameTest()
 	mApp->playerInfo = nullptr;
 	delete mApp->music;
 	mApp->music = nullptr;
+	mApp->effectSystem->EffectSystemDispose();
+	delete mApp->effectSystem;
+	mApp->effectSystem = nullptr;
 	mApp.reset();
 	gVoveApp = nullptr;
 }
