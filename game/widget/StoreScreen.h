@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class NewVoveButton;
 class VoveApp;
 
 // The store's catalogue; the value also indexes the profile's purchase counters.
@@ -26,8 +27,14 @@ public:
 	// The line of Revid Zuzo's introduction the store opens with; -1 none.
 	// NOTE: least form; the introduction itself is not played yet.
 	int pendingDialogue = -1;
+	// The leave button (id 100), owned; its openers relabel it.
+	// NOTE: least form: made and labelled, not yet placed among the store's children or drawn.
+	NewVoveButton* mainMenuButton = nullptr;
 
 	explicit StoreScreen(VoveApp* theApp);
+	~StoreScreen() override;
+	StoreScreen(const StoreScreen&) = delete;
+	StoreScreen& operator=(const StoreScreen&) = delete;
 
 	// Prepares an introduction starting at theLine.
 	void SetupForIntro(int theLine);
