@@ -208,7 +208,7 @@ void SeedChooserTest::PickAndLand(std::initializer_list<int> theTypes)
 	MouseTo(790, 300);
 }
 
-void SeedChooserTest::PutTypesInBank(std::initializer_list<int> theTypes)
+void SeedChooserTest::PutTypesInBank(const std::vector<int>& theTypes)
 {
 	for (int aType : theTypes)
 	{

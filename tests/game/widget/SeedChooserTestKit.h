@@ -75,7 +75,7 @@ protected:
 	// Picks the types in order and lets every flight land.
 	void PickAndLand(std::initializer_list<int> theTypes);
 	// Puts the records into bank slots seedsInBank onwards at once, settled, as a pick that landed.
-	void PutTypesInBank(std::initializer_list<int> theTypes);
+	void PutTypesInBank(const std::vector<int>& theTypes);
 	// Updates the chooser theCount times.
 	void Step(int theCount = 1);
 	// The sound ids played since the last call.
