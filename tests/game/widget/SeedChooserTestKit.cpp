@@ -110,13 +110,14 @@ SeedChooserTest::~SeedChooserTest()
 		std::vector<Vorla::Widget*>(mApp->mWidgetManager->mWidgets.begin(), mApp->mWidgetManager->mWidgets.end()))
 		mApp->mWidgetManager->RemoveWidget(aWidget);
 	mApp->music = nullptr;
+	// NOTE: images installed after the stand-ins give their variables back to them first.
+	for (auto anIt = mImageSlots.rbegin(); anIt != mImageSlots.rend(); ++anIt)
+		*anIt->mVariable = anIt->mOld;
 	mOtherImages.reset();
 	int64_t* aSoundVariables[] = { &Vorla::SOUND_TAP, &Vorla::SOUND_BUZZER, &Vorla::SOUND_GRAVEBUTTON };
 	for (int i = 0; i < 3; i++)
 		*aSoundVariables[i] = mOldSounds[i];
 	for (FontSlot& aSlot : mFontSlots)
-		*aSlot.mVariable = aSlot.mOld;
-	for (ImageSlot& aSlot : mImageSlots)
 		*aSlot.mVariable = aSlot.mOld;
 	mImages.clear();
 }

@@ -89,6 +89,9 @@ protected:
 	FixedFont mFont;
 	Vorla::MemoryImage* mBackground = nullptr;
 
+	// A memory image of the size in the variable until the fixture ends.
+	Vorla::MemoryImage* Install(Vorla::Image*& theVariable, int theWidth, int theHeight, int theCols = 1);
+
 private:
 	struct ImageSlot
 	{
@@ -106,7 +109,6 @@ private:
 	// Every other image variable, a small stand-in.
 	std::unique_ptr<StandInResourceVariables> mOtherImages;
 	int64_t mOldSounds[3] = {};
-	Vorla::MemoryImage* Install(Vorla::Image*& theVariable, int theWidth, int theHeight, int theCols = 1);
 };
 
 } // namespace TarvonTest
