@@ -154,7 +154,8 @@ TEST_F(ImitaterDialogTest, TheLastStandRefusesTheSunProducersAndMushroomsByDaySt
 	RecordingImage aScreen(800, 600);
 	Vorla::Graphics g(&aScreen);
 	aDialog.Draw(&g);
-	for (int aType : { SUNFLOWER, PUFF_SHROOM, PEASHOOTER })
+	// Refused sun producers and a mushroom on this day stage are grey.
+	for (int aType : { SUNFLOWER, PUFF_SHROOM, FUME_SHROOM, PEASHOOTER })
 	{
 		SCOPED_TRACE(aType);
 		int x, y;

@@ -153,6 +153,51 @@ TEST_F(SeedChooserToolTipTest, WhileSeedsFlyTheToolTipStaysAsItIs)
 	EXPECT_TRUE(C().toolTip->visible);
 }
 
+// ---- Cursor ----
+
+TEST_F(SeedChooserToolTipTest, TheHandShowsOverWhatAClickWouldMove)
+{
+	Start(12, GAME_MODE_ADVENTURE, 1);
+	const int aZuzoSeed = C().FindSeedInBank(0);
+	ASSERT_GE(aZuzoSeed, 0);
+	int aFreeSeed = 0;
+	while (Seed(aFreeSeed).seedState != CHOSEN_SEED_IN_CHOOSER)
+		aFreeSeed++;
+	const Vorla::TPoint<int> aZuzoSlot = BankSlot(0);
+	struct Case
+	{
+		const char* mName;
+		int mX;
+		int mY;
+		std::function<void()> mSet;
+		int mCursor;
+	};
+	const Case kCases[] = {
+		{ "a seed in the chooser", Seed(aFreeSeed).x + 5, Seed(aFreeSeed).y + 5, nullptr, Vorla::CURSOR_HAND },
+		{ "Revid Zuzo's seed", aZuzoSlot.mX + 5, aZuzoSlot.mY + 5, nullptr, Vorla::CURSOR_POINTER },
+		{ "the menu button", 681 + 50, 10, nullptr, Vorla::CURSOR_HAND },
+		{ "the disabled start button", 154 + 50, 545 + 20, nullptr, Vorla::CURSOR_POINTER },
+		{ "nothing", 600, 300, nullptr, Vorla::CURSOR_POINTER },
+		{ "a seed during the vove view", Seed(aFreeSeed).x + 5, Seed(aFreeSeed).y + 5,
+			[this] { C().chooserState = CHOOSER_STATE_VIEW_VOVE; }, Vorla::CURSOR_POINTER },
+		{ "a seed while the chooser does not take the mouse", Seed(aFreeSeed).x + 5, Seed(aFreeSeed).y + 5,
+			[this] { C().mMouseVisible = false; }, Vorla::CURSOR_POINTER },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		mApp->SetCursor(aCase.mCursor == Vorla::CURSOR_HAND ? Vorla::CURSOR_POINTER : Vorla::CURSOR_HAND);
+		if (aCase.mSet)
+			aCase.mSet();
+		Hover(*this, C(), aCase.mX, aCase.mY);
+		EXPECT_EQ(mApp->mCursorNum, aCase.mCursor);
+		C().chooserState = CHOOSER_STATE_CHOOSING;
+		C().viewVoveTime = 0;
+		C().mMouseVisible = true;
+		C().Move(0, 0);
+	}
+}
+
 // ---- Vove view ----
 
 TEST_F(SeedChooserViewVoveTest, TheViewScrollsToTheVoveHoldsAndReturns)
