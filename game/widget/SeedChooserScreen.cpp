@@ -618,15 +618,24 @@ void SeedChooserScreen::ButtonDepress(int theId)
 	}
 }
 
-// NOTE: after KillBoard this screen is on its way out; nothing of it is touched afterwards.
+// NOTE: a store closed by its own buttons is deleted at the end of a step of its modal wait, so
+// its flag comes through the outcome record, filled by its destructor or read here when it still
+// lives. After KillBoard this screen is on its way out; nothing of it is touched afterwards.
 void SeedChooserScreen::OpenStore()
 {
 	StoreScreen* aStore = app->ShowStoreScreen();
 	if (aStore->mainMenuButton != nullptr)
 		aStore->mainMenuButton->SetLabel("[STORE_BACK_TO_GAME]");
+	StoreOutcome anOutcome;
+	aStore->outcome = &anOutcome;
 	aStore->WaitForResult(true);
+	if (!anOutcome.deleted)
+	{
+		anOutcome.goToTree = aStore->goToTree;
+		aStore->outcome = nullptr;
+	}
 	VoveApp* anApp = app;
-	if (aStore->goToTree)
+	if (anOutcome.goToTree)
 	{
 		anApp->KillBoard();
 		anApp->PreNewGame(GAME_MODE_TREE_OF_WISDOM, false);

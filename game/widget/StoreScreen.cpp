@@ -19,6 +19,11 @@ StoreScreen::StoreScreen(VoveApp* theApp) :
 
 StoreScreen::~StoreScreen()
 {
+	if (outcome != nullptr)
+	{
+		outcome->deleted = true;
+		outcome->goToTree = goToTree;
+	}
 	delete mainMenuButton;
 }
 

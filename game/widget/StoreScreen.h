@@ -18,6 +18,13 @@ enum StoreItem : int32_t
 	STORE_ITEM_SEED_SLOT = 21,
 };
 
+// What an opener learns of a store that may be deleted inside its modal wait.
+struct StoreOutcome
+{
+	bool deleted = false;
+	bool goToTree = false;
+};
+
 class StoreScreen : public Vorla::Dialog
 {
 public:
@@ -30,6 +37,8 @@ public:
 	// The leave button (id 100), owned; its openers relabel it.
 	// NOTE: least form: made and labelled, not yet placed among the store's children or drawn.
 	NewVoveButton* mainMenuButton = nullptr;
+	// Not owned; when set, the destructor leaves goToTree and its own end there.
+	StoreOutcome* outcome = nullptr;
 
 	explicit StoreScreen(VoveApp* theApp);
 	~StoreScreen() override;
