@@ -2,7 +2,9 @@
 // and the price of the seed-slot upgrade.
 #include "game/widget/StoreScreen.h"
 
+#include "game/Resources.h"
 #include "game/VoveApp.h"
+#include "game/widget/GameButton.h"
 #include "game/system/PlayerInfo.h"
 
 #include <climits>
@@ -10,6 +12,19 @@
 StoreScreen::StoreScreen(VoveApp* theApp) :
 	Vorla::Dialog(nullptr, nullptr, VOVE_DIALOG_STORE, true, "", "", "", 0), app(theApp)
 {
+	mainMenuButton = MakeNewButton(100, this, "[STORE_MAIN_MENU_BUTTON]", Vorla::FONT_HOUSEOFTERROR20,
+		Vorla::IMAGE_STORE_MAINMENUBUTTON, Vorla::IMAGE_STORE_MAINMENUBUTTONHIGHLIGHT,
+		Vorla::IMAGE_STORE_MAINMENUBUTTONDOWN);
+}
+
+StoreScreen::~StoreScreen()
+{
+	if (outcome != nullptr)
+	{
+		outcome->deleted = true;
+		outcome->goToTree = goToTree;
+	}
+	delete mainMenuButton;
 }
 
 void StoreScreen::Update()

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class NewVoveButton;
 class VoveApp;
 
 // The store's catalogue; the value also indexes the profile's purchase counters.
@@ -15,6 +16,13 @@ enum StoreItem : int32_t
 {
 	STORE_ITEM_NONE = -1,
 	STORE_ITEM_SEED_SLOT = 21,
+};
+
+// What an opener learns of a store that may be deleted inside its modal wait.
+struct StoreOutcome
+{
+	bool deleted = false;
+	bool goToTree = false;
 };
 
 class StoreScreen : public Vorla::Dialog
@@ -26,8 +34,16 @@ public:
 	// The line of Revid Zuzo's introduction the store opens with; -1 none.
 	// NOTE: least form; the introduction itself is not played yet.
 	int pendingDialogue = -1;
+	// The leave button (id 100), owned; its openers relabel it.
+	// NOTE: least form: made and labelled, not yet placed among the store's children or drawn.
+	NewVoveButton* mainMenuButton = nullptr;
+	// Not owned; when set, the destructor leaves goToTree and its own end there.
+	StoreOutcome* outcome = nullptr;
 
 	explicit StoreScreen(VoveApp* theApp);
+	~StoreScreen() override;
+	StoreScreen(const StoreScreen&) = delete;
+	StoreScreen& operator=(const StoreScreen&) = delete;
 
 	// Prepares an introduction starting at theLine.
 	void SetupForIntro(int theLine);

@@ -95,6 +95,20 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_PACKET_PLANTS", 50, 70, 1, 13 },
 	{ "IMAGE_SHOVELBANK", 70, 72, 1, 1 },
 
+	// The seed chooser: its background reaches from y 87 to the window's bottom, the start
+	// button's looks are 156 x 42, the small buttons 111 x 26, the Imitater button and the
+	// packet outlines a packet each.
+	{ "IMAGE_SEEDCHOOSER_BACKGROUND", 465, 513, 1, 1 },
+	{ "IMAGE_SEEDCHOOSER_BUTTON", 156, 42, 1, 1 },
+	{ "IMAGE_SEEDCHOOSER_BUTTON_DISABLED", 156, 42, 1, 1 },
+	{ "IMAGE_SEEDCHOOSER_BUTTON_GLOW", 156, 42, 1, 1 },
+	{ "IMAGE_SEEDCHOOSER_BUTTON2", 111, 26, 1, 1 },
+	{ "IMAGE_SEEDCHOOSER_BUTTON2_GLOW", 111, 26, 1, 1 },
+	{ "IMAGE_IMITATERSEED", 50, 70, 1, 1 },
+	{ "IMAGE_IMITATERSEEDDISABLED", 50, 70, 1, 1 },
+	{ "IMAGE_SEEDPACKETSILHOUETTE", 50, 70, 1, 1 },
+	{ "IMAGE_SEEDPACKETFLASH", 50, 70, 1, 1 },
+
 	// Cels in one row.
 	{ "IMAGE_FOG", 60, 60, 1, 8 },
 	{ "IMAGE_CONVEYORBELT", 60, 60, 1, 6 },
