@@ -132,7 +132,10 @@ LevelApp& LevelGLTest::StartLevel()
 	EXPECT_NE(aPlayer, nullptr);
 	aPlayer->level = 1;
 	mApp->playerInfo = aPlayer;
-	mApp->PreNewGame(GAME_MODE_ADVENTURE, false);
+	// NOTE: the title screen goes first, as the fast start does: left in the widget manager, its
+	// first update would start the loading thread, whose particle and sound tables then arrive
+	// at wall-clock times in the middle of play and change its random draws.
+	mApp->FastLoad(GAME_MODE_ADVENTURE);
 	EXPECT_NE(mApp->board, nullptr);
 	EndIntro();
 	EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
