@@ -35,7 +35,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "tests/support/GraphicsTestKit.h"
-#include "tools/standin/StandIn.h"
+#include "bench/BenchGameData.h"
 
 namespace
 {
@@ -44,51 +44,8 @@ using Vorla::TriVertex;
 
 constexpr double kMostSlowDown = 1.5;
 
-class BenchApp : public VoveApp
-{
-public:
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
-
-private:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-};
-
-// The stand-in set and a per-user folder in a fresh temporary folder, removed at the end.
-class DataFolder
-{
-public:
-	bool Make()
-	{
-		mPath = std::filesystem::temp_directory_path() / ("tarvon_bench_boarddraw_" + std::to_string(getpid()));
-		std::error_code anError;
-		std::filesystem::create_directories(mPath / "res", anError);
-		std::filesystem::create_directories(mPath / "save", anError);
-		std::string aMessage;
-		if (anError || !TarvonStandIn::WriteStandInSet(File("res"), &aMessage))
-		{
-			std::fprintf(stderr, "stand-in set: %s\n", aMessage.c_str());
-			return false;
-		}
-		return true;
-	}
-	~DataFolder()
-	{
-		std::error_code anError;
-		if (!mPath.empty())
-			std::filesystem::remove_all(mPath, anError);
-	}
-	std::string File(const std::string& theName) const { return (mPath / theName).string(); }
-
-private:
-	std::filesystem::path mPath;
-};
+using TarvonBench::BenchApp;
+using TarvonBench::DataFolder;
 
 // One renderer call of the baseline: triangles sharing an image and a draw mode.
 struct TriangleRun
@@ -277,7 +234,7 @@ int main(int argc, char** argv)
 	setenv("SDL_VIDEODRIVER", "offscreen", 0);
 	setenv("SDL_AUDIODRIVER", "dummy", 0);
 	DataFolder aData;
-	if (!aData.Make())
+	if (!aData.Make("boarddraw"))
 		return 2;
 	int aResult = 0;
 	{

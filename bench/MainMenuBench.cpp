@@ -29,7 +29,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
-#include "tools/standin/StandIn.h"
+#include "bench/BenchGameData.h"
 
 namespace
 {
@@ -51,53 +51,8 @@ public:
 	}
 };
 
-class BenchApp : public VoveApp
-{
-public:
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
-
-private:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-};
-
-// The stand-in set and a per-user folder in a fresh temporary folder, removed at the end.
-class DataFolder
-{
-public:
-	bool Make()
-	{
-		mPath = std::filesystem::temp_directory_path() / ("tarvon_bench_mainmenu_" + std::to_string(getpid()));
-		std::error_code anError;
-		std::filesystem::create_directories(mPath / "res", anError);
-		std::filesystem::create_directories(mPath / "save", anError);
-		std::string aMessage;
-		if (anError || !TarvonStandIn::WriteStandInSet(File("res"), &aMessage))
-		{
-			std::fprintf(stderr, "stand-in set: %s\n", aMessage.c_str());
-			return false;
-		}
-		return true;
-	}
-
-	~DataFolder()
-	{
-		std::error_code anError;
-		if (!mPath.empty())
-			std::filesystem::remove_all(mPath, anError);
-	}
-
-	std::string File(const std::string& theName) const { return (mPath / theName).string(); }
-
-private:
-	std::filesystem::path mPath;
-};
+using TarvonBench::BenchApp;
+using TarvonBench::DataFolder;
 
 BenchApp* gApp = nullptr;
 Vorla::Graphics* gGraphics = nullptr;
@@ -184,7 +139,7 @@ int main(int argc, char** argv)
 	setenv("SDL_VIDEODRIVER", "offscreen", 0);
 	setenv("SDL_AUDIODRIVER", "dummy", 0);
 	DataFolder aData;
-	if (!aData.Make())
+	if (!aData.Make("mainmenu"))
 		return 2;
 	int aResult = 0;
 	{
