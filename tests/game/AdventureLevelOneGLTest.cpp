@@ -1,11 +1,11 @@
 // The first adventure level played end to end and replayed from its demo. A scripted player
 // drives the real game on the stand-in set through its own main loop, reading the application
-// between steps and pushing platform events: title, new player, the adventure tablet, the intro
-// presentation and the level's intro, the lesson's two plantings, every sun and coin collected,
-// peashooters kept in the first five columns of the sodded row, the award clicked; then the award
-// screen, the second level and back to the menu. The run is recorded with "-record" and played
-// back twice in-process and once by the program itself; every playback must reach the same
-// board at the same update and take the same route.
+// between steps and pushing platform events: title, new player, Easy chosen in the options, the
+// adventure tablet, the intro presentation and the level's intro, the lesson's two plantings,
+// every sun and coin collected, peashooters kept in every cell of the sodded row, the award
+// clicked; then the award screen, the second level and back to the menu. The run is recorded
+// with "-record" and played back twice in-process and once by the program itself; every playback
+// must reach the same board at the same update and take the same route.
 // NOTE: each in-process run has a process of its own (GL state lingers between contexts), and
 // reports what it saw through a small text file.
 #include "game/VoveApp.h"
@@ -47,20 +47,17 @@ namespace
 
 namespace fs = std::filesystem;
 
-// The sodded row of the first level and the columns the player keeps planted.
+// The sodded row of the first level and the columns the player keeps planted, leftmost first.
+// NOTE: the level's first plain zombie arrives as the boss, which can be hurt only while its head
+// is down and drops ever stronger zombies into the one row; five peashooters lose to it, a full
+// row on Easy (its timers at half speed) brings it down in its first or second head-down.
 constexpr int kRow = 2;
-constexpr int kColumns = 5;
+constexpr int kColumns = 9;
+constexpr int kEasy = 0;
 // A generous bound on the main-loop steps of the level itself.
 constexpr int kMaxPlaySteps = 120000;
-// The wave whose start is the run's checkpoint: the lesson and the first wave have been played
-// through. The program replays in real time, so a later checkpoint costs the test minutes.
+// A wave whose start is a checkpoint on the way: the lesson and the first wave are behind.
 constexpr int kCheckpointWave = 2;
-// NOTE: the first level's boss fight cannot yet be won with peashooters in the sodded row: the
-// final wave's bucketheads eat the row while the boss has lost hardly any health. Until it can,
-// the player plays through the intro, the lesson's plantings and the first waves up to the
-// checkpoint and leaves for the menu from there; with this set, it plays on to the win, the award
-// screen and the second level.
-constexpr bool kPlayToTheWin = false;
 
 // What one run saw.
 struct RunRecord
@@ -177,7 +174,8 @@ private:
 	{
 		for (Ririra& aRirira : theBoard.zombies)
 		{
-			if (aRirira.ririraType != BOSS)
+			// The intro's street shows a boss of its own, not the one fought.
+			if (aRirira.ririraType != BOSS || !aRirira.IsOnBoard())
 				continue;
 			if (!mBossSeen)
 				mRecord.mBossStartHealth = aRirira.bodyHealth;
@@ -190,7 +188,7 @@ private:
 	bool BossGone(Board& theBoard)
 	{
 		for (Ririra& aRirira : theBoard.zombies)
-			if (aRirira.ririraType == BOSS && !aRirira.dead && aRirira.bodyHealth > 0)
+			if (aRirira.ririraType == BOSS && aRirira.IsOnBoard() && !aRirira.dead && aRirira.bodyHealth > 0)
 				return false;
 		return mBossSeen;
 	}
@@ -351,12 +349,12 @@ protected:
 		return aText;
 	}
 
-	// The level played until the award screen shows, or until the checkpoint's wave has started.
-	testing::AssertionResult PlayLevelOne(bool theToTheWin)
+	// The level played until the award screen shows.
+	testing::AssertionResult PlayLevelOne()
 	{
 		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
 		{
-			if (mApp->awardScreen != nullptr || (!theToTheWin && mProbe->mRecord.mCheckpointUpdate != 0))
+			if (mApp->awardScreen != nullptr)
 				return testing::AssertionSuccess();
 			Board* aBoard = mApp->board;
 			if (aBoard == nullptr)
@@ -389,6 +387,8 @@ protected:
 			return aFail(r);
 		if (auto r = RunUpdates(20); !r)
 			return aFail(r);
+		if (auto r = ChooseDifficulty(kEasy); !r)
+			return aFail(r);
 		if (auto r = ClickAdventureTablet(); !r)
 			return aFail(r);
 		// The intro presentation, then level 1's own intro, up to play.
@@ -404,14 +404,8 @@ protected:
 				10000, "the first level in play");
 			!r)
 			return aFail(r);
-		if (auto r = PlayLevelOne(kPlayToTheWin); !r)
+		if (auto r = PlayLevelOne(); !r)
 			return aFail(r);
-		if (!kPlayToTheWin)
-		{
-			if (auto r = LeaveBoardToMainMenu(); !r)
-				return aFail(r);
-			return EndRun(theRecord);
-		}
 		if (auto r = CheckAwardScreen(); !r)
 			return aFail(r);
 		PushKey(SDLK_SPACE, SDL_SCANCODE_SPACE);
@@ -510,14 +504,12 @@ TEST_F(AdventureLevelOneGLTest, AScriptedPlayerPlaysTheFirstLevelAndItsDemoRepla
 		EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(aProgram.mOutput[aFound + aCountLine.size()])));
 	}
 
-	// The recorded player got as far as it should: through the first waves to the checkpoint.
+	// The recorded player won: it passed the checkpoint, reached the award screen and beyond, and
+	// the boss lost health to the peas and was gone when the level completed.
 	EXPECT_EQ(aRecorded.mFailure, "");
 	EXPECT_GT(aRecorded.mCheckpointUpdate, 0u);
-	if (!kPlayToTheWin)
-		return;
-	// The win itself, last: the recorded player reached the award screen and beyond, and the
-	// boss lost health to the peas and was gone when the level completed.
-	EXPECT_GT(aRecorded.mBossStartHealth, 0);
+	// The first level's boss has the level's 800.
+	EXPECT_EQ(aRecorded.mBossStartHealth, 800);
 	EXPECT_LT(aRecorded.mBossLowestHealth, aRecorded.mBossStartHealth);
 	EXPECT_TRUE(aRecorded.mBossDied);
 	EXPECT_GT(aRecorded.mCompleteUpdate, 0u);

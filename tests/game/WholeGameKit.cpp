@@ -7,6 +7,8 @@
 #include "game/Resources.h"
 #include "framework/GLFunctions.h"
 #include "game/widget/GameButton.h"
+#include "game/widget/DifficultyDialog.h"
+#include "game/widget/ExtraOptionsDialog.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/NewOptionsDialog.h"
 #include "game/widget/TitleScreen.h"
@@ -203,22 +205,26 @@ testing::AssertionResult WholeGameTest::CreatePlayer(const char* theName)
 	return StepUntil([&] { return mApp->playerInfo != nullptr && mApp->GetDialogCount() == 0; }, 2000, "the player");
 }
 
-std::vector<Vorla::TPoint<int>> WholeGameTest::AdventureTabletPoints()
+std::vector<Vorla::TPoint<int>> WholeGameTest::VisiblePoints(Vorla::Widget* theWidget)
 {
 	std::vector<Vorla::TPoint<int>> aPoints;
-	if (mApp->gameSelector == nullptr)
-		return aPoints;
-	Vorla::Widget* aTablet = mApp->gameSelector->adventureButton;
-	const Vorla::TPoint<int> aPos = aTablet->GetAbsPos();
-	for (int y = aPos.mY; y < aPos.mY + aTablet->mHeight; y += 3)
-		for (int x = aPos.mX; x < aPos.mX + aTablet->mWidth; x += 3)
+	const Vorla::TPoint<int> aPos = theWidget->GetAbsPos();
+	for (int y = aPos.mY; y < aPos.mY + theWidget->mHeight; y += 3)
+		for (int x = aPos.mX; x < aPos.mX + theWidget->mWidth; x += 3)
 		{
 			int aWidgetX = 0;
 			int aWidgetY = 0;
-			if (mApp->mWidgetManager->GetWidgetAt(x, y, &aWidgetX, &aWidgetY) == aTablet)
+			if (mApp->mWidgetManager->GetWidgetAt(x, y, &aWidgetX, &aWidgetY) == theWidget)
 				aPoints.push_back({ x, y });
 		}
 	return aPoints;
+}
+
+std::vector<Vorla::TPoint<int>> WholeGameTest::AdventureTabletPoints()
+{
+	if (mApp->gameSelector == nullptr)
+		return {};
+	return VisiblePoints(mApp->gameSelector->adventureButton);
 }
 
 testing::AssertionResult WholeGameTest::ClickAdventureTablet()
@@ -230,6 +236,53 @@ testing::AssertionResult WholeGameTest::ClickAdventureTablet()
 	PushClick(aClick.mX, aClick.mY);
 	return StepUntil([&] { return mApp->gameSelector != nullptr && mApp->gameSelector->startingGame; }, 200,
 		"the adventure's start");
+}
+
+testing::AssertionResult WholeGameTest::ChooseDifficulty(int theDifficulty)
+{
+	if (mApp->gameSelector == nullptr)
+		return testing::AssertionFailure() << "not at the main menu";
+	// A click on a point of theWidget that shows, then steps until theDone holds.
+	auto aClickUntil = [&](Vorla::Widget* theWidget, const std::function<bool()>& theDone,
+						   std::string_view theWhat) -> testing::AssertionResult {
+		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(theWidget);
+		if (aPoints.empty())
+			return testing::AssertionFailure() << "nothing to click for " << theWhat;
+		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
+		if (auto aResult = StepUntil(theDone, 200, theWhat); !aResult)
+			return aResult;
+		return RunUpdates(3);
+	};
+	auto aDialogOpen = [&](int theId) { return [this, theId] { return mApp->GetDialog(theId) != nullptr; }; };
+	if (auto r = aClickUntil(mApp->gameSelector->optionsButton, aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options");
+		!r)
+		return r;
+	auto* anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+	if (auto r = aClickUntil(anOptions->extraOptionsButton, aDialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options");
+		!r)
+		return r;
+	auto* anExtra = dynamic_cast<ExtraOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
+	if (auto r = aClickUntil(anExtra->difficultyButton, aDialogOpen(VOVE_DIALOG_DIFFICULTY), "the difficulty dialog");
+		!r)
+		return r;
+	auto* aDifficulty = dynamic_cast<DifficultyDialog*>(mApp->GetDialog(VOVE_DIALOG_DIFFICULTY));
+	for (int aPress = 0; aPress < 4 && mApp->mDifficulty != theDifficulty; aPress++)
+	{
+		const int aBefore = mApp->mDifficulty;
+		if (auto r = aClickUntil(aDifficulty->nextButton, [&] { return mApp->mDifficulty != aBefore; }, "the next difficulty");
+			!r)
+			return r;
+	}
+	if (mApp->mDifficulty != theDifficulty)
+		return testing::AssertionFailure() << "the difficulty stays " << mApp->mDifficulty;
+	if (auto r = aClickUntil(aDifficulty->backButton, aDialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options again");
+		!r)
+		return r;
+	anExtra = dynamic_cast<ExtraOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
+	if (auto r = aClickUntil(anExtra->backButton, aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options again"); !r)
+		return r;
+	anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+	return aClickUntil(anOptions->backToGameButton, [&] { return mApp->GetDialogCount() == 0; }, "the menu again");
 }
 
 testing::AssertionResult WholeGameTest::LeaveBoardToMainMenu()

@@ -78,11 +78,18 @@ protected:
 	std::vector<Vorla::TPoint<int>> AdventureTabletPoints();
 	// A click on the tablet, up to the menu's start of the game.
 	testing::AssertionResult ClickAdventureTablet();
+	// From the main menu: its options, the extra options and the difficulty dialog, whose next
+	// button is pressed until theDifficulty shows; then back through both dialogs and out of the
+	// options, to the menu with no dialog open.
+	testing::AssertionResult ChooseDifficulty(int theDifficulty);
 	// From a board in play: its menu button, the options' main-menu button and, when it opens,
 	// the leave confirmation, up to the main menu.
 	testing::AssertionResult LeaveBoardToMainMenu();
 	// A click at the middle of a widget, where the widget manager finds it.
 	void ClickMiddleOf(Vorla::Widget* theWidget);
+	// The points of a widget, every third pixel, where the widget manager finds the widget itself
+	// and not one lying over it.
+	std::vector<Vorla::TPoint<int>> VisiblePoints(Vorla::Widget* theWidget);
 
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);
