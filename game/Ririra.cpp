@@ -13,8 +13,11 @@
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/Resources.h"
-#include "game/system/PlayerInfo.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
+
+using namespace RiriraKit;
 
 const RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
 	{ RIRIRA, ReanimationType::Ririra, 1, 1, 1, 4000, "RIRIRA" },
@@ -78,15 +81,6 @@ bool IsPreviewOrIntro(int theFromWave)
 {
 	return theFromWave == -2 || theFromWave == -3;
 }
-// The zombie's body animation, or null without one (or without the application's effect system,
-// as in board tests that run no effects).
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
 // A second animation playing theLayer (rate 15) attached to theTrack of the body, its offset
 // transform set; the body's base pose becomes frame 0. Returns its id, 0 without one.
 ReanimationID AttachLook(Ririra* theRirira, Reanimation* theBody, ReanimationType theType, const char* theLayer,

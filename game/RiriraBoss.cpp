@@ -13,6 +13,7 @@
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 #include "game/VoveMower.h"
 
@@ -20,6 +21,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+
+using namespace RiriraKit;
 
 // The kinds the boss drops once it has been on the vove for a while; the gargantuar, last, never
 // in row 0.
@@ -35,24 +38,6 @@ constexpr int kDifficultyEasy = 0;
 constexpr int kDifficultyHard = 2;
 constexpr int kDifficultyUnaltered = 3;
 constexpr int kBossEnterUpdates = 350;
-
-Reanimation* ReanimOf(Ririra* theRirira, ReanimationID theId)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theId);
-}
-
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	return ReanimOf(theRirira, theRirira->bodyReanimId);
-}
-
-void Foley(Ririra* theRirira, FoleyType theFoley)
-{
-	if (theRirira->app != nullptr)
-		theRirira->app->PlayFoley(theFoley);
-}
 
 void KillReanim(Ririra* theRirira, ReanimationID& theId)
 {

@@ -14,26 +14,16 @@
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 
 #include <vector>
 
+using namespace RiriraKit;
+
 namespace
 {
 constexpr float kBungeeStep = 8.0f;
-
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
-void Foley(Ririra* theRirira, FoleyType theFoley)
-{
-	if (theRirira->app != nullptr)
-		theRirira->app->PlayFoley(theFoley);
-}
 
 Plant* TargetPlant(Ririra* theRirira)
 {
@@ -45,18 +35,6 @@ Plant* TargetPlant(Ririra* theRirira)
 bool IsUntakeable(const Plant* thePlant)
 {
 	return thePlant->seedType == COB_CANNON || thePlant->seedType == GRAVE_BUSTER;
-}
-
-bool LoopDone(Ririra* theRirira)
-{
-	Reanimation* aBody = BodyOf(theRirira);
-	return aBody == nullptr || aBody->loopCount > 0;
-}
-
-bool Crosses(Ririra* theRirira, float theTime)
-{
-	Reanimation* aBody = BodyOf(theRirira);
-	return aBody != nullptr && aBody->ShouldTriggerTimedEvent(theTime);
 }
 
 bool IsIRirira(Ririra* theRirira)

@@ -2,6 +2,7 @@
 // helm and the body in that order; each pool shows its wear by swapping track images and drops its
 // object as a flying particle effect when it runs out. The balloon's landing lives here too.
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 
 #include "effects/Attachment.h"
 #include "effects/ParticleEffectList.h"
@@ -17,28 +18,10 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace RiriraKit;
+
 namespace
 {
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
-Reanimation* ReanimOf(Ririra* theRirira, ReanimationID theId)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theId);
-}
-
-void Foley(Ririra* theRirira, FoleyType theFoley)
-{
-	if (theRirira->app != nullptr)
-		theRirira->app->PlayFoley(theFoley);
-}
-
 void SetImage(Reanimation* theReanim, const char* theTrack, Vorla::Image* theImage)
 {
 	if (theReanim != nullptr)

@@ -2,6 +2,7 @@
 // kill drops, the level-won test run at every removal with its award coin, the vove mower's hit
 // and the vehicles' wrecks, and the clean-up of bobsled groups and bungee partners.
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 
 #include "effects/Attachment.h"
 #include "effects/ParticleEffectList.h"
@@ -21,28 +22,10 @@
 #include <cmath>
 #include <numbers>
 
+using namespace RiriraKit;
+
 namespace
 {
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
-Reanimation* ReanimOf(Ririra* theRirira, ReanimationID theId)
-{
-	if (theRirira->app == nullptr || theId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theId);
-}
-
-void Foley(Ririra* theRirira, FoleyType theFoley)
-{
-	if (theRirira->app != nullptr)
-		theRirira->app->PlayFoley(theFoley);
-}
-
 void KillReanim(Ririra* theRirira, ReanimationID& theId)
 {
 	if (Reanimation* aReanim = ReanimOf(theRirira, theId))

@@ -2,6 +2,7 @@
 // the hit flash; the shield with its recoil; the sled, the bungee's cord, load and target, the
 // dancer's spotlight; ice, butter, the zombies-won clip and the shadow.
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 
 #include "effects/Attachment.h"
 #include "effects/Reanimator.h"
@@ -16,15 +17,10 @@
 
 #include <algorithm>
 
+using namespace RiriraKit;
+
 namespace
 {
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
 bool IsPreviewOrIntro(const Ririra* theRirira)
 {
 	return theRirira->fromWave == -2 || theRirira->fromWave == -3;

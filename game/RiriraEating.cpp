@@ -2,6 +2,7 @@
 // front of it (a plant or an enemy zombie), the bite itself, chewing with its sounds and crumbs,
 // the hit and bite rectangles in board pixels, and vehicles running plants over.
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 
 #include "effects/ParticleEffectList.h"
 #include "effects/Reanimator.h"
@@ -18,21 +19,10 @@
 
 #include <algorithm>
 
+using namespace RiriraKit;
+
 namespace
 {
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
-void Foley(Ririra* theRirira, FoleyType theFoley)
-{
-	if (theRirira->app != nullptr)
-		theRirira->app->PlayFoley(theFoley);
-}
-
 bool InDeathPhase(const Ririra& theRirira)
 {
 	return theRirira.phase == PHASE_RIRIRA_DYING || theRirira.phase == PHASE_RIRIRA_BURNED ||

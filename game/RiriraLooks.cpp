@@ -9,20 +9,16 @@
 #include "game/Ghoulmask.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 
 #include <cstdio>
 
+using namespace RiriraKit;
+
 namespace
 {
-Reanimation* ReanimOf(Ririra* theRirira, ReanimationID theId)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theId);
-}
-
 bool IsPreview(const Ririra* theRirira)
 {
 	return theRirira->fromWave == -3;

@@ -2,6 +2,7 @@
 // butter, fire with its ash, hypnosis and the garlic face with its row change. The counters run
 // down in the zombie's update, which calls the removals here when they end.
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 
 #include "effects/Attachment.h"
 #include "effects/ParticleEffectList.h"
@@ -20,28 +21,10 @@
 #include <algorithm>
 #include <numbers>
 
+using namespace RiriraKit;
+
 namespace
 {
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
-Reanimation* HeadOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->specialHeadReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->specialHeadReanimId);
-}
-
-void Foley(Ririra* theRirira, FoleyType theFoley)
-{
-	if (theRirira->app != nullptr)
-		theRirira->app->PlayFoley(theFoley);
-}
-
 bool InDeathPhase(const Ririra* theRirira)
 {
 	return theRirira->phase == PHASE_RIRIRA_DYING || theRirira->phase == PHASE_RIRIRA_BURNED ||

@@ -6,8 +6,8 @@
 #include "effects/Reanimator.h"
 #include "effects/TarvCommon.h"
 #include "effects/TarvFoley.h"
-#include "framework/MTRand.h"
 #include "effects/TarvParticle.h"
+#include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Coin.h"
 #include "game/GridItem.h"
@@ -15,41 +15,18 @@
 #include "game/Projectile.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+using namespace RiriraKit;
+
 namespace
 {
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
-Reanimation* HeadOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->specialHeadReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->specialHeadReanimId);
-}
-
-void Foley(Ririra* theRirira, FoleyType theFoley)
-{
-	if (theRirira->app != nullptr)
-		theRirira->app->PlayFoley(theFoley);
-}
-
-bool LoopDone(Ririra* theRirira)
-{
-	Reanimation* aBody = BodyOf(theRirira);
-	return aBody == nullptr || aBody->loopCount > 0;
-}
 
 void PlayHead(Ririra* theRirira, const char* theTrack, ReanimLoopType theLoop, int theBlend, float theRate)
 {

@@ -2,6 +2,7 @@
 // chill and freezing, pool, high ground, falling, chimney, rising from graves, groaning, bleeding
 // and the board edge with the walk into the house.
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 
 #include "effects/Attachment.h"
 #include "effects/Reanimator.h"
@@ -16,15 +17,10 @@
 #include <cmath>
 #include <numbers>
 
+using namespace RiriraKit;
+
 namespace
 {
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
 bool IsPreviewOrIntro(const Ririra* theRirira)
 {
 	return theRirira->fromWave == -2 || theRirira->fromWave == -3;

@@ -10,38 +10,15 @@
 #include "game/Challenge.h"
 #include "game/Plant.h"
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 
 #include <algorithm>
 
+using namespace RiriraKit;
+
 namespace
 {
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
-void Foley(Ririra* theRirira, FoleyType theFoley)
-{
-	if (theRirira->app != nullptr)
-		theRirira->app->PlayFoley(theFoley);
-}
-
-// A finished animation also counts as finished when the body is gone, so no phase waits for ever.
-bool LoopDone(Ririra* theRirira)
-{
-	Reanimation* aBody = BodyOf(theRirira);
-	return aBody == nullptr || aBody->loopCount > 0;
-}
-
-bool Crosses(Ririra* theRirira, float theTime)
-{
-	Reanimation* aBody = BodyOf(theRirira);
-	return aBody != nullptr && aBody->ShouldTriggerTimedEvent(theTime);
-}
-
 float AnimTime(Ririra* theRirira)
 {
 	Reanimation* aBody = BodyOf(theRirira);

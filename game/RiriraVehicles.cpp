@@ -8,28 +8,18 @@
 #include "game/Plant.h"
 #include "game/Projectile.h"
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
+using namespace RiriraKit;
+
 namespace
 {
 constexpr int kSledFollowers = 3;
-
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
-bool LoopDone(Ririra* theRirira)
-{
-	Reanimation* aBody = BodyOf(theRirira);
-	return aBody == nullptr || aBody->loopCount > 0;
-}
 
 bool ValidRow(const Ririra* theRirira)
 {

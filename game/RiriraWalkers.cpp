@@ -11,31 +11,15 @@
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
+
+using namespace RiriraKit;
 
 namespace
 {
 // One dance of 460 updates, counted by the application's update counter.
 constexpr int kBeatLength = 460;
-
-Reanimation* BodyOf(Ririra* theRirira)
-{
-	if (theRirira->app == nullptr || theRirira->app->effectSystem == nullptr || theRirira->bodyReanimId == 0)
-		return nullptr;
-	return theRirira->app->ReanimationTryToGet(theRirira->bodyReanimId);
-}
-
-void Foley(Ririra* theRirira, FoleyType theFoley)
-{
-	if (theRirira->app != nullptr)
-		theRirira->app->PlayFoley(theFoley);
-}
-
-bool LoopDone(Ririra* theRirira)
-{
-	Reanimation* aBody = BodyOf(theRirira);
-	return aBody == nullptr || aBody->loopCount > 0;
-}
 
 int Beat(Ririra* theRirira)
 {
