@@ -8,15 +8,15 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/BenchWindow.h"
+#include "bench/RatioBench.h"
 #include "effects/TarvParticle.h"
 #include "framework/Common.h"
 #include "framework/GLFunctions.h"
@@ -26,7 +26,6 @@
 #include "framework/MemoryImage.h"
 #include "framework/PakInterface.h"
 #include "framework/VorlaAppBase.h"
-#include "bench/BenchWindow.h"
 
 namespace
 {
@@ -196,35 +195,15 @@ private:
 Scene* gScene = nullptr;
 double gRatio = 0;
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point theStart)
-{
-	return std::chrono::duration<double, std::milli>(Clock::now() - theStart).count();
-}
-
 // Each iteration times one particle frame and one baseline frame of as many quads.
 void BM_ParticlesAgainstBaseline(benchmark::State& theState)
 {
-	double aParticleMs = 0;
-	double aBaselineMs = 0;
 	const int aLive = gScene->LiveParticles();
 	gScene->BuildBaseline(aLive);
-	for (auto _ : theState)
-	{
-		Clock::time_point aStart = Clock::now();
-		gScene->ParticleFrame();
-		aParticleMs += Since(aStart);
-		aStart = Clock::now();
-		gScene->BaselineFrame();
-		aBaselineMs += Since(aStart);
-	}
-	const double n = double(theState.iterations());
+	gRatio = TarvonBench::TimeAgainstBaseline(
+		theState, "particle_frame_ms", "baseline_frame_ms", [] { gScene->ParticleFrame(); },
+		[] { gScene->BaselineFrame(); });
 	theState.counters["live_particles"] = aLive;
-	theState.counters["particle_frame_ms"] = aParticleMs / n;
-	theState.counters["baseline_frame_ms"] = aBaselineMs / n;
-	gRatio = aBaselineMs > 0 ? aParticleMs / aBaselineMs : 0;
-	theState.counters["ratio"] = gRatio;
 }
 
 } // namespace
@@ -235,15 +214,6 @@ int main(int argc, char** argv)
 	if (!aScene.Open())
 		return 2;
 	gScene = &aScene;
-	benchmark::RegisterBenchmark("particles_against_baseline", BM_ParticlesAgainstBaseline)->UseRealTime();
-
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv))
-		return 2;
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	gScene = nullptr;
-
-	std::printf("\nparticle frame / baseline frame: %.2f%s\n", gRatio, gRatio > kMostSlowDown ? "  ABOVE 3" : "");
-	return gRatio > kMostSlowDown ? 1 : 0;
+	return TarvonBench::RunRatioProgram(argc, argv, "particles_against_baseline", BM_ParticlesAgainstBaseline, gRatio,
+		"particle frame / baseline frame", kMostSlowDown);
 }

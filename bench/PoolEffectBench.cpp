@@ -6,12 +6,11 @@
 // ratio and exits with 1 above 2.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "bench/BenchWindow.h"
+#include "bench/RatioBench.h"
 #include "framework/GLImage.h"
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
@@ -116,32 +115,11 @@ private:
 Scene* gScene = nullptr;
 double gRatio = 0;
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point theStart)
-{
-	return std::chrono::duration<double, std::milli>(Clock::now() - theStart).count();
-}
-
 // Each iteration times one water frame and one baseline frame of the same meshes.
 void BM_PoolAgainstBaseline(benchmark::State& theState)
 {
-	double anEffectMs = 0;
-	double aBaselineMs = 0;
-	for (auto _ : theState)
-	{
-		Clock::time_point aStart = Clock::now();
-		gScene->EffectFrame();
-		anEffectMs += Since(aStart);
-		aStart = Clock::now();
-		gScene->BaselineFrame();
-		aBaselineMs += Since(aStart);
-	}
-	const double n = double(theState.iterations());
-	theState.counters["pool_frame_ms"] = anEffectMs / n;
-	theState.counters["baseline_frame_ms"] = aBaselineMs / n;
-	gRatio = aBaselineMs > 0 ? anEffectMs / aBaselineMs : 0;
-	theState.counters["ratio"] = gRatio;
+	gRatio = TarvonBench::TimeAgainstBaseline(
+		theState, "pool_frame_ms", "baseline_frame_ms", [] { gScene->EffectFrame(); }, [] { gScene->BaselineFrame(); });
 }
 
 } // namespace
@@ -152,15 +130,6 @@ int main(int argc, char** argv)
 	if (!aScene.Open())
 		return 2;
 	gScene = &aScene;
-	benchmark::RegisterBenchmark("pool_against_baseline", BM_PoolAgainstBaseline)->UseRealTime();
-
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv))
-		return 2;
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	gScene = nullptr;
-
-	std::printf("\npool frame / baseline frame: %.2f%s\n", gRatio, gRatio > kMostSlowDown ? "  ABOVE 2" : "");
-	return gRatio > kMostSlowDown ? 1 : 0;
+	return TarvonBench::RunRatioProgram(argc, argv, "pool_against_baseline", BM_PoolAgainstBaseline, gRatio,
+		"pool frame / baseline frame", kMostSlowDown);
 }

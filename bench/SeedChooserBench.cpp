@@ -5,12 +5,11 @@
 // baseline draws.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/RatioBench.h"
 #include "effects/TarvStringFile.h"
 #include "framework/Font.h"
 #include "framework/Graphics.h"
@@ -229,33 +228,12 @@ private:
 Scene* gScene = nullptr;
 double gRatio = 0;
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point theStart)
-{
-	return std::chrono::duration<double, std::milli>(Clock::now() - theStart).count();
-}
-
 // Each iteration times one chooser draw and one baseline draw.
 void BM_SeedChooserAgainstBaseline(benchmark::State& theState)
 {
-	double aChooserMs = 0;
-	double aBaselineMs = 0;
-	for (auto _ : theState)
-	{
-		Clock::time_point aStart = Clock::now();
-		gScene->ChooserDraw();
-		aChooserMs += Since(aStart);
-		aStart = Clock::now();
-		gScene->BaselineDraw();
-		aBaselineMs += Since(aStart);
-	}
-	const double n = double(theState.iterations());
+	gRatio = TarvonBench::TimeAgainstBaseline(
+		theState, "chooser_draw_ms", "baseline_draw_ms", [] { gScene->ChooserDraw(); }, [] { gScene->BaselineDraw(); });
 	theState.counters["packets"] = gScene->Packets();
-	theState.counters["chooser_draw_ms"] = aChooserMs / n;
-	theState.counters["baseline_draw_ms"] = aBaselineMs / n;
-	gRatio = aBaselineMs > 0 ? aChooserMs / aBaselineMs : 0;
-	theState.counters["ratio"] = gRatio;
 }
 
 } // namespace
@@ -264,15 +242,6 @@ int main(int argc, char** argv)
 {
 	Scene aScene;
 	gScene = &aScene;
-	benchmark::RegisterBenchmark("seedchooser_against_baseline", BM_SeedChooserAgainstBaseline)->UseRealTime();
-
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv))
-		return 2;
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	gScene = nullptr;
-
-	std::printf("\nseed chooser draw / baseline draw: %.2f%s\n", gRatio, gRatio > kMostSlowDown ? "  ABOVE 1.25" : "");
-	return gRatio > kMostSlowDown ? 1 : 0;
+	return TarvonBench::RunRatioProgram(argc, argv, "seedchooser_against_baseline", BM_SeedChooserAgainstBaseline,
+		gRatio, "seed chooser draw / baseline draw", kMostSlowDown);
 }

@@ -4,12 +4,11 @@
 // program exits with 1 when the tool tip takes more than 1.3 baseline draws.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/RatioBench.h"
 #include "framework/Font.h"
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
@@ -139,33 +138,12 @@ private:
 Scene* gScene = nullptr;
 double gRatio = 0;
 
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point theStart)
-{
-	return std::chrono::duration<double, std::milli>(Clock::now() - theStart).count();
-}
-
 // Each iteration times one tool tip draw and one baseline draw.
 void BM_ToolTipAgainstBaseline(benchmark::State& theState)
 {
-	double aToolTipMs = 0;
-	double aBaselineMs = 0;
-	for (auto _ : theState)
-	{
-		Clock::time_point aStart = Clock::now();
-		gScene->ToolTipDraw();
-		aToolTipMs += Since(aStart);
-		aStart = Clock::now();
-		gScene->BaselineDraw();
-		aBaselineMs += Since(aStart);
-	}
-	const double n = double(theState.iterations());
+	gRatio = TarvonBench::TimeAgainstBaseline(
+		theState, "tooltip_draw_ms", "baseline_draw_ms", [] { gScene->ToolTipDraw(); }, [] { gScene->BaselineDraw(); });
 	theState.counters["lines"] = gScene->Lines();
-	theState.counters["tooltip_draw_ms"] = aToolTipMs / n;
-	theState.counters["baseline_draw_ms"] = aBaselineMs / n;
-	gRatio = aBaselineMs > 0 ? aToolTipMs / aBaselineMs : 0;
-	theState.counters["ratio"] = gRatio;
 }
 
 } // namespace
@@ -174,15 +152,6 @@ int main(int argc, char** argv)
 {
 	Scene aScene;
 	gScene = &aScene;
-	benchmark::RegisterBenchmark("tooltip_against_baseline", BM_ToolTipAgainstBaseline)->UseRealTime();
-
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv))
-		return 2;
-	benchmark::RunSpecifiedBenchmarks();
-	benchmark::Shutdown();
-	gScene = nullptr;
-
-	std::printf("\ntool tip draw / baseline draw: %.2f%s\n", gRatio, gRatio > kMostSlowDown ? "  ABOVE 1.3" : "");
-	return gRatio > kMostSlowDown ? 1 : 0;
+	return TarvonBench::RunRatioProgram(argc, argv, "tooltip_against_baseline", BM_ToolTipAgainstBaseline, gRatio,
+		"tool tip draw / baseline draw", kMostSlowDown);
 }
