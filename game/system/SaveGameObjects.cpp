@@ -13,6 +13,7 @@
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/system/DataSync.h"
+#include "game/system/SaveGamePool.h"
 
 #include <algorithm>
 #include <bit>
@@ -107,29 +108,6 @@ template <typename T> void Sync32(PortableSaveContext& theContext, T& theValue)
 		theContext.SyncEnum32(theValue);
 }
 
-// Runs theRecord over a fresh writing context and appends its bytes as tag 100, unless it failed.
-template <typename Record> void AppendClassRecord(std::vector<uint8_t>& theBlob, Record theRecord)
-{
-	DataWriter aWriter;
-	aWriter.OpenMemory(256);
-	PortableSaveContext aContext;
-	aContext.writer = &aWriter;
-	theRecord(aContext);
-	if (!aContext.failed)
-		AppendRecord(theBlob, SAVE_CLASS_RECORD_TAG, aWriter.buffer.get(), aWriter.size);
-}
-
-// Reads a tag-100 value through its own context; its running short is not a failure.
-template <typename Record> void ApplyClassRecord(const uint8_t* theValue, uint32_t theLength, Record theRecord)
-{
-	DataReader aReader;
-	aReader.OpenMemory(theValue, theLength, false);
-	PortableSaveContext aContext;
-	aContext.reading = true;
-	aContext.reader = &aReader;
-	theRecord(aContext);
-}
-
 // Writes the blob of one object (base record when theObject is set, then the class record), or
 // reads one and hands each record to theApply (tag, value, length).
 template <typename Record, typename Apply>
@@ -140,23 +118,18 @@ void SyncObjectBlob(PortableSaveContext& theContext, const GameObject* theObject
 	{
 		if (theObject != nullptr)
 			WriteGameObjectField(aBlob, SAVE_SECTION_TAG, theObject);
-		AppendClassRecord(aBlob, theRecord);
+		SaveGamePool::AppendRecordOf(aBlob, SAVE_CLASS_RECORD_TAG, theRecord);
 		WriteTLVBlob(theContext, aBlob);
 		return;
 	}
 	if (!ReadTLVBlob(theContext, aBlob))
 		return;
-	TLVReader aReader(aBlob.data(), aBlob.size());
-	uint32_t aTag = 0;
-	uint32_t aLength = 0;
-	const uint8_t* aValue = nullptr;
-	while (aReader.size - aReader.position >= 8 && aReader.NextRecord(aTag, aValue, aLength))
-	{
-		if (aTag == SAVE_CLASS_RECORD_TAG)
-			ApplyClassRecord(aValue, aLength, theRecord);
+	SaveGamePool::WalkBlob(aBlob, [&](uint32_t theTag, const uint8_t* theValue, uint32_t theLength) {
+		if (theTag == SAVE_CLASS_RECORD_TAG)
+			SaveGamePool::ApplyRecordOf(theValue, theLength, theRecord);
 		else
-			theApply(aTag, aValue, aLength);
-	}
+			theApply(theTag, theValue, theLength);
+	});
 }
 
 // ---- Cursor and preview ----
