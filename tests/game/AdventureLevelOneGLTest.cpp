@@ -10,6 +10,7 @@
 // reports what it saw through a small text file.
 #include "game/VoveApp.h"
 
+#include "effects/TarvStringFile.h"
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
@@ -21,7 +22,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AwardScreen.h"
 #include "game/widget/GameButton.h"
-#include "effects/TarvStringFile.h"
+#include "tests/game/ProgramRunKit.h"
 #include "tests/game/WholeGameKit.h"
 #include "tests/support/BoardStateHash.h"
 
@@ -193,30 +194,6 @@ private:
 		return mBossSeen;
 	}
 };
-
-struct ProgramResult
-{
-	int mExitCode = -1;
-	std::string mOutput;
-};
-
-ProgramResult RunProgram(const std::string& theArgs)
-{
-	ProgramResult aResult;
-	std::string aCommand = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 400 '") +
-		TARVON_PROGRAM + "' " + theArgs + " 2>&1";
-	FILE* aPipe = popen(aCommand.c_str(), "r");
-	if (aPipe == nullptr)
-		return aResult;
-	char aBuffer[512];
-	size_t aRead;
-	while ((aRead = fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
-		aResult.mOutput.append(aBuffer, aRead);
-	int aStatus = pclose(aPipe);
-	if (aStatus != -1 && WIFEXITED(aStatus))
-		aResult.mExitCode = WEXITSTATUS(aStatus);
-	return aResult;
-}
 
 class AdventureLevelOneGLTest : public WholeGameTest
 {
@@ -478,8 +455,9 @@ TEST_F(AdventureLevelOneGLTest, AScriptedPlayerPlaysTheFirstLevelAndItsDemoRepla
 		StartChild("play1", [&](RunRecord& r) { PlayBack(aDemo, mTemp.File("save-play1"), r); });
 	const pid_t aSecondChild =
 		StartChild("play2", [&](RunRecord& r) { PlayBack(aDemo, mTemp.File("save-play2"), r); });
-	const ProgramResult aProgram = RunProgram(
-		"-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mTemp.File("save-program") + "'");
+	const ProgramResult aProgram =
+		RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mTemp.File("save-program") + "'",
+			400);
 	const RunRecord aFirst = CollectChild("play1", aFirstChild);
 	const RunRecord aSecond = CollectChild("play2", aSecondChild);
 	for (const RunRecord* aPlayed : { &aFirst, &aSecond })

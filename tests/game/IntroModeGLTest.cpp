@@ -15,13 +15,11 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/TitleScreen.h"
+#include "tests/game/ProgramRunKit.h"
 #include "tests/game/WholeGameKit.h"
 #include "tests/support/BoardStateHash.h"
 
-#include <sys/wait.h>
-
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -150,30 +148,6 @@ TEST_F(IntroModeGLTest, TheTitleFadesInOverBlackAndTheLogoShowsOverTheSampleBoar
 	anApp.Shutdown();
 }
 
-struct ProgramResult
-{
-	int mExitCode = -1;
-	std::string mOutput;
-};
-
-ProgramResult RunProgram(const std::string& theArgs)
-{
-	ProgramResult aResult;
-	const std::string aCommand = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 120 '") +
-		TARVON_PROGRAM + "' " + theArgs + " 2>&1";
-	FILE* aPipe = popen(aCommand.c_str(), "r");
-	if (aPipe == nullptr)
-		return aResult;
-	char aBuffer[512];
-	size_t aRead;
-	while ((aRead = fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
-		aResult.mOutput.append(aBuffer, aRead);
-	const int aStatus = pclose(aPipe);
-	if (aStatus != -1 && WIFEXITED(aStatus))
-		aResult.mExitCode = WEXITSTATUS(aStatus);
-	return aResult;
-}
-
 TEST_F(IntroModeGLTest, AFirstRunThroughTheIntroModeIsRecordedAndPlayedBack)
 {
 	const std::string aDemo = mTemp.File("intro.dmo");
@@ -229,7 +203,7 @@ TEST_F(IntroModeGLTest, AFirstRunThroughTheIntroModeIsRecordedAndPlayedBack)
 
 	// The program plays the demo back on the same folders, headless, to the same update.
 	const ProgramResult aPlayed =
-		RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mSaveDir + "'");
+		RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mSaveDir + "'", 120);
 	EXPECT_EQ(aPlayed.mExitCode, 0) << aPlayed.mOutput;
 	EXPECT_EQ(aPlayed.mOutput.find("FATAL"), std::string::npos) << aPlayed.mOutput;
 	const std::string aCountLine = "Update Count  = " + std::to_string(aRecordedUpdates);

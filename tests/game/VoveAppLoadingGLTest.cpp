@@ -13,6 +13,7 @@
 #include "game/Resources.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/TitleScreen.h"
+#include "tests/game/ProgramRunKit.h"
 #include "tests/game/StandInSetKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
@@ -24,10 +25,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -201,30 +199,6 @@ TEST_F(VoveAppLoadingGLTest, ALoadingImageThatCannotLoadEndsTheProgram)
 		testing::ExitedWithCode(1), "NoSuchShadow");
 }
 
-struct ProgramResult
-{
-	int mExitCode = -1;
-	std::string mOutput;
-};
-
-ProgramResult RunProgram(const std::string& theArgs)
-{
-	ProgramResult aResult;
-	std::string aCommand = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 '") + TARVON_PROGRAM +
-		"' " + theArgs + " 2>&1";
-	FILE* aPipe = popen(aCommand.c_str(), "r");
-	if (aPipe == nullptr)
-		return aResult;
-	char aBuffer[512];
-	size_t aRead;
-	while ((aRead = fread(aBuffer, 1, sizeof(aBuffer), aPipe)) > 0)
-		aResult.mOutput.append(aBuffer, aRead);
-	int aStatus = pclose(aPipe);
-	if (aStatus != -1 && WIFEXITED(aStatus))
-		aResult.mExitCode = WEXITSTATUS(aStatus);
-	return aResult;
-}
-
 TEST_F(VoveAppLoadingGLTest, ARecordedRunLoadsEverythingReachesTheMenuAndReplays)
 {
 	const std::string aDemo = mTemp.File("run.dmo");
@@ -256,7 +230,8 @@ TEST_F(VoveAppLoadingGLTest, ARecordedRunLoadsEverythingReachesTheMenuAndReplays
 
 	// The same per-user folder: the replay takes the recorded file and settings results from the
 	// demo, and finds the compiled definitions of the recording.
-	ProgramResult aPlayed = RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mSaveDir + "'");
+	ProgramResult aPlayed =
+		RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mSaveDir + "'", 60);
 	EXPECT_EQ(aPlayed.mExitCode, 0) << aPlayed.mOutput;
 	EXPECT_EQ(aPlayed.mOutput.find("FATAL"), std::string::npos) << aPlayed.mOutput;
 	const std::string aCountLine = "Update Count  = " + std::to_string(aRecordedUpdates);
