@@ -5,6 +5,8 @@
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Resources.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
 #include "framework/GLFunctions.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/DifficultyDialog.h"
@@ -115,6 +117,16 @@ void WholeGameTest::PushClick(int x, int y)
 	PushButton(SDL_MOUSEBUTTONUP, x, y);
 }
 
+void WholeGameTest::PushMouseDown(int x, int y)
+{
+	PushButton(SDL_MOUSEBUTTONDOWN, x, y);
+}
+
+void WholeGameTest::PushMouseUp(int x, int y)
+{
+	PushButton(SDL_MOUSEBUTTONUP, x, y);
+}
+
 void WholeGameTest::PushButton(uint32_t theType, int x, int y)
 {
 	SDL_Event anEvent = {};
@@ -192,6 +204,25 @@ testing::AssertionResult WholeGameTest::ReachMainMenu()
 	PushClick(400, 300);
 	return StepUntil([&] { return mApp->gameScene == APP_SCENE_GAME_SELECTOR && mApp->gameSelector != nullptr; }, 2000,
 		"the main menu");
+}
+
+testing::AssertionResult WholeGameTest::ReturningPlayer(const char* theName,
+	const std::function<void(PlayerInfo&)>& theEdit)
+{
+	if (mApp->profileMgr == nullptr)
+		return testing::AssertionFailure() << "no profile manager: ReturningPlayer comes after Init";
+	PlayerInfo* aProfile = mApp->profileMgr->GetProfile(theName);
+	if (aProfile == nullptr)
+		aProfile = mApp->profileMgr->AddProfile(theName);
+	if (aProfile == nullptr)
+		return testing::AssertionFailure() << "the profile " << theName << " could not be made";
+	if (theEdit)
+		theEdit(*aProfile);
+	if (!mApp->profileMgr->Save() || !aProfile->SaveDetails())
+		return testing::AssertionFailure() << "the profile " << theName << " could not be written";
+	mApp->playerInfo = aProfile;
+	mApp->RegistryWriteString("CurUser", theName);
+	return testing::AssertionSuccess();
 }
 
 testing::AssertionResult WholeGameTest::CreatePlayer(const char* theName)

@@ -64,6 +64,9 @@ protected:
 	// Platform events in logical coordinates (the window is 800 x 600).
 	void PushMouseMove(int x, int y);
 	void PushClick(int x, int y);
+	// A button press and its release on their own, for drags: move, press, moves, release.
+	void PushMouseDown(int x, int y);
+	void PushMouseUp(int x, int y);
 	static void PushText(const char* theText);
 	static void PushKey(SDL_Keycode theKey, SDL_Scancode theScancode);
 
@@ -71,6 +74,10 @@ protected:
 	// main-loop steps and names what never came.
 	// After Init: the title screen, its loading thread and a click on it, up to the main menu.
 	testing::AssertionResult ReachMainMenu();
+	// After Init, before ReachMainMenu: a player who has played before. The profile is made
+	// through the application's profile manager, theEdit changes it (null: left as new), its file
+	// and the index are written, and it becomes the current player.
+	testing::AssertionResult ReturningPlayer(const char* theName, const std::function<void(PlayerInfo&)>& theEdit);
 	// The new-player dialog the menu opens without a player, answered with theName and Enter.
 	testing::AssertionResult CreatePlayer(const char* theName);
 	// Points of the menu's start-adventure tablet where the widget manager finds the tablet itself
