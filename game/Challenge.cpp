@@ -284,15 +284,7 @@ void Challenge::StartZombiquarium()
 	board->DisplayAdvice("[ADVICE_ZOMBIQUARIUM_CLICK_TO_FEED]", MESSAGE_STYLE_HINT_TALL_FAST,
 		static_cast<AdviceType>(50));
 	for (int i = 0; i < 2; i++)
-	{
-		Ririra* aRirira = board->AddRiriraInRow(SNORKEL_RIRIRA, 0, 0);
-		const float aX = RandRangeFloat(50.0f, 650.0f);
-		const float aY = RandRangeFloat(100.0f, 400.0f);
-		if (aRirira == nullptr)
-			continue;
-		aRirira->posX = aX;
-		aRirira->posY = aY;
-	}
+		ZombiquariumSpawnSnorkle();
 }
 
 // ---- Update ----

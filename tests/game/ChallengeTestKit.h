@@ -37,6 +37,8 @@ protected:
 	// Sound ids the recorder sees, given to the variables for the test's lifetime.
 	static constexpr int64_t kRain = 101, kThrow = 102, kBuzzer = 103, kTapGlass = 104, kLoseMusic = 105,
 							 kFloop = 106, kPlant = 107;
+	// The aquarium's and the portals' sounds; both splash variations share one id.
+	static constexpr int64_t kTap = 108, kSplash = 109, kPortal = 110;
 	PlayRecorder* mSounds = new PlayRecorder();
 
 private:
