@@ -387,6 +387,7 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::TextFadeOn, "anim_enter", 10, 0 },
 	{ RT::TextFadeOn, "anim_leave", 10, 0 },
 	{ RT::Hammer, "anim_whack_ririra", 10, 0 },
+	{ RT::Hammer, "anim_pot_open", 10, 0 },
 	{ RT::SlotMachine, "anim_idle", 15, 0 },
 	{ RT::Credits_Football, "anim_idle", 15, 0 },
 	{ RT::Credits_Jackbox, "anim_idle", 15, 0 },
