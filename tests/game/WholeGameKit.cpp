@@ -1,6 +1,7 @@
 // The whole-game fixture: folders, the application and its bounded main-loop steps and events.
 #include "tests/game/WholeGameKit.h"
 
+#include "framework/ButtonWidget.h"
 #include "framework/ResourceManager.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
@@ -15,6 +16,7 @@
 #include "game/widget/NewOptionsDialog.h"
 #include "game/widget/TitleScreen.h"
 #include "game/widget/VoveDialog.h"
+#include "game/widget/ChallengeScreen.h"
 #include "tests/game/StandInSetKit.h"
 #include "tools/standin/StandIn.h"
 #include "effects/TarvStringFile.h"
@@ -255,7 +257,107 @@ std::vector<Vorla::TPoint<int>> WholeGameTest::AdventureTabletPoints()
 {
 	if (mApp->gameSelector == nullptr)
 		return {};
-	return VisiblePoints(mApp->gameSelector->adventureButton);
+	return TabletPoints(mApp->gameSelector->adventureButton);
+}
+
+std::vector<Vorla::TPoint<int>> WholeGameTest::TabletPoints(Vorla::Widget* theTablet)
+{
+	if (theTablet == nullptr)
+		return {};
+	return VisiblePoints(theTablet);
+}
+
+testing::AssertionResult WholeGameTest::OpenChallengePage(ChallengePage thePage)
+{
+	GameSelector* aMenu = mApp->gameSelector;
+	if (aMenu == nullptr)
+		return testing::AssertionFailure() << "not at the main menu";
+	Vorla::Widget* aTablet = aMenu->minigameButton;
+	bool isLocked = aMenu->minigamesLocked;
+	if (thePage == CHALLENGE_PAGE_SURVIVAL)
+	{
+		aTablet = aMenu->survivalButton;
+		isLocked = aMenu->survivalLocked;
+	}
+	else if (thePage == CHALLENGE_PAGE_PUZZLE)
+	{
+		aTablet = aMenu->puzzleButton;
+		isLocked = aMenu->puzzleLocked;
+	}
+	if (isLocked)
+		return testing::AssertionFailure() << "the menu's tablet for page " << int(thePage) << " is locked";
+	const std::vector<Vorla::TPoint<int>> aPoints = TabletPoints(aTablet);
+	auto* aButton = dynamic_cast<Vorla::ButtonWidget*>(aTablet);
+	if (!aPoints.empty())
+		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
+	else if (aButton != nullptr)
+	{
+		// NOTE: the stand-in menu puts its tablets on top of each other, and a tablet wholly
+		// under another takes no click; it is pressed and released through its listener, as
+		// the widget manager would.
+		aMenu->ButtonPress(aButton->mId);
+		aMenu->ButtonDepress(aButton->mId);
+	}
+	else
+		return testing::AssertionFailure() << "the tablet for page " << int(thePage) << " is missing";
+	const ChallengePage aFirstPage = thePage == CHALLENGE_PAGE_LIMBO ? CHALLENGE_PAGE_MINIGAME : thePage;
+	auto aShows = [&](ChallengePage theShown) {
+		return [this, theShown] {
+			return mApp->gameScene == APP_SCENE_CHALLENGE_SCREEN && mApp->challengeScreen != nullptr &&
+				mApp->challengeScreen->mWidgetManager != nullptr && mApp->challengeScreen->pageIndex == theShown;
+		};
+	};
+	if (auto aResult = StepUntil(aShows(aFirstPage), 300, "the challenge screen"); !aResult)
+		return aResult;
+	if (thePage != CHALLENGE_PAGE_LIMBO)
+		return testing::AssertionSuccess();
+	const Vorla::TPoint<int> anEmpty = ChallengeScreenEmptyPoint();
+	if (anEmpty.mX < 0)
+		return testing::AssertionFailure() << "no empty space on the challenge screen";
+	// Five clicks a few updates apart, well inside the quick series.
+	for (int aClick = 0; aClick < 5; aClick++)
+	{
+		PushClick(anEmpty.mX, anEmpty.mY);
+		if (auto aResult = RunUpdates(2); !aResult)
+			return aResult;
+	}
+	ChallengeScreen* aScreen = mApp->challengeScreen;
+	if (aScreen == nullptr || !aScreen->limboPageRevealed)
+		return testing::AssertionFailure() << "five quick clicks left the limbo page hidden";
+	ClickMiddleOf(aScreen->pageButtons[CHALLENGE_PAGE_LIMBO]);
+	return StepUntil(aShows(CHALLENGE_PAGE_LIMBO), 200, "the limbo page");
+}
+
+Vorla::TPoint<int> WholeGameTest::ChallengeScreenEmptyPoint()
+{
+	ChallengeScreen* aScreen = mApp->challengeScreen;
+	if (aScreen == nullptr)
+		return { -1, -1 };
+	for (int y = 2; y < aScreen->mHeight; y += 6)
+		for (int x = 2; x < aScreen->mWidth; x += 6)
+		{
+			int aWidgetX = 0;
+			int aWidgetY = 0;
+			if (mApp->mWidgetManager->GetWidgetAt(x, y, &aWidgetX, &aWidgetY) == aScreen)
+				return { x, y };
+		}
+	return { -1, -1 };
+}
+
+testing::AssertionResult WholeGameTest::StartChallenge(GameMode theMode)
+{
+	ChallengeScreen* aScreen = mApp->challengeScreen;
+	if (aScreen == nullptr)
+		return testing::AssertionFailure() << "not at the challenge screen";
+	if (theMode < 1 || theMode > NUM_CHALLENGE_MODES)
+		return testing::AssertionFailure() << "mode " << int(theMode) << " has no button";
+	Vorla::ButtonWidget* aButton = aScreen->challengeButtons[theMode - 1];
+	if (!aButton->mVisible || aButton->mDisabled)
+		return testing::AssertionFailure() << "mode " << int(theMode) << "'s button is hidden or locked";
+	ClickMiddleOf(aButton);
+	return StepUntil(
+		[&] { return mApp->board != nullptr && mApp->gameMode == theMode && mApp->challengeScreen == nullptr; }, 600,
+		"a board of mode " + std::to_string(int(theMode)));
 }
 
 testing::AssertionResult WholeGameTest::ClickAdventureTablet()

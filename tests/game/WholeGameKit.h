@@ -83,8 +83,19 @@ protected:
 	// Points of the menu's start-adventure tablet where the widget manager finds the tablet itself
 	// (the stand-in menu puts its tablets on top of each other).
 	std::vector<Vorla::TPoint<int>> AdventureTabletPoints();
+	// The same for any of the menu's tablets.
+	std::vector<Vorla::TPoint<int>> TabletPoints(Vorla::Widget* theTablet);
 	// A click on the tablet, up to the menu's start of the game.
 	testing::AssertionResult ClickAdventureTablet();
+	// From the main menu: the tablet of thePage (the mini-games tablet for the limbo page, which
+	// five quick clicks on empty space and its page button then open), up to the challenge
+	// screen showing thePage.
+	testing::AssertionResult OpenChallengePage(ChallengePage thePage);
+	// From the challenge screen: a click on theMode's button, up to a board of that mode.
+	testing::AssertionResult StartChallenge(GameMode theMode);
+	// A point of the challenge screen where the widget manager finds the screen itself and none
+	// of its buttons; (-1, -1) without one.
+	Vorla::TPoint<int> ChallengeScreenEmptyPoint();
 	// From the main menu: its options, the extra options and the difficulty dialog, whose next
 	// button is pressed until theDifficulty shows; then back through both dialogs and out of the
 	// options, to the menu with no dialog open.

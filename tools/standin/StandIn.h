@@ -54,7 +54,12 @@ struct ImageShape
 	int mCols;
 	// Every pixel's opacity, for pictures drawn over others.
 	int mAlpha = 255;
+	// A frame drawn over another picture: each cel only a kHollowBorder-pixel border, opaque, in
+	// its fill colour, the inside transparent and no label.
+	bool mHollow = false;
 };
+
+constexpr int kHollowBorder = 6;
 
 // The images with a shape of their own.
 std::span<const ImageShape> ImageShapes();

@@ -161,6 +161,18 @@ void DrawCel(const PixelGrid& theCel, std::string_view theName, int theIndex, bo
 	DrawLabel(theCel, aBorder + 1, theName, theIndex, isCelImage);
 }
 
+// A frame for over another picture: the border in the fill colour with the darker edge line,
+// the inside transparent.
+void DrawHollowCel(const PixelGrid& theCel, std::string_view theName, int theIndex)
+{
+	const int aBorder = std::min({ kHollowBorder, theCel.mWidth / 2, theCel.mHeight / 2 });
+	const int anEdge = std::max(1, aBorder / 3);
+	theCel.FillRect(0, 0, theCel.mWidth, theCel.mHeight, HsvColor(CelHue(theName, theIndex), 200, 90));
+	theCel.FillRect(anEdge, anEdge, theCel.mWidth - 2 * anEdge, theCel.mHeight - 2 * anEdge,
+		CelColor(theName, theIndex));
+	theCel.FillRect(aBorder, aBorder, theCel.mWidth - 2 * aBorder, theCel.mHeight - 2 * aBorder, 0x00000000u);
+}
+
 } // namespace
 
 uint32_t CelColor(std::string_view theName, int theCel)
@@ -187,7 +199,10 @@ std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName, const Image
 			const size_t anOffset = static_cast<size_t>(aRow * aShape.mCelHeight) * static_cast<size_t>(anImage->mWidth) +
 				static_cast<size_t>(aCol * aShape.mCelWidth);
 			const PixelGrid aCel { anImage->mBits + anOffset, aShape.mCelWidth, aShape.mCelHeight, anImage->mWidth };
-			DrawCel(aCel, theName, aRow * aShape.mCols + aCol, isCelImage);
+			if (aShape.mHollow)
+				DrawHollowCel(aCel, theName, aRow * aShape.mCols + aCol);
+			else
+				DrawCel(aCel, theName, aRow * aShape.mCols + aCol, isCelImage);
 		}
 	if (aShape.mAlpha < 255)
 	{

@@ -131,6 +131,15 @@ constexpr ImageShape kImageShapes[] = {
 
 	// The achievement icons: 7 x 3 cels of 70 x 70.
 	{ "IMAGE_ACHEESEMENTS_ICONS", 70, 70, 3, 7 },
+
+	// The challenge screen's buttons: thumbnails of 78 x 78 (4 x 6 cels of the modes' icons,
+	// 2 x 6 of the survival areas) on a 104 x 115 tile, and the 116 x 119 frames over them,
+	// hollow so the thumbnail under the frame shows.
+	{ "IMAGE_CHALLENGE_THUMBNAILS", 78, 78, 6, 4 },
+	{ "IMAGE_SURVIVAL_THUMBNAILS", 78, 78, 6, 2 },
+	{ "IMAGE_CHALLENGE_BLANK", 104, 115, 1, 1 },
+	{ "IMAGE_CHALLENGE_WINDOW", 116, 119, 1, 1, 255, true },
+	{ "IMAGE_CHALLENGE_WINDOW_HIGHLIGHT", 116, 119, 1, 1, 255, true },
 };
 
 constexpr ImageShape kDefaultShape = { "", 60, 60, 1, 1 };
