@@ -34,7 +34,8 @@ ChallengeTest::ChallengeTest()
 	mApp->muteGameSounds = false;
 	const std::pair<int64_t*, int64_t> kIds[] = { { &Vorla::SOUND_RAIN, kRain }, { &Vorla::SOUND_THROW, kThrow },
 		{ &Vorla::SOUND_BUZZER, kBuzzer }, { &Vorla::SOUND_TAPGLASS, kTapGlass },
-		{ &Vorla::SOUND_LOSEMUSIC, kLoseMusic }, { &Vorla::SOUND_FLOOP, kFloop }, { &Vorla::SOUND_PLANT, kPlant } };
+		{ &Vorla::SOUND_LOSEMUSIC, kLoseMusic }, { &Vorla::SOUND_FLOOP, kFloop }, { &Vorla::SOUND_PLANT, kPlant },
+		{ &Vorla::SOUND_SLOT_MACHINE, kSlotMachine }, { &Vorla::SOUND_DIAMOND, kDiamond } };
 	for (const auto& anId : kIds)
 		mSoundIds.push_back(std::make_unique<ScopedSoundId>(*anId.first, anId.second));
 	Vorla::SRand(1);

@@ -37,6 +37,7 @@ protected:
 	// Sound ids the recorder sees, given to the variables for the test's lifetime.
 	static constexpr int64_t kRain = 101, kThrow = 102, kBuzzer = 103, kTapGlass = 104, kLoseMusic = 105,
 							 kFloop = 106, kPlant = 107;
+	static constexpr int64_t kSlotMachine = 881, kDiamond = 882;
 	PlayRecorder* mSounds = new PlayRecorder();
 
 private:
