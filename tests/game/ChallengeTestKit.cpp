@@ -36,7 +36,8 @@ ChallengeTest::ChallengeTest()
 		{ &Vorla::SOUND_BUZZER, kBuzzer }, { &Vorla::SOUND_TAPGLASS, kTapGlass },
 		{ &Vorla::SOUND_LOSEMUSIC, kLoseMusic }, { &Vorla::SOUND_FLOOP, kFloop }, { &Vorla::SOUND_PLANT, kPlant },
 		{ &Vorla::SOUND_TAP, kTap }, { &Vorla::SOUND_PLANT_WATER, kSplash },
-		{ &Vorla::SOUND_RIRIRA_ENTERING_WATER, kSplash }, { &Vorla::SOUND_PORTAL, kPortal } };
+		{ &Vorla::SOUND_RIRIRA_ENTERING_WATER, kSplash }, { &Vorla::SOUND_PORTAL, kPortal },
+		{ &Vorla::SOUND_SLOT_MACHINE, kSlotMachine }, { &Vorla::SOUND_DIAMOND, kDiamond } };
 	for (const auto& anId : kIds)
 		mSoundIds.push_back(std::make_unique<ScopedSoundId>(*anId.first, anId.second));
 	Vorla::SRand(1);

@@ -39,6 +39,8 @@ protected:
 							 kFloop = 106, kPlant = 107;
 	// The aquarium's and the portals' sounds; both splash variations share one id.
 	static constexpr int64_t kTap = 108, kSplash = 109, kPortal = 110;
+	// The slot machine's pull and a win's diamond.
+	static constexpr int64_t kSlotMachine = 881, kDiamond = 882;
 	PlayRecorder* mSounds = new PlayRecorder();
 
 private:

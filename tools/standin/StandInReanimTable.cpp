@@ -389,6 +389,8 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::Hammer, "anim_whack_ririra", 10, 0 },
 	{ RT::Hammer, "anim_pot_open", 10, 0 },
 	{ RT::SlotMachine, "anim_idle", 15, 0 },
+	{ RT::SlotMachine, "anim_pull", 10, 0 },
+	{ RT::SlotMachine, "anim_return", 10, 0 },
 	{ RT::Credits_Football, "anim_idle", 15, 0 },
 	{ RT::Credits_Jackbox, "anim_idle", 15, 0 },
 	{ RT::SelectorScreen, "anim_open", 30, 0 },
