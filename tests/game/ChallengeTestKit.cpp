@@ -34,7 +34,11 @@ ChallengeTest::ChallengeTest()
 	mApp->muteGameSounds = false;
 	const std::pair<int64_t*, int64_t> kIds[] = { { &Vorla::SOUND_RAIN, kRain }, { &Vorla::SOUND_THROW, kThrow },
 		{ &Vorla::SOUND_BUZZER, kBuzzer }, { &Vorla::SOUND_TAPGLASS, kTapGlass },
-		{ &Vorla::SOUND_LOSEMUSIC, kLoseMusic }, { &Vorla::SOUND_FLOOP, kFloop }, { &Vorla::SOUND_PLANT, kPlant } };
+		{ &Vorla::SOUND_LOSEMUSIC, kLoseMusic }, { &Vorla::SOUND_FLOOP, kFloop }, { &Vorla::SOUND_PLANT, kPlant },
+		{ &Vorla::SOUND_SWING, kSwing }, { &Vorla::SOUND_BONK, kBonk }, { &Vorla::SOUND_SHIELDHIT, kShieldHit },
+		{ &Vorla::SOUND_SHIELDHIT2, kShieldHit2 }, { &Vorla::SOUND_PLASTICHIT, kPlasticHit },
+		{ &Vorla::SOUND_PLASTICHIT2, kPlasticHit2 }, { &Vorla::SOUND_HUGE_WAVE, kHugeWave },
+		{ &Vorla::SOUND_AWOOGA, kAwooga }, { &Vorla::SOUND_DIRT_RISE, kDirtRise } };
 	for (const auto& anId : kIds)
 		mSoundIds.push_back(std::make_unique<ScopedSoundId>(*anId.first, anId.second));
 	Vorla::SRand(1);

@@ -37,6 +37,9 @@ protected:
 	// Sound ids the recorder sees, given to the variables for the test's lifetime.
 	static constexpr int64_t kRain = 101, kThrow = 102, kBuzzer = 103, kTapGlass = 104, kLoseMusic = 105,
 							 kFloop = 106, kPlant = 107;
+	// The hammer, the stage change and the wave warning.
+	static constexpr int64_t kSwing = 3001, kBonk = 3002, kShieldHit = 3003, kShieldHit2 = 3004, kPlasticHit = 3005,
+							 kPlasticHit2 = 3006, kHugeWave = 3007, kAwooga = 3008, kDirtRise = 3009;
 	PlayRecorder* mSounds = new PlayRecorder();
 
 private:
