@@ -37,7 +37,11 @@ ChallengeTest::ChallengeTest()
 		{ &Vorla::SOUND_LOSEMUSIC, kLoseMusic }, { &Vorla::SOUND_FLOOP, kFloop }, { &Vorla::SOUND_PLANT, kPlant },
 		{ &Vorla::SOUND_TAP, kTap }, { &Vorla::SOUND_PLANT_WATER, kSplash },
 		{ &Vorla::SOUND_RIRIRA_ENTERING_WATER, kSplash }, { &Vorla::SOUND_PORTAL, kPortal },
-		{ &Vorla::SOUND_SLOT_MACHINE, kSlotMachine }, { &Vorla::SOUND_DIAMOND, kDiamond } };
+		{ &Vorla::SOUND_SLOT_MACHINE, kSlotMachine }, { &Vorla::SOUND_DIAMOND, kDiamond },
+		{ &Vorla::SOUND_SWING, kSwing }, { &Vorla::SOUND_BONK, kBonk }, { &Vorla::SOUND_SHIELDHIT, kShieldHit },
+		{ &Vorla::SOUND_SHIELDHIT2, kShieldHit2 }, { &Vorla::SOUND_PLASTICHIT, kPlasticHit },
+		{ &Vorla::SOUND_PLASTICHIT2, kPlasticHit2 }, { &Vorla::SOUND_HUGE_WAVE, kHugeWave },
+		{ &Vorla::SOUND_AWOOGA, kAwooga }, { &Vorla::SOUND_DIRT_RISE, kDirtRise } };
 	for (const auto& anId : kIds)
 		mSoundIds.push_back(std::make_unique<ScopedSoundId>(*anId.first, anId.second));
 	Vorla::SRand(1);

@@ -41,6 +41,9 @@ protected:
 	static constexpr int64_t kTap = 108, kSplash = 109, kPortal = 110;
 	// The slot machine's pull and a win's diamond.
 	static constexpr int64_t kSlotMachine = 881, kDiamond = 882;
+	// The hammer, the stage change and the wave warning.
+	static constexpr int64_t kSwing = 3001, kBonk = 3002, kShieldHit = 3003, kShieldHit2 = 3004, kPlasticHit = 3005,
+							 kPlasticHit2 = 3006, kHugeWave = 3007, kAwooga = 3008, kDirtRise = 3009;
 	PlayRecorder* mSounds = new PlayRecorder();
 
 private:

@@ -404,7 +404,9 @@ TEST_F(RiriraDeathTest, RepickStagesFadeOutAndLastStandDropsTenSuns)
 		aFriend.mindControlled = true;
 		const Vorla::TRect<int> aRect = aLast.GetRiriraRect();
 		aLast.DieNoLoot();
-		EXPECT_TRUE(aBoard.levelAwardSpawned);
+		// The last stand's stage change builds the next stage's waves at once, which makes its
+		// award possible again.
+		EXPECT_EQ(aBoard.levelAwardSpawned, aCase.mode != GAME_MODE_LAST_STAND);
 		EXPECT_EQ(A().boardOutcome, BOARD_OUTCOME_WON);
 		EXPECT_TRUE(aBoard.HasLevelAwardDropped());
 		EXPECT_TRUE(aBoard.nextSurvivalStageCounter > 0 || aBoard.boardFadeOutCounter >= 0);
