@@ -1,5 +1,5 @@
 // The pieces of the stand-in data generator on their own: the pixel font's glyphs, the WAV
-// writer and its tone, the images and their cels, the font scales and the text files.
+// writer, the images and their cels, the font scales and the text files.
 #include "tools/standin/PixelFont.h"
 #include "tools/standin/StandIn.h"
 #include "tools/standin/WavWriter.h"
@@ -97,34 +97,6 @@ TEST(StandInWavTest, WritesAMonoPcmFileFieldByField)
 	EXPECT_EQ(ReadLE(aWav, 40, 4), 10u);
 	for (size_t i = 0; i < aSamples.size(); i++)
 		EXPECT_EQ(static_cast<int16_t>(ReadLE(aWav, 44 + 2 * i, 2)), aSamples[i]);
-}
-
-// Upward zero crossings of a tone: its frequency times its length.
-int Cycles(const std::vector<int16_t>& theTone)
-{
-	int aCount = 0;
-	for (size_t i = 1; i < theTone.size(); i++)
-		aCount += theTone[i - 1] < 0 && theTone[i] >= 0;
-	return aCount;
-}
-
-TEST(StandInWavTest, TheToneIsPitchedByTheIdAndFades)
-{
-	for (int anId : { 9, 397, 561 })
-	{
-		const std::vector<int16_t> aTone = MakeTone(anId);
-		ASSERT_EQ(aTone.size(), size_t(kToneSamples));
-		EXPECT_EQ(aTone.front(), 0);
-		EXPECT_EQ(aTone.back(), 0);
-		const int anExpected = ToneFrequency(anId) * kToneSamples / kToneRate;
-		EXPECT_NEAR(Cycles(aTone), anExpected, 1) << "id " << anId;
-		int aPeak = 0;
-		for (int16_t aSample : aTone)
-			aPeak = std::max(aPeak, std::abs(int(aSample)));
-		EXPECT_GT(aPeak, 3000) << "id " << anId;
-	}
-	EXPECT_LT(ToneFrequency(397), ToneFrequency(398));
-	EXPECT_NE(MakeTone(397), MakeTone(398));
 }
 
 TEST(StandInImageTest, APlainImageIsOneFramedCelInTheColourOfItsName)

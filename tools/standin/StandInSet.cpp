@@ -6,6 +6,8 @@
 #include "tools/standin/StandInParticles.h"
 #include "tools/standin/StandInReanim.h"
 #include "tools/standin/StandInStrings.h"
+#include "tools/standin/StandInSounds.h"
+#include "tools/standin/StandInSynth.h"
 #include "tools/standin/WavWriter.h"
 
 #include "framework/PakWriter.h"
@@ -164,7 +166,10 @@ public:
 		}
 		case ResourceKind::Sound:
 		{
-			const std::vector<uint8_t> aWav = WriteWav(MakeTone(theEntry.mId), kToneRate);
+			const std::vector<int16_t> aSamples = MakeSound(theEntry.mName);
+			if (aSamples.empty())
+				return Fail("no sound recipe for " + std::string(theEntry.mName));
+			const std::vector<uint8_t> aWav = WriteWav(aSamples, kSoundRate);
 			return AddText(SoundPath(theEntry.mName) + ".wav", std::string(aWav.begin(), aWav.end()));
 		}
 		}
