@@ -4,6 +4,7 @@
 // main thread the way the framework hands over a resource error, and the thread never returns.
 #include "effects/TarvDebug.h"
 
+#include "framework/LoadingThreadJoin.h"
 #include "framework/VorlaAppBase.h"
 
 #include <chrono>
@@ -40,8 +41,9 @@ void TraceText(const std::string& theText)
 }
 
 // The loading thread's fatal error: recorded for the main thread's next step, which shows it and
-// exits. NOTE: once the application is shutting down the main thread may be joining this thread
-// and would never get to the error, so the thread then ends the process itself.
+// exits. NOTE: once the application is shutting down, or while the main thread joins this
+// thread, the main thread would never get to the error, so the thread then ends the process
+// itself.
 [[noreturn]] void ParkOffMainThread(Vorla::VorlaAppBase* theApp, const std::string& theText)
 {
 	if (!theApp->mShutdown)
@@ -53,7 +55,7 @@ void TraceText(const std::string& theText)
 		}
 		theApp->mShutdownRequested = true;
 	}
-	while (!theApp->mShutdown)
+	while (!theApp->mShutdown && !Vorla::LoadingThreadBeingJoined())
 		std::this_thread::sleep_for(std::chrono::milliseconds(5));
 	LogAndExit(theText);
 }

@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -162,6 +164,29 @@ TEST_F(TarvDebugDeathTest, ALoadingThreadsErrorDuringShutdownEndsTheProcessItsel
 				TarvErrorMessageBox("late", "Error");
 			};
 			anApp.StartLoadingThread();
+			anApp.WaitForLoadingThread();
+			std::exit(4);
+		},
+		::testing::ExitedWithCode(1), "");
+}
+
+// A join while the thread waits for its error to be shown (no shutdown under way) wakes it, and it
+// ends the program with the error's exit code instead of both threads waiting for ever.
+TEST_F(TarvDebugDeathTest, JoiningAParkedLoadingThreadWakesItAndItEndsTheProgram)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			TestApp& anApp = App();
+			anApp.mLoadingWork = [] { TarvErrorMessageBox("parked", "Error"); };
+			anApp.StartLoadingThread();
+			while (!anApp.mResourceErrorPending)
+				std::this_thread::yield();
+			// NOTE: only a hung join meets this bound; it turns the hang into a failure.
+			std::thread([] {
+				std::this_thread::sleep_for(std::chrono::seconds(10));
+				std::_Exit(7);
+			}).detach();
 			anApp.WaitForLoadingThread();
 			std::exit(4);
 		},
