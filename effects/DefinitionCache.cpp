@@ -866,6 +866,10 @@ bool DefinitionCompileAndLoad(const std::string& theXMLFilePath, const DefMap* t
 			DefinitionGetCompiledCacheFullPath(aCompiledPath).c_str());
 	if (aParsed)
 		return true;
+	// A file lost with a damaged package is named as the file that could not be read.
+	const std::string aDamage = gPakInterface->DamagedPakNote();
+	if (!aDamage.empty() && !XMLFileTime(theXMLFilePath).has_value())
+		TarvErrorMessageBox(("Couldn't read '" + theXMLFilePath + "'.\n" + aDamage).c_str(), "Error");
 	TarvErrorMessageBox(("missing resource " + aCompiledPath).c_str(), "Error");
 	ResetRecord(theDefMap, theDefinition);
 	return false;

@@ -6,6 +6,7 @@
 #include "framework/Common.h"
 #include "framework/Dialog.h"
 #include "framework/MTRand.h"
+#include "framework/PakInterface.h"
 #include "framework/ResourceManager.h"
 #include "framework/WidgetManager.h"
 #include "framework/platform/Clock.h"
@@ -288,6 +289,10 @@ void VorlaAppBase::LogScreenSaverError(const std::string&)
 void VorlaAppBase::ShowResourceError(bool doExit)
 {
 	std::string aMessage = mResourceManager != nullptr ? mResourceManager->GetErrorText() : std::string();
+	// NOTE: a file lost with a damaged package is named by the error; the cause is named here.
+	const std::string aDamage = gPakInterface != nullptr ? gPakInterface->DamagedPakNote() : std::string();
+	if (!aDamage.empty())
+		aMessage += (aMessage.empty() ? "" : "\n") + aDamage;
 	if (!aMessage.empty())
 		aMessage += "\n\n";
 	aMessage += "Please place main.pak and the properties/ folder into:\n";
