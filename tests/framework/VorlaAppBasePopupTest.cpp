@@ -174,9 +174,12 @@ public:
 				pause();
 		}
 		std::ofstream(std::getenv("TARVON_BOX_PID_FILE")) << aBox << "\n";
-		std::thread([] {
+		// NOTE: only a program still running after a second meets this bound; the box goes
+		// with it, so that nothing waits for the box's end.
+		std::thread([aBox] {
 			kill(getpid(), SIGTERM);
 			std::this_thread::sleep_for(std::chrono::seconds(1));
+			kill(aBox, SIGKILL);
 			std::_Exit(7);
 		}).detach();
 		int aStatus = 0;
