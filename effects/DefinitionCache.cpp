@@ -757,15 +757,25 @@ bool ReadCompiledFile(const std::string& theCompiledFilePath, const DefMap* theD
 	return DefinitionReadCompiledBuffer(aFile.data(), aFile.size(), theCompiledFilePath, theDefMap, theDefinition);
 }
 
-// The time of the XML a load would compile: the file on disk, else the package that holds it.
-std::optional<fs::file_time_type> XMLFileTime(const std::string& theXMLFilePath)
+// The time of the XML a load would compile, found as the parser opens it: a file of the
+// "resources" override folder, else the package that holds it (its time is the package's), else
+// the file on disk, the files matched without regard to letter case. Missing when the parser
+// would find nothing; theInPackage says whether it is the package's.
+std::optional<fs::file_time_type> XMLFileTime(const std::string& theXMLFilePath, bool* theInPackage = nullptr)
 {
-	if (std::optional<fs::file_time_type> aTime = FileTime(Vorla::GetResourcePath(theXMLFilePath)))
-		return aTime;
-	auto anItr = gPakInterface->mRecords.find(PakInterface::NormalizePakPath(theXMLFilePath));
-	if (anItr == gPakInterface->mRecords.end() || anItr->second.mFileData == nullptr)
+	PFILE* aFile = gPakInterface->FOpen(theXMLFilePath.c_str(), "rb");
+	if (aFile == nullptr)
 		return std::nullopt;
-	return FileTime(anItr->second.mFileData->mPath);
+	std::optional<fs::file_time_type> aTime;
+	const bool anInPackage = aFile->mStdioFile == nullptr;
+	if (!anInPackage)
+		aTime = FileTime("/proc/self/fd/" + std::to_string(fileno(aFile->mStdioFile)));
+	else if (aFile->mRecord != nullptr && aFile->mRecord->mFileData != nullptr)
+		aTime = FileTime(aFile->mRecord->mFileData->mPath);
+	gPakInterface->FClose(aFile);
+	if (theInPackage != nullptr)
+		*theInPackage = anInPackage;
+	return aTime;
 }
 
 } // namespace
@@ -817,8 +827,8 @@ bool DefinitionWriteCompiledFile(const std::string& theCompiledFilePath, const D
 	return Vorla::SafeWriteFile(aPath, aFile.get(), aFileSize);
 }
 
-bool DefinitionCompileFile(const std::string& theXMLFilePath, const std::string& theCompiledFilePath,
-	const DefMap* theDefMap, void* theDefinition)
+// The definition parsed from its XML file; false when the file is missing or broken.
+static bool ParseDefinitionXML(const std::string& theXMLFilePath, const DefMap* theDefMap, void* theDefinition)
 {
 	Vorla::XMLParser aParser;
 	if (!aParser.OpenFile(theXMLFilePath))
@@ -828,11 +838,19 @@ bool DefinitionCompileFile(const std::string& theXMLFilePath, const std::string&
 	}
 	// NOTE: the top record ends at the end of the input; a reader failure there is a broken
 	// file, not a complete one.
-	if (!DefinitionLoadMap(&aParser, theDefMap, theDefinition) || aParser.HasFailed())
+	return DefinitionLoadMap(&aParser, theDefMap, theDefinition) && !aParser.HasFailed();
+}
+
+bool DefinitionCompileFile(const std::string& theXMLFilePath, const std::string& theCompiledFilePath,
+	const DefMap* theDefMap, void* theDefinition)
+{
+	if (!ParseDefinitionXML(theXMLFilePath, theDefMap, theDefinition))
 		return false;
 	return DefinitionWriteCompiledFile(theCompiledFilePath, theDefMap, theDefinition);
 }
 
+// NOTE: the cache only saves the next start the parsing; a cache that cannot be written (a
+// read-only save folder, a full disk) leaves the parsed definition in use and says so once.
 bool DefinitionCompileAndLoad(const std::string& theXMLFilePath, const DefMap* theDefMap, void* theDefinition)
 {
 	const std::string aCompiledPath = DefinitionGetCompiledFilePathFromXMLFilePath(theXMLFilePath);
@@ -840,10 +858,18 @@ bool DefinitionCompileAndLoad(const std::string& theXMLFilePath, const DefMap* t
 		return true;
 	Vorla::PerfTimer aTimer;
 	aTimer.Start();
-	const bool aCompiled = DefinitionCompileFile(theXMLFilePath, aCompiledPath, theDefMap, theDefinition);
+	const bool aParsed = ParseDefinitionXML(theXMLFilePath, theDefMap, theDefinition);
+	const bool aWritten = aParsed && DefinitionWriteCompiledFile(aCompiledPath, theDefMap, theDefinition);
 	TarvTrace("compile %d ms:'%s'", static_cast<int>(aTimer.GetDuration()), aCompiledPath.c_str());
-	if (aCompiled)
+	if (aParsed && !aWritten)
+		TarvTrace("Couldn't write the compiled cache '%s'; the definition is used as parsed\n",
+			DefinitionGetCompiledCacheFullPath(aCompiledPath).c_str());
+	if (aParsed)
 		return true;
+	// A file lost with a damaged package is named as the file that could not be read.
+	const std::string aDamage = gPakInterface->DamagedPakNote();
+	if (!aDamage.empty() && !XMLFileTime(theXMLFilePath).has_value())
+		TarvErrorMessageBox(("Couldn't read '" + theXMLFilePath + "'.\n" + aDamage).c_str(), "Error");
 	TarvErrorMessageBox(("missing resource " + aCompiledPath).c_str(), "Error");
 	ResetRecord(theDefMap, theDefinition);
 	return false;
@@ -864,8 +890,9 @@ bool DefinitionIsCompiled(const std::string& theXMLFilePath)
 		aCompiledTime = FileTime(aCompiledPath);
 	if (!aCompiledTime.has_value())
 		return false;
-	std::optional<fs::file_time_type> anXMLTime = FileTime(Vorla::GetResourcePath(theXMLFilePath));
-	if (!anXMLTime.has_value())
+	bool anInPackage = false;
+	std::optional<fs::file_time_type> anXMLTime = XMLFileTime(theXMLFilePath, &anInPackage);
+	if (!anXMLTime.has_value() || anInPackage)
 	{
 		TarvTrace("Can't find source file to compile '%s'", theXMLFilePath.c_str());
 		return false;

@@ -4,6 +4,7 @@
 // main thread the way the framework hands over a resource error, and the thread never returns.
 #include "effects/TarvDebug.h"
 
+#include "framework/LoadingThreadJoin.h"
 #include "framework/VorlaAppBase.h"
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <thread>
+#include <unordered_map>
 
 int64_t gLastTraceTime = 0;
 std::string gDebugDataFolder;
@@ -18,6 +20,15 @@ std::string gLogFileName;
 
 namespace
 {
+
+// Per message (its format), the second it last printed and the lines held back since.
+struct SpamState
+{
+	bool mPrinted = false;
+	int64_t mLastTime = 0;
+	uint64_t mHeldBack = 0;
+};
+std::unordered_map<std::string, SpamState> gSpamStates;
 
 // The demo-aware clock of the application, else the system's.
 int64_t CurrentTimeSeconds()
@@ -40,8 +51,9 @@ void TraceText(const std::string& theText)
 }
 
 // The loading thread's fatal error: recorded for the main thread's next step, which shows it and
-// exits. NOTE: once the application is shutting down the main thread may be joining this thread
-// and would never get to the error, so the thread then ends the process itself.
+// exits. NOTE: once the application is shutting down, or while the main thread joins this
+// thread, the main thread would never get to the error, so the thread then ends the process
+// itself.
 [[noreturn]] void ParkOffMainThread(Vorla::VorlaAppBase* theApp, const std::string& theText)
 {
 	if (!theApp->mShutdown)
@@ -53,7 +65,7 @@ void TraceText(const std::string& theText)
 		}
 		theApp->mShutdownRequested = true;
 	}
-	while (!theApp->mShutdown)
+	while (!theApp->mShutdown && !Vorla::LoadingThreadBeingJoined())
 		std::this_thread::sleep_for(std::chrono::milliseconds(5));
 	LogAndExit(theText);
 }
@@ -78,17 +90,31 @@ void TarvTraceAndLogLn(const char* theFormat, ...)
 	TraceText(aText);
 }
 
+// NOTE: the clock counts whole seconds, so "within one second" is "in the same second". A message
+// held back is counted, and the count follows the next line of that message that prints.
 void TarvTraceWithoutSpamming(const char* theFormat, ...)
 {
 	int64_t aNow = CurrentTimeSeconds();
 	if (static_cast<uint64_t>(aNow) < static_cast<uint64_t>(gLastTraceTime))
 		return;
+	SpamState& aState = gSpamStates[theFormat];
+	if (aState.mPrinted && aState.mLastTime == aNow)
+	{
+		aState.mHeldBack++;
+		return;
+	}
 	gLastTraceTime = aNow;
+	aState.mPrinted = true;
+	aState.mLastTime = aNow;
 	va_list anArgs;
 	va_start(anArgs, theFormat);
 	std::string aText = Vorla::VFormat(theFormat, anArgs);
 	va_end(anArgs);
 	TraceText(aText);
+	if (aState.mHeldBack > 0)
+		Vorla::PrintF("(%llu more lines like this were held back)\n",
+			static_cast<unsigned long long>(aState.mHeldBack));
+	aState.mHeldBack = 0;
 }
 
 void TarvLogLn(const char* theFormat, ...)

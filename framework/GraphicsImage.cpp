@@ -63,6 +63,8 @@ void Graphics::BltClipped(Image* theImage, int theX, int theY, const TRect<int>&
 
 void Graphics::DrawImage(Image* theImage, int theX, int theY)
 {
+	if (theImage == nullptr)
+		return;
 	if (mScaleX != 1.0f || mScaleY != 1.0f)
 	{
 		DrawImage(theImage, theX, theY, WholeImage(theImage));
@@ -74,6 +76,8 @@ void Graphics::DrawImage(Image* theImage, int theX, int theY)
 // Scaled draws stretch about the scale origin: the position rounds down, the size up.
 void Graphics::DrawImage(Image* theImage, int theX, int theY, const TRect<int>& theSrcRect)
 {
+	if (theImage == nullptr)
+		return;
 	if (!SourceInside(theSrcRect, theImage->mWidth, theImage->mHeight))
 		return;
 	const int tx = TX(theX);
@@ -95,6 +99,8 @@ void Graphics::DrawImage(Image* theImage, int theX, int theY, const TRect<int>& 
 // NOTE: the stretched forms ignore the image scale.
 void Graphics::DrawImage(Image* theImage, int theX, int theY, int theStretchedWidth, int theStretchedHeight)
 {
+	if (theImage == nullptr)
+		return;
 	const TRect<int> aDest(TX(theX), TY(theY), theStretchedWidth, theStretchedHeight);
 	mDestImage->StretchBlt(theImage, aDest, WholeImage(theImage), mClipRect, ImageColor(), mDrawMode,
 		mFastStretch);
@@ -102,23 +108,31 @@ void Graphics::DrawImage(Image* theImage, int theX, int theY, int theStretchedWi
 
 void Graphics::DrawImage(Image* theImage, const TRect<int>& theDestRect, const TRect<int>& theSrcRect)
 {
+	if (theImage == nullptr)
+		return;
 	const TRect<int> aDest(TX(theDestRect.mX), TY(theDestRect.mY), theDestRect.mWidth, theDestRect.mHeight);
 	mDestImage->StretchBlt(theImage, aDest, theSrcRect, mClipRect, ImageColor(), mDrawMode, mFastStretch);
 }
 
 void Graphics::DrawImageF(Image* theImage, float theX, float theY)
 {
+	if (theImage == nullptr)
+		return;
 	DrawImageF(theImage, theX, theY, WholeImage(theImage));
 }
 
 void Graphics::DrawImageF(Image* theImage, float theX, float theY, const TRect<int>& theSrcRect)
 {
+	if (theImage == nullptr)
+		return;
 	mDestImage->BltF(theImage, theX + mTransX, theY + mTransY, theSrcRect, mClipRect, ImageColor(), mDrawMode);
 }
 
 void Graphics::DrawImageMirror(Image* theImage, const TRect<int>& theDestRect, const TRect<int>& theSrcRect,
 	bool mirror)
 {
+	if (theImage == nullptr)
+		return;
 	const TRect<int> aDest(TX(theDestRect.mX), TY(theDestRect.mY), theDestRect.mWidth, theDestRect.mHeight);
 	if (mirror)
 		mDestImage->StretchBltMirror(theImage, aDest, theSrcRect, mClipRect, ImageColor(), mDrawMode, mFastStretch);
@@ -128,12 +142,16 @@ void Graphics::DrawImageMirror(Image* theImage, const TRect<int>& theDestRect, c
 
 void Graphics::DrawImageMirror(Image* theImage, int theX, int theY, bool mirror)
 {
+	if (theImage == nullptr)
+		return;
 	DrawImageMirror(theImage, theX, theY, WholeImage(theImage), mirror);
 }
 
 // The clipped part of a mirrored source is taken from the other side of the source rectangle.
 void Graphics::DrawImageMirror(Image* theImage, int theX, int theY, const TRect<int>& theSrcRect, bool mirror)
 {
+	if (theImage == nullptr)
+		return;
 	if (!mirror)
 	{
 		DrawImage(theImage, theX, theY, theSrcRect);
@@ -154,6 +172,8 @@ void Graphics::DrawImageMirror(Image* theImage, int theX, int theY, const TRect<
 // NOTE: the default centre halves the source size in integers.
 void Graphics::DrawImageRotated(Image* theImage, int theX, int theY, double theRot, const TRect<int>* theSrcRect)
 {
+	if (theImage == nullptr)
+		return;
 	const TRect<int> aSrc = theSrcRect != nullptr ? *theSrcRect : WholeImage(theImage);
 	DrawImageRotated(theImage, theX, theY, theRot, aSrc.mWidth / 2, aSrc.mHeight / 2, &aSrc);
 }
@@ -161,6 +181,8 @@ void Graphics::DrawImageRotated(Image* theImage, int theX, int theY, double theR
 void Graphics::DrawImageRotated(Image* theImage, int theX, int theY, double theRot, int theRotCenterX,
 	int theRotCenterY, const TRect<int>* theSrcRect)
 {
+	if (theImage == nullptr)
+		return;
 	const TRect<int> aSrc = theSrcRect != nullptr ? *theSrcRect : WholeImage(theImage);
 	mDestImage->BltRotated(theImage, float(theX) + mTransX, float(theY) + mTransY, aSrc, mClipRect, ImageColor(),
 		mDrawMode, theRot, float(theRotCenterX), float(theRotCenterY));
@@ -169,6 +191,8 @@ void Graphics::DrawImageRotated(Image* theImage, int theX, int theY, double theR
 void Graphics::DrawImageRotatedF(Image* theImage, float theX, float theY, double theRot,
 	const TRect<int>* theSrcRect)
 {
+	if (theImage == nullptr)
+		return;
 	const TRect<int> aSrc = theSrcRect != nullptr ? *theSrcRect : WholeImage(theImage);
 	DrawImageRotatedF(theImage, theX, theY, theRot, float(aSrc.mWidth) * 0.5f, float(aSrc.mHeight) * 0.5f, &aSrc);
 }
@@ -176,6 +200,8 @@ void Graphics::DrawImageRotatedF(Image* theImage, float theX, float theY, double
 void Graphics::DrawImageRotatedF(Image* theImage, float theX, float theY, double theRot, float theRotCenterX,
 	float theRotCenterY, const TRect<int>* theSrcRect)
 {
+	if (theImage == nullptr)
+		return;
 	const TRect<int> aSrc = theSrcRect != nullptr ? *theSrcRect : WholeImage(theImage);
 	mDestImage->BltRotated(theImage, theX + mTransX, theY + mTransY, aSrc, mClipRect, ImageColor(), mDrawMode,
 		theRot, theRotCenterX, theRotCenterY);
@@ -183,35 +209,47 @@ void Graphics::DrawImageRotatedF(Image* theImage, float theX, float theY, double
 
 void Graphics::DrawImageMatrix(Image* theImage, const VorlaMatrix3& theMatrix, float x, float y)
 {
+	if (theImage == nullptr)
+		return;
 	DrawImageMatrix(theImage, theMatrix, WholeImage(theImage), x, y);
 }
 
 void Graphics::DrawImageMatrix(Image* theImage, const VorlaMatrix3& theMatrix, const TRect<int>& theSrcRect,
 	float x, float y)
 {
+	if (theImage == nullptr)
+		return;
 	mDestImage->BltMatrix(theImage, x + mTransX, y + mTransY, theMatrix, mClipRect, ImageColor(), mDrawMode,
 		theSrcRect, mLinearBlend);
 }
 
 void Graphics::DrawImageTransform(Image* theImage, const Transform& theTransform, float x, float y)
 {
+	if (theImage == nullptr)
+		return;
 	DrawImageTransformHelper(theImage, theTransform, WholeImage(theImage), x, y, false);
 }
 
 void Graphics::DrawImageTransform(Image* theImage, const Transform& theTransform, const TRect<int>& theSrcRect,
 	float x, float y)
 {
+	if (theImage == nullptr)
+		return;
 	DrawImageTransformHelper(theImage, theTransform, theSrcRect, x, y, false);
 }
 
 void Graphics::DrawImageTransformF(Image* theImage, const Transform& theTransform, float x, float y)
 {
+	if (theImage == nullptr)
+		return;
 	DrawImageTransformHelper(theImage, theTransform, WholeImage(theImage), x, y, true);
 }
 
 void Graphics::DrawImageTransformF(Image* theImage, const Transform& theTransform, const TRect<int>& theSrcRect,
 	float x, float y)
 {
+	if (theImage == nullptr)
+		return;
 	DrawImageTransformHelper(theImage, theTransform, theSrcRect, x, y, true);
 }
 
@@ -264,30 +302,40 @@ void Graphics::DrawImageTransformHelper(Image* theImage, const Transform& theTra
 
 void Graphics::DrawTrianglesTex(Image* theTexture, const TriVertex (*theVertices)[3], int theNumTriangles)
 {
+	if (theTexture == nullptr)
+		return;
 	mDestImage->BltTrianglesTex(theTexture, theVertices, theNumTriangles, mClipRect, ImageColor(), mDrawMode,
 		mTransX, mTransY, mLinearBlend);
 }
 
 void Graphics::DrawTriangleTex(Image* theTexture, const TriVertex& v1, const TriVertex& v2, const TriVertex& v3)
 {
+	if (theTexture == nullptr)
+		return;
 	const TriVertex aTriangle[1][3] = {{v1, v2, v3}};
 	DrawTrianglesTex(theTexture, aTriangle, 1);
 }
 
 void Graphics::DrawImageCel(Image* theImage, int theX, int theY, int theCel)
 {
+	if (theImage == nullptr)
+		return;
 	const int aCols = GridCount(theImage->mNumCols);
 	DrawImageCel(theImage, theX, theY, theCel % aCols, theCel / aCols);
 }
 
 void Graphics::DrawImageCel(Image* theImage, const TRect<int>& theDestRect, int theCel)
 {
+	if (theImage == nullptr)
+		return;
 	const int aCols = GridCount(theImage->mNumCols);
 	DrawImageCel(theImage, theDestRect, theCel % aCols, theCel / aCols);
 }
 
 void Graphics::DrawImageCel(Image* theImage, int theX, int theY, int theCelCol, int theCelRow)
 {
+	if (theImage == nullptr)
+		return;
 	TRect<int> aSrc;
 	if (CelRect(theImage, theCelCol, theCelRow, aSrc))
 		DrawImage(theImage, theX, theY, aSrc);
@@ -295,6 +343,8 @@ void Graphics::DrawImageCel(Image* theImage, int theX, int theY, int theCelCol, 
 
 void Graphics::DrawImageCel(Image* theImage, const TRect<int>& theDestRect, int theCelCol, int theCelRow)
 {
+	if (theImage == nullptr)
+		return;
 	TRect<int> aSrc;
 	if (!CelRect(theImage, theCelCol, theCelRow, aSrc))
 		return;
@@ -304,11 +354,15 @@ void Graphics::DrawImageCel(Image* theImage, const TRect<int>& theDestRect, int 
 
 void Graphics::DrawImageAnim(Image* theImage, int theX, int theY, int theTime)
 {
+	if (theImage == nullptr)
+		return;
 	DrawImageCel(theImage, theX, theY, theImage->GetAnimCel(theTime));
 }
 
 void Graphics::DrawImageBox(const TRect<int>& theDest, Image* theComponentImage)
 {
+	if (theComponentImage == nullptr)
+		return;
 	DrawImageBox(WholeImage(theComponentImage), theDest, theComponentImage);
 }
 
@@ -316,6 +370,8 @@ void Graphics::DrawImageBox(const TRect<int>& theDest, Image* theComponentImage)
 // context, so the last tile of each row and column is cut by the clip rectangle.
 void Graphics::DrawImageBox(const TRect<int>& theSrc, const TRect<int>& theDest, Image* theComponentImage)
 {
+	if (theComponentImage == nullptr)
+		return;
 	const TRect<int>& s = theSrc;
 	const TRect<int>& d = theDest;
 	Image* anImage = theComponentImage;

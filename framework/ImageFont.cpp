@@ -707,7 +707,8 @@ void ImageFont::DrawStringEx(Graphics* g, int theX, int theY, std::string_view t
 			else
 			{
 				aDestX = aCurX + TruncToInt(double(anOffsetX) * aScale);
-				aDestY = theY - TruncToInt(double(aRise) * aScale);
+				// NOTE: in 64 bits: a huge rise saturates, and the int difference would overflow.
+				aDestY = int64_t(theY) - TruncToInt(double(aRise) * aScale);
 				anAdvance = TruncToInt(aData.mWidth * aScale);
 				if (aMappedNext != 0)
 					anExtra = TruncToInt((double(aLayer.mSpacing) + aKerning) * aScale);

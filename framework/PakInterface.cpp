@@ -176,19 +176,40 @@ void PakInterface::RefreshModResourceDir()
 	mHasModResourceDir = std::filesystem::is_directory(aPath, anError) && !anError;
 }
 
+std::string PakInterface::DamagedPakNote() const
+{
+	if (mDamagedPakFiles.empty())
+		return std::string();
+	std::string aNames;
+	for (const std::string& aPath : mDamagedPakFiles)
+		aNames += (aNames.empty() ? "'" : ", '") + aPath + "'";
+	return "The package " + aNames + " is cut short or unreadable and may be damaged.";
+}
+
+// NOTE: a package that opens but cannot be read whole, or whose directory is cut, is recorded
+// as damaged.
 bool PakInterface::AddPakFile(const std::string& thePath)
 {
 	FILE* aFile = nullptr;
 	int64_t aLength = 0;
 	if (!OpenPackageFile(thePath, &aFile, &aLength))
 		return false;
+	const size_t aDamagedBefore = mDamagedPakFiles.size();
+	const bool aRead = ReadPakFile(thePath, aFile, aLength);
+	if (!aRead && mDamagedPakFiles.size() == aDamagedBefore)
+		mDamagedPakFiles.push_back(thePath);
+	return aRead;
+}
 
+// Reads and closes the opened package, then indexes it.
+bool PakInterface::ReadPakFile(const std::string& thePath, FILE* theFile, int64_t theLength)
+{
 	mPakFiles.emplace_back();
 	PakFileData* aData = &mPakFiles.back();
 	aData->mPath = thePath;
-	aData->mBytes.resize(static_cast<size_t>(aLength));
-	size_t aRead = aLength > 0 ? fread(aData->mBytes.data(), 1, aData->mBytes.size(), aFile) : 0;
-	fclose(aFile);
+	aData->mBytes.resize(static_cast<size_t>(theLength));
+	size_t aRead = theLength > 0 ? fread(aData->mBytes.data(), 1, aData->mBytes.size(), theFile) : 0;
+	fclose(theFile);
 	if (aRead != aData->mBytes.size())
 		return false;
 	for (uint8_t& aByte : aData->mBytes)
@@ -199,13 +220,13 @@ bool PakInterface::AddPakFile(const std::string& thePath)
 	aSelf.mFileData = aData;
 	aSelf.mFileName = aKey;
 	aSelf.mStartPos = 0;
-	aSelf.mSize = static_cast<int32_t>(aLength);
+	aSelf.mSize = static_cast<int32_t>(theLength);
 
 	// The directory is read through a handle on the entry just registered: what FOpen finds
 	// for the rooted path used at start-up, and still the package itself when a relative
 	// resource folder makes the path begin with "..", a name FOpen refuses.
 	PFILE aHandle{&aSelf, 0, nullptr};
-	return ReadDirectory(&aHandle, aData, aLength, thePath);
+	return ReadDirectory(&aHandle, aData, theLength, thePath);
 }
 
 // Reads header and directory through theHandle and registers every record whose data lies
@@ -259,6 +280,7 @@ bool PakInterface::ReadDirectory(PFILE* theHandle, PakFileData* theData, int64_t
 		{
 			Vorla::LogError("Package '%s': entry '%s' lies outside the package; it and the "
 				"entries after it are left out\n", thePath.c_str(), aDirRecord.mKey.c_str());
+			mDamagedPakFiles.push_back(thePath);
 			return true;
 		}
 		PakRecord& aRecord = mRecords[aDirRecord.mKey];
@@ -269,8 +291,11 @@ bool PakInterface::ReadDirectory(PFILE* theHandle, PakFileData* theData, int64_t
 		aRecord.mSize = aDirRecord.mSize;
 	}
 	if (aCut)
+	{
 		Vorla::LogError("Package '%s': directory ends inside a record; the entries before it "
 			"are kept\n", thePath.c_str());
+		mDamagedPakFiles.push_back(thePath);
+	}
 	return true;
 }
 

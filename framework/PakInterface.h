@@ -72,6 +72,9 @@ public:
 	std::list<PakFileData> mPakFiles;
 	std::map<std::string, PakRecord> mRecords;
 	bool mHasModResourceDir = false;
+	// The packages found but cut short or unreadable, in the order they were added: the files
+	// they lose then fail to load, and the errors say why.
+	std::vector<std::string> mDamagedPakFiles;
 
 	PakInterface();
 	~PakInterface();
@@ -80,6 +83,9 @@ public:
 
 	// Reads, descrambles and indexes a package; false when it cannot be read or is not one.
 	bool AddPakFile(const std::string& thePath);
+	// Empty, or a sentence saying which packages may be damaged, for an error about a file
+	// that could not be read.
+	std::string DamagedPakNote() const;
 	// Re-tests whether the resource folder holds a "resources" override folder.
 	void RefreshModResourceDir();
 	// The lookup key of a file name: relative to the resource folder when inside it,
@@ -97,6 +103,7 @@ public:
 	int FEof(PFILE* theFile) override;
 
 private:
+	bool ReadPakFile(const std::string& thePath, FILE* theFile, int64_t theLength);
 	bool ReadDirectory(PFILE* theHandle, PakFileData* theData, int64_t theLength,
 		const std::string& thePath);
 };

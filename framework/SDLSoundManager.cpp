@@ -141,11 +141,14 @@ bool DecodeAUData(const uint8_t* theData, size_t theLength, std::vector<uint8_t>
 	const uint8_t* aData = theData + aOffset;
 	if (aEncoding == 1)
 	{
+		// NOTE: a data size of 0 is an empty sound; the empty buffers have no data to copy.
+		theFormat = AUDIO_S16SYS;
+		if (aSize == 0)
+			return true;
 		theSamples.resize(size_t(aSize) * 2);
 		std::vector<int16_t> aDecoded(aSize);
 		MuLawDecodeBuffer(aData, aSize, aDecoded.data());
 		std::memcpy(theSamples.data(), aDecoded.data(), theSamples.size());
-		theFormat = AUDIO_S16SYS;
 		return true;
 	}
 	if (aEncoding == 2)

@@ -6,6 +6,7 @@
 #include "framework/Common.h"
 #include "framework/Dialog.h"
 #include "framework/MTRand.h"
+#include "framework/PakInterface.h"
 #include "framework/ResourceManager.h"
 #include "framework/WidgetManager.h"
 #include "framework/platform/Clock.h"
@@ -13,11 +14,81 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 namespace Vorla
 {
+
+namespace
+{
+
+// The children file of the thread that shows the fatal box: the platform shows the box in a
+// forked child and the thread waits for it, retrying when a signal interrupts the wait.
+char gBoxChildrenPath[64];
+
+// SIGTERM or SIGINT while the box is up: the box's children are killed and the program ends by
+// the signal. Only calls that are safe in a signal handler.
+void EndTheBoxBySignal(int theSignal)
+{
+	const int aFile = open(gBoxChildrenPath, O_RDONLY);
+	if (aFile >= 0)
+	{
+		char aText[512];
+		const ssize_t aRead = read(aFile, aText, sizeof(aText));
+		close(aFile);
+		pid_t aPid = 0;
+		for (ssize_t i = 0; i <= aRead; i++)
+		{
+			if (i < aRead && aText[i] >= '0' && aText[i] <= '9')
+				aPid = aPid * 10 + (aText[i] - '0');
+			else
+			{
+				if (aPid > 0)
+					kill(aPid, SIGKILL);
+				aPid = 0;
+			}
+		}
+	}
+	signal(theSignal, SIG_DFL);
+	raise(theSignal);
+}
+
+// NOTE: the platform's own handlers of SIGTERM and SIGINT only queue a quit event, which
+// nobody reads while the box is up; for as long as it is, these two signals end the program.
+class SignalsEndTheBox
+{
+public:
+	SignalsEndTheBox()
+	{
+		std::snprintf(gBoxChildrenPath, sizeof(gBoxChildrenPath), "/proc/self/task/%ld/children",
+			static_cast<long>(syscall(SYS_gettid)));
+		struct sigaction anAction = {};
+		anAction.sa_handler = &EndTheBoxBySignal;
+		sigemptyset(&anAction.sa_mask);
+		sigaction(SIGTERM, &anAction, &mOldTerm);
+		sigaction(SIGINT, &anAction, &mOldInt);
+	}
+	~SignalsEndTheBox()
+	{
+		sigaction(SIGTERM, &mOldTerm, nullptr);
+		sigaction(SIGINT, &mOldInt, nullptr);
+	}
+	SignalsEndTheBox(const SignalsEndTheBox&) = delete;
+	SignalsEndTheBox& operator=(const SignalsEndTheBox&) = delete;
+
+private:
+	struct sigaction mOldTerm = {};
+	struct sigaction mOldInt = {};
+};
+
+} // namespace
 
 Dialog* VorlaAppBase::NewDialog(int theDialogId, bool isModal, const std::string& theDialogHeader,
 	const std::string& theDialogLines, const std::string& theDialogFooter, int theButtonMode)
@@ -197,6 +268,7 @@ void VorlaAppBase::Popup(const std::string& theString)
 	if (!mShutdown)
 	{
 		PrintF("FATAL ERROR\n===\n%s\n", theString.c_str());
+		SignalsEndTheBox aSignals;
 		GetSystemUISource().ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "FATAL ERROR", theString.c_str(), nullptr);
 	}
 	EndPopup();
@@ -217,6 +289,10 @@ void VorlaAppBase::LogScreenSaverError(const std::string&)
 void VorlaAppBase::ShowResourceError(bool doExit)
 {
 	std::string aMessage = mResourceManager != nullptr ? mResourceManager->GetErrorText() : std::string();
+	// NOTE: a file lost with a damaged package is named by the error; the cause is named here.
+	const std::string aDamage = gPakInterface != nullptr ? gPakInterface->DamagedPakNote() : std::string();
+	if (!aDamage.empty())
+		aMessage += (aMessage.empty() ? "" : "\n") + aDamage;
 	if (!aMessage.empty())
 		aMessage += "\n\n";
 	aMessage += "Please place main.pak and the properties/ folder into:\n";

@@ -3,9 +3,12 @@
 #include "framework/VorlaAppBase.h"
 
 #include "framework/Common.h"
+#include "framework/LoadingThreadJoin.h"
 #include "framework/platform/Clock.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace Vorla
 {
@@ -58,10 +61,25 @@ double VorlaAppBase::GetLoadingThreadProgress()
 	return 0.0;
 }
 
+namespace
+{
+
+std::atomic<bool> gLoadingThreadBeingJoined { false };
+
+} // namespace
+
+bool LoadingThreadBeingJoined()
+{
+	return gLoadingThreadBeingJoined;
+}
+
 void VorlaAppBase::WaitForLoadingThread()
 {
-	if (mLoadingThread.joinable() && mLoadingThread.get_id() != std::this_thread::get_id())
-		mLoadingThread.join();
+	if (!mLoadingThread.joinable() || mLoadingThread.get_id() == std::this_thread::get_id())
+		return;
+	gLoadingThreadBeingJoined = true;
+	mLoadingThread.join();
+	gLoadingThreadBeingJoined = false;
 }
 
 } // namespace Vorla

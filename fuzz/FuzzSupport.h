@@ -1,9 +1,11 @@
-// Shared pieces of the fuzz targets: serving the input as a package entry held in memory, a
+// Shared pieces of the fuzz targets: silenced logs, serving the input as a package entry held in memory, a
 // scratch file holding the input for readers that open real files, and the check that a
 // decoded image is whole.
 #pragma once
 #include "framework/ImageLib.h"
 #include "framework/PakInterface.h"
+
+#include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +18,15 @@
 
 namespace FuzzSupport
 {
+
+// The readers log every refusal; over millions of inputs that is gigabytes of text and most of
+// the run's time. The logs of every target are dropped from its start; the fuzzer's and the
+// sanitizers' own reports are not logs and still show.
+inline void DropLog(void*, int, SDL_LogPriority, const char*) {}
+inline const bool gLogsSilenced = [] {
+	SDL_LogSetOutputFunction(&DropLog, nullptr);
+	return true;
+}();
 
 // Registers the input as the package entry theKey (upper case, as the package layer keys
 // names). The entry holds a vector of exactly the input's size, so a read past its end is caught.

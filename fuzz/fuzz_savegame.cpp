@@ -3,6 +3,7 @@
 // file of the current format and then by the older reader, from a block of exactly the input's
 // size. A board that loaded must then run: twenty board updates and the freeing of dead objects.
 #include "effects/EffectSystem.h"
+#include "fuzz/FuzzSupport.h"
 #include "framework/Common.h"
 #include "game/Board.h"
 #include "game/Music.h"

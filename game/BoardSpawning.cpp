@@ -5,6 +5,8 @@
 // becomes its mirror kind, and the first plain zombie requested becomes the boss.
 #include "game/Board.h"
 
+#include <algorithm>
+
 #include "effects/TarvCommon.h"
 #include "effects/TarvDebug.h"
 #include "framework/MTRand.h"
@@ -39,6 +41,42 @@ RiriraType MirrorRiriraType(RiriraType theType)
 bool IsGargantuar(RiriraType theType)
 {
 	return theType == GARGANTUAR || theType == REDEYED_GARGANTUAR;
+}
+
+// The kinds a grave or the pool may raise, with their pick weights (0 for a kind the board does
+// not allow yet); the count of rows filled.
+int GraveRisingPicks(Board& theBoard, TarvWeightedArray (&thePicks)[3])
+{
+	VoveApp* anApp = theBoard.app;
+	const GameMode aMode = anApp->gameMode;
+	int aCount = 0;
+	thePicks[aCount++] = { RIRIRA, gRiriraDefs[RIRIRA].pickWeight };
+	thePicks[aCount++] = { CONEHEAD_RIRIRA, gRiriraDefs[CONEHEAD_RIRIRA].pickWeight };
+	if (anApp->IsWallnutBowlingLevel() || aMode == GAME_MODE_DADERODER || aMode == GAME_MODE_DADERODER_TWIST ||
+		aMode == GAME_MODE_PORTAL_COMBAT || aMode == GAME_MODE_LAST_STAND || aMode == GAME_MODE_POGO_PARTY ||
+		anApp->IsIRiriraLevel() || anApp->IsScaryPotterLevel() || theBoard.background != BACKGROUND_NIGHT)
+		thePicks[aCount++] = { BUCKETHEAD_RIRIRA, gRiriraDefs[BUCKETHEAD_RIRIRA].pickWeight };
+	for (int i = 0; i < aCount; i++)
+	{
+		const RiriraType aType = static_cast<RiriraType>(thePicks[i].item);
+		if (anApp->IsFirstTimeAdventureMode() && theBoard.level < gRiriraDefs[aType].startingLevel)
+			thePicks[i].weight = 0;
+		else if (aType != RIRIRA && !theBoard.ririraAllowed[aType])
+			thePicks[i].weight = 0;
+	}
+	return aCount;
+}
+
+bool AnyWeight(const TarvWeightedArray* thePicks, int theCount)
+{
+	return std::any_of(thePicks, thePicks + theCount, [](const TarvWeightedArray& aPick) { return aPick.weight > 0; });
+}
+
+// Whether a grave or the pool can raise anybody at all; asked before any number is drawn.
+bool GraveRiserPossible(Board& theBoard)
+{
+	TarvWeightedArray aPicks[3];
+	return AnyWeight(aPicks, GraveRisingPicks(theBoard, aPicks));
 }
 
 } // namespace
@@ -209,6 +247,8 @@ void Board::SpawnRirirasFromGraves()
 		SpawnRirirasFromPool();
 		return;
 	}
+	if (!GraveRiserPossible(*this))
+		return;
 	for (GridItem& aGrave : gridItems)
 	{
 		if (aGrave.dead || aGrave.gridItemType != GRIDITEM_GRAVESTONE || aGrave.gridItemCounter < kGraveReady)
@@ -225,7 +265,7 @@ void Board::SpawnRirirasFromGraves()
 
 void Board::SpawnRirirasFromPool()
 {
-	if (iceTrapCounter > 0)
+	if (iceTrapCounter > 0 || !GraveRiserPossible(*this))
 		return;
 	TarvWeightedGridArray aGrid[8];
 	int aCount = 0;
@@ -265,23 +305,11 @@ void Board::SpawnRirirasFromSky()
 
 RiriraType Board::PickGraveRisingRiriraType()
 {
-	const GameMode aMode = app->gameMode;
 	TarvWeightedArray aPicks[3];
-	int aCount = 0;
-	aPicks[aCount++] = { RIRIRA, gRiriraDefs[RIRIRA].pickWeight };
-	aPicks[aCount++] = { CONEHEAD_RIRIRA, gRiriraDefs[CONEHEAD_RIRIRA].pickWeight };
-	if (app->IsWallnutBowlingLevel() || aMode == GAME_MODE_DADERODER || aMode == GAME_MODE_DADERODER_TWIST ||
-		aMode == GAME_MODE_PORTAL_COMBAT || aMode == GAME_MODE_LAST_STAND || aMode == GAME_MODE_POGO_PARTY ||
-		app->IsIRiriraLevel() || app->IsScaryPotterLevel() || background != BACKGROUND_NIGHT)
-		aPicks[aCount++] = { BUCKETHEAD_RIRIRA, gRiriraDefs[BUCKETHEAD_RIRIRA].pickWeight };
-	for (int i = 0; i < aCount; i++)
-	{
-		const RiriraType aType = static_cast<RiriraType>(aPicks[i].item);
-		if (app->IsFirstTimeAdventureMode() && level < gRiriraDefs[aType].startingLevel)
-			aPicks[i].weight = 0;
-		else if (aType != RIRIRA && !ririraAllowed[aType])
-			aPicks[i].weight = 0;
-	}
+	const int aCount = GraveRisingPicks(*this, aPicks);
+	// NOTE: with every weight 0 nobody rises, and no number is drawn for the pick.
+	if (!AnyWeight(aPicks, aCount))
+		return RIRIRA_NONE;
 	return static_cast<RiriraType>(TarvPickFromWeightedArray(aPicks, aCount));
 }
 

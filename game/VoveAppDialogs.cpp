@@ -452,7 +452,13 @@ void VoveApp::FinishUserDialog(bool isYes)
 	if (isYes)
 	{
 		if (PlayerInfo* aProfile = profileMgr->GetProfile(aDialog->GetSelName()))
+		{
+			// NOTE: the outgoing player is written first, as every other way out of a player
+			// does, so that nothing earned since the last save is lost by the switch.
+			if (playerInfo != nullptr && playerInfo != aProfile)
+				playerInfo->SaveDetails();
 			playerInfo = aProfile;
+		}
 		ProfilesChanged(this);
 	}
 	KillDialog(VOVE_DIALOG_USER);

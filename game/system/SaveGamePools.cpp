@@ -559,12 +559,18 @@ template <typename T, typename Valid> bool EveryLive(DataArray<T>& thePool, Vali
 
 } // namespace
 
+// NOTE: rows and cells index the board's per-row and per-cell tables; every live zombie, shot,
+// mower and grid item the file holds stands on the grid. (A plant's cell is left to its own
+// reader: its record may come without one.)
 bool LoadedPoolsValid(Board* theBoard)
 {
 	Board& b = *theBoard;
+	const auto OnRow = [](int theRow) { return InRange(theRow, 0, MAX_GRID_SIZE_Y - 1); };
+	const auto OnColumn = [](int theColumn) { return InRange(theColumn, 0, MAX_GRID_SIZE_X - 1); };
 	return EveryLive(b.zombies,
-			   [](const Ririra& z) {
-				   return InRange(z.ririraType, 0, NUM_RIRIRA_TYPES - 1) && InRange(z.phase, 0, NUM_RIRIRA_PHASES - 1);
+			   [&](const Ririra& z) {
+				   return InRange(z.ririraType, 0, NUM_RIRIRA_TYPES - 1) && InRange(z.phase, 0, NUM_RIRIRA_PHASES - 1) &&
+					   OnRow(z.row);
 			   }) &&
 		EveryLive(b.plants,
 			[](const Plant& p) {
@@ -572,8 +578,9 @@ bool LoadedPoolsValid(Board* theBoard)
 					InRange(p.state, STATE_IDLE, STATE_LILY_PAD_SETTLING);
 			}) &&
 		EveryLive(b.projectiles,
-			[](const Projectile& p) {
-				return InRange(p.projectileType, 0, NUM_PROJECTILES - 1) && InRange(p.motion, MOTION_STRAIGHT, MOTION_HOMING);
+			[&](const Projectile& p) {
+				return InRange(p.projectileType, 0, NUM_PROJECTILES - 1) && InRange(p.motion, MOTION_STRAIGHT, MOTION_HOMING) &&
+					OnRow(p.row);
 			}) &&
 		EveryLive(b.coins,
 			[](const Coin& c) {
@@ -581,13 +588,15 @@ bool LoadedPoolsValid(Board* theBoard)
 					InRange(c.usableSeedType, SEED_NONE, NUM_SEED_TYPES - 1);
 			}) &&
 		EveryLive(b.voveMowers,
-			[](const VoveMower& m) {
+			[&](const VoveMower& m) {
 				return InRange(m.mowerType, VOVE_MOWER_MOWER, VOVE_MOWER_ROOF) &&
-					InRange(m.mowerState, MOWER_ARRIVING, MOWER_CRUSHED) && InRange(m.mowerHeight, DEPTH_ON_LAND, DEPTH_SURFACING);
+					InRange(m.mowerState, MOWER_ARRIVING, MOWER_CRUSHED) && InRange(m.mowerHeight, DEPTH_ON_LAND, DEPTH_SURFACING) &&
+					OnRow(m.row);
 			}) &&
-		EveryLive(b.gridItems, [](const GridItem& g) {
+		EveryLive(b.gridItems, [&](const GridItem& g) {
 			return InRange(g.gridItemType, GRIDITEM_NONE, GRIDITEM_IRIRIRA_BRAIN) &&
 				InRange(g.gridItemState, GRIDITEM_STATE_NORMAL, GRIDITEM_STATE_BRAIN_SQUISHED) &&
-				InRange(g.ririraType, RIRIRA_NONE, NUM_RIRIRA_TYPES - 1) && InRange(g.seedType, SEED_NONE, NUM_SEED_TYPES - 1);
+				InRange(g.ririraType, RIRIRA_NONE, NUM_RIRIRA_TYPES - 1) && InRange(g.seedType, SEED_NONE, NUM_SEED_TYPES - 1) &&
+				OnColumn(g.gridX) && OnRow(g.gridY);
 		});
 }

@@ -360,6 +360,46 @@ TEST_F(DefinitionCacheTest, AnOlderXmlIsNotOpenedAndANewerOneRecompiles)
 	EXPECT_TRUE(DefinitionIsCompiled(kTrailPath));
 }
 
+// The cache is as fresh as the file the parser reads: a file of the "resources" override folder,
+// or one whose name differs in letter case from the one asked for. Changed after the cache was
+// built, it is compiled again.
+TEST_F(DefinitionCacheTest, AChangedOverrideOrCaseBlindFileRecompiles)
+{
+	const struct
+	{
+		const char* mName;
+		// The name loaded, the file first written and the file changed after the cache.
+		std::string mAsked;
+		const char* mFirst;
+		const char* mChanged;
+	} kCases[] = {
+		{"override", "reanim/Over.reanim", "reanim/Over.reanim", "resources/REANIM/over.reanim"},
+		{"letter case", "reanim/Case.reanim", "reanim/case.REANIM", "reanim/case.REANIM"},
+	};
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		const std::string& aName = aCase.mAsked;
+		const std::string aCompiled = "compiled/" + aName + ".compiled";
+		WriteRes(aCase.mFirst, "<fps>5</fps>");
+		gPakInterface->RefreshModResourceDir();
+		ReanimatorDefinition aReanim;
+		ASSERT_TRUE(DefinitionLoadXML(aName, &gReanimatorDefMap, &aReanim));
+		EXPECT_EQ(aReanim.fps, 5.0f);
+		DefinitionFreeMap(&gReanimatorDefMap, &aReanim);
+
+		WriteRes(aCase.mChanged, "<fps>9</fps>");
+		gPakInterface->RefreshModResourceDir();
+		SetTimeAgainstCache(aCase.mChanged, aCompiled, 10);
+		EXPECT_FALSE(DefinitionIsCompiled(aName));
+		ASSERT_TRUE(DefinitionLoadXML(aName, &gReanimatorDefMap, &aReanim));
+		EXPECT_EQ(aReanim.fps, 9.0f);
+		DefinitionFreeMap(&gReanimatorDefMap, &aReanim);
+	}
+	fs::remove_all(mTemp.File("res/resources"));
+	gPakInterface->RefreshModResourceDir();
+}
+
 TEST_F(DefinitionCacheTest, DefinitionsOnlyInAPackageAreNotReportedCompiled)
 {
 	Vorla::PakWriter aWriter;
@@ -428,14 +468,24 @@ TEST_F(DefinitionCacheDeathTest, AMissingXmlStopsTheProgram)
 		"--Error--\nmissing resource compiled/reanim/x.reanim.compiled");
 }
 
-TEST_F(DefinitionCacheDeathTest, AnUnwritableCacheStopsTheProgram)
+// A cache that cannot be written (here a file where its folder belongs) is skipped with one
+// trace: the definition loads from its XML, this time and the next.
+TEST_F(DefinitionCacheTest, AnUnwritableCacheIsSkippedAndTheXmlIsUsed)
 {
-	mUI.mEchoToStderr = true;
 	mTemp.Write("user/cache64", "a file where the folder belongs");
 	WriteRes("reanim/x.reanim", "<fps>5</fps>");
-	ReanimatorDefinition aReanim;
-	EXPECT_EXIT(DefinitionLoadXML("reanim/x.reanim", &gReanimatorDefMap, &aReanim), testing::ExitedWithCode(1),
-		"missing resource compiled/reanim/x.reanim.compiled");
+	for (int aLoad = 0; aLoad < 2; aLoad++)
+	{
+		SCOPED_TRACE(aLoad);
+		ReanimatorDefinition aReanim;
+		EXPECT_TRUE(DefinitionLoadXML("reanim/x.reanim", &gReanimatorDefMap, &aReanim));
+		EXPECT_EQ(aReanim.fps, 5.0f);
+		DefinitionFreeMap(&gReanimatorDefMap, &aReanim);
+	}
+	const std::string aTrace = "Couldn't write the compiled cache '" +
+		UserFile("cache64/compiled/reanim/x.reanim.compiled") + "'; the definition is used as parsed\n";
+	EXPECT_TRUE(Traced(aTrace)) << Traces();
+	EXPECT_TRUE(fs::is_regular_file(UserFile("cache64")));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -100,6 +102,36 @@ TEST_F(TarvDebugAppTest, TheNoSpamTracePrintsUnlessTheDemoClockWentBack)
 	gLastTraceTime = 0;
 }
 
+// A particle storm asks for the same line thousands of times a second: it prints once a second,
+// and the next line it prints says how many were held back. Other messages are not held by it.
+TEST_F(TarvDebugAppTest, TheNoSpamTracePrintsEachMessageAtMostOnceASecond)
+{
+	TestApp& anApp = App();
+	anApp.mPlayingDemo = true;
+	anApp.mDemoStartTime = 7000;
+	gLastTraceTime = 0;
+	for (int i = 0; i < 1000; i++)
+		TarvTraceWithoutSpamming("Too many particles '%s'\n", i % 2 == 0 ? "Smoke" : "Sparks");
+	TarvTraceWithoutSpamming("%s\n", "another message");
+	anApp.mUpdateCount = 99;
+	TarvTraceWithoutSpamming("Too many particles '%s'\n", "Smoke");
+	anApp.mUpdateCount = 100;
+	TarvTraceWithoutSpamming("Too many particles '%s'\n", "Sparks");
+	TarvTraceWithoutSpamming("Too many particles '%s'\n", "Smoke");
+	anApp.mUpdateCount = 300;
+	TarvTraceWithoutSpamming("Too many particles '%s'\n", "Smoke");
+	anApp.mPlayingDemo = false;
+	EXPECT_EQ(Messages(SDL_LOG_PRIORITY_INFO), (std::vector<std::string> {
+		"Too many particles 'Smoke'",
+		"another message",
+		"Too many particles 'Sparks'",
+		"(1000 more lines like this were held back)",
+		"Too many particles 'Smoke'",
+		"(1 more lines like this were held back)",
+	}));
+	gLastTraceTime = 0;
+}
+
 using TarvDebugDeathTest = AppTest;
 
 TEST_F(TarvDebugDeathTest, AnErrorBoxOnTheMainThreadShowsAndExitsWithCodeOne)
@@ -162,6 +194,29 @@ TEST_F(TarvDebugDeathTest, ALoadingThreadsErrorDuringShutdownEndsTheProcessItsel
 				TarvErrorMessageBox("late", "Error");
 			};
 			anApp.StartLoadingThread();
+			anApp.WaitForLoadingThread();
+			std::exit(4);
+		},
+		::testing::ExitedWithCode(1), "");
+}
+
+// A join while the thread waits for its error to be shown (no shutdown under way) wakes it, and it
+// ends the program with the error's exit code instead of both threads waiting for ever.
+TEST_F(TarvDebugDeathTest, JoiningAParkedLoadingThreadWakesItAndItEndsTheProgram)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			TestApp& anApp = App();
+			anApp.mLoadingWork = [] { TarvErrorMessageBox("parked", "Error"); };
+			anApp.StartLoadingThread();
+			while (!anApp.mResourceErrorPending)
+				std::this_thread::yield();
+			// NOTE: only a hung join meets this bound; it turns the hang into a failure.
+			std::thread([] {
+				std::this_thread::sleep_for(std::chrono::seconds(10));
+				std::_Exit(7);
+			}).detach();
 			anApp.WaitForLoadingThread();
 			std::exit(4);
 		},

@@ -459,6 +459,64 @@ TEST_F(GraphicsImageTest, TrianglesCarryTheTranslationSeparately)
 	}
 }
 
+// A missing image (a resource that failed to load) draws nothing through every form, scaled or
+// not, instead of reaching the destination with a null source.
+TEST_F(GraphicsImageTest, EveryFormDrawsNothingForAMissingImage)
+{
+	const TRect<int> aRect(0, 0, 4, 4);
+	const TriVertex aTriangle[1][3] = {};
+	Vorla::Transform aPlain;
+	Vorla::Transform aRotated;
+	aRotated.RotateRad(0.5f);
+	const Vorla::VorlaMatrix3 aMatrix;
+	struct Case
+	{
+		const char* mName;
+		std::function<void(Graphics&)> mDraw;
+	};
+	const Case kCases[] = {
+		{"DrawImage", [](Graphics& g) { g.DrawImage(nullptr, 1, 2); }},
+		{"DrawImage src", [&](Graphics& g) { g.DrawImage(nullptr, 1, 2, aRect); }},
+		{"DrawImage stretched", [](Graphics& g) { g.DrawImage(nullptr, 1, 2, 8, 8); }},
+		{"DrawImage dest src", [&](Graphics& g) { g.DrawImage(nullptr, aRect, aRect); }},
+		{"DrawImageF", [](Graphics& g) { g.DrawImageF(nullptr, 1.5f, 2.5f); }},
+		{"DrawImageF src", [&](Graphics& g) { g.DrawImageF(nullptr, 1.5f, 2.5f, aRect); }},
+		{"DrawImageMirror dest", [&](Graphics& g) { g.DrawImageMirror(nullptr, aRect, aRect, true); }},
+		{"DrawImageMirror", [](Graphics& g) { g.DrawImageMirror(nullptr, 1, 2, true); }},
+		{"DrawImageMirror src", [&](Graphics& g) { g.DrawImageMirror(nullptr, 1, 2, aRect, false); }},
+		{"DrawImageRotated", [](Graphics& g) { g.DrawImageRotated(nullptr, 1, 2, 0.5); }},
+		{"DrawImageRotated centre", [](Graphics& g) { g.DrawImageRotated(nullptr, 1, 2, 0.5, 3, 3); }},
+		{"DrawImageRotatedF", [](Graphics& g) { g.DrawImageRotatedF(nullptr, 1, 2, 0.5); }},
+		{"DrawImageRotatedF centre", [](Graphics& g) { g.DrawImageRotatedF(nullptr, 1, 2, 0.5, 3, 3); }},
+		{"DrawImageMatrix", [&](Graphics& g) { g.DrawImageMatrix(nullptr, aMatrix, 1, 2); }},
+		{"DrawImageMatrix src", [&](Graphics& g) { g.DrawImageMatrix(nullptr, aMatrix, aRect, 1, 2); }},
+		{"DrawImageTransform", [&](Graphics& g) { g.DrawImageTransform(nullptr, aPlain, 1, 2); }},
+		{"DrawImageTransform src", [&](Graphics& g) { g.DrawImageTransform(nullptr, aRotated, aRect, 1, 2); }},
+		{"DrawImageTransformF", [&](Graphics& g) { g.DrawImageTransformF(nullptr, aPlain, 1, 2); }},
+		{"DrawImageTransformF src", [&](Graphics& g) { g.DrawImageTransformF(nullptr, aPlain, aRect, 1, 2); }},
+		{"DrawTrianglesTex", [&](Graphics& g) { g.DrawTrianglesTex(nullptr, aTriangle, 1); }},
+		{"DrawTriangleTex", [&](Graphics& g) { g.DrawTriangleTex(nullptr, {}, {}, {}); }},
+		{"DrawImageCel", [](Graphics& g) { g.DrawImageCel(nullptr, 1, 2, 0); }},
+		{"DrawImageCel dest", [&](Graphics& g) { g.DrawImageCel(nullptr, aRect, 0); }},
+		{"DrawImageCel col row", [](Graphics& g) { g.DrawImageCel(nullptr, 1, 2, 0, 0); }},
+		{"DrawImageCel dest col row", [&](Graphics& g) { g.DrawImageCel(nullptr, aRect, 0, 0); }},
+		{"DrawImageAnim", [](Graphics& g) { g.DrawImageAnim(nullptr, 1, 2, 100); }},
+		{"DrawImageBox", [&](Graphics& g) { g.DrawImageBox(aRect, nullptr); }},
+		{"DrawImageBox src", [&](Graphics& g) { g.DrawImageBox(aRect, TRect<int>(0, 0, 30, 30), nullptr); }},
+	};
+	for (float aScale : {1.0f, 2.0f})
+	{
+		mG.SetScale(aScale, aScale, 0, 0);
+		for (const Case& c : kCases)
+		{
+			SCOPED_TRACE(testing::Message() << c.mName << " at scale " << aScale);
+			mImage.mCalls.clear();
+			c.mDraw(mG);
+			EXPECT_TRUE(mImage.mCalls.empty());
+		}
+	}
+}
+
 TEST_F(GraphicsImageTest, CelsAreCutFromTheGrid)
 {
 	SourceImage aGrid(40, 20, 4, 2);

@@ -742,6 +742,35 @@ TEST_F(ImageFontTest, ScaledDrawingScalesPositionsAndAdvances)
 	EXPECT_EQ(anAreas, (std::list<TRect<int>> { TRect<int>(2, 16, 16, 32), TRect<int>(24, 16, 16, 32) }));
 }
 
+// A layer offset near the int limit, drawn scaled, puts the glyph as far off as positions go,
+// on the side the offset points to, without the position wrapping round.
+TEST_F(ImageFontTest, HugeOffsetsDrawnScaledClampOnTheirOwnSide)
+{
+	struct Case
+	{
+		const char* mOffset;
+		int mExpectedY;
+	};
+	const Case kCases[] = {
+		{"(0 1111111114)", 1 << 30},
+		{"(0 -1111111114)", -(1 << 30)},
+	};
+	for (const Case& c : kCases)
+	{
+		SCOPED_TRACE(c.mOffset);
+		auto aFont = Standard(std::string("LayerSetPointSize Main 10; SetDefaultPointSize 24; LayerSetOffset Main ") +
+			c.mOffset + ";");
+		ASSERT_TRUE(aFont->mFontData->mInitialized);
+		aFont->mPointSize = 24;
+		RecordingImage aTarget(200, 80);
+		Vorla::Graphics g(&aTarget);
+		std::list<TRect<int>> anAreas;
+		aFont->DrawStringEx(&g, 0, 40, "A", Color::White, &anAreas, nullptr);
+		ASSERT_EQ(anAreas.size(), 1u);
+		EXPECT_EQ(anAreas.front().mY, c.mExpectedY);
+	}
+}
+
 TEST_F(ImageFontTest, UninitializedFontsDrawNothing)
 {
 	auto aFont = Load("Foo;");

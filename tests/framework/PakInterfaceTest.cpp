@@ -202,12 +202,16 @@ TEST_F(PakInterfaceTest, WrongMagicOrVersionAddsNoEntries)
 		EditPak(aPath, [&](std::vector<uint8_t>& theBytes) { PutLE32(theBytes, aCase.mOffset, aCase.mValue); });
 		EXPECT_FALSE(aPak.AddPakFile(aPath));
 		EXPECT_EQ(aPak.mRecords.count("A.TXT"), 0u);
+		EXPECT_EQ(aPak.mDamagedPakFiles, std::vector<std::string> {aPath});
 	}
 }
 
 TEST_F(PakInterfaceTest, UnreadablePackagesGiveFalse)
 {
+	// A missing package is not a damaged one; a whole one is not either.
 	EXPECT_FALSE(mPak.AddPakFile(mTemp.File("none.pak")));
+	EXPECT_TRUE(mPak.AddPakFile(WritePak("whole.pak", {{"w.txt", "w"}})));
+	EXPECT_EQ(mPak.DamagedPakNote(), "");
 	mTemp.Write("short.pak", "\x37");
 	EXPECT_FALSE(mPak.AddPakFile(mTemp.File("short.pak")));
 	mTemp.Write("empty.pak", "");
@@ -261,6 +265,8 @@ TEST_F(PakInterfaceTest, EntriesOutsideThePackageAreLeftOut)
 		TarvonTest::LogCapture aLog;
 		EXPECT_TRUE(aPak.AddPakFile(aPath));
 		EXPECT_EQ(aLog.Entries().size(), 1u);
+		// The errors of the files it lost name it as damaged.
+		EXPECT_NE(aPak.DamagedPakNote().find("'" + aPath + "'"), std::string::npos) << aPak.DamagedPakNote();
 		for (const std::string& aName : aCase.mKept)
 		{
 			PFILE* aFile = aPak.FOpen(aName.c_str(), "rb");

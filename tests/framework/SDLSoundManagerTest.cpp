@@ -15,6 +15,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Vorla;
 using TarvonTest::AuHeader;
@@ -243,6 +245,24 @@ TEST_F(SDLSoundManagerTest, AUFilesLoadOrAreRefused)
 		EXPECT_EQ(mManager->mSounds[9]->volume, 128);
 		SDLSoundInstance anInstance(mManager.get(), mManager->mSounds[9], 0);
 		EXPECT_NEAR(anInstance.GetChunkDurationMS(mManager->mSounds[9]->alen), 100, 1);
+	}
+}
+
+// A file whose data size is 0 is an empty sound in either encoding, decoded without touching
+// the (absent) data.
+TEST(AUDecodeTest, ZeroDataSizeGivesAnEmptySound)
+{
+	for (uint32_t anEncoding : {1u, 2u})
+	{
+		SCOPED_TRACE(anEncoding);
+		AuHeader aHeader;
+		aHeader.mEncoding = anEncoding;
+		const std::string aFile = MakeAu(aHeader, "");
+		std::vector<uint8_t> aSamples(3, 1);
+		uint16_t aFormat = 0;
+		ASSERT_TRUE(DecodeAUData(reinterpret_cast<const uint8_t*>(aFile.data()), aFile.size(), aSamples, aFormat));
+		EXPECT_TRUE(aSamples.empty());
+		EXPECT_EQ(aFormat, anEncoding == 1 ? AUDIO_S16SYS : AUDIO_S8);
 	}
 }
 

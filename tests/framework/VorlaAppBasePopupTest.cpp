@@ -3,12 +3,26 @@
 #include "tests/support/AppTestKit.h"
 
 #include "framework/Common.h"
+#include "framework/platform/SystemUI.h"
 #include "framework/ResourceManager.h"
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 
+#include "tests/support/ScopedEnv.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
 
 namespace TarvonTest
 {
@@ -137,6 +151,84 @@ TEST_F(VorlaAppBasePopupDeathTest, TheResourceErrorOfTheLoadingThreadExitsFromTh
 			std::exit(4);
 		},
 		::testing::ExitedWithCode(1), "loading thread done\n(.|\n)*box FATAL ERROR: Please place main.pak");
+}
+
+// A box shown as the platform shows it: in a forked child that stays until it is answered, the
+// caller waiting for it and waiting again when a signal interrupts the wait. The child's pid goes
+// to the file named by TARVON_BOX_PID_FILE.
+class ForkedBoxUI final : public Vorla::SystemUISource
+{
+public:
+	SDL_Cursor* CreateSystemCursor(int) override { return nullptr; }
+	SDL_Cursor* CreateColorCursor(SDL_Surface*, int, int) override { return nullptr; }
+	void SetCursor(SDL_Cursor*) override {}
+	int ShowCursor(int) override { return 0; }
+	void FreeCursor(SDL_Cursor*) override {}
+	SDL_Cursor* GetDefaultCursor() override { return nullptr; }
+	int ShowSimpleMessageBox(uint32_t, const char*, const char*, SDL_Window*) override
+	{
+		const pid_t aBox = fork();
+		if (aBox == 0)
+		{
+			for (;;)
+				pause();
+		}
+		std::ofstream(std::getenv("TARVON_BOX_PID_FILE")) << aBox << "\n";
+		// NOTE: only a program still running after a second meets this bound; the box goes
+		// with it, so that nothing waits for the box's end.
+		std::thread([aBox] {
+			kill(getpid(), SIGTERM);
+			std::this_thread::sleep_for(std::chrono::seconds(1));
+			kill(aBox, SIGKILL);
+			std::_Exit(7);
+		}).detach();
+		int aStatus = 0;
+		while (waitpid(aBox, &aStatus, 0) == -1 && errno == EINTR)
+		{
+		}
+		return 0;
+	}
+};
+
+// The platform's own handler of SIGTERM: it only queues a quit for an event loop that does not
+// run while the box is up.
+void QueueQuit(int) {}
+
+// Whether the process is gone or dead and waiting to be reaped.
+bool ProcessEnded(pid_t thePid)
+{
+	std::ifstream aStat("/proc/" + std::to_string(thePid) + "/stat");
+	std::string aPid, aName, aState;
+	if (!(aStat >> aPid >> aName >> aState))
+		return true;
+	return aState == "Z" || aState == "X";
+}
+
+// SIGTERM with the fatal box up ends the program, by the signal, within the second the box
+// would otherwise wait for ever, and the box's own process with it.
+TEST_F(VorlaAppBasePopupDeathTest, SigtermWithTheBoxUpEndsTheProgramAndTheBox)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	// NOTE: the death test's child runs this body again; it keeps the parent's file.
+	const char* const anInherited = std::getenv("TARVON_BOX_PID_FILE");
+	const std::string aPidFile = anInherited != nullptr ? anInherited : mTemp.File("box.pid");
+	ScopedEnv aPidEnv("TARVON_BOX_PID_FILE", aPidFile);
+	EXPECT_EXIT(
+		{
+			TestApp& anApp = App();
+			ForkedBoxUI aUI;
+			Vorla::SetSystemUISource(&aUI);
+			signal(SIGTERM, &QueueQuit);
+			anApp.Popup("the package is damaged");
+			std::exit(4);
+		},
+		::testing::KilledBySignal(SIGTERM), "");
+	pid_t aBox = 0;
+	std::ifstream(aPidFile) >> aBox;
+	ASSERT_GT(aBox, 0);
+	EXPECT_TRUE(ProcessEnded(aBox));
+	if (!ProcessEnded(aBox))
+		kill(aBox, SIGKILL);
 }
 
 } // namespace

@@ -683,5 +683,33 @@ TEST_F(BoardSpawningTest, GraveRisersArePlainConeOrBucket)
 		EXPECT_EQ(aBoard.PickGraveRisingRiriraType(), RIRIRA);
 }
 
+// Before its first level every kind weighs 0 in a first adventure: nobody rises from a grave or
+// the pool, and the spawning draws no number (the generator goes on as if it had not run).
+TEST_F(BoardSpawningTest, WithEveryWeightZeroNobodyRisesAndNothingIsDrawn)
+{
+	const struct
+	{
+		const char* mName;
+		StageBackground mBackground;
+	} kCases[] = { { "graves", BACKGROUND_NIGHT }, { "pool", BACKGROUND_POOL } };
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		Board& aBoard = MakePlayingBoard(GAME_MODE_ADVENTURE, aCase.mBackground);
+		ASSERT_TRUE(A().IsFirstTimeAdventureMode());
+		aBoard.level = 0;
+		aBoard.currentWave = 6;
+		std::fill(std::begin(aBoard.ririraAllowed), std::end(aBoard.ririraAllowed), true);
+		AddGridItem(aBoard, GRIDITEM_GRAVESTONE, 6, 1)->gridItemCounter = 100;
+		Vorla::SRand(7);
+		const int anExpected = Vorla::Rand();
+		Vorla::SRand(7);
+		EXPECT_EQ(aBoard.PickGraveRisingRiriraType(), RIRIRA_NONE);
+		aBoard.SpawnRirirasFromGraves();
+		EXPECT_TRUE(LiveRiriras(aBoard).empty());
+		EXPECT_EQ(Vorla::Rand(), anExpected);
+	}
+}
+
 } // namespace
 } // namespace TarvonTest

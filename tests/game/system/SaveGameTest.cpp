@@ -11,6 +11,7 @@
 #include "game/Music.h"
 #include "game/SeedPacket.h"
 #include "game/system/DataSync.h"
+#include "game/system/PlayerInfo.h"
 #include "tests/game/system/SaveGameTestKit.h"
 
 #include <gtest/gtest.h>
@@ -673,6 +674,68 @@ TEST_F(SaveGameTest, ValuesOutOfTheirRangesFailTheLoad)
 		mLogs.Clear();
 		EXPECT_FALSE(Load(aFile));
 		EXPECT_FALSE(mLogs.Contains(kLoadedTrace));
+	}
+}
+
+// Every object of a saved level stands on the grid: a row, column or cell read from the file
+// outside it would index the board's tables. One damaged save per index kind: the load is
+// refused, and the player and the player's file stay as they were.
+TEST_F(SaveGameTest, PositionsOffTheGridFailTheLoadAndLeaveTheProfileAsItWas)
+{
+	struct Case
+	{
+		const char* mName;
+		std::function<void(Board&)> mPlace;
+		bool mLoads;
+	};
+	const auto AddPlant = [](Board& b, int theColumn, int theRow) {
+		Plant* p = b.plants.DataArrayAlloc();
+		p->seedType = PEASHOOTER;
+		p->column = theColumn;
+		p->row = theRow;
+	};
+	const auto AddZombie = [](Board& b, int theRow) {
+		Ririra* z = b.zombies.DataArrayAlloc();
+		z->ririraType = RIRIRA;
+		z->row = theRow;
+	};
+	const auto AddShot = [](Board& b, int theRow) { b.projectiles.DataArrayAlloc()->row = theRow; };
+	const auto AddMower = [](Board& b, int theRow) { b.voveMowers.DataArrayAlloc()->row = theRow; };
+	const auto AddGrave = [](Board& b, int theX, int theY) {
+		GridItem* g = b.gridItems.DataArrayAlloc();
+		g->gridItemType = GRIDITEM_GRAVESTONE;
+		g->gridX = theX;
+		g->gridY = theY;
+	};
+	const Case kCases[] = {
+		{ "each kind on the last cell", [&](Board& b) {
+			 AddPlant(b, 8, 5);
+			 AddZombie(b, 5);
+			 AddShot(b, 5);
+			 AddMower(b, 5);
+			 AddGrave(b, 8, 5);
+		 }, true },
+		{ "zombie row 6", [&](Board& b) { AddZombie(b, 6); }, false },
+		{ "zombie row -1", [&](Board& b) { AddZombie(b, -1); }, false },
+		{ "projectile row 7", [&](Board& b) { AddShot(b, 7); }, false },
+		{ "mower row 6", [&](Board& b) { AddMower(b, 6); }, false },
+		{ "grid item column 9", [&](Board& b) { AddGrave(b, 9, 1); }, false },
+		{ "grid item row -1", [&](Board& b) { AddGrave(b, 4, -1); }, false },
+	};
+	PlayerInfo& aPlayer = *App().playerInfo;
+	aPlayer.level = 12;
+	ASSERT_TRUE(aPlayer.SaveDetails());
+	const Bytes aProfile = ReadFile(aPlayer.GetUserFileName());
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		Board& aSource = NewBoard();
+		aCase.mPlace(aSource);
+		const std::string aPath = mTemp.File("save/userdata/game1_0.v4");
+		ASSERT_TRUE(VoveSaveGame(&aSource, aPath));
+		EXPECT_EQ(VoveLoadGame(&NewBoard(), aPath), aCase.mLoads);
+		EXPECT_EQ(aPlayer.level, 12);
+		EXPECT_EQ(ReadFile(aPlayer.GetUserFileName()), aProfile);
 	}
 }
 

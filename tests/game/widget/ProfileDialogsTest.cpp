@@ -292,6 +292,31 @@ TEST_F(ProfileDialogsTest, OkAndCancelOfTheList)
 	EXPECT_EQ(App().GetDialog(29), nullptr);
 }
 
+// Switching players writes the outgoing one: what Ann reached since her last save is in her file
+// when Bob takes over, and she finds it there when she comes back.
+TEST_F(ProfileDialogsTest, SwitchingPlayersKeepsTheFirstOnesLevelOnDisk)
+{
+	AddProfiles({"Ann", "Bob"});
+	App().playerInfo = Profile("Ann");
+	App().playerInfo->level = 7;
+	App().DoUserDialog();
+	List()->userList->SetSelect(1);
+	App().ButtonDepress(2029);
+	ASSERT_EQ(App().playerInfo, Profile("Bob"));
+
+	ProfileMgr aReader;
+	aReader.Load();
+	PlayerInfo* anAnn = aReader.GetProfile("Ann");
+	ASSERT_NE(anAnn, nullptr);
+	EXPECT_EQ(anAnn->level, 7);
+
+	App().DoUserDialog();
+	List()->userList->SetSelect(1);
+	App().ButtonDepress(2029);
+	ASSERT_EQ(App().playerInfo, Profile("Ann"));
+	EXPECT_EQ(App().playerInfo->level, 7);
+}
+
 TEST_F(ProfileDialogsTest, RenameAndDeleteDoNothingOnTheCreateLine)
 {
 	AddProfiles({"Ann"});

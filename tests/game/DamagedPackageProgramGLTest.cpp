@@ -1,0 +1,61 @@
+// The program started on a package cut short at different places: whatever file the cut takes
+// away first, the one fatal box names that file and says the package may be damaged, and the
+// program ends with exit code 1.
+#include "tests/game/ProgramRunKit.h"
+#include "tests/game/StandInSetKit.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace TarvonTest
+{
+namespace
+{
+
+namespace fs = std::filesystem;
+
+size_t CountOf(const std::string& theText, const std::string& thePart)
+{
+	size_t aCount = 0;
+	for (size_t aPos = theText.find(thePart); aPos != std::string::npos; aPos = theText.find(thePart, aPos + 1))
+		aCount++;
+	return aCount;
+}
+
+TEST(DamagedPackageProgramGLTest, ACutPackageNamesTheLostFileAndTheDamageInOneBox)
+{
+	const fs::path aWhole = fs::path(StandInFolder()) / "main.pak";
+	std::ifstream aSource(aWhole, std::ios::binary);
+	const std::string aBytes((std::istreambuf_iterator<char>(aSource)), std::istreambuf_iterator<char>());
+	ASSERT_GT(aBytes.size(), 1000u);
+	const struct
+	{
+		const char* mName;
+		size_t mKeep;
+	} kCuts[] = {
+		{ "inside the header", 6 },
+		{ "inside the directory", 40 },
+		{ "inside the data", aBytes.size() / 2 },
+	};
+	for (const auto& aCut : kCuts)
+	{
+		SCOPED_TRACE(aCut.mName);
+		TempDir aTemp;
+		fs::create_directories(aTemp.Path() / "res");
+		std::ofstream(aTemp.Path() / "res" / "main.pak", std::ios::binary) << aBytes.substr(0, aCut.mKeep);
+		const ProgramResult aRun =
+			RunProgram("-resdir '" + aTemp.File("res") + "' -savedir '" + aTemp.File("save") + "'", 60);
+		EXPECT_EQ(aRun.mExitCode, 1) << aRun.mOutput;
+		EXPECT_EQ(CountOf(aRun.mOutput, "FATAL ERROR"), 1u) << aRun.mOutput;
+		EXPECT_NE(aRun.mOutput.find("may be damaged"), std::string::npos) << aRun.mOutput;
+		EXPECT_NE(aRun.mOutput.find(aTemp.File("res") + "/main.pak"), std::string::npos) << aRun.mOutput;
+	}
+}
+
+} // namespace
+} // namespace TarvonTest
