@@ -72,6 +72,8 @@ constexpr const char kShaderBodyText[] = "V2F vec4 v_color;\n"
 
 // Set by the first Init of the process, successful or not.
 bool gFirstInitDone = false;
+// The context the program and the buffer were made in.
+SDL_GLContext gProgramContext = nullptr;
 
 const char* VersionLine()
 {
@@ -127,6 +129,23 @@ bool CreateProgramAndBuffer()
 	gGL.BindBuffer(GL_ARRAY_BUFFER, gVbo);
 	gGL.BufferData(GL_ARRAY_BUFFER, kInitialBufferBytes, nullptr, GL_DYNAMIC_DRAW);
 	return true;
+}
+
+// Everything the renderer keeps outside its object, as before the first program: ids of the
+// old context mean nothing in a new one.
+void ResetRendererState()
+{
+	gProgram = 0;
+	gVbo = 0;
+	gVertices.clear();
+	gNumVertices = 0;
+	gVertexMode = -1;
+	gLinearFilter = false;
+	gUfViewProjMtx = -1;
+	gUfTexture = -1;
+	gUfUseTexture = -1;
+	gUfUvBounds = -1;
+	gUfClampUvEnabled = -1;
 }
 
 // Whether GL calls can be made at all: the table is filled. A renderer that never started
@@ -309,11 +328,20 @@ bool GLInterface::Init(bool)
 		gFirstInitDone = true;
 		if (!GLLoadFunctions(SDL_GL_GetProcAddress) || GLMissingRequiredFunction() != nullptr)
 			return false;
+	}
+	if (GLMissingRequiredFunction() != nullptr)
+		return false;
+	// NOTE: the program and the buffer belong to the context they were made in. A new context
+	// (a window made again, or the next renderer of a process) gets its own, and the batch and
+	// filter state start afresh; the same context keeps them.
+	SDL_GLContext aContext = SDL_GL_GetCurrentContext();
+	if (gProgram == 0 || aContext != gProgramContext)
+	{
+		ResetRendererState();
 		if (!CreateProgramAndBuffer())
 			return false;
+		gProgramContext = aContext;
 	}
-	if (GLMissingRequiredFunction() != nullptr || gProgram == 0)
-		return false;
 
 	gGL.GetIntegerv(GL_MAX_TEXTURE_SIZE, &MAX_TEXTURE_SIZE);
 	gGL.ClearColor(0, 0, 0, 1);

@@ -531,6 +531,9 @@ void CutScene::CancelIntro()
 	}
 	board->enableGraveStones = true;
 	ShowShovel();
+	// The fog stands where the intro's end puts it: rolled in up to its place.
+	if (board->fogBlownCountDown > 0)
+		board->fogOffset = 0.0f;
 	board->fogBlownCountDown = 0;
 	if (board->tutorialState != kTutorialStateNoMenuButton)
 		SetButtonHidden(board->menuButton, false);

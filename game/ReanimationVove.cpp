@@ -207,12 +207,19 @@ void ReanimatorCache::DrawReanimatorFrame(Graphics* g, float thePosX, float theP
 	else if (theReanimType == ReanimationType::SunFlower)
 		aReanim.animTime = 0.15f;
 	aReanim.AssignRenderGroupToTrack("anim_waterline", RENDER_GROUP_HIDDEN);
+	// NOTE: the colour of a colourising context becomes the frame's own colour override, as a
+	// live plant carries it; the frame is then drawn without colourising, or the colour would
+	// be multiplied in a second time (the explode-o-nut's red came out near black).
+	Graphics aFrame(*g);
 	if (g->GetColorizeImages())
+	{
 		aReanim.colorOverride = g->GetColor();
+		aFrame.SetColorizeImages(false);
+	}
 	aReanim.OverrideScale(g->mScaleX, g->mScaleY);
 	if (theDrawVariation != DrawVariation::Normal)
 		UpdateReanimationForVariation(&aReanim, theDrawVariation);
-	aReanim.Draw(g);
+	aReanim.Draw(&aFrame);
 }
 
 void ReanimatorCache::DrawPlantPicture(Graphics* g, SeedType theSeedType, DrawVariation theDrawVariation)

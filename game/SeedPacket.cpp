@@ -588,8 +588,9 @@ void SeedBank::UpdateWidth()
 	if (board == nullptr)
 		return;
 	numPackets = board->GetNumSeedsInBank();
-	const int anImageWidth = Vorla::IMAGE_SEEDBANK != nullptr ? Vorla::IMAGE_SEEDBANK->mWidth : 0;
-	width = anImageWidth + board->GetSeedBankExtraWidth();
+	const Vorla::Image* aBank = Vorla::IMAGE_SEEDBANK;
+	width = (aBank != nullptr ? aBank->mWidth : 0) + board->GetSeedBankExtraWidth();
+	height = aBank != nullptr ? aBank->mHeight : 0;
 	for (int i = 0; i < MAX_PACKETS; i++)
 		seedPackets[i].x = board->GetSeedPacketPositionX(i);
 }

@@ -449,6 +449,20 @@ bool VorlaAppBase::ProcessDeferredMessages(bool)
 	SDL_Event anEvent;
 	if (SDL_PollEvent(&anEvent) != 0)
 	{
+		// A press inside the window means the player is using it, although the platform may not
+		// have said so yet (or ever, on a window that never takes the keyboard focus): the
+		// window takes the focus first, recorded like a focus event, so the button under the
+		// pointer acts on the release.
+		if (anEvent.type == SDL_MOUSEBUTTONDOWN && !mHasFocus && !mPlayingDemo)
+		{
+			SDL_Event aFocus = {};
+			aFocus.type = SDL_WINDOWEVENT;
+			aFocus.window.windowID = anEvent.button.windowID;
+			aFocus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+			if (mRecordingDemo && !mShutdown)
+				RecordDemoEvent(aFocus);
+			DispatchEvent(*this, aFocus);
+		}
 		// NOTE: while a demo records, this is where the event enters the recording, before it
 		// is handled (the demo recorder's part).
 		if (mRecordingDemo && !mShutdown)

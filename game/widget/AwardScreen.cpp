@@ -337,7 +337,9 @@ void AwardScreen::Update()
 				aRow.currentY = TarvAnimateCurve(aRow.startUpdate, aRow.endUpdate, achievementClock, aRow.startY,
 					aRow.targetY, TarvCurves::EaseInOut);
 		}
-		if (!newAchievements.empty() && newAchievements.back().currentY == newAchievements.back().targetY)
+		// NOTE: the eased slide rounds onto its target a few updates before its end; the button
+		// waits for the end update, when the last row is in place for good.
+		if (!newAchievements.empty() && achievementClock >= newAchievements.back().endUpdate)
 			HideButton(achievementsContinueButton, false);
 	}
 	if (app->GetDialogCount() > 0)

@@ -107,6 +107,31 @@ void ForTracksWithPrefix(Reanimation* theReanim, const char* thePrefix, Action t
 	}
 }
 
+bool IsButtonTrack(const char* theName)
+{
+	for (const char* aTrack : kButtonTracks)
+		if (theName != nullptr && std::strcmp(theName, aTrack) == 0)
+			return true;
+	return false;
+}
+
+// One of the two adventure tablets: the other one's tracks are hidden, its own shown again (a
+// switch of player can bring back the sign the last player hid), except for the tablet itself
+// once the sign has dropped, which its button draws from then on.
+void ShowAdventureSign(Reanimation* theReanim, const char* theShown, const char* theHidden, bool isOpened)
+{
+	if (theReanim == nullptr || theReanim->definition == nullptr || theReanim->trackInstances == nullptr)
+		return;
+	for (int i = 0; i < theReanim->TrackCount(); i++)
+	{
+		const char* aName = theReanim->definition->tracks[i].name;
+		if (ReanimNameStartsWithI(aName, theHidden))
+			theReanim->trackInstances[i].renderGroup = -1;
+		else if (ReanimNameStartsWithI(aName, theShown) && !(isOpened && IsButtonTrack(aName)))
+			theReanim->trackInstances[i].renderGroup = 0;
+	}
+}
+
 void SetTrackColor(Reanimation* theReanim, const char* theTrackName, const Color& theColor)
 {
 	if (theReanim == nullptr)
@@ -500,16 +525,16 @@ void GameSelector::SyncButtons()
 
 	if (showStartButton)
 	{
-		if (aPicture != nullptr)
-			aPicture->AssignRenderGroupToPrefix("SelectorScreen_Adventure_", -1);
+		ShowAdventureSign(aPicture, "SelectorScreen_StartAdventure_", "SelectorScreen_Adventure_",
+			selectorState != SELECTOR_OPEN);
 		adventureButton->mButtonImage = IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON;
 		adventureButton->mOverImage = IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_HIGHLIGHT;
 		adventureButton->mDownImage = IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_HIGHLIGHT;
 	}
 	else
 	{
-		if (aPicture != nullptr)
-			aPicture->AssignRenderGroupToPrefix("SelectorScreen_StartAdventure_", -1);
+		ShowAdventureSign(aPicture, "SelectorScreen_Adventure_", "SelectorScreen_StartAdventure_",
+			selectorState != SELECTOR_OPEN);
 		adventureButton->mButtonImage = IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON;
 		adventureButton->mOverImage = IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT;
 		adventureButton->mDownImage = IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT;

@@ -140,6 +140,26 @@ TEST_F(GLInterfaceGLTest, ASecondInitCompilesNothingAndMakesANewEmptyScreenImage
 	EXPECT_EQ(aRenderer.mGLImages.size(), 1u);
 }
 
+// The renderer of a second context, made after the first one's window and context have gone
+// (as a window made again makes one), builds its own program and draws as the first did.
+TEST_F(GLInterfaceGLTest, ASecondContextGetsItsOwnProgramAndDraws)
+{
+	Renderer().FillRect(TRect<int>(10, 10, 20, 20), Color(255, 0, 0, 255), 0);
+	EXPECT_EQ(PixelAt(15, 15), (std::array<uint8_t, 4> { 255, 0, 0, 255 }));
+	TearDown();
+	SetUp();
+	ASSERT_NE(Vorla::gProgram, 0u);
+	EXPECT_EQ(gGL.IsProgram(Vorla::gProgram), GL_TRUE);
+	Renderer().FillRect(TRect<int>(10, 10, 20, 20), Color(0, 0, 255, 255), 0);
+	EXPECT_EQ(PixelAt(15, 15), (std::array<uint8_t, 4> { 0, 0, 255, 255 }));
+	EXPECT_EQ(PixelAt(5, 5), (std::array<uint8_t, 4> { 0, 0, 0, 255 }));
+
+	// The same context again compiles nothing.
+	const GLuint aProgram = Vorla::gProgram;
+	ASSERT_TRUE(Renderer().Init(true));
+	EXPECT_EQ(Vorla::gProgram, aProgram);
+}
+
 // The strings of the last glShaderSource, kept by a wrapper over the driver's entry.
 std::vector<std::string> gShaderStrings;
 

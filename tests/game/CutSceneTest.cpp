@@ -226,6 +226,41 @@ TEST_F(CutSceneTest, ADebugClickBeforeHisPartCancelsUpToTheSeedChooser)
 	EXPECT_EQ(Scene().sceneTime, 6750);
 }
 
+// The fog of a fog level, with the intro played to its end (the seed choice and Revid Zuzo's
+// talk taken at once) or skipped before the fog rolled in: it ends at the same place.
+TEST_F(CutSceneTest, ASkippedIntroLeavesTheFogWhereTheIntroEndsIt)
+{
+	auto aFogAtTheEnd = [&](bool isSkipped) {
+		Board& aBoard = Intro(GAME_MODE_ADVENTURE, 31);
+		EXPECT_EQ(aBoard.background, BACKGROUND_FOG);
+		EXPECT_GT(aBoard.fogOffset, 500.0f);
+		bool isCancelled = false;
+		for (int i = 0; i < 20000 && A().gameScene != APP_SCENE_PLAYING; i++)
+		{
+			// Skipped once the seeds are chosen, well before the fog rolls in.
+			if (isSkipped && !isCancelled && Scene().sceneTime > Scene().crazyZuzoTime + 4600)
+			{
+				EXPECT_GT(aBoard.fogOffset, 500.0f);
+				Scene().CancelIntro();
+				isCancelled = true;
+			}
+			if (Scene().seedChoosing)
+				Scene().EndSeedChooser();
+			if (A().crazyZuzoMessageIndex != -1)
+				Scene().MouseDown(400, 300);
+			Step();
+			aBoard.UpdateFogPosition();
+		}
+		EXPECT_EQ(A().gameScene, APP_SCENE_PLAYING);
+		for (int i = 0; i < 3; i++)
+			aBoard.UpdateFogPosition();
+		return aBoard.fogOffset;
+	};
+	const float aPlayed = aFogAtTheEnd(false);
+	EXPECT_LT(aPlayed, 1.0f);
+	EXPECT_NEAR(aFogAtTheEnd(true), aPlayed, 0.5f);
+}
+
 TEST_F(CutSceneTest, TheFinalBossWaitsForHimUnlessTheLastBoardWasLost)
 {
 	Intro(GAME_MODE_ADVENTURE, 50);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,45 @@ TEST_F(ReanimCacheGLTest, TheLoadedCacheDrawsAHalfSizePeashooterAndKeepsItsTextu
 	EXPECT_TRUE(aRecorder.mTexUploads.empty());
 	EXPECT_EQ(aRecorder.mGenTextures, 0);
 	EXPECT_FALSE(aRecorder.mDraws.empty());
+}
+
+// The explode-o-nut's seed picture is the wall-nut's picture with the plant's red tint applied
+// once, as the live plant on the board shows it: green and blue at 64/255 of the wall-nut's.
+TEST_F(ReanimCacheGLTest, TheExplodeONutPictureIsTheWallNutTintedOnce)
+{
+	WholeGameApp& anApp = MakeApp();
+	anApp.Init();
+	ASSERT_FALSE(anApp.mShutdown);
+	anApp.StartLoadingThread();
+	anApp.WaitForLoadingThread();
+	ASSERT_TRUE(anApp.mLoadingThreadCompleted);
+
+	Vorla::Graphics g(anApp.mWidgetManager->mScreenImage);
+	g.SetColor(Vorla::Color::Black);
+	g.FillRect(0, 0, 800, 600);
+	anApp.reanimatorCache->DrawCachedPlant(&g, 100, 200, WALL_NUT, DrawVariation::Normal);
+	anApp.reanimatorCache->DrawCachedPlant(&g, 400, 200, EXPLODE_O_NUT, DrawVariation::Normal);
+	const std::vector<uint32_t> aPixels = Screen();
+	auto aChannel = [](uint32_t thePixel, int theShift) { return static_cast<int>((thePixel >> theShift) & 0xFF); };
+	int aCompared = 0;
+	int aWrong = 0;
+	for (int y = 150; y < 330; y++)
+		for (int x = 50; x < 250; x++)
+		{
+			const uint32_t aNut = aPixels[size_t(y) * 800 + size_t(x)];
+			const uint32_t aRed = aPixels[size_t(y) * 800 + size_t(x + 300)];
+			if (aChannel(aNut, 16) + aChannel(aNut, 8) + aChannel(aNut, 0) < 120)
+				continue;
+			aCompared++;
+			const bool isTinted = std::abs(aChannel(aRed, 16) - aChannel(aNut, 16)) <= 3 &&
+				std::abs(aChannel(aRed, 8) - aChannel(aNut, 8) * 64 / 255) <= 3 &&
+				std::abs(aChannel(aRed, 0) - aChannel(aNut, 0) * 64 / 255) <= 3;
+			if (!isTinted && aWrong++ < 3)
+				ADD_FAILURE() << std::hex << "at " << std::dec << x << "," << y << std::hex << " wall nut " << aNut
+							  << " explode-o-nut " << aRed;
+		}
+	EXPECT_GT(aCompared, 200);
+	EXPECT_EQ(aWrong, 0);
 }
 
 } // namespace

@@ -562,6 +562,28 @@ TEST_F(SeedPacketDrawTest, TheBankStretchesForTenPacketsAndShowsTheSun)
 	}
 }
 
+// The bank covers its picture and the extra width of its packets: a point on it is inside.
+TEST_F(SeedPacketDrawTest, TheBankContainsThePointsOfItsPicture)
+{
+	Board& aBoard = Playing();
+	SeedBank* aBank = aBoard.seedBank;
+	aBank->x = 10;
+	aBank->y = 0;
+	aBank->UpdateWidth();
+	const int aRight = 10 + 446 + aBoard.GetSeedBankExtraWidth();
+	const struct
+	{
+		int x, y;
+		bool inside;
+	} kPoints[] = { { 10, 0, true }, { 40, 50, true }, { aRight - 1, 86, true }, { aRight, 50, false },
+		{ 40, 87, false }, { 9, 50, false }, { 40, -1, false } };
+	for (const auto& aPoint : kPoints)
+	{
+		SCOPED_TRACE(testing::Message() << aPoint.x << "," << aPoint.y);
+		EXPECT_EQ(aBank->ContainsPoint(aPoint.x, aPoint.y), aPoint.inside);
+	}
+}
+
 TEST_F(SeedPacketDrawTest, TheConveyorBeltTurnsOneCelPerFourTicks)
 {
 	Board& aBoard = Playing(GAME_MODE_PORTAL_COMBAT);

@@ -1,6 +1,8 @@
 // Input translation: the key-code and character tables, the mouse codes and the text-input
 // rectangle, then real SDL events pushed into the queue and taken one per call by
 // ProcessDeferredMessages, as live input and while a demo plays; focus, clipboard and text input.
+#include "framework/ButtonListener.h"
+#include "framework/ButtonWidget.h"
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 #include "framework/platform/Input.h"
@@ -342,6 +344,45 @@ TEST_F(InputTest, LosingFocusWithAButtonHeldReleasesItInTheTree)
 	EXPECT_EQ(mTrace.mCalls, (std::vector<std::string> { "LostFocus", "DoMouseUps", "GotFocus" }));
 	EXPECT_EQ(Input().Count("app LostFocus"), 1);
 	EXPECT_EQ(Input().Count("app GotFocus"), 1);
+}
+
+// A player's press and release on a button act even when the platform never told the window
+// it has the focus: the press gives it the focus. A release after the focus was lost again is
+// still no click.
+TEST_F(InputTest, APressInsideTheWindowGivesItTheFocusSoTheButtonActs)
+{
+	struct Listener : Vorla::ButtonListener
+	{
+		int mDepresses = 0;
+		void ButtonPress(int) override {}
+		void ButtonDepress(int) override { mDepresses++; }
+		void ButtonDownTick(int) override {}
+		void ButtonMouseEnter(int) override {}
+		void ButtonMouseLeave(int) override {}
+		void ButtonMouseMove(int, int, int) override {}
+	} aListener;
+	Vorla::ButtonWidget aButton(1, &aListener);
+	aButton.Resize(100, 100, 50, 30);
+	WM().AddWidget(&aButton);
+	Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+	DrainEvents(Input());
+	ASSERT_FALSE(WM().mWindowHasFocus);
+
+	Push(MouseMotionEvent(120, 110));
+	Push(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 120, 110));
+	Push(MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 120, 110));
+	DrainEvents(Input());
+	EXPECT_TRUE(Input().mHasFocus);
+	EXPECT_TRUE(WM().mWindowHasFocus);
+	EXPECT_EQ(Input().Count("app GotFocus"), 1);
+	EXPECT_EQ(aListener.mDepresses, 1);
+
+	Push(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 120, 110));
+	Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+	Push(MouseButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 120, 110));
+	DrainEvents(Input());
+	EXPECT_EQ(aListener.mDepresses, 1);
+	WM().RemoveWidget(&aButton);
 }
 
 // A full-screen widget holding the focus, writing down what reaches it.

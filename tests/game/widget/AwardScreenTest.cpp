@@ -117,18 +117,12 @@ TEST_F(AwardScreenTest, EarnedUnshownAchievementsSlideInAndTheirButtonShowsWhenT
 		Step(aLanding - 100);
 		EXPECT_TRUE(aScreen->achievementsContinueButton->hidden);
 		EXPECT_NE(aScreen->newAchievements.back().currentY, aCase.mTargets.back());
-		// NOTE: the eased slide rounds onto its target a few updates before its end update; the
-		// button shows from the first update the last row is in place.
-		int aShownAt = 0;
-		for (int aClock = aLanding - 99; aClock <= aLanding; aClock++)
-		{
-			Step(1);
-			const bool isInPlace = aScreen->newAchievements.back().currentY == aCase.mTargets.back();
-			ASSERT_EQ(aScreen->achievementsContinueButton->hidden, !isInPlace) << "update " << aClock;
-			if (isInPlace && aShownAt == 0)
-				aShownAt = aClock;
-		}
-		EXPECT_GT(aShownAt, aLanding - 20);
+		// The eased slide rounds onto its place a few updates early; the button waits for the
+		// last row's end update (450 for three rows).
+		Step(99);
+		EXPECT_EQ(aScreen->newAchievements.back().currentY, aCase.mTargets.back());
+		EXPECT_TRUE(aScreen->achievementsContinueButton->hidden) << "update " << aLanding - 1;
+		Step(1);
 		EXPECT_FALSE(aScreen->achievementsContinueButton->hidden);
 		EXPECT_EQ(aScreen->achievementsContinueButton->label, Tr("[CONTINUE_BUTTON]"));
 		for (size_t k = 0; k < aCount; k++)

@@ -24,6 +24,8 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GhoulmaskWidget.h"
 #include "game/widget/ToolTipWidget.h"
+#include "framework/ListWidget.h"
+#include "game/widget/UserDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -337,6 +339,46 @@ TEST_F(GameSelectorTest, UnlockFlagsClearSingleLocksAndFinishingClearsThemAll)
 		EXPECT_EQ(mMenu->hasTrophy, aRow.mFinished);
 		EXPECT_EQ(mMenu->minigameButton->GetColor(5), aRow.mMinigamesLocked ? kGrey : Color::White);
 		EXPECT_EQ(mMenu->level, aRow.mLevel);
+	}
+}
+
+// Players switched through the user dialog, as the change-user sign does it: after each switch
+// the menu shows the new player's adventure sign (the other one's tracks hidden, its own shown
+// again) and the doors the new player has opened.
+TEST_F(GameSelectorTest, AfterAProfileSwitchTheMenuShowsWhatTheNewPlayerAsksFor)
+{
+	AddPlayer("Bob", 25)->storeUnlocked = true;
+	AddPlayer("Ann", 1);
+	MakeMenu();
+	FinishOpening();
+	auto aRenderGroup = [&](const char* theTrack) { return Picture()->GetTrackInstanceByName(theTrack)->renderGroup; };
+	const struct
+	{
+		const char* mName;
+		bool mStartSign;
+	} kSwitches[] = { { "Bob", false }, { "Ann", true }, { "Bob", false } };
+	for (const auto& aSwitch : kSwitches)
+	{
+		SCOPED_TRACE(aSwitch.mName);
+		mApp->DoUserDialog();
+		UserDialog* aDialog = dynamic_cast<UserDialog*>(mApp->GetDialog(VOVE_DIALOG_USER));
+		ASSERT_NE(aDialog, nullptr);
+		aDialog->userList->SetSelect(aDialog->userList->GetLineIdx(aSwitch.mName));
+		mApp->FinishUserDialog(true);
+		Step();
+		ASSERT_EQ(mApp->playerInfo->name, aSwitch.mName);
+		EXPECT_EQ(mMenu->showStartButton, aSwitch.mStartSign);
+		EXPECT_EQ(aRenderGroup("SelectorScreen_StartAdventure_shadow"), aSwitch.mStartSign ? 0 : -1);
+		EXPECT_EQ(aRenderGroup("SelectorScreen_Adventure_shadow"), aSwitch.mStartSign ? -1 : 0);
+		// The tablets themselves stay with their buttons.
+		EXPECT_EQ(aRenderGroup("SelectorScreen_StartAdventure_button"), -1);
+		EXPECT_EQ(aRenderGroup("SelectorScreen_Adventure_button"), -1);
+		EXPECT_EQ(mMenu->adventureButton->mButtonImage, aSwitch.mStartSign
+				? Vorla::IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON
+				: Vorla::IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON);
+		EXPECT_EQ(mMenu->storeButton->mVisible, mApp->CanShowStore());
+		EXPECT_EQ(mMenu->almanacButton->mVisible, mApp->CanShowAlmanac());
+		EXPECT_EQ(mMenu->storeButton->mVisible, !aSwitch.mStartSign);
 	}
 }
 
