@@ -1,8 +1,15 @@
 # What keeps a full build and test run short on a small machine: the LLVM linker, precompiled
-# standard and test-framework headers, the compiler cache told how to treat them, and lighter
-# optimisation and debug info under the sanitizers.
+# standard and test-framework headers under clang, the compiler cache told how to treat them,
+# lighter optimisation and debug info under the sanitizers, and line tables alone in the tests.
 
-option(TARVON_PCH "Precompile the standard and test-framework headers of the larger targets" ON)
+# NOTE: clang only. With the standard headers precompiled, g++ 12 reports false array-bounds
+# warnings inside std::string wherever strings are joined, which stop the -Werror build.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(pch_default ON)
+else()
+  set(pch_default OFF)
+endif()
+option(TARVON_PCH "Precompile the standard and test-framework headers of the larger targets" ${pch_default})
 set(TARVON_LINKER "lld" CACHE STRING "Linker passed to -fuse-ld= (empty: the compiler's default)")
 
 # lld links the test programs in a fraction of the default linker's time.
@@ -60,5 +67,14 @@ function(tarvon_precompile target)
       list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
     endforeach()
     target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+endfunction()
+
+# tarvon_test_flags(<target>): g++ writes line tables alone for the tests' own sources, enough for
+# backtraces and stepping by line; full debug info there costs about a third of their compile
+# time. The libraries under test keep it.
+function(tarvon_test_flags target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT TARVON_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
   endif()
 endfunction()
