@@ -126,6 +126,11 @@ int RunApplication(int argc, char** argv, VorlaAppBase* (*theMaker)())
 		return 1;
 	anApp->SetArgs(static_cast<int>(gUtf8Argv.size()), gUtf8Argv.empty() ? nullptr : gUtf8Argv.data());
 	anApp->Init();
+	// A test setting: a demo's playback without the main loop's sleeps. The playback still takes
+	// every update the demo recorded, in the same order.
+	const char* aSkipWaits = std::getenv("TARVON_PLAYBACK_SKIP_WAITS");
+	if (anApp->mPlayingDemo && aSkipWaits != nullptr && std::string_view(aSkipWaits) == "1")
+		SetClockWaitsSkipped(true);
 	anApp->Start();
 	anApp->Shutdown();
 	delete anApp;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <thread>
 
 namespace Vorla
 {
@@ -11,13 +12,31 @@ namespace Vorla
 namespace
 {
 
+// NOTE: the skipped milliseconds are added to every reading, so time never runs backwards when
+// waits start being skipped; the loading thread reads the clock too, hence the atomics.
 class SDLClock final : public ClockSource
 {
 public:
-	uint32_t GetTicks() override { return SDL_GetTicks(); }
-	uint64_t GetPerformanceCounter() override { return SDL_GetPerformanceCounter(); }
+	std::atomic<bool> mSkipWaits{false};
+	std::atomic<uint32_t> mSkippedMs{0};
+
+	uint32_t GetTicks() override { return SDL_GetTicks() + mSkippedMs.load(); }
+	uint64_t GetPerformanceCounter() override
+	{
+		return SDL_GetPerformanceCounter() + uint64_t(mSkippedMs.load()) * SDL_GetPerformanceFrequency() / 1000;
+	}
 	uint64_t GetPerformanceFrequency() override { return SDL_GetPerformanceFrequency(); }
-	void Delay(uint32_t theMilliseconds) override { SDL_Delay(theMilliseconds); }
+	void Delay(uint32_t theMilliseconds) override
+	{
+		if (!mSkipWaits.load())
+		{
+			SDL_Delay(theMilliseconds);
+			return;
+		}
+		mSkippedMs.fetch_add(theMilliseconds);
+		// Still gives the loading thread its turn, as a sleep would.
+		std::this_thread::yield();
+	}
 };
 
 SDLClock gSDLClock;
@@ -33,6 +52,11 @@ void SetClockSource(ClockSource* theClock)
 ClockSource& GetClockSource()
 {
 	return *gClockSource.load();
+}
+
+void SetClockWaitsSkipped(bool theSkip)
+{
+	gSDLClock.mSkipWaits.store(theSkip);
 }
 
 uint32_t ClockGetTicks() { return GetClockSource().GetTicks(); }

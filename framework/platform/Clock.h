@@ -26,4 +26,9 @@ uint64_t ClockGetPerformanceCounter();
 uint64_t ClockGetPerformanceFrequency();
 void ClockDelay(uint32_t theMilliseconds);
 
+// With theSkip, SDL's clock stops waiting: a sleep returns at once and moves the clock forward by
+// its length instead, so a demo plays back as fast as the machine allows (the tests' replays of
+// the program use it). What the program updates and records stays the same; only waits shorten.
+void SetClockWaitsSkipped(bool theSkip);
+
 } // namespace Vorla

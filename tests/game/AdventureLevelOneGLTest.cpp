@@ -25,6 +25,7 @@
 #include "tests/game/ProgramRunKit.h"
 #include "tests/game/WholeGameKit.h"
 #include "tests/support/BoardStateHash.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -450,7 +451,12 @@ TEST_F(AdventureLevelOneGLTest, AScriptedPlayerPlaysTheFirstLevelAndItsDemoRepla
 	ASSERT_TRUE(fs::exists(aDemo)) << aRecorded.mFailure;
 	EXPECT_GT(aRecorded.mFinalUpdates, 0u);
 
-	// The three playbacks run side by side: two in-process, one by the program itself.
+	// The three playbacks run side by side: two in-process, one by the program itself. Where the
+	// build asks for it (the sanitizer configuration), the program skips its waits; elsewhere it
+	// replays in real time.
+#ifdef TARVON_PLAYBACK_SKIP_WAITS
+	const ScopedEnv aSkipWaits("TARVON_PLAYBACK_SKIP_WAITS", "1");
+#endif
 	const pid_t aFirstChild =
 		StartChild("play1", [&](RunRecord& r) { PlayBack(aDemo, mTemp.File("save-play1"), r); });
 	const pid_t aSecondChild =

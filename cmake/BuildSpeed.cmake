@@ -1,0 +1,80 @@
+# What keeps a full build and test run short on a small machine: the LLVM linker, precompiled
+# standard and test-framework headers under clang, the compiler cache told how to treat them,
+# lighter optimisation and debug info under the sanitizers, and line tables alone in the tests.
+
+# NOTE: clang only. With the standard headers precompiled, g++ 12 reports false array-bounds
+# warnings inside std::string wherever strings are joined, which stop the -Werror build.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(pch_default ON)
+else()
+  set(pch_default OFF)
+endif()
+option(TARVON_PCH "Precompile the standard and test-framework headers of the larger targets" ${pch_default})
+set(TARVON_LINKER "lld" CACHE STRING "Linker passed to -fuse-ld= (empty: the compiler's default)")
+
+# lld links the test programs in a fraction of the default linker's time.
+if(TARVON_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=${TARVON_LINKER}" TARVON_HAS_LINKER)
+  if(TARVON_HAS_LINKER)
+    add_link_options(-fuse-ld=${TARVON_LINKER})
+  else()
+    message(STATUS "Linker ${TARVON_LINKER} not usable; using the compiler's default")
+  endif()
+endif()
+
+# Under the sanitizers the suite needs their checks and line numbers in their reports, not the
+# full optimiser and debug info: -O1 keeps the checks and the stack traces readable, and line
+# tables alone are what the reports use. Later options win over the build type's -O2 -g.
+if(TARVON_SANITIZE)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-O1 -gline-tables-only)
+  else()
+    add_compile_options(-O1 -g1)
+  endif()
+endif()
+
+if(TARVON_PCH)
+  # The compiler cache stores compilations that use a precompiled header only when told to
+  # ignore what it cannot see through one (defines and time macros), and clang must leave the
+  # header's time stamp out of the precompiled file so a cached one still matches.
+  foreach(lang IN ITEMS C CXX)
+    if(CMAKE_${lang}_COMPILER_LAUNCHER MATCHES "ccache")
+      find_program(TARVON_ENV_PROGRAM env REQUIRED)
+      set(CMAKE_${lang}_COMPILER_LAUNCHER ${TARVON_ENV_PROGRAM}
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+        ${CMAKE_${lang}_COMPILER_LAUNCHER})
+    endif()
+  endforeach()
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endif()
+
+# The standard headers most of the sources include.
+set(TARVON_PCH_STD_HEADERS <algorithm> <array> <atomic> <cmath> <cstddef> <cstdint> <cstdio>
+  <cstdlib> <cstring> <functional> <map> <memory> <mutex> <set> <string> <string_view> <utility>
+  <vector>)
+
+# tarvon_precompile(<target> <headers...>): the target's C++ sources start from the precompiled
+# standard headers and the given ones. A target of a few sources gains nothing from it.
+function(tarvon_precompile target)
+  get_target_property(sources ${target} SOURCES)
+  list(LENGTH sources count)
+  if(TARVON_PCH AND count GREATER 3)
+    set(headers)
+    foreach(header IN LISTS TARVON_PCH_STD_HEADERS ARGN)
+      list(APPEND headers "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+    endforeach()
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+endfunction()
+
+# tarvon_test_flags(<target>): g++ writes line tables alone for the tests' own sources, enough for
+# backtraces and stepping by line; full debug info there costs about a third of their compile
+# time. The libraries under test keep it.
+function(tarvon_test_flags target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT TARVON_SANITIZE)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+  endif()
+endfunction()
