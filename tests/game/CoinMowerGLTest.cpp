@@ -1,7 +1,8 @@
 // Coins and mowers as the program runs them: the game started on the stand-in data set, the
 // first adventure level in play on the manual clock with auto-collection on; a sky sun is hovered
 // by a real mouse motion and flies to the counter, and a zombie that reaches the row's mower is
-// mowed by it as it runs off the vove.
+// mowed by it as it runs off the vove; a sun lying on the lawn is drawn over its pick-up box and a
+// click on the middle of its picture picks it up.
 #include "game/VoveApp.h"
 
 #include "framework/WidgetManager.h"
@@ -10,9 +11,12 @@
 #include "game/Ririra.h"
 #include "game/VoveMower.h"
 #include "tests/game/LevelGLKit.h"
+#include "tools/standin/StandIn.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace TarvonTest
 {
@@ -30,6 +34,15 @@ protected:
 		return nullptr;
 	}
 
+	// The board's next sky sun, dropped at once; null when none came.
+	Coin* DropSkySun(bool theAutoCollect)
+	{
+		mApp->mAutoCollect = theAutoCollect;
+		mApp->board->sunCountDown = 1;
+		RunUpdates(2);
+		return FirstLiveCoin(*mApp->board, COIN_SUN);
+	}
+
 	static void PushMouseMotion(int theX, int theY)
 	{
 		SDL_Event anEvent = {};
@@ -38,16 +51,44 @@ protected:
 		anEvent.motion.y = theY;
 		SDL_PushEvent(&anEvent);
 	}
+
+	static void PushButton(uint32_t theType, int theX, int theY)
+	{
+		SDL_Event anEvent = {};
+		anEvent.type = theType;
+		anEvent.button.button = SDL_BUTTON_LEFT;
+		anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+		anEvent.button.clicks = 1;
+		anEvent.button.x = theX;
+		anEvent.button.y = theY;
+		SDL_PushEvent(&anEvent);
+	}
+
+	// A move, press and release, taken by the main loop with the clock standing.
+	void Click(int theX, int theY)
+	{
+		PushMouseMotion(theX, theY);
+		PushButton(SDL_MOUSEBUTTONDOWN, theX, theY);
+		PushButton(SDL_MOUSEBUTTONUP, theX, theY);
+		for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
+			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
+	}
 };
+
+// Whether a screen pixel shows the fill of one of the sun animation's pictures.
+bool ShowsSun(uint32_t thePixel)
+{
+	for (const char* anImage : { "IMAGE_REANIM_SUN_SUN1", "IMAGE_REANIM_SUN_SUN2", "IMAGE_REANIM_SUN_SUN3" })
+		if (IsNear(thePixel, TarvonStandIn::CelColor(anImage, 0)))
+			return true;
+	return false;
+}
 
 TEST_F(CoinMowerGLTest, AHoveredSkySunFliesToTheCounterAndItsSlotIsFreed)
 {
 	LevelApp& anApp = StartLevel();
 	Board& aBoard = *anApp.board;
-	anApp.mAutoCollect = true;
-	aBoard.sunCountDown = 1;
-	RunUpdates(2);
-	Coin* aSun = FirstLiveCoin(aBoard, COIN_SUN);
+	Coin* aSun = DropSkySun(true);
 	ASSERT_NE(aSun, nullptr);
 	EXPECT_EQ(aSun->coinMotion, MOTION_FROM_SKY);
 	const uint32_t aSunId = aBoard.coins.DataArrayGetID(aSun);
@@ -67,6 +108,54 @@ TEST_F(CoinMowerGLTest, AHoveredSkySunFliesToTheCounterAndItsSlotIsFreed)
 	EXPECT_EQ(aBoard.sunMoney, aSunBefore + 25);
 	RunUpdates(1);
 	EXPECT_EQ(aBoard.coins.DataArrayTryToGet(aSunId), nullptr);
+}
+
+TEST_F(CoinMowerGLTest, ASunIsDrawnOverItsPickUpBoxAndAClickOnItsMiddlePicksItUp)
+{
+	LevelApp& anApp = StartLevel();
+	Board& aBoard = *anApp.board;
+	Coin* aSun = DropSkySun(false);
+	ASSERT_NE(aSun, nullptr);
+	for (int i = 0; i < 2000 && !aSun->hitGround; i++)
+		RunUpdates(1);
+	ASSERT_TRUE(aSun->hitGround);
+	// The mouse away from it, so that it stays where it lies.
+	PushMouseMotion(795, 595);
+	RunUpdates(1);
+	ASSERT_FALSE(aSun->isBeingCollected);
+
+	anApp.mWidgetManager->MarkAllDirty();
+	anApp.mWidgetManager->DrawScreen();
+	const int aBoxX = aBoard.mX + static_cast<int>(aSun->posX);
+	const int aBoxY = aBoard.mY + static_cast<int>(aSun->posY);
+	int aLeft = 800;
+	int aTop = 600;
+	int aRight = -1;
+	int aBottom = -1;
+	for (int y = std::max(0, aBoxY - 80); y < std::min(600, aBoxY + aSun->height + 80); y++)
+		for (int x = std::max(0, aBoxX - 80); x < std::min(800, aBoxX + aSun->width + 80); x++)
+			if (ShowsSun(ScreenPixel(x, y)))
+			{
+				aLeft = std::min(aLeft, x);
+				aTop = std::min(aTop, y);
+				aRight = std::max(aRight, x);
+				aBottom = std::max(aBottom, y);
+			}
+	ASSERT_GE(aRight, aLeft) << "no sun drawn near its box";
+	// The picture lies within the box, which a sun's margin of 15 widens for clicks.
+	EXPECT_GE(aLeft, aBoxX - 15);
+	EXPECT_GE(aTop, aBoxY - 15);
+	EXPECT_LT(aRight, aBoxX + aSun->width + 15);
+	EXPECT_LT(aBottom, aBoxY + aSun->height + 15);
+	EXPECT_NEAR((aLeft + aRight) / 2, aBoxX + aSun->width / 2, 4);
+	EXPECT_NEAR((aTop + aBottom) / 2, aBoxY + aSun->height / 2, 4);
+
+	const int aSunBefore = aBoard.sunMoney;
+	Click((aLeft + aRight) / 2, (aTop + aBottom) / 2);
+	EXPECT_TRUE(aSun->isBeingCollected);
+	for (int i = 0; i < 300 && !aSun->dead; i++)
+		RunUpdates(1);
+	EXPECT_EQ(aBoard.sunMoney, aSunBefore + 25);
 }
 
 TEST_F(CoinMowerGLTest, AZombieReachingTheMowerIsMowedAndTheMowerRunsOff)

@@ -3,13 +3,15 @@
 // from the title screen through loading to the main menu, the first player named in the dialog
 // that the menu opens, the adventure started from the menu's tablet, the first level reached
 // through the intro mode's whole timeline and the level's own intro, and back through the
-// board's menu button, the options dialog and the confirmation to the main menu. Every wait is
-// bounded by a number of main-loop steps.
+// board's menu button, the options dialog and the confirmation to the main menu. A returning player
+// who has finished the adventure finds the store, almanac and zen garden drawn where their clicks
+// land. Every wait is bounded by a number of main-loop steps.
 #include "game/VoveApp.h"
 
 #include "effects/TarvStringFile.h"
 #include "framework/Dialog.h"
 #include "framework/HyperlinkWidget.h"
+#include "framework/Image.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/system/PlayerInfo.h"
@@ -133,6 +135,56 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	EXPECT_TRUE(aNext.RegistryReadString("CurUser", &aCurUser));
 	EXPECT_EQ(aCurUser, "Ann");
 	aNext.Shutdown();
+}
+
+TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyTakeClicks)
+{
+	WholeGameApp& anApp = MakeApp();
+	anApp.Init();
+	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(ReturningPlayer("Ann", [](PlayerInfo& thePlayer) {
+		thePlayer.level = 1;
+		thePlayer.finishedAdventure = 1;
+	}));
+	ASSERT_TRUE(ReachMainMenu());
+	GameSelector* aMenu = anApp.gameSelector;
+	ASSERT_NE(aMenu, nullptr);
+	// Past the opening, with its grass and flowers in play over the picture.
+	ASSERT_TRUE(StepUntil([&] { return !VisiblePoints(aMenu->optionsButton).empty(); }, 3000, "the menu's options"));
+	PushMouseMove(795, 595);
+	ASSERT_TRUE(RunUpdates(60));
+	anApp.mWidgetManager->MarkAllDirty();
+	anApp.mWidgetManager->DrawScreen();
+
+	const std::pair<NewVoveButton*, const char*> kDoors[] = {
+		{ aMenu->storeButton, "IMAGE_SELECTORSCREEN_STORE" },
+		{ aMenu->almanacButton, "IMAGE_SELECTORSCREEN_ALMANAC" },
+		{ aMenu->zenGardenButton, "IMAGE_SELECTORSCREEN_ZENGARDEN" },
+	};
+	for (const auto& [aButton, anImage] : kDoors)
+	{
+		SCOPED_TRACE(anImage);
+		ASSERT_TRUE(aButton->mVisible);
+		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(aButton);
+		ASSERT_FALSE(aPoints.empty()) << "the button takes no clicks";
+		// The picture at the button's corner (the zen garden's box is larger than its picture).
+		const Vorla::Image* aPicture = aButton->mButtonImage;
+		ASSERT_NE(aPicture, nullptr);
+		const Vorla::TRect<int> aShown(aButton->mX, aButton->mY, aPicture->mWidth, aPicture->mHeight);
+		int aPictured = 0;
+		int aFill = 0;
+		for (const Vorla::TPoint<int>& aPoint : aPoints)
+			if (aShown.Contains(aPoint.mX, aPoint.mY))
+			{
+				aPictured++;
+				if (ShowsFill(ScreenPixel(aPoint.mX, aPoint.mY), anImage))
+					aFill++;
+			}
+		// Most of the points of its picture that take its clicks show it (its label and shape aside).
+		ASSERT_GT(aPictured, 0);
+		EXPECT_GT(aFill * 2, aPictured) << aFill << " of " << aPictured;
+	}
+	anApp.Shutdown();
 }
 
 } // namespace

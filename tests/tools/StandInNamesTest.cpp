@@ -125,11 +125,15 @@ std::pair<int, int> ShownRun(const ReanimatorTrack& theTrack)
 }
 
 // The loaded definitions against the table: each layer shown over its own run of frames, one
-// after the other; each part over every frame with its picture, font or text; every track as
-// long as the definition, at the table's frame rate.
+// after the other; each part over every frame (or those up to its type's last layer that carries
+// the parts) with its picture, font or text; every track as long as the definition, at the
+// table's frame rate.
 void ExpectReanimationsMatchTheTable()
 {
 	std::vector<int> aLayerStart(NUM_REANIMS, 0);
+	// The frames a type's parts are shown over from the first: all (-1), or up to the end of the
+	// last layer that carries them.
+	std::vector<int> aPartFrames(NUM_REANIMS, -1);
 	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
 	{
 		const int aType = static_cast<int>(aLayer.mType);
@@ -138,6 +142,9 @@ void ExpectReanimationsMatchTheTable()
 		ASSERT_NE(aTrack, nullptr);
 		EXPECT_EQ(ShownRun(*aTrack), std::make_pair(aLayerStart[aType], aLayer.mFrames));
 		aLayerStart[aType] += aLayer.mFrames;
+		for (const StandInReanimPartSpan& aSpan : StandInReanimPartSpans())
+			if (aSpan.mType == aLayer.mType && std::string_view(aSpan.mLastLayer) == aLayer.mLayer)
+				aPartFrames[aType] = aLayerStart[aType];
 	}
 	for (const StandInReanimPart& aPart : StandInReanimParts())
 	{
@@ -155,7 +162,8 @@ void ExpectReanimationsMatchTheTable()
 			});
 		if (!isLayer)
 		{
-			EXPECT_EQ(ShownRun(*aTrack).second, aTrack->transforms.Count());
+			const int aShown = aPartFrames[static_cast<int>(aPart.mType)];
+			EXPECT_EQ(ShownRun(*aTrack), std::make_pair(0, aShown < 0 ? aTrack->transforms.Count() : aShown));
 		}
 	}
 	for (int aType = 0; aType < NUM_REANIMS; aType++)
@@ -174,6 +182,9 @@ void ExpectReanimationsMatchTheTable()
 void ExpectGroundsMoveOverWalkingLayersOnly()
 {
 	std::vector<int> aLayerStart(NUM_REANIMS, 0);
+	// The frames a type's parts are shown over from the first: all (-1), or up to the end of the
+	// last layer that carries them.
+	std::vector<int> aPartFrames(NUM_REANIMS, -1);
 	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
 	{
 		const int aType = static_cast<int>(aLayer.mType);

@@ -130,8 +130,28 @@ std::string PartPlacement(const StandInReanimPart& thePart, int theIndex)
 	return PartPlacement(theIndex);
 }
 
+// The frames over which the parts of theType are shown: all of them, or those up to the end of
+// the type's last layer that carries its parts.
+int PartFrames(ReanimationType theType, int theFrames)
+{
+	for (const StandInReanimPartSpan& aSpan : StandInReanimPartSpans())
+		if (aSpan.mType == theType)
+		{
+			int anEnd = 0;
+			for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+				if (aLayer.mType == theType)
+				{
+					anEnd += aLayer.mFrames;
+					if (std::string_view(aLayer.mLayer) == aSpan.mLastLayer)
+						return std::min(anEnd, theFrames);
+				}
+		}
+	return theFrames;
+}
+
 void AddPart(std::string& theText, const StandInReanimPart& thePart, int theIndex, int theFrames)
 {
+	const int aShownFrames = PartFrames(thePart.mType, theFrames);
 	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n<t>" + PartPlacement(thePart, theIndex) +
 		"<f>0</f>";
 	if (thePart.mImage != nullptr)
@@ -142,7 +162,7 @@ void AddPart(std::string& theText, const StandInReanimPart& thePart, int theInde
 		theText += "<text>" + Escape(thePart.mText) + "</text>";
 	theText += "</t>\n";
 	for (int i = 1; i < theFrames; i++)
-		theText += "<t></t>\n";
+		theText += i == aShownFrames ? "<t><f>-1</f></t>\n" : "<t></t>\n";
 	theText += "</track>\n";
 }
 

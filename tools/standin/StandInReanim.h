@@ -65,11 +65,21 @@ struct StandInReanimPartPlace
 	int mY;
 };
 
+// A type whose parts are shown only over its layers up to mLastLayer: the layers after it are
+// loose pieces that reanimations of their own play (the menu's grass, flowers and clouds), drawn
+// over the whole picture, so they must not carry every part of it.
+struct StandInReanimPartSpan
+{
+	ReanimationType mType;
+	const char* mLastLayer;
+};
+
 std::span<const StandInReanim> StandInReanims();
 std::span<const StandInReanimLayer> StandInReanimLayers();
 std::span<const StandInReanimPart> StandInReanimParts();
 std::span<const StandInReanimImageShape> StandInReanimImageShapes();
 std::span<const StandInReanimPartPlace> StandInReanimPartPlaces();
+std::span<const StandInReanimPartSpan> StandInReanimPartSpans();
 
 // The base name of a type ("PeaShooter"), from the game's type list.
 const char* ReanimName(ReanimationType theType);

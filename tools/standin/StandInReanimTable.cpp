@@ -1186,6 +1186,17 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	// A message letter is drawn by its third track, offset from its layout point (around x 0, 300
 	// above the message line): the offset puts the letters in the middle of the screen.
 	{ RT::TextFadeOn, "text", 400, 300 },
+	// A sun is placed at its coin's centre: its pictures are centred on the animation's origin, so
+	// the sun shows where a click picks it up.
+	{ RT::Sun, "Sun1", -20, -20 },
+	{ RT::Sun, "Sun2", -24, -22 },
+	{ RT::Sun, "Sun3", -24, -22 },
+};
+
+// The menu's picture shows its parts over its opening, idle and sign frames; the grass, flower
+// and cloud layers after them are played by reanimations of their own drawn over the buttons.
+constexpr StandInReanimPartSpan kPartSpans[] = {
+	{ RT::SelectorScreen, "anim_sign" },
 };
 
 } // namespace
@@ -1213,6 +1224,11 @@ std::span<const StandInReanimImageShape> StandInReanimImageShapes()
 std::span<const StandInReanimPartPlace> StandInReanimPartPlaces()
 {
 	return kPartPlaces;
+}
+
+std::span<const StandInReanimPartSpan> StandInReanimPartSpans()
+{
+	return kPartSpans;
 }
 
 } // namespace TarvonStandIn
