@@ -328,6 +328,28 @@ testing::AssertionResult WholeGameTest::OpenChallengePage(ChallengePage thePage)
 	return StepUntil(aShows(CHALLENGE_PAGE_LIMBO), 200, "the limbo page");
 }
 
+testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMode theMode)
+{
+	auto aBeatOthers = [theMode](PlayerInfo& thePlayer)
+	{
+		thePlayer.level = 1;
+		thePlayer.finishedAdventure = 1;
+		for (const ChallengeDefinition& aDef : gChallengeDefs)
+			if (aDef.page == CHALLENGE_PAGE_MINIGAME && aDef.row * 5 + aDef.col < 10 && aDef.challengeMode != theMode)
+				thePlayer.challengeRecords[aDef.challengeMode - 1] = 1;
+	};
+	if (auto aResult = ReturningPlayer(theName, aBeatOthers); !aResult)
+		return aResult;
+	if (auto aResult = ReachMainMenu(); !aResult)
+		return aResult;
+	if (auto aResult = OpenChallengePage(CHALLENGE_PAGE_MINIGAME); !aResult)
+		return aResult;
+	if (auto aResult = StartChallenge(theMode); !aResult)
+		return aResult;
+	return StepUntil([&] { return mApp->board != nullptr && mApp->gameScene == APP_SCENE_PLAYING; }, 3000,
+		"the mini-game in play");
+}
+
 Vorla::TPoint<int> WholeGameTest::ChallengeScreenEmptyPoint()
 {
 	ChallengeScreen* aScreen = mApp->challengeScreen;

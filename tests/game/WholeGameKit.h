@@ -93,6 +93,10 @@ protected:
 	testing::AssertionResult OpenChallengePage(ChallengePage thePage);
 	// From the challenge screen: a click on theMode's button, up to a board of that mode.
 	testing::AssertionResult StartChallenge(GameMode theMode);
+	// After Init: a returning player who has finished the adventure and beaten the mini-games of
+	// the first ten cells but theMode, so the page's first twelve buttons are open; the main
+	// menu, the mini-game page and theMode's button, up to its board in play.
+	testing::AssertionResult PlayMiniGame(const char* theName, GameMode theMode);
 	// A point of the challenge screen where the widget manager finds the screen itself and none
 	// of its buttons; (-1, -1) without one.
 	Vorla::TPoint<int> ChallengeScreenEmptyPoint();
