@@ -192,7 +192,9 @@ void VorlaAppBase::ShutdownSteps()
 	ShutdownHook();
 	if (mMusicInterface != nullptr)
 		mMusicInterface->StopAllMusic();
-	if (mSettingsRead)
+	// NOTE: a playback writes nothing, and a recording that ended without closing holds no
+	// results for the exit writes: a playback makes none.
+	if (mSettingsRead && !mPlayingDemo)
 		WriteToRegistry();
 }
 
@@ -381,7 +383,8 @@ void VorlaAppBase::Start()
 		PrintF("Avg FPS       = %llu\r\n", static_cast<unsigned long long>(uint64_t(mDrawCount) * 1000 / aTotalTime));
 
 	PreTerminate();
-	WriteToRegistry();
+	if (!mPlayingDemo)
+		WriteToRegistry();
 }
 
 void VorlaAppBase::Shutdown()

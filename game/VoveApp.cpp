@@ -134,7 +134,8 @@ VoveApp::~VoveApp()
 	if (board != nullptr)
 	{
 		boardOutcome = BOARD_OUTCOME_APP_CLOSED;
-		if (playerInfo != nullptr)
+		// A playback writes nothing; its exit is past the end of what the demo recorded.
+		if (playerInfo != nullptr && !mPlayingDemo)
 			playerInfo->SaveDetails();
 		KillBoard();
 	}

@@ -480,6 +480,10 @@ TEST_F(AdventureLevelOneGLTest, AScriptedPlayerPlaysTheFirstLevelAndItsDemoRepla
 
 	EXPECT_EQ(aProgram.mExitCode, 0) << aProgram.mOutput;
 	EXPECT_EQ(aProgram.mOutput.find("FATAL"), std::string::npos) << aProgram.mOutput;
+	// The playback takes its file results from the demo: it writes no player file, and so no
+	// write of one fails.
+	EXPECT_EQ(aProgram.mOutput.find("Couldn't write"), std::string::npos) << aProgram.mOutput;
+	EXPECT_FALSE(fs::exists(mTemp.File("save-program/userdata/user1.dat")));
 	const std::string aCountLine = "Update Count  = " + std::to_string(aRecorded.mFinalUpdates);
 	const size_t aFound = aProgram.mOutput.find(aCountLine);
 	EXPECT_NE(aFound, std::string::npos) << aCountLine << "\n" << aProgram.mOutput;

@@ -21,6 +21,9 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,23 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+// The contents of the player's files and the stored settings in a save folder, by path; the
+// compiled-definition cache is left out.
+std::map<std::string, std::string> UserFiles(const std::string& theSaveDir)
+{
+	std::map<std::string, std::string> aFiles;
+	for (const fs::directory_entry& anEntry : fs::recursive_directory_iterator(theSaveDir))
+	{
+		const std::string aPath = fs::relative(anEntry.path(), theSaveDir).generic_string();
+		if (!anEntry.is_regular_file() || aPath.rfind("cache", 0) == 0)
+			continue;
+		std::ostringstream aBytes;
+		aBytes << std::ifstream(anEntry.path(), std::ios::binary).rdbuf();
+		aFiles[aPath] = aBytes.str();
+	}
+	return aFiles;
+}
 
 class IntroModeGLTest : public WholeGameTest
 {
@@ -201,11 +221,16 @@ TEST_F(IntroModeGLTest, AFirstRunThroughTheIntroModeIsRecordedAndPlayedBack)
 	mApp.reset();
 	ASSERT_TRUE(fs::exists(aDemo));
 
-	// The program plays the demo back on the same folders, headless, to the same update.
+	// The program plays the demo back on the same folders, headless, to the same update; it
+	// takes its file results from the demo and leaves the player's files as they were.
+	const std::map<std::string, std::string> aSavedBefore = UserFiles(mSaveDir);
+	ASSERT_FALSE(aSavedBefore.empty());
 	const ProgramResult aPlayed =
 		RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mSaveDir + "'", 120);
 	EXPECT_EQ(aPlayed.mExitCode, 0) << aPlayed.mOutput;
 	EXPECT_EQ(aPlayed.mOutput.find("FATAL"), std::string::npos) << aPlayed.mOutput;
+	EXPECT_EQ(aPlayed.mOutput.find("Couldn't write"), std::string::npos) << aPlayed.mOutput;
+	EXPECT_EQ(UserFiles(mSaveDir), aSavedBefore);
 	const std::string aCountLine = "Update Count  = " + std::to_string(aRecordedUpdates);
 	const size_t aFound = aPlayed.mOutput.find(aCountLine);
 	ASSERT_NE(aFound, std::string::npos) << aCountLine << "\n" << aPlayed.mOutput;

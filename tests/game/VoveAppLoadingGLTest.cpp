@@ -27,6 +27,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -239,6 +240,21 @@ TEST_F(VoveAppLoadingGLTest, ARecordedRunLoadsEverythingReachesTheMenuAndReplays
 	ASSERT_NE(aFound, std::string::npos) << aCountLine << "\n" << aPlayed.mOutput;
 	// The whole number, not a longer one that starts with it.
 	EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(aPlayed.mOutput[aFound + aCountLine.size()])));
+
+	// A save folder whose compiled-definition cache cannot be written (a file stands where its
+	// folder must be, which refuses writes even to root): the definitions are used as parsed and
+	// the program still reaches the main menu at the same update.
+	const std::string aBlockedDir = mSaveDir + "-blocked";
+	fs::create_directories(aBlockedDir);
+	std::ofstream(aBlockedDir + "/cache64") << "not a folder";
+	const ProgramResult aBlocked =
+		RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + aBlockedDir + "'", 60);
+	EXPECT_EQ(aBlocked.mExitCode, 0) << aBlocked.mOutput;
+	EXPECT_EQ(aBlocked.mOutput.find("missing resource"), std::string::npos) << aBlocked.mOutput;
+	EXPECT_NE(aBlocked.mOutput.find("Couldn't write the compiled cache"), std::string::npos) << aBlocked.mOutput;
+	const size_t aBlockedCount = aBlocked.mOutput.find(aCountLine);
+	ASSERT_NE(aBlockedCount, std::string::npos) << aBlocked.mOutput;
+	EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(aBlocked.mOutput[aBlockedCount + aCountLine.size()])));
 }
 
 } // namespace
