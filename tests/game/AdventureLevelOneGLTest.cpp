@@ -10,6 +10,10 @@
 // reports what it saw through a small text file.
 #include "game/VoveApp.h"
 
+#include "effects/Attachment.h"
+#include "effects/EffectSystem.h"
+#include "effects/Reanimator.h"
+#include "effects/TarvParticle.h"
 #include "effects/TarvStringFile.h"
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
@@ -32,6 +36,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -78,6 +83,9 @@ struct RunRecord
 	int mBossStartHealth = -1;
 	int mBossLowestHealth = INT_MAX;
 	bool mBossDied = false;
+	// The most live particle systems, emitters, particles, reanimations and attachments the
+	// effect system held at once during level 1.
+	uint32_t mPeakEffects[5] = {};
 	// Every change of scene, mode and board level, as "scene mode level" at its update.
 	std::vector<std::string> mRoute;
 	uint32_t mFinalUpdates = 0;
@@ -91,6 +99,10 @@ std::string Serialize(const RunRecord& theRecord)
 	anOut << "boss " << theRecord.mBossStartHealth << " " << theRecord.mBossLowestHealth << " "
 		  << theRecord.mBossDied << "\n";
 	anOut << "final " << theRecord.mFinalUpdates << "\n";
+	anOut << "effects";
+	for (uint32_t aPeak : theRecord.mPeakEffects)
+		anOut << " " << aPeak;
+	anOut << "\n";
 	for (const std::string& aStep : theRecord.mRoute)
 		anOut << "route " << aStep << "\n";
 	// Last, as it may hold anything.
@@ -113,6 +125,11 @@ RunRecord Deserialize(const std::string& theText)
 			anIn >> aRecord.mBossStartHealth >> aRecord.mBossLowestHealth >> aRecord.mBossDied;
 		else if (aKey == "final")
 			anIn >> aRecord.mFinalUpdates;
+		else if (aKey == "effects")
+		{
+			for (uint32_t& aPeak : aRecord.mPeakEffects)
+				anIn >> aPeak;
+		}
 		else if (aKey == "route")
 		{
 			std::string aLine;
@@ -158,6 +175,7 @@ public:
 		if (aBoard == nullptr || anApp->gameMode != GAME_MODE_ADVENTURE || aBoard->level != 1)
 			return;
 		WatchBoss(*aBoard);
+		WatchEffects();
 		if (aBoard->currentWave == kCheckpointWave && mRecord.mCheckpointUpdate == 0)
 		{
 			mRecord.mCheckpointUpdate = anApp->mUpdateCount;
@@ -172,6 +190,18 @@ public:
 	}
 
 private:
+	void WatchEffects()
+	{
+		const EffectSystem* aSystem = gEffectSystem;
+		if (aSystem == nullptr)
+			return;
+		const uint32_t aLive[5] = { aSystem->particleHolder->particleSystems.size, aSystem->particleHolder->emitters.size,
+			aSystem->particleHolder->particles.size, aSystem->reanimationHolder->reanimations.size,
+			aSystem->attachmentHolder->attachments.size };
+		for (int i = 0; i < 5; i++)
+			mRecord.mPeakEffects[i] = std::max(mRecord.mPeakEffects[i], aLive[i]);
+	}
+
 	void WatchBoss(Board& theBoard)
 	{
 		for (Ririra& aRirira : theBoard.zombies)
@@ -501,6 +531,14 @@ TEST_F(AdventureLevelOneGLTest, AScriptedPlayerPlaysTheFirstLevelAndItsDemoRepla
 	EXPECT_LT(aRecorded.mBossLowestHealth, aRecorded.mBossStartHealth);
 	EXPECT_TRUE(aRecorded.mBossDied);
 	EXPECT_GT(aRecorded.mCompleteUpdate, 0u);
+	// What ended was freed: a few dozen systems, reanimations and attachments live at once (ended
+	// ones left in their pools pile up into the hundreds), and no pool reached its cap.
+	const uint32_t* aPeak = aRecorded.mPeakEffects;
+	EXPECT_LT(aPeak[0], 100u);
+	EXPECT_LT(aPeak[1], static_cast<uint32_t>(TarvParticleHolder::kPoolSize));
+	EXPECT_LT(aPeak[2], static_cast<uint32_t>(TarvParticleHolder::kPoolSize));
+	EXPECT_LT(aPeak[3], 100u);
+	EXPECT_LT(aPeak[4], 50u);
 }
 
 } // namespace

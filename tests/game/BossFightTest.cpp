@@ -5,6 +5,8 @@
 // damage; game updates run straight through the application's update step, without drawing.
 #include "game/VoveApp.h"
 
+#include "effects/Attachment.h"
+#include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvParticle.h"
 #include "framework/MTRand.h"
@@ -67,7 +69,23 @@ struct FightLog
 	int droppedOfAnotherTier = 0;
 	bool ballSpat = false;
 	bool lost = false;
+	bool won = false;
+	// The most live objects each effect pool held at once.
+	uint32_t peakSystems = 0;
+	uint32_t peakEmitters = 0;
+	uint32_t peakReanimations = 0;
+	uint32_t peakAttachments = 0;
 };
+
+// A fight leaves live only what still plays: a few dozen effects. Effects that ended and stay in
+// their pools pile up into the hundreds over a fight (and fill the emitter pool).
+void ExpectEndedEffectsFreed(const FightLog& theLog)
+{
+	EXPECT_LT(theLog.peakSystems, 200u);
+	EXPECT_LT(theLog.peakEmitters, 300u);
+	EXPECT_LT(theLog.peakReanimations, 100u);
+	EXPECT_LT(theLog.peakAttachments, 50u);
+}
 
 class BossFightGLTest : public LevelGLTest
 {
@@ -84,6 +102,9 @@ protected:
 		StartApp();
 		// What the loading thread would read.
 		TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+		// And what the main thread notes once it sees the loading done: from then on each update
+		// frees the effects that ended.
+		mApp->mLoadingCompletionNoticed = true;
 		mApp->mDifficulty = kEasy;
 		PlayerInfo* aPlayer = mApp->profileMgr->GetProfile("Ann");
 		if (aPlayer == nullptr)
@@ -101,9 +122,9 @@ protected:
 		return *mApp->board;
 	}
 
-	void Replant(Board& theBoard)
+	void Replant(Board& theBoard, int theColumns = 5)
 	{
-		for (int aCol = 0; aCol < 5; aCol++)
+		for (int aCol = 0; aCol < theColumns; aCol++)
 		{
 			if (theBoard.GetTopPlantAt(aCol, kFightRow, PICK_ANY) == nullptr)
 			{
@@ -115,12 +136,12 @@ protected:
 	// Game updates with the player replanting before each, until theDone or theLimit updates;
 	// theWatch sees the board after every update.
 	int Play(Board& theBoard, int theLimit, const std::function<bool()>& theDone,
-		const std::function<void(int)>& theWatch = nullptr)
+		const std::function<void(int)>& theWatch = nullptr, int theColumns = 5)
 	{
 		int anUpdate = 0;
 		for (; anUpdate < theLimit && !theDone(); anUpdate++)
 		{
-			Replant(theBoard);
+			Replant(theBoard, theColumns);
 			mApp->UpdateFrames();
 			if (theWatch)
 				theWatch(anUpdate);
@@ -128,7 +149,7 @@ protected:
 		return anUpdate;
 	}
 
-	FightLog Fight(uint32_t theSeed)
+	FightLog Fight(uint32_t theSeed, int theColumns = 5)
 	{
 		FightLog aLog;
 		Board& aBoard = StartLevelOne(theSeed);
@@ -137,6 +158,11 @@ protected:
 		auto aWatch = [&](int theUpdate) {
 			aLog.hashes.push_back(BoardStateHash(aBoard));
 			aLog.lost = aLog.lost || mApp->gameScene == APP_SCENE_RIRIRAS_WON;
+			const EffectSystem& anEffects = *gEffectSystem;
+			aLog.peakSystems = std::max(aLog.peakSystems, anEffects.particleHolder->particleSystems.size);
+			aLog.peakEmitters = std::max(aLog.peakEmitters, anEffects.particleHolder->emitters.size);
+			aLog.peakReanimations = std::max(aLog.peakReanimations, anEffects.reanimationHolder->reanimations.size);
+			aLog.peakAttachments = std::max(aLog.peakAttachments, anEffects.attachmentHolder->attachments.size);
 			for (Ririra& aRirira : aBoard.zombies)
 			{
 				const RiriraID anId = aBoard.RiriraGetID(&aRirira);
@@ -167,7 +193,8 @@ protected:
 			}
 			aLog.ballSpat = aLog.ballSpat || mApp->ReanimationTryToGet(aBoss->bossFireballReanimId) != nullptr;
 		};
-		Play(aBoard, kFightUpdates, [&] { return aLog.lost || aBoard.levelAwardSpawned; }, aWatch);
+		Play(aBoard, kFightUpdates, [&] { return aLog.lost || aBoard.levelAwardSpawned; }, aWatch, theColumns);
+		aLog.won = aBoard.levelAwardSpawned && mApp->boardOutcome == BOARD_OUTCOME_WON;
 		mApp->KillBoard();
 		mApp->Shutdown();
 		mApp->playerInfo = nullptr;
@@ -194,6 +221,7 @@ TEST_F(BossFightGLTest, FivePeashootersFightTheBossByItsRulesAndASecondRunIsTheS
 	EXPECT_EQ(aFirst.droppedAwayFrom600, 0);
 	EXPECT_EQ(aFirst.droppedOfAnotherTier, 0);
 	EXPECT_TRUE(aFirst.ballSpat);
+	ExpectEndedEffectsFreed(aFirst);
 
 	const FightLog aSecond = Fight(1);
 	ASSERT_EQ(aSecond.hashes.size(), aFirst.hashes.size());
@@ -237,6 +265,51 @@ TEST_F(BossFightGLTest, PeasBringingTheLoweredHeadToOneEndTheBossAndItsDeathWins
 	EXPECT_EQ(anAwards, 1);
 	for (Ririra& aRirira : aBoard.zombies)
 		EXPECT_TRUE(aRirira.dead || &aRirira == aBoss) << aRirira.ririraType;
+	mApp->KillBoard();
+	mApp->Shutdown();
+}
+
+// Nine peashooters fill level 1's one row: the first lowered head takes the whole 800, the boss
+// dies by its own rule and its death wins the level; what ended on the way was freed.
+TEST_F(BossFightGLTest, AFullRowOfPeashootersBringsTheBossToItsDeath)
+{
+	const FightLog aLog = Fight(1, 9);
+	EXPECT_FALSE(aLog.lost);
+	EXPECT_TRUE(aLog.won);
+	EXPECT_EQ(aLog.lowestHealth, 1);
+	EXPECT_EQ(aLog.hitsOutsideHeadDown, 0);
+	ExpectEndedEffectsFreed(aLog);
+}
+
+// Level 1 has one row, so every zombie the boss drops lands at x 600 in the row of the
+// peashooters, between them and the boss; a pea strikes the nearest zombie it meets, so while
+// one stands there the lowered head takes nothing. Without it, the next lowered head is hit.
+TEST_F(BossFightGLTest, ADroppedRiriraInTheRowShieldsTheLoweredHead)
+{
+	Board& aBoard = StartLevelOne(1);
+	ASSERT_LT(Play(aBoard, 12000, [&] { return aBoard.GetBossRirira() != nullptr; }), 12000);
+	Ririra* aBoss = aBoard.GetBossRirira();
+	aBoss->summonCounter = 100000;
+	auto aHeadDownFight = [&](Ririra* theShield) {
+		aBoss->bossHeadCounter = 0;
+		EXPECT_LT(Play(aBoard, 3000, [&] { return HeadDown(*aBoss); }), 3000);
+		const int aHealth = aBoss->bodyHealth;
+		const int aShieldHealth = theShield != nullptr ? theShield->bodyHealth : 0;
+		EXPECT_LT(Play(aBoard, 3000, [&] { return !HeadDown(*aBoss); }), 3000);
+		if (theShield != nullptr)
+		{
+			EXPECT_LT(theShield->bodyHealth, aShieldHealth);
+		}
+		return aHealth - aBoss->bodyHealth;
+	};
+	Ririra* aShield = aBoard.AddRiriraInRow(RIRIRA, kFightRow, -1);
+	ASSERT_NE(aShield, nullptr);
+	aShield->posX = 600.0f;
+	aShield->bodyHealth = 100000;
+	aShield->bodyMaxHealth = 100000;
+	EXPECT_EQ(aHeadDownFight(aShield), 0);
+	aShield->DieNoLoot();
+	EXPECT_GT(aHeadDownFight(nullptr), 0);
 	mApp->KillBoard();
 	mApp->Shutdown();
 }
