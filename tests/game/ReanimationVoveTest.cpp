@@ -439,8 +439,8 @@ TEST_F(ReanimCacheTest, AColourisedContextAndItsScaleReachTheFrame)
 	ReanimatorCache::DrawReanimatorFrame(&g, 30, 40, ReanimationType::Squash, nullptr, DrawVariation::Normal);
 	const std::vector<DrawCall> aFrames = Frames(aDest);
 	ASSERT_EQ(aFrames.size(), 1u);
-	// The reanimation's override and the context's colour both tint the frame.
-	EXPECT_EQ(aFrames[0].mColor, Vorla::Color(64, 16, 255, 156));
+	// The context's colour becomes the frame's override and tints it once.
+	EXPECT_EQ(aFrames[0].mColor, Vorla::Color(128, 64, 255, 200));
 	EXPECT_FLOAT_EQ(aFrames[0].mMatrix.m00, 0.5f);
 	EXPECT_FLOAT_EQ(aFrames[0].mMatrix.m11, 0.5f);
 	EXPECT_FLOAT_EQ(CornerX(aFrames[0]), 30.0f + 0.5f * 4.0f);
@@ -547,8 +547,8 @@ TEST_F(ReanimCacheTest, SpecialPlantsHaveTheirOwnScaleLayerPlaceAndColour)
 	const Case kCases[] = {
 		{ POTATO_MINE, 0.85f, 1, 32, 32, Vorla::Color::White },
 		{ COFFEE_BEAN, 0.8f, 0, 32, 32, Vorla::Color::White },
-		// The context's colour tints the reanimation and again its frames.
-		{ EXPLODE_O_NUT, 1.0f, 0, 20, 20, Vorla::Color(255, 16, 16, 255) },
+		// The context's colour tints the still picture once, as it tints the live plant.
+		{ EXPLODE_O_NUT, 1.0f, 0, 20, 20, Vorla::Color(255, 64, 64, 255) },
 		{ WALL_NUT, 1.0f, 0, 20, 20, Vorla::Color::White },
 	};
 	for (const Case& aCase : kCases)
