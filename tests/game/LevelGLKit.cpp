@@ -190,4 +190,41 @@ void LevelGLTest::RunUpdates(uint32_t theCount)
 	}
 }
 
+void LevelGLTest::PushMove(int x, int y)
+{
+	SDL_Event anEvent = {};
+	anEvent.type = SDL_MOUSEMOTION;
+	anEvent.motion.windowID = SDL_GetWindowID(mApp->mWindow);
+	anEvent.motion.x = x;
+	anEvent.motion.y = y;
+	SDL_PushEvent(&anEvent);
+}
+
+void LevelGLTest::PushButton(uint32_t theType, int x, int y)
+{
+	SDL_Event anEvent = {};
+	anEvent.type = theType;
+	anEvent.button.windowID = SDL_GetWindowID(mApp->mWindow);
+	anEvent.button.button = SDL_BUTTON_LEFT;
+	anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+	anEvent.button.clicks = 1;
+	anEvent.button.x = x;
+	anEvent.button.y = y;
+	SDL_PushEvent(&anEvent);
+}
+
+void LevelGLTest::TakeEvents()
+{
+	for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
+		ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
+}
+
+void LevelGLTest::Click(int x, int y)
+{
+	PushMove(x, y);
+	PushButton(SDL_MOUSEBUTTONDOWN, x, y);
+	PushButton(SDL_MOUSEBUTTONUP, x, y);
+	TakeEvents();
+}
+
 } // namespace TarvonTest

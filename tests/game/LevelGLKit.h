@@ -62,6 +62,13 @@ protected:
 	// Main-loop steps 5 ms apart until theCount more game updates have run (20000 steps at most).
 	void RunUpdates(uint32_t theCount);
 
+	// Platform mouse events for the game's window, and main-loop steps with the clock standing
+	// until they are taken; Click is a move, a press and a release.
+	void PushMove(int x, int y);
+	void PushButton(uint32_t theType, int x, int y);
+	void TakeEvents();
+	void Click(int x, int y);
+
 	ManualClock mClock { 1000 };
 	LogCapture mLogs;
 	RecordingSystemUI mUI;

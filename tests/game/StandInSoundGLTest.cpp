@@ -41,31 +41,6 @@ protected:
 	}
 
 	uint32_t WindowId() { return SDL_GetWindowID(mApp->mWindow); }
-	void PushButton(uint32_t theType, int x, int y)
-	{
-		SDL_Event anEvent = {};
-		anEvent.type = theType;
-		anEvent.button.windowID = WindowId();
-		anEvent.button.button = SDL_BUTTON_LEFT;
-		anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-		anEvent.button.clicks = 1;
-		anEvent.button.x = x;
-		anEvent.button.y = y;
-		SDL_PushEvent(&anEvent);
-	}
-	void Click(int x, int y)
-	{
-		SDL_Event aMove = {};
-		aMove.type = SDL_MOUSEMOTION;
-		aMove.motion.windowID = WindowId();
-		aMove.motion.x = x;
-		aMove.motion.y = y;
-		SDL_PushEvent(&aMove);
-		PushButton(SDL_MOUSEBUTTONDOWN, x, y);
-		PushButton(SDL_MOUSEBUTTONUP, x, y);
-		for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
-			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
-	}
 
 	// NOTE: waits for the real audio thread to play every channel out, bounded in time.
 	static void WaitForSilence()
