@@ -6,6 +6,7 @@
 
 #include "framework/Color.h"
 #include "framework/Common.h"
+#include "framework/GLFrameMeter.h"
 #include "framework/GLFunctions.h"
 #include "framework/GLImage.h"
 #include "framework/TextureData.h"
@@ -249,6 +250,7 @@ void GfxEnd()
 		gGL.EnableVertexAttribArray(0);
 		gGL.EnableVertexAttribArray(1);
 		gGL.EnableVertexAttribArray(2);
+		gFrameMeter.CountDraw(gVertexMode, gVertices.data(), gNumVertices);
 		gGL.DrawArrays(GLenum(gVertexMode), 0, gNumVertices);
 	}
 	gVertexMode = -1;
@@ -299,6 +301,8 @@ GLInterface::GLInterface(VorlaAppBase* theApp) :
 	gNumVertices = 0;
 	gVertices.clear();
 	gVertices.reserve(kBatchReserve);
+	gFrameMeter.mWidth = mWidth;
+	gFrameMeter.mHeight = mHeight;
 }
 
 // NOTE: the screen image goes first, while the registries it leaves are still whole.
@@ -420,6 +424,7 @@ bool GLInterface::Redraw(TRect<int>*)
 	gNumVertices = 0;
 	if (mApp != nullptr && mApp->mWindow != nullptr)
 		SDL_GL_SwapWindow(mApp->mWindow);
+	gFrameMeter.EndFrame();
 	if (GLReady())
 		gGL.Clear(GL_COLOR_BUFFER_BIT);
 	return true;

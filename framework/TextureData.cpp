@@ -4,6 +4,7 @@
 // an image's textures and read them back through a framebuffer object.
 #include "framework/TextureData.h"
 
+#include "framework/GLFrameMeter.h"
 #include "framework/GLFunctions.h"
 #include "framework/GLInterface.h"
 #include "framework/MemoryImage.h"
@@ -312,6 +313,7 @@ void TextureData::CreateTextures(MemoryImage* theImage)
 			gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, aWrap);
 			gGL.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, aWrap);
 			FillPiece(aBuffer, theImage, aPiece, x, y, aFormat);
+			gFrameMeter.CountUpload();
 			if (!isUpdate)
 				gGL.TexImage2D(GL_TEXTURE_2D, 0, GLint(aGLFormat), aPiece.mWidth, aPiece.mHeight, 0, aGLFormat,
 					aGLType, aBuffer.data());

@@ -4,6 +4,7 @@
 #include "framework/VorlaAppBase.h"
 
 #include "framework/DemoFiles.h"
+#include "framework/GLFrameMeter.h"
 
 #include <algorithm>
 #include <array>
@@ -144,6 +145,12 @@ void VorlaAppBase::HandleCmdLineParam(std::string_view theParamName, std::string
 		mUserDataDirOverride = theParamValue;
 	else if (theParamName == "-screensaver")
 		mIsScreenSaver = true;
+	else if (theParamName == "-framemeter")
+	{
+		// What the frames cost, summed in the log every 100 frames.
+		gFrameMeter.mOn = true;
+		gFrameMeter.mReportEvery = 100;
+	}
 	else
 	{
 		Popup(GetString("INVALID_COMMANDLINE_PARAM", "Invalid command line parameter: ") + std::string(theParamName));
