@@ -484,6 +484,12 @@ public:
 	bool levelEndFirstWin = false;
 	// Not saved: DisposeBoard has run (the destructor runs it otherwise).
 	bool disposed = false;
+	// Not saved: where the board stands without its shake, and where the shake last put it. A
+	// move by anything else since then (the intro's pan) becomes the new rest position.
+	int shakeRestX = 0;
+	int shakeRestY = 0;
+	int shakeWrittenX = 0;
+	int shakeWrittenY = 0;
 
 	// ---- Object, pools and lifecycle (Board.cpp) ----
 	explicit Board(VoveApp* theApp);

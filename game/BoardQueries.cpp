@@ -294,6 +294,11 @@ void Board::RemoveParticleByType(ParticleEffect theEffectType)
 
 void Board::ShakeBoard(int theShakeAmountX, int theShakeAmountY)
 {
+	if (shakeCounter <= 0)
+	{
+		shakeRestX = shakeWrittenX = mX;
+		shakeRestY = shakeWrittenY = mY;
+	}
 	shakeCounter = 12;
 	shakeAmountX = theShakeAmountX;
 	shakeAmountY = theShakeAmountY;

@@ -122,22 +122,31 @@ void Board::UpdateButtons()
 }
 
 // While the shake runs, one chance in three flips the horizontal amplitude each tick; the board
-// follows the Bounce curve and returns to (0, 0) when the shake ends.
+// follows the Bounce curve around its rest position and returns there when the shake ends.
+// NOTE: the rest position is (0, 0) in play; during a pan (the level intro, the zombies' win)
+// the pan moves the board before the shake runs, and the shake then rides on the pan instead of
+// pulling the board back to 0.
 void Board::UpdateShake()
 {
 	if (shakeCounter <= 0)
 		return;
+	if (mX != shakeWrittenX)
+		shakeRestX = mX;
+	if (mY != shakeWrittenY)
+		shakeRestY = mY;
 	shakeCounter--;
 	if (shakeCounter == 0)
 	{
-		mX = 0;
-		mY = 0;
+		mX = shakeRestX;
+		mY = shakeRestY;
 		return;
 	}
 	if (Vorla::Rand(3) == 0)
 		shakeAmountX = -shakeAmountX;
-	mX = TarvAnimateCurve(kShakeTicks, 0, shakeCounter, 0, shakeAmountX, TarvCurves::Bounce);
-	mY = TarvAnimateCurve(kShakeTicks, 0, shakeCounter, 0, shakeAmountY, TarvCurves::Bounce);
+	mX = shakeRestX + TarvAnimateCurve(kShakeTicks, 0, shakeCounter, 0, shakeAmountX, TarvCurves::Bounce);
+	mY = shakeRestY + TarvAnimateCurve(kShakeTicks, 0, shakeCounter, 0, shakeAmountY, TarvCurves::Bounce);
+	shakeWrittenX = mX;
+	shakeWrittenY = mY;
 }
 
 void Board::UpdatePoolWater()

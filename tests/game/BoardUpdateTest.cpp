@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -120,6 +121,38 @@ TEST_F(BoardUpdateTest, ShakeFollowsTheBounceCurveWithOneDrawPerTick)
 	EXPECT_EQ(aBoard.mX, 0);
 	EXPECT_EQ(aBoard.mY, 0);
 	EXPECT_EQ(Vorla::Rand(), static_cast<int>(aReference.Next()));
+}
+
+// A shake rides on where the board stands: on a board moved away from (0, 0) it returns to that
+// place, and on a board a pan moves before every update (as the level intro and the zombies' win
+// move it) the board stays within the shake's amplitude of the pan and ends where the pan is.
+TEST_F(BoardUpdateTest, AShakeReturnsTheBoardToWhereItStandsOrIsPannedTo)
+{
+	struct Case
+	{
+		const char* mName;
+		int mPanStep;
+	};
+	for (const Case& aCase : { Case { "standing at the house", 0 }, Case { "panned each update", 7 } })
+	{
+		SCOPED_TRACE(aCase.mName);
+		Board& aBoard = MakeBoard();
+		int aPanX = -220;
+		aBoard.Move(aPanX, 10);
+		aBoard.ShakeBoard(3, -4);
+		for (int i = 0; i < 12; i++)
+		{
+			aPanX += aCase.mPanStep;
+			if (aCase.mPanStep != 0)
+				aBoard.Move(aPanX, aBoard.mY);
+			aBoard.Update();
+			EXPECT_LE(std::abs(aBoard.mX - aPanX), 3) << "tick " << i;
+			EXPECT_LE(std::abs(aBoard.mY - 10), 4) << "tick " << i;
+		}
+		EXPECT_EQ(aBoard.shakeCounter, 0);
+		EXPECT_EQ(aBoard.mX, aPanX);
+		EXPECT_EQ(aBoard.mY, 10);
+	}
 }
 
 TEST_F(BoardUpdateTest, CoinBankFadeHoldsWhileTheUpgradeDialogIsOpen)
