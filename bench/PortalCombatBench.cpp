@@ -2,9 +2,10 @@
 // portal combat with its four portals (carrying zombies, shots and mowers each update, plants
 // aiming through them, the row weights of new zombies), against the same board and counts with
 // the portal rules off: the game mode is switched to a day mode around the baseline step. One
-// iteration times one step of each, each with the count restoring of the busy board. The program
-// fails when the portal step costs more than 1.5 times the baseline's, or when fewer than 100
-// portal steps fit into one 10 ms update.
+// iteration times one step of each (Board::ProcessDeleteQueue then Board::Update, as the main
+// loop runs them); before each, outside the timing, the busy board's counts are restored. The
+// program fails when the portal step costs more than 1.5 times the baseline's, or when fewer than
+// 100 portal steps fit into one 10 ms update.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -32,7 +33,6 @@ void Step(Board& theBoard)
 {
 	theBoard.ProcessDeleteQueue();
 	theBoard.Update();
-	TarvonBench::Restore(theBoard);
 }
 
 int OpenPortals(Board& theBoard)
@@ -46,8 +46,8 @@ int OpenPortals(Board& theBoard)
 void BM_PortalCombat(benchmark::State& theState)
 {
 	Board& aBoard = *gApp->board;
-	gRatio = TarvonBench::TimeAgainstBaseline(
-		theState, "portal_ms", "day_ms", [&] { Step(aBoard); },
+	gRatio = TarvonBench::TimeAgainstBaselineWithSetUp(
+		theState, "portal_ms", "day_ms", [&] { TarvonBench::Restore(aBoard); }, [&] { Step(aBoard); },
 		[&]
 		{
 			gApp->gameMode = GAME_MODE_ADVENTURE;

@@ -2,23 +2,40 @@
 // and GL renderer, dummy audio and the manual clock, a returning player who has the mode open,
 // the mode entered by the challenge screen's button and played with platform clicks only: a click
 // in the tank drops a brain drawn where it was clicked; a tank left unfed is lost with its
-// dialog, whose try-again button fills a fresh tank.
+// dialog, whose try-again button fills a fresh tank; a scripted player reading the board feeds
+// the hungry zombies, picks up every sun, buys snorkels into a herd and buys the trophy at 1000,
+// which is won into the profile on disk.
 #include "game/VoveApp.h"
 
 #include "game/Board.h"
+#include "game/Coin.h"
 #include "game/Ririra.h"
 #include "game/GridItem.h"
+#include "game/SeedPacket.h"
 #include "framework/WidgetManager.h"
+#include "game/system/PlayerInfo.h"
 #include "game/widget/GameOverDialog.h"
 #include "game/widget/GameButton.h"
 #include "tests/game/WholeGameKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace TarvonTest
 {
 namespace
 {
+
+// A generous bound on the main-loop steps of a tank played up to the trophy.
+constexpr int kMaxPlaySteps = 60000;
+// The herd the player grows before it saves up for the trophy; the sun it keeps for brains.
+constexpr int kHerd = 10;
+constexpr int kBrainReserve = 15;
+// An aquarium zombie is hungry, and looks for brains, at this health or below.
+constexpr int kHungry = 150;
 
 class AquariumPlayGLTest : public WholeGameTest
 {
@@ -50,6 +67,116 @@ protected:
 			aCount += aRirira.dead ? 0 : 1;
 		return aCount;
 	}
+
+	// ---- The tank's player ----
+
+	// A sun not yet picked up.
+	static Coin* SunToCollect(Board& theBoard)
+	{
+		for (Coin& aCoin : theBoard.coins)
+			if (!aCoin.dead && !aCoin.isBeingCollected && aCoin.coinType != COIN_AWARD_TROPHY)
+				return &aCoin;
+		return nullptr;
+	}
+	static int CountBrains(Board& theBoard)
+	{
+		int aCount = 0;
+		for (GridItem& anItem : theBoard.gridItems)
+			aCount += !anItem.dead && anItem.gridItemType == GRIDITEM_BRAIN ? 1 : 0;
+		return aCount;
+	}
+	// Whether a brain sinks within reach of the zombie's mouth, which swims for it once hungry.
+	static bool HasBrainNear(Board& theBoard, const Ririra& theRirira)
+	{
+		for (GridItem& anItem : theBoard.gridItems)
+		{
+			if (anItem.dead || anItem.gridItemType != GRIDITEM_BRAIN)
+				continue;
+			const float aDistance = std::hypot(anItem.posX + 15.0f - (theRirira.posX + 50.0f),
+				anItem.posY + 15.0f - (theRirira.posY + 40.0f));
+			if (aDistance < 80.0f)
+				return true;
+		}
+		return false;
+	}
+	// The hungriest zombie with no brain near it; null when none is hungry.
+	static Ririra* HungryWithoutBrain(Board& theBoard)
+	{
+		Ririra* aHungriest = nullptr;
+		for (Ririra& aRirira : theBoard.zombies)
+		{
+			if (aRirira.dead || aRirira.IsDeadOrDying() || aRirira.bodyHealth > kHungry || HasBrainNear(theBoard, aRirira))
+				continue;
+			if (aHungriest == nullptr || aRirira.bodyHealth < aHungriest->bodyHealth)
+				aHungriest = &aRirira;
+		}
+		return aHungriest;
+	}
+	// One move a player makes on reading the tank: the trophy once it can pay, else a sun to pick
+	// up, else a brain dropped at a hungry zombie's mouth (inside the tank), else one more snorkel
+	// while the herd is small and the brains stay paid for.
+	void ActTank(Board& theBoard)
+	{
+		if (theBoard.sunMoney >= 1000)
+		{
+			ClickSeedPacket(theBoard, 1);
+			return;
+		}
+		if (Coin* aSun = SunToCollect(theBoard))
+		{
+			ClickNow(theBoard.mX + static_cast<int>(aSun->posX) + aSun->width / 2,
+				theBoard.mY + static_cast<int>(aSun->posY) + aSun->height / 2);
+			mSuns++;
+			return;
+		}
+		if (Ririra* aRirira = HungryWithoutBrain(theBoard); aRirira != nullptr && CountBrains(theBoard) < 3)
+		{
+			const int aX = std::clamp(static_cast<int>(aRirira->posX) + 50, 80, 720);
+			const int aY = std::clamp(static_cast<int>(aRirira->posY) + 40, 90, 430);
+			ClickNow(theBoard.mX + aX, theBoard.mY + aY);
+			mBrains++;
+			return;
+		}
+		if (LiveRiriras() < kHerd && theBoard.sunMoney >= 100 + kBrainReserve)
+		{
+			ClickSeedPacket(theBoard, 0);
+			mSnorkels++;
+		}
+	}
+	std::string Tally()
+	{
+		Board* aBoard = App().board;
+		std::string aText = "update " + std::to_string(App().mUpdateCount) + ", " + std::to_string(mSuns) +
+			" suns clicked, " + std::to_string(mBrains) + " brains, " + std::to_string(mSnorkels) + " snorkels";
+		if (aBoard == nullptr)
+			return aText;
+		aText += ", sun " + std::to_string(aBoard->sunMoney) + ", zombies";
+		for (Ririra& aRirira : aBoard->zombies)
+			if (!aRirira.dead)
+				aText += " " + std::to_string(aRirira.bodyHealth);
+		return aText;
+	}
+	// The player's moves every fifth step while the tank is in play, up to the award.
+	testing::AssertionResult PlayUpToTheTrophy()
+	{
+		Board* aBoard = App().board;
+		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
+		{
+			if (aBoard->HasLevelAwardDropped())
+				return testing::AssertionSuccess();
+			if (App().gameScene != APP_SCENE_PLAYING || App().boardOutcome == BOARD_OUTCOME_LOST)
+				return testing::AssertionFailure() << "the tank was lost: " << Tally();
+			if (aStep % 5 == 0 && App().GetDialogCount() == 0)
+				ActTank(*aBoard);
+			mClock.Advance(10);
+			if (!App().UpdateAppStep(nullptr))
+				return testing::AssertionFailure() << "the main loop ended in the tank";
+		}
+		return testing::AssertionFailure() << "no trophy after " << kMaxPlaySteps << " steps: " << Tally();
+	}
+	int mSuns = 0;
+	int mBrains = 0;
+	int mSnorkels = 0;
 };
 
 TEST_F(AquariumPlayGLTest, AnUnfedTankIsLostAndTryingAgainFillsAFreshOne)
@@ -100,6 +227,27 @@ TEST_F(AquariumPlayGLTest, AClickDropsABrainDrawnAtItsPoint)
 	EXPECT_GT(CountBrainPixels(static_cast<int>(aBrain->posX), static_cast<int>(aBrain->posY)), 1000);
 	EXPECT_EQ(aBefore, 0);
 	App().KillBoard();
+	App().Shutdown();
+}
+
+TEST_F(AquariumPlayGLTest, AFedHerdEarnsTheTrophyAndTheWinIsSaved)
+{
+	ASSERT_TRUE(EnterTank());
+	ASSERT_EQ(SavedProfile().challengeRecords[GAME_MODE_ZOMBIQUARIUM - 1], 0u);
+	ASSERT_TRUE(PlayUpToTheTrophy());
+	// The herd grew by the snorkels bought, and lived on the brains long past its starving.
+	EXPECT_GT(LiveRiriras(), 2);
+	EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_WON);
+	// The award coin is collected at once; the level ends into the screen after a won mini-game.
+	ASSERT_TRUE(StepUntil(
+		[&]
+		{
+			return App().board == nullptr &&
+				(App().gameScene == APP_SCENE_CHALLENGE_SCREEN || App().gameScene == APP_SCENE_AWARD_SCREEN);
+		},
+		3000, "the screen after the won tank"))
+		<< Tally();
+	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_ZOMBIQUARIUM - 1], 1u);
 	App().Shutdown();
 }
 } // namespace

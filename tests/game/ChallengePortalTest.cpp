@@ -59,14 +59,19 @@ protected:
 	{
 		B().gridItems.DataArrayFreeAll();
 		for (const Cell& aCell : theCells)
-		{
-			GridItem* aPortal = B().gridItems.DataArrayAlloc();
-			aPortal->app = &A();
-			aPortal->board = &B();
-			aPortal->gridItemType = aCell.type;
-			aPortal->gridX = aCell.col;
-			aPortal->gridY = aCell.row;
-		}
+			AddBarePortal(aCell);
+	}
+
+	// An open portal on the cell, after the others in pool order, without its animation.
+	void AddBarePortal(const Cell& theCell)
+	{
+		GridItem* aPortal = B().gridItems.DataArrayAlloc();
+		ASSERT_NE(aPortal, nullptr);
+		aPortal->app = &A();
+		aPortal->board = &B();
+		aPortal->gridItemType = theCell.type;
+		aPortal->gridX = theCell.col;
+		aPortal->gridY = theCell.row;
 	}
 
 	Ririra& Add(RiriraType theType, int theRow)
@@ -432,6 +437,18 @@ TEST_F(PortalTest, MovingWithNoRoomOrNoPortalChangesNothing)
 	}
 	C().MoveAPortal();
 	EXPECT_EQ(OpenPortals().size(), 4u);
+
+	// Every cell holds an open portal: whichever is chosen has no cell to go to and stays open.
+	Combat();
+	B().gridItems.DataArrayFreeAll();
+	for (int aCol = 0; aCol < 10; aCol++)
+	{
+		for (int aRow = 0; aRow < 5; aRow++)
+			ASSERT_NO_FATAL_FAILURE(AddBarePortal({ (aCol + aRow) % 2 == 0 ? SQUARE : CIRCLE, aCol, aRow }));
+	}
+	C().MoveAPortal();
+	EXPECT_EQ(OpenPortals().size(), 50u);
+	EXPECT_EQ(Items().size(), 50u);
 }
 
 TEST_F(PortalTest, APeashooterAimsThroughTheStartingPortals)

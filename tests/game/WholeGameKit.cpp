@@ -6,6 +6,7 @@
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Resources.h"
+#include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "framework/GLFunctions.h"
@@ -326,6 +327,27 @@ testing::AssertionResult WholeGameTest::OpenChallengePage(ChallengePage thePage)
 		return testing::AssertionFailure() << "five quick clicks left the limbo page hidden";
 	ClickMiddleOf(aScreen->pageButtons[CHALLENGE_PAGE_LIMBO]);
 	return StepUntil(aShows(CHALLENGE_PAGE_LIMBO), 200, "the limbo page");
+}
+
+void WholeGameTest::ClickNow(int x, int y)
+{
+	PushClick(x, y);
+	for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
+		mApp->UpdateAppStep(nullptr);
+}
+
+void WholeGameTest::ClickSeedPacket(Board& theBoard, int theIndex)
+{
+	const SeedPacket& aPacket = theBoard.seedBank->seedPackets[theIndex];
+	ClickNow(theBoard.seedBank->x + aPacket.x + 25, theBoard.seedBank->y + aPacket.y + 35);
+}
+
+PlayerInfo WholeGameTest::SavedProfile()
+{
+	PlayerInfo aSaved;
+	aSaved.profileId = mApp->playerInfo->profileId;
+	aSaved.LoadDetails();
+	return aSaved;
 }
 
 testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMode theMode)

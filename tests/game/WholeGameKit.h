@@ -113,6 +113,14 @@ protected:
 	// and not one lying over it.
 	std::vector<Vorla::TPoint<int>> VisiblePoints(Vorla::Widget* theWidget);
 
+	// A click pushed and taken at once: main-loop steps with the clock standing until the loop has
+	// handled its events.
+	void ClickNow(int x, int y);
+	// A click taken at once on the board's seed packet theIndex.
+	void ClickSeedPacket(Board& theBoard, int theIndex);
+	// The current player's profile as its file on disk holds it.
+	PlayerInfo SavedProfile();
+
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);
 	// Whether the pixel shows a stand-in image's fill colour, a few steps off at most.
