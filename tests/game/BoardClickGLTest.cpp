@@ -52,7 +52,7 @@ TEST_F(BoardClickGLTest, APacketAndACellClickedPlantThereAndTheMenuButtonOpensTh
 	TakeEvents();
 
 	// A new game of level 1, its intro played through to play.
-	anApp.FastLoad(GAME_MODE_ADVENTURE);
+	FastLoad(GAME_MODE_ADVENTURE);
 	ASSERT_NE(anApp.board, nullptr);
 	Board& aBoard = *anApp.board;
 	ASSERT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);

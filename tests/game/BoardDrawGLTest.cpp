@@ -47,7 +47,7 @@ protected:
 		aPlayer->finishedAdventure = 1;
 		mApp->playerInfo = aPlayer;
 		// The fast start: the title screen goes and the level comes at once.
-		mApp->FastLoad(GAME_MODE_ADVENTURE);
+		FastLoad(GAME_MODE_ADVENTURE);
 		EXPECT_NE(mApp->board, nullptr);
 		EndIntro();
 		EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);

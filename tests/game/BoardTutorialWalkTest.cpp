@@ -82,7 +82,7 @@ TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondP
 	aPlayer->finishedAdventure = 0;
 	anApp.playerInfo = aPlayer;
 	anApp.mDifficulty = 1;
-	anApp.FastLoad(GAME_MODE_ADVENTURE);
+	FastLoad(GAME_MODE_ADVENTURE);
 	ASSERT_NE(anApp.board, nullptr);
 	Board& aBoard = *anApp.board;
 	for (int aStep = 0; aStep < 20000 && anApp.gameScene != APP_SCENE_PLAYING; aStep++)

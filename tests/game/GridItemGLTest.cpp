@@ -38,7 +38,7 @@ protected:
 		mApp->playerInfo = aPlayer;
 		mApp->poolEffect = new PoolEffect();
 		mApp->poolEffect->PoolEffectInitialize();
-		mApp->FastLoad(GAME_MODE_ADVENTURE);
+		FastLoad(GAME_MODE_ADVENTURE);
 		EXPECT_NE(mApp->board, nullptr);
 		EndIntro();
 		EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);

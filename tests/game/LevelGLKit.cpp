@@ -106,8 +106,13 @@ LevelGLTest::LevelGLTest() :
 
 LevelGLTest::~LevelGLTest()
 {
+	// NOTE: a test that keeps the title screen starts the loading thread on the first update; it
+	// reads the player, so it ends before the player goes.
 	if (mApp != nullptr)
+	{
+		mApp->WaitForLoadingThread();
 		mApp->playerInfo = nullptr;
+	}
 	mApp.reset();
 	SDL_Quit();
 }
@@ -125,6 +130,13 @@ LevelApp& LevelGLTest::StartApp()
 	return *mApp;
 }
 
+// NOTE: the fast start runs no loading thread, so nothing else notes the loading's end.
+void LevelGLTest::FastLoad(GameMode theMode)
+{
+	mApp->FastLoad(theMode);
+	mApp->mLoadingCompletionNoticed = true;
+}
+
 LevelApp& LevelGLTest::StartLevel()
 {
 	StartApp();
@@ -135,7 +147,7 @@ LevelApp& LevelGLTest::StartLevel()
 	// NOTE: the title screen goes first, as the fast start does: left in the widget manager, its
 	// first update would start the loading thread, whose particle and sound tables then arrive
 	// at wall-clock times in the middle of play and change its random draws.
-	mApp->FastLoad(GAME_MODE_ADVENTURE);
+	FastLoad(GAME_MODE_ADVENTURE);
 	EXPECT_NE(mApp->board, nullptr);
 	EndIntro();
 	EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
@@ -149,7 +161,7 @@ LevelApp& LevelGLTest::FastStartLevel(int theLevel)
 	EXPECT_NE(aPlayer, nullptr);
 	aPlayer->level = theLevel;
 	mApp->playerInfo = aPlayer;
-	mApp->FastLoad(GAME_MODE_ADVENTURE);
+	FastLoad(GAME_MODE_ADVENTURE);
 	EXPECT_NE(mApp->board, nullptr);
 	EndIntro();
 	EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);

@@ -59,6 +59,9 @@ protected:
 	// Skips the level intro of the board just made, as a click does, and brings the board back,
 	// so play starts with the board, bank and mowers where the intro leaves them.
 	void EndIntro();
+	// The application's fast start of theMode, its loading then noted as done as the main thread
+	// notes it after the loading thread: from then on each update frees the effects that ended.
+	void FastLoad(GameMode theMode);
 	// Main-loop steps 5 ms apart until theCount more game updates have run (20000 steps at most).
 	void RunUpdates(uint32_t theCount);
 

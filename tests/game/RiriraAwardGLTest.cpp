@@ -61,7 +61,7 @@ TEST_F(RiriraAwardGLTest, APeaWornConeheadWinsTheLevelWhenItLosesItsHead)
 	anApp.playerInfo = aPlayer;
 	// As the program's fast start does: the title screen goes first, so it never starts the loading
 	// thread, which would load the definitions again behind the test's back.
-	anApp.FastLoad(GAME_MODE_ADVENTURE);
+	FastLoad(GAME_MODE_ADVENTURE);
 	ASSERT_NE(anApp.board, nullptr);
 	Board* aBoard = anApp.board;
 	anApp.StartPlaying();

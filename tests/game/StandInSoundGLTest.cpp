@@ -98,7 +98,7 @@ TEST_F(StandInSoundGLTest, PlantingAShotAndASunSoundWhenTheyHappen)
 		aFocus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
 		SDL_PushEvent(&aFocus);
 
-		anApp.FastLoad(GAME_MODE_ADVENTURE);
+		FastLoad(GAME_MODE_ADVENTURE);
 		ASSERT_NE(anApp.board, nullptr);
 		Board& aBoard = *anApp.board;
 		for (int aStep = 0; aStep < 2000 && anApp.gameScene != APP_SCENE_PLAYING; aStep++)
