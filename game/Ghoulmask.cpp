@@ -1,6 +1,8 @@
 // The part layout tables of the avatar heads, one row per item of each page, and their lookup;
-// the avatar palette.
+// the avatar palette; which items take a colour; the record's byte form.
 #include "game/Ghoulmask.h"
+
+#include "framework/ByteCursor.h"
 
 #include <cstddef>
 
@@ -232,11 +234,72 @@ const GhoulmaskLayout* GetPartLayout(GhoulmaskPage thePage, int theItem)
 	}
 }
 
+namespace
+{
+
+// The record's fields in their stored order.
+constexpr int32_t GhoulmaskRecord::* kRecordFields[GhoulmaskRecord::NUM_FIELDS] = { &GhoulmaskRecord::reserved,
+	&GhoulmaskRecord::skinColor, &GhoulmaskRecord::clothesItem, &GhoulmaskRecord::clothesColor,
+	&GhoulmaskRecord::tidbitsItem, &GhoulmaskRecord::tidbitsColor, &GhoulmaskRecord::accessoryItem,
+	&GhoulmaskRecord::accessoryColor, &GhoulmaskRecord::facialHairItem, &GhoulmaskRecord::facialHairColor,
+	&GhoulmaskRecord::hairItem, &GhoulmaskRecord::hairColor, &GhoulmaskRecord::eyewearItem,
+	&GhoulmaskRecord::eyewearColor, &GhoulmaskRecord::hatItem, &GhoulmaskRecord::hatColor,
+	&GhoulmaskRecord::backdropItem, &GhoulmaskRecord::backdropColor };
+
+} // namespace
+
 int32_t& GhoulmaskRecord::Field(int theIndex)
 {
-	int32_t* aFields[NUM_FIELDS] = { &reserved, &skinColor, &clothesItem, &clothesColor,
-		&tidbitsItem, &tidbitsColor, &accessoryItem, &accessoryColor, &facialHairItem,
-		&facialHairColor, &hairItem, &hairColor, &eyewearItem, &eyewearColor, &hatItem, &hatColor,
-		&backdropItem, &backdropColor };
-	return *aFields[theIndex];
+	return this->*kRecordFields[theIndex];
+}
+
+int32_t GhoulmaskRecord::Field(int theIndex) const
+{
+	return this->*kRecordFields[theIndex];
+}
+
+bool GhoulmaskItemTakesColor(GhoulmaskPage thePage, int theItem)
+{
+	if (thePage < 0 || thePage >= NUM_GHOULMASK_PAGES || theItem < 0 ||
+		theItem >= GHOULMASK_ITEM_NUMBERS_PER_PAGE[thePage])
+		return false;
+	switch (thePage)
+	{
+	case GHOULMASK_PAGE_HAIR:
+		return theItem != 2;
+	case GHOULMASK_PAGE_TIDBITS:
+		return theItem <= 2 || (theItem >= 9 && theItem <= 11);
+	case GHOULMASK_PAGE_EYEWEAR:
+		return theItem <= 11;
+	case GHOULMASK_PAGE_CLOTHES:
+		return false;
+	case GHOULMASK_PAGE_ACCESSORY:
+		return theItem == 7 || theItem == 9 || theItem == 11 || theItem == 12;
+	case GHOULMASK_PAGE_HATS:
+		return theItem != 12;
+	case GHOULMASK_PAGE_BACKDROPS:
+		return theItem == 4;
+	default:
+		// Skin and facial hair: every item.
+		return true;
+	}
+}
+
+void GhoulmaskRecordToBytes(const GhoulmaskRecord& theRecord, uint8_t (&theBytes)[GhoulmaskRecord::SIZE])
+{
+	for (int i = 0; i < GhoulmaskRecord::NUM_FIELDS; i++)
+	{
+		const uint32_t aField = static_cast<uint32_t>(theRecord.Field(i));
+		for (int b = 0; b < 4; b++)
+			theBytes[i * 4 + b] = static_cast<uint8_t>(aField >> (8 * b));
+	}
+}
+
+GhoulmaskRecord GhoulmaskRecordFromBytes(const uint8_t (&theBytes)[GhoulmaskRecord::SIZE])
+{
+	GhoulmaskRecord aRecord;
+	Vorla::ByteCursor aCursor(theBytes, GhoulmaskRecord::SIZE);
+	for (int i = 0; i < GhoulmaskRecord::NUM_FIELDS; i++)
+		aCursor.I32(&aRecord.Field(i));
+	return aRecord;
 }

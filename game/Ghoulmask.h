@@ -1,6 +1,8 @@
 // The avatar heads' shared vocabulary: the pages of parts, the number of items on each page,
-// the placement and layer of every part, and the 72-byte record in which the player profile
-// keeps one saved head. Drawing and the creator's record rules live with the creator screen.
+// the placement and layer of every part, which parts take a colour, and the 72-byte record in
+// which the player profile keeps one saved head, with its byte form shared by the profile's list,
+// the flag zombie and the creator. Drawing and the creator's record rules live with the creator
+// screen.
 #pragma once
 #include "framework/Color.h"
 
@@ -22,6 +24,9 @@ enum GhoulmaskPage : int32_t
 
 // Items per page, indexed by page.
 inline constexpr int GHOULMASK_ITEMS_PER_PAGE[NUM_GHOULMASK_PAGES] = { 0, 16, 24, 14, 16, 12, 15, 14, 5 };
+// The item numbers a stored head may hold per page, 0 to the value - 1: the skin's one item, and
+// facial hair's 25 numbers for its 24 items (17 is never given out and reads as 16).
+inline constexpr int GHOULMASK_ITEM_NUMBERS_PER_PAGE[NUM_GHOULMASK_PAGES] = { 1, 16, 25, 14, 16, 12, 15, 14, 5 };
 
 // Where a part goes: its picture's offset from the head's origin, its colour mask's offset
 // from the picture, and its layer (parts of a head draw by ascending layer; on the flag
@@ -48,6 +53,12 @@ extern const GhoulmaskLayout gHatsLayout[14];
 // so 16 and 17 share a row and numbers reach 24. Callers place a part without a row at the
 // origin with layer 0.
 const GhoulmaskLayout* GetPartLayout(GhoulmaskPage thePage, int theItem);
+
+// Whether an item of a page is tinted with the page's colour: every skin, facial-hair and hat
+// item but hat 12, every hair item but 2, tidbits 0-2 and 9-11, eyewear 0-11, accessories 7, 9,
+// 11 and 12, backdrop 4; never clothes. False for -1, for items past the page's numbers and for
+// values outside the pages.
+bool GhoulmaskItemTakesColor(GhoulmaskPage thePage, int theItem);
 
 // The avatar palette: 0-11 skin, 12-29 hair and facial hair, 30-47 the other parts and the
 // backdrop; entries 29 and 47 are white. Every alpha is 255.
@@ -85,5 +96,11 @@ struct GhoulmaskRecord
 
 	// The fields in their stored order, for code that walks them.
 	int32_t& Field(int theIndex);
+	int32_t Field(int theIndex) const;
 	bool operator==(const GhoulmaskRecord&) const = default;
 };
+
+// The record's stored form: the eighteen fields little-endian in their order.
+void GhoulmaskRecordToBytes(const GhoulmaskRecord& theRecord, uint8_t (&theBytes)[GhoulmaskRecord::SIZE]);
+// The record held by 72 stored bytes, field for field as stored (no rules applied).
+GhoulmaskRecord GhoulmaskRecordFromBytes(const uint8_t (&theBytes)[GhoulmaskRecord::SIZE]);

@@ -12,6 +12,7 @@
 #include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
+#include "game/Ghoulmask.h"
 #include "game/Resources.h"
 #include "game/RiriraKit.h"
 #include "game/VoveApp.h"
@@ -458,13 +459,7 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 		if (aHead != nullptr)
 		{
 			uint8_t aRecord[GhoulmaskRecord::SIZE];
-			GhoulmaskRecord aCopy = *aHead;
-			for (int i = 0; i < GhoulmaskRecord::NUM_FIELDS; i++)
-			{
-				const uint32_t aField = static_cast<uint32_t>(aCopy.Field(i));
-				for (int b = 0; b < 4; b++)
-					aRecord[i * 4 + b] = static_cast<uint8_t>(aField >> (8 * b));
-			}
+			GhoulmaskRecordToBytes(*aHead, aRecord);
 			ApplyGhoulmaskHead(aRecord);
 		}
 		posX = 800.0f;

@@ -221,13 +221,7 @@ void Ririra::SetupGhoulmaskFlagReanim(int theIndex)
 	std::vector<GhoulmaskRecord>& aHeads = app->playerInfo->ghoulmaskHeads;
 	if (theIndex < 0 || theIndex >= static_cast<int>(aHeads.size()))
 		return;
-	GhoulmaskRecord aHead = aHeads[theIndex];
-	unsigned char aRecord[GhoulmaskRecord::SIZE];
-	for (int i = 0; i < GhoulmaskRecord::NUM_FIELDS; i++)
-	{
-		const uint32_t aField = static_cast<uint32_t>(aHead.Field(i));
-		for (int b = 0; b < 4; b++)
-			aRecord[i * 4 + b] = static_cast<unsigned char>(aField >> (8 * b));
-	}
+	uint8_t aRecord[GhoulmaskRecord::SIZE];
+	GhoulmaskRecordToBytes(aHeads[theIndex], aRecord);
 	ApplyGhoulmaskHead(aRecord);
 }

@@ -1,11 +1,18 @@
 // Tests of the avatar part layouts: the lookup's bounds per page, the facial-hair numbering
-// gap, the odd layers, and the table sizes against the items per page.
+// gap, the odd layers, and the table sizes against the items per page; which items take a
+// colour; the record's byte form.
 #include "game/Ghoulmask.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -83,4 +90,61 @@ TEST(GhoulmaskTest, EveryItemOfAPartPageHasARow)
 	}
 	EXPECT_EQ(GHOULMASK_ITEMS_PER_PAGE[GHOULMASK_PAGE_BACKDROPS], 5);
 	EXPECT_EQ(sizeof(GhoulmaskRecord), size_t(GhoulmaskRecord::SIZE));
+}
+
+TEST(GhoulmaskTest, WhichItemsTakeAColour)
+{
+	struct Column
+	{
+		const char* mName;
+		int mPage;
+		// The item numbers a page has, 0 up to this bound.
+		int mNumbers;
+		std::set<int> mTinted;
+	};
+	const Column aColumns[] = {
+		{ "skin", 0, 1, { 0 } },
+		{ "hair", 1, 16, { 0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 } },
+		{ "facial hair", 2, 25,
+			{ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24 } },
+		{ "tidbits", 3, 14, { 0, 1, 2, 9, 10, 11 } },
+		{ "eyewear", 4, 16, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 } },
+		{ "clothes", 5, 12, {} },
+		{ "accessories", 6, 15, { 7, 9, 11, 12 } },
+		{ "hats", 7, 14, { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13 } },
+		{ "backdrops", 8, 5, { 4 } },
+		{ "page -1", -1, 0, {} },
+		{ "page 9", 9, 0, {} },
+	};
+	for (const Column& aColumn : aColumns)
+	{
+		SCOPED_TRACE(aColumn.mName);
+		// Past the page's numbers by a few, and none.
+		for (int anItem = -1; anItem < aColumn.mNumbers + 3; anItem++)
+			EXPECT_EQ(GhoulmaskItemTakesColor(GhoulmaskPage(aColumn.mPage), anItem), aColumn.mTinted.count(anItem) == 1)
+				<< "item " << anItem;
+	}
+}
+
+TEST(GhoulmaskTest, RecordBytesAreLittleEndianFieldsInStoredOrder)
+{
+	// A fresh head: -1, skin colour 0, fourteen -1, backdrop 4 and colour 47.
+	uint8_t aBytes[GhoulmaskRecord::SIZE];
+	GhoulmaskRecordToBytes(GhoulmaskRecord(), aBytes);
+	std::vector<uint8_t> anExpected(GhoulmaskRecord::SIZE, 0xFF);
+	std::fill(anExpected.begin() + 4, anExpected.begin() + 8, 0);
+	const uint8_t aTail[] = { 4, 0, 0, 0, 47, 0, 0, 0 };
+	std::copy(std::begin(aTail), std::end(aTail), anExpected.end() - 8);
+	EXPECT_EQ(std::vector<uint8_t>(std::begin(aBytes), std::end(aBytes)), anExpected);
+
+	GhoulmaskRecord aRecord;
+	aRecord.hairItem = 0x01020304;
+	aRecord.hatColor = INT32_MIN;
+	aRecord.backdropColor = INT32_MAX;
+	GhoulmaskRecordToBytes(aRecord, aBytes);
+	const uint8_t aHair[] = { 4, 3, 2, 1 };
+	EXPECT_TRUE(std::equal(std::begin(aHair), std::end(aHair), aBytes + 40));
+	EXPECT_EQ(aBytes[60 + 3], 0x80);
+	EXPECT_EQ(aBytes[68 + 3], 0x7F);
+	EXPECT_EQ(GhoulmaskRecordFromBytes(aBytes), aRecord);
 }

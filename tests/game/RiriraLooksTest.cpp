@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 #include <regex>
 
@@ -22,16 +24,13 @@ namespace
 {
 
 // A head record as the profile stores it: eighteen little-endian words.
-std::array<unsigned char, GhoulmaskRecord::SIZE> Record(GhoulmaskRecord theHead)
+std::array<unsigned char, GhoulmaskRecord::SIZE> Record(const GhoulmaskRecord& theHead)
 {
-	std::array<unsigned char, GhoulmaskRecord::SIZE> aBytes {};
-	for (int i = 0; i < GhoulmaskRecord::NUM_FIELDS; i++)
-	{
-		const uint32_t aWord = static_cast<uint32_t>(theHead.Field(i));
-		for (int b = 0; b < 4; b++)
-			aBytes[i * 4 + b] = static_cast<unsigned char>(aWord >> (8 * b));
-	}
-	return aBytes;
+	uint8_t aBytes[GhoulmaskRecord::SIZE];
+	GhoulmaskRecordToBytes(theHead, aBytes);
+	std::array<unsigned char, GhoulmaskRecord::SIZE> anArray {};
+	std::copy(std::begin(aBytes), std::end(aBytes), anArray.begin());
+	return anArray;
 }
 
 class RiriraLooksTest : public RiriraActorTest

@@ -204,7 +204,7 @@ void MenuTestApp::AddDialog(int theDialogId, Vorla::Dialog* theDialog)
 	if (mOpened.empty() || mOpened.back().mId != theDialogId)
 		mOpened.push_back({ theDialogId, "", "" });
 	VoveApp::AddDialog(theDialogId, theDialog);
-	theDialog->mResult = Vorla::DIALOG_BUTTON_OK;
+	theDialog->mResult = mAnswer;
 }
 
 std::vector<int> MenuTestApp::OpenedIds() const

@@ -35,8 +35,8 @@ constexpr float kBgLeftY = 4.0f;
 constexpr int kOpenUpdates = 10;
 
 // The game application whose immediate redraw only notes what was up when it was asked for,
-// and which notes every dialog opened and answers it at once with its first button, so that
-// modal waits end after one step.
+// and which notes every dialog opened and answers it at once (with its first button unless the
+// test chose another answer), so that modal waits end after one step.
 class MenuTestApp : public VoveApp
 {
 public:
@@ -49,6 +49,8 @@ public:
 
 	int mDrawDirtyCalls = 0;
 	bool mLoadingDialogAtDraw = false;
+	// The answer every dialog gets (its first button by default).
+	int mAnswer = 1000;
 	std::vector<OpenedDialog> mOpened;
 
 	bool DrawDirtyStuff() override;
