@@ -95,8 +95,9 @@ inline void Restore(Board& theBoard)
 		}
 }
 
-// The game with the busy level of theMode in play; false with the failing step printed.
-inline bool StartBusyLevel(BenchApp& theApp, const DataFolder& theData, GameMode theMode)
+// The game started on the stand-in set with its first groups loaded, a player past the adventure
+// and a level of theMode in play as it sets itself up; false with the failing step printed.
+inline bool StartLevelInPlay(BenchApp& theApp, const DataFolder& theData, GameMode theMode)
 {
 	gVoveApp = &theApp;
 	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
@@ -119,6 +120,14 @@ inline bool StartBusyLevel(BenchApp& theApp, const DataFolder& theData, GameMode
 		return false;
 	theApp.StartPlaying();
 	theApp.muteGameSounds = true;
+	return true;
+}
+
+// The game with the busy level of theMode in play; false with the failing step printed.
+inline bool StartBusyLevel(BenchApp& theApp, const DataFolder& theData, GameMode theMode)
+{
+	if (!StartLevelInPlay(theApp, theData, theMode))
+		return false;
 	Board& aBoard = *theApp.board;
 	for (SeedType aSeed : kBusyPlantRows)
 		Plant::PreloadPlantResources(aSeed);

@@ -33,21 +33,11 @@ bool IsDaderoderMode(GameMode theMode)
 	return theMode == GAME_MODE_DADERODER || theMode == GAME_MODE_DADERODER_TWIST;
 }
 
-// The column of the zombie-placing puzzles' line: zombies go at or right of it.
-int IRiriraLineColumn(GameMode theMode)
-{
-	if (theMode >= GAME_MODE_I_RIRIRA_1 && theMode <= GAME_MODE_I_RIRIRA_5)
-		return 4;
-	if (theMode == GAME_MODE_I_RIRIRA_9)
-		return 6;
-	return 5;
-}
-
-// The same line as drawn, in board pixels.
-int IRiriraLineX(GameMode theMode)
+// The zombie-placing puzzles' line of column 4, 5 or 6 as drawn, in board pixels.
+int IRiriraLineX(int theLineColumn)
 {
 	static constexpr int kLineX[] = { 352, 432, 512 };
-	return kLineX[IRiriraLineColumn(theMode) - 4];
+	return kLineX[theLineColumn - 4];
 }
 
 void SetRiriraCountDown(Board* theBoard, int theCountDown)
@@ -512,7 +502,7 @@ PlantingRefusal Challenge::CanPlantAt(int theGridX, int theGridY, SeedType theSe
 		return theGridX > 2 ? PLANTING_NOT_PASSED_LINE : PLANTING_OK;
 	if (app->IsIRiriraLevel())
 	{
-		const int aLine = IRiriraLineColumn(app->gameMode);
+		const int aLine = IRiriraLineColumn();
 		if (theSeedType == IRIRIRA_BUNGEE_RIRIRA)
 			return theGridX >= aLine ? PLANTING_NOT_HERE : PLANTING_OK;
 		if (IsRiriraSeedType(theSeedType))
@@ -614,7 +604,7 @@ void Challenge::DrawBackdrop(Vorla::Graphics* g)
 	if (app->IsWallnutBowlingLevel() && showBowlingLine != 0 && aStripe != nullptr)
 		g->DrawImage(aStripe, 268, 77);
 	if (app->IsIRiriraLevel() && aStripe != nullptr)
-		g->DrawImage(Vorla::IMAGE_WALLNUT_BOWLINGSTRIPE, IRiriraLineX(aMode), 73);
+		g->DrawImage(Vorla::IMAGE_WALLNUT_BOWLINGSTRIPE, IRiriraLineX(IRiriraLineColumn()), 73);
 	if (aMode == GAME_MODE_SLOT_MACHINE)
 		DrawSlotMachine(g);
 	if (aMode == GAME_MODE_ZEN_GARDEN && app->zenGarden != nullptr)

@@ -261,7 +261,8 @@ public:
 	void IRiriraMouseDownWithRirira(int x, int y, int theClickCount);
 	void IRiriraPlaceRirira(RiriraType theRiriraType, int theGridX, int theGridY);
 	void IRiriraPlacePlants(SeedType theSeedType, int theCount, int theGridY);
-	void IRiriraPlacePlantInSquare(SeedType theSeedType, int theGridX, int theGridY);
+	// The board's refusal of the cell, or PLANTING_OK once the plant stands there.
+	PlantingRefusal IRiriraPlacePlantInSquare(SeedType theSeedType, int theGridX, int theGridY);
 	void IRiriraSetupPlant(Plant* thePlant);
 	// The brain the zombie can reach, or null.
 	GridItem* IRiriraGetBrainTarget(Ririra* theRirira);
@@ -274,9 +275,11 @@ public:
 	void IRiriraSetPlantFilterEffect(Plant* thePlant, FilterEffect theFilterEffect);
 	// The zombie packets 60 to 74, with the two zombiquarium packets 58 and 59.
 	static bool IsRiriraSeedType(SeedType theSeedType) { return theSeedType >= ZOMBIQUARIUM_SNORKEL && theSeedType <= IRIRIRA_IMP; }
-	// The zombie a packet of 60 to 74 places.
+	// The zombie a packet of 60 to 74 places; RIRIRA_NONE for any other seed.
 	static RiriraType IRiriraSeedTypeToRiriraType(SeedType theSeedType)
 	{
+		if (theSeedType < IRIRIRA_RIRIRA || theSeedType > IRIRIRA_IMP)
+			return RIRIRA_NONE;
 		static constexpr RiriraType TYPES[] = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA,
 			LADDER_RIRIRA, DIGGER_RIRIRA, BUNGEE_RIRIRA, FOOTBALL_RIRIRA, BALLOON_RIRIRA, SCREEN_DOOR_RIRIRA, ZOMBONI,
 			POGO_RIRIRA, DANCING_RIRIRA, GARGANTUAR, IMP };
@@ -317,4 +320,9 @@ private:
 	bool MouseDownZombiquarium(int x, int y, int theClickCount);
 	// Pieces of the wave hooks (ChallengeWaves.cpp).
 	bool CanSurvivalStageTake(int theType);
+	// Pieces of the zombie-placing puzzles (ChallengeIRirira.cpp): the line's column (zombies go
+	// at or right of it, plants left of it), the endless level's layout and the loss test's waits.
+	int IRiriraLineColumn();
+	void IRiriraInitEndlessLayout();
+	bool IRiriraLossPending();
 };

@@ -83,17 +83,6 @@ protected:
 		return aCoins;
 	}
 
-	std::vector<Ririra*> LiveRiriras()
-	{
-		std::vector<Ririra*> aRiriras;
-		for (Ririra& aRirira : B().zombies)
-		{
-			if (!aRirira.dead)
-				aRiriras.push_back(&aRirira);
-		}
-		return aRiriras;
-	}
-
 	std::vector<TarvParticleSystem*> Effects(ParticleEffect theEffect)
 	{
 		std::vector<TarvParticleSystem*> aSystems;

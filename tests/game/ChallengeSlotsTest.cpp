@@ -56,14 +56,6 @@ protected:
 		}
 		C().state = CHALLENGE_STATE_SLOT_MACHINE_ROLLING;
 	}
-	std::vector<Coin*> LiveCoins()
-	{
-		std::vector<Coin*> aCoins;
-		for (Coin& aCoin : B().coins)
-			if (!aCoin.dead)
-				aCoins.push_back(&aCoin);
-		return aCoins;
-	}
 	// A message that stays up, so the collect and spin-again advice keep out of the way.
 	void HoldAdvice(const char* theText) { B().DisplayAdvice(theText, MESSAGE_STYLE_HINT_STAY, ADVICE_NONE); }
 };

@@ -8,6 +8,7 @@
 #include "framework/Common.h"
 #include "framework/MTRand.h"
 #include "framework/PakInterface.h"
+#include "game/Coin.h"
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
@@ -112,6 +113,28 @@ int ChallengeTest::CountLiveRiriras()
 	for (Ririra& aRirira : B().zombies)
 		aCount += aRirira.dead ? 0 : 1;
 	return aCount;
+}
+
+std::vector<Coin*> ChallengeTest::LiveCoins()
+{
+	std::vector<Coin*> aCoins;
+	for (Coin& aCoin : B().coins)
+	{
+		if (!aCoin.dead)
+			aCoins.push_back(&aCoin);
+	}
+	return aCoins;
+}
+
+std::vector<Ririra*> ChallengeTest::LiveRiriras()
+{
+	std::vector<Ririra*> aRiriras;
+	for (Ririra& aRirira : B().zombies)
+	{
+		if (!aRirira.dead)
+			aRiriras.push_back(&aRirira);
+	}
+	return aRiriras;
 }
 
 } // namespace TarvonTest

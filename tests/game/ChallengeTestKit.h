@@ -33,6 +33,9 @@ protected:
 	// The live plants of theType, as (column, row).
 	std::vector<std::pair<int, int>> PlantCells(SeedType theType);
 	int CountLiveRiriras();
+	// The live coins and zombies in pool order.
+	std::vector<Coin*> LiveCoins();
+	std::vector<Ririra*> LiveRiriras();
 
 	// Sound ids the recorder sees, given to the variables for the test's lifetime.
 	static constexpr int64_t kRain = 101, kThrow = 102, kBuzzer = 103, kTapGlass = 104, kLoseMusic = 105,

@@ -61,20 +61,7 @@ protected:
 		mApp->Init();
 		if (mApp->mShutdown)
 			return testing::AssertionFailure() << "the game did not start";
-		if (auto r = ReturningPlayer("Ann", [](PlayerInfo& p) {
-				p.level = 1;
-				p.finishedAdventure = 1;
-			});
-			!r)
-			return r;
-		if (auto r = ReachMainMenu(); !r)
-			return r;
-		// The menu's buttons take clicks once its opening has shown them.
-		if (auto r = StepUntil([&] { return !VisiblePoints(mApp->gameSelector->optionsButton).empty(); }, 3000,
-				"the menu's options button");
-			!r)
-			return r;
-		if (auto r = ChooseDifficulty(kEasy); !r)
+		if (auto r = FinishedPlayerAtMenu("Ann", kEasy); !r)
 			return r;
 		// NOTE: the menu leaves for the challenge screen, whose mini-game page enters its modes
 		// through PreNewGame.
@@ -88,12 +75,7 @@ protected:
 			"the level in play");
 	}
 	// A press and release, taken by the main loop before the clock moves on.
-	void Click(int x, int y)
-	{
-		PushClick(x, y);
-		for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
-			mApp->UpdateAppStep(nullptr);
-	}
+	void Click(int x, int y) { ClickNow(x, y); }
 	void ClickCell(Board& theBoard, Cell theCell)
 	{
 		Click(theBoard.GridToPixelX(theCell.first, theCell.second) + 40,
@@ -225,26 +207,10 @@ protected:
 		return nullptr;
 	}
 	// The profile as its file on disk holds it.
-	PlayerInfo SavedProfile()
-	{
-		PlayerInfo aSaved;
-		aSaved.profileId = mApp->playerInfo->profileId;
-		aSaved.LoadDetails();
-		return aSaved;
-	}
 	void DrawNow()
 	{
 		mApp->mWidgetManager->MarkAllDirty();
 		mApp->mWidgetManager->DrawScreen();
-	}
-	// How many pixels of the rectangle, every other one, show the stand-in image's fill.
-	static int FillPixels(int x, int y, int theWidth, int theHeight, const char* theImage)
-	{
-		int aCount = 0;
-		for (int aY = y; aY < y + theHeight; aY += 2)
-			for (int aX = x; aX < x + theWidth; aX += 2)
-				aCount += ShowsFill(ScreenPixel(aX, aY), theImage) ? 1 : 0;
-		return aCount;
 	}
 
 	// ---- The slot machine's player ----

@@ -268,6 +268,52 @@ std::vector<Vorla::TPoint<int>> WholeGameTest::TabletPoints(Vorla::Widget* theTa
 	return VisiblePoints(theTablet);
 }
 
+testing::AssertionResult WholeGameTest::FinishedPlayerAtMenu(const char* theName, int theDifficulty)
+{
+	if (auto r = ReturningPlayer(theName,
+			[](PlayerInfo& p)
+			{
+				p.level = 1;
+				p.finishedAdventure = 1;
+			});
+		!r)
+		return r;
+	if (auto r = ReachMainMenu(); !r)
+		return r;
+	// The menu's buttons take clicks once its opening has shown them.
+	if (auto r = StepUntil([&] { return !VisiblePoints(mApp->gameSelector->optionsButton).empty(); }, 3000,
+			"the menu's options button");
+		!r)
+		return r;
+	return ChooseDifficulty(theDifficulty);
+}
+
+void WholeGameTest::ClickNow(int x, int y)
+{
+	PushClick(x, y);
+	for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
+		mApp->UpdateAppStep(nullptr);
+}
+
+int WholeGameTest::FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage)
+{
+	int aCount = 0;
+	for (int aY = y; aY < y + theHeight; aY += 2)
+	{
+		for (int aX = x; aX < x + theWidth; aX += 2)
+			aCount += ShowsFill(ScreenPixel(aX, aY), theImage) ? 1 : 0;
+	}
+	return aCount;
+}
+
+PlayerInfo WholeGameTest::SavedProfile()
+{
+	PlayerInfo aSaved;
+	aSaved.profileId = mApp->playerInfo->profileId;
+	aSaved.LoadDetails();
+	return aSaved;
+}
+
 testing::AssertionResult WholeGameTest::OpenChallengePage(ChallengePage thePage)
 {
 	GameSelector* aMenu = mApp->gameSelector;
@@ -329,25 +375,10 @@ testing::AssertionResult WholeGameTest::OpenChallengePage(ChallengePage thePage)
 	return StepUntil(aShows(CHALLENGE_PAGE_LIMBO), 200, "the limbo page");
 }
 
-void WholeGameTest::ClickNow(int x, int y)
-{
-	PushClick(x, y);
-	for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
-		mApp->UpdateAppStep(nullptr);
-}
-
 void WholeGameTest::ClickSeedPacket(Board& theBoard, int theIndex)
 {
 	const SeedPacket& aPacket = theBoard.seedBank->seedPackets[theIndex];
 	ClickNow(theBoard.seedBank->x + aPacket.x + 25, theBoard.seedBank->y + aPacket.y + 35);
-}
-
-PlayerInfo WholeGameTest::SavedProfile()
-{
-	PlayerInfo aSaved;
-	aSaved.profileId = mApp->playerInfo->profileId;
-	aSaved.LoadDetails();
-	return aSaved;
 }
 
 testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMode theMode)

@@ -6,6 +6,7 @@
 #pragma once
 #include "framework/TRect.h"
 #include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -118,11 +119,16 @@ protected:
 	void ClickNow(int x, int y);
 	// A click taken at once on the board's seed packet theIndex.
 	void ClickSeedPacket(Board& theBoard, int theIndex);
+	// After Init: a returning player theName who has finished the adventure (at level 1), the
+	// main menu once its buttons show, and theDifficulty chosen in the options.
+	testing::AssertionResult FinishedPlayerAtMenu(const char* theName, int theDifficulty);
 	// The current player's profile as its file on disk holds it.
 	PlayerInfo SavedProfile();
 
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);
+	// How many pixels of the rectangle, every other one, show the stand-in image's fill.
+	static int FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage);
 	// Whether the pixel shows a stand-in image's fill colour, a few steps off at most.
 	static testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
 
