@@ -544,13 +544,15 @@ TEST_F(ZenCareTest, TheCareLookDarkensThePotAndGlowsOnlyWhenHappy)
 	{
 		const char* mName;
 		int mTimesFed;
+		int64_t mWateredAgo;
 		int64_t mMetAgo;
 		PlantState mState;
 	} kCases[] = {
-		{ "wants water", 0, kNever, STATE_IDLE },
-		{ "wants the phonograph", 3, kNever, STATE_ZEN_GROWN_WAITING },
-		{ "happy", 0, 60, STATE_ZEN_HAPPY },
-		{ "wants water again", 0, kNever, STATE_IDLE },
+		{ "wants water", 0, 100, kNever, STATE_IDLE },
+		{ "just watered", 1, 5, kNever, STATE_ZEN_WATERED },
+		{ "wants the phonograph", 3, 100, kNever, STATE_ZEN_GROWN_WAITING },
+		{ "happy", 0, 100, 60, STATE_ZEN_HAPPY },
+		{ "wants water again", 0, 100, kNever, STATE_IDLE },
 	};
 	Z().UpdatePlantNeeds();
 	for (const auto& aCase : kCases)
@@ -558,7 +560,7 @@ TEST_F(ZenCareTest, TheCareLookDarkensThePotAndGlowsOnlyWhenHappy)
 		SCOPED_TRACE(aCase.mName);
 		PottedPlant& r = R(aPlant);
 		r.timesFed = aCase.mTimesFed;
-		r.lastWateredTime = kNow - 100;
+		r.lastWateredTime = kNow - aCase.mWateredAgo;
 		r.plantNeed = 4;
 		r.lastNeedFulfilledTime = aCase.mMetAgo == kNever ? 0 : kNow - aCase.mMetAgo;
 		Z().UpdatePlantEffectState(aPlant);
