@@ -23,6 +23,7 @@
 #include "game/widget/StoreScreen.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -87,6 +88,15 @@ const ZenToolDef* ToolFor(CursorType theCursor, bool hasGoldCan)
 	}
 }
 
+// now - theStamp, held at the ends of the range: stamps come from the profile file.
+int64_t SecondsSince(int64_t theNow, int64_t theStamp)
+{
+	int64_t aSeconds = 0;
+	if (__builtin_sub_overflow(theNow, theStamp, &aSeconds))
+		return theStamp < 0 ? INT64_MAX : INT64_MIN;
+	return aSeconds;
+}
+
 bool IsGrowingFast(SeedType theSeedType)
 {
 	switch (theSeedType)
@@ -113,7 +123,7 @@ int ZenGarden::GetPlantsNeed(PottedPlant* thePottedPlant)
 		return NEED_NONE;
 	if (r->whichGarden == GARDEN_WHEELBARROW)
 		return NEED_NONE;
-	if (currentTime - r->lastFertilizedTime < kOneHour || WasPlantNeedFulfilledToday(r))
+	if (SecondsSince(currentTime, r->lastFertilizedTime) < kOneHour || WasPlantNeedFulfilledToday(r))
 		return NEED_NONE;
 	if (Plant::IsAquatic(aType) && r->plantAge > 0)
 	{
@@ -121,7 +131,7 @@ int ZenGarden::GetPlantsNeed(PottedPlant* thePottedPlant)
 			return PlantShouldRefreshNeed(r) ? NEED_NONE : r->plantNeed;
 		return r->whichGarden == GARDEN_AQUARIUM ? NEED_FERTILIZER : NEED_NONE;
 	}
-	if (currentTime - r->lastWateredTime <= kWateredPause)
+	if (SecondsSince(currentTime, r->lastWateredTime) <= kWateredPause)
 		return NEED_NONE;
 	if (r->timesFed < r->feedingsPerGrow)
 		return NEED_WATER;
@@ -134,26 +144,26 @@ int ZenGarden::GetPlantsNeed(PottedPlant* thePottedPlant)
 
 bool ZenGarden::PlantShouldRefreshNeed(PottedPlant* thePottedPlant)
 {
-	if (currentTime - thePottedPlant->lastWateredTime < kOneHour)
+	if (SecondsSince(currentTime, thePottedPlant->lastWateredTime) < kOneHour)
 		return false;
 	return !IsTimeToday(thePottedPlant->lastWateredTime);
 }
 
 bool ZenGarden::WasPlantNeedFulfilledToday(PottedPlant* thePottedPlant)
 {
-	if (currentTime - thePottedPlant->lastNeedFulfilledTime < kOneHour)
+	if (SecondsSince(currentTime, thePottedPlant->lastNeedFulfilledTime) < kOneHour)
 		return true;
 	return IsTimeToday(thePottedPlant->lastNeedFulfilledTime);
 }
 
 bool ZenGarden::WasPlantFertilizedInLastHour(PottedPlant* thePottedPlant)
 {
-	return currentTime - thePottedPlant->lastFertilizedTime < kOneHour;
+	return SecondsSince(currentTime, thePottedPlant->lastFertilizedTime) < kOneHour;
 }
 
 bool ZenGarden::PlantHighOnChocolate(PottedPlant* thePottedPlant)
 {
-	return currentTime - thePottedPlant->lastChocolateTime < kChocolateSeconds;
+	return SecondsSince(currentTime, thePottedPlant->lastChocolateTime) < kChocolateSeconds;
 }
 
 void ZenGarden::RefreshPlantNeeds(PottedPlant* thePottedPlant)
@@ -651,7 +661,8 @@ int ZenGarden::PlantGetMinutesSinceHappy(Plant* thePlant)
 	PottedPlant* aRecord = PottedPlantFromIndex(thePlant->pottedPlantIndex);
 	if (aRecord == nullptr || PlantHighOnChocolate(aRecord))
 		return 0;
-	return static_cast<int>((currentTime - aRecord->lastNeedFulfilledTime) / 60);
+	const int64_t aMinutes = SecondsSince(currentTime, aRecord->lastNeedFulfilledTime) / 60;
+	return static_cast<int>(std::clamp<int64_t>(aMinutes, INT32_MIN, INT32_MAX));
 }
 
 void ZenGarden::SetPlantAnimSpeed(Plant* thePlant)

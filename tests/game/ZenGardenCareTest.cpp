@@ -136,6 +136,11 @@ TEST_F(ZenCareTest, TheNeedRuleTakesTheFirstRuleThatMatches)
 	EXPECT_EQ(Z().GetPlantsNeed(&aMet), 0) << "a need met within the hour";
 	aMet.lastNeedFulfilledTime = kNow + 50;
 	EXPECT_TRUE(Z().WasPlantNeedFulfilledToday(&aMet)) << "a stamp ahead of now counts as recent";
+	PottedPlant aDamaged;
+	aDamaged.feedingsPerGrow = 3;
+	aDamaged.lastWateredTime = INT64_MIN;
+	aDamaged.lastFertilizedTime = INT64_MIN;
+	EXPECT_EQ(Z().GetPlantsNeed(&aDamaged), 1) << "stamps at the end of the range are long ago";
 }
 
 TEST_F(ZenCareTest, WateringBackDatesTheStampAndTheNeedComesBackSixteenSecondsLater)
