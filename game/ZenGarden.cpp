@@ -34,7 +34,6 @@ constexpr int kMainGardenRows = 4;
 constexpr int kMainGardenSpots = kMainGardenColumns * kMainGardenRows;
 constexpr int kSpotWidth = 80;
 constexpr int kSpotHeight = 85;
-constexpr int kZenPlantLayerOffset = 302000;
 
 void CalendarOf(const struct tm& theDate, int32_t (&theCalendar)[9])
 {
