@@ -346,7 +346,7 @@ void VorlaAppBase::SeedRandom()
 	SRand(mRandSeed);
 	if (!mRecordingDemo)
 		return;
-	time_t aNow = time(nullptr);
+	time_t aNow = static_cast<time_t>(ClockGetWallSeconds());
 	mDemoStartTime = static_cast<int64_t>(aNow);
 	struct tm aLocal = {};
 	if (localtime_r(&aNow, &aLocal) != nullptr)

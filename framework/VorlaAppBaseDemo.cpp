@@ -10,6 +10,7 @@
 #include "framework/GLInterface.h"
 #include "framework/MTRand.h"
 #include "framework/WidgetManager.h"
+#include "framework/platform/Clock.h"
 #include "framework/platform/Input.h"
 #include "framework/platform/SafeFile.h"
 
@@ -783,7 +784,7 @@ int64_t VorlaAppBase::GetTimeSeconds()
 {
 	if (mRecordingDemo || mPlayingDemo)
 		return mDemoStartTime + static_cast<int64_t>(mUpdateCount / 100);
-	return static_cast<int64_t>(time(nullptr));
+	return ClockGetWallSeconds();
 }
 
 bool VorlaAppBase::GetLocalDate(int64_t theTime, struct tm* theDate)

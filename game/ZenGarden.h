@@ -1,8 +1,6 @@
 // The zen garden of the application: the garden clock, the spots of the three gardens, potted
 // plants and their needs, the care tools, the garden screens and input, and the snail.
-// NOTE: least form. Every member is declared; the bodies in ZenGarden.cpp are neutral (nothing,
-// false, 0, null or -1) until the garden itself is built. The hooks the board calls do nothing
-// and the grid answers "no spot".
+// The clock, spots and potted plants live in ZenGarden.cpp, the plants' care in ZenGardenCare.cpp.
 #pragma once
 
 #include "game/CursorObject.h"
@@ -154,4 +152,17 @@ public:
 	bool ShouldStinkyBeAwake();
 	void WakeStinky();
 	void ResetStinkyTimers();
+
+private:
+	// Reads now and its calendar through the application's demo-aware clock.
+	void ReadClock();
+	// Whether theTime falls on the current day (or later) by the same clock.
+	bool IsTimeToday(int64_t theTime);
+	// Takes one of a consumable (StoreItem entry held as 1000 + count) while any is left.
+	void UseConsumable(int theStoreItem);
 };
+
+// The purchase entries of the garden's goods; chocolate has no store item of its own.
+constexpr int kZenChocolateItem = 26;
+// The consumables are held as this base plus the count.
+constexpr uint32_t kZenConsumableBase = 1000;

@@ -4,10 +4,16 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <ctime>
 #include <thread>
 
 namespace Vorla
 {
+
+int64_t ClockSource::GetWallSeconds()
+{
+	return static_cast<int64_t>(time(nullptr));
+}
 
 namespace
 {
@@ -63,5 +69,6 @@ uint32_t ClockGetTicks() { return GetClockSource().GetTicks(); }
 uint64_t ClockGetPerformanceCounter() { return GetClockSource().GetPerformanceCounter(); }
 uint64_t ClockGetPerformanceFrequency() { return GetClockSource().GetPerformanceFrequency(); }
 void ClockDelay(uint32_t theMilliseconds) { GetClockSource().Delay(theMilliseconds); }
+int64_t ClockGetWallSeconds() { return GetClockSource().GetWallSeconds(); }
 
 } // namespace Vorla

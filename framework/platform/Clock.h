@@ -1,5 +1,5 @@
 // The one seam through which the program reads time: milliseconds since start, the
-// high-resolution counter and its frequency, and the millisecond sleep. The default source is
+// high-resolution counter and its frequency, the millisecond sleep and the wall clock. The default source is
 // SDL's; tests install a manual clock whose sleep advances it, so nothing in a test waits.
 #pragma once
 #include <cstdint>
@@ -15,6 +15,8 @@ public:
 	virtual uint64_t GetPerformanceCounter() = 0;
 	virtual uint64_t GetPerformanceFrequency() = 0;
 	virtual void Delay(uint32_t theMilliseconds) = 0;
+	// Seconds since 1970 by the system's clock; a test may pin it.
+	virtual int64_t GetWallSeconds();
 };
 
 // Installs a clock for the whole process; null restores SDL's. The caller keeps ownership.
@@ -25,6 +27,7 @@ uint32_t ClockGetTicks();
 uint64_t ClockGetPerformanceCounter();
 uint64_t ClockGetPerformanceFrequency();
 void ClockDelay(uint32_t theMilliseconds);
+int64_t ClockGetWallSeconds();
 
 // With theSkip, SDL's clock stops waiting: a sleep returns at once and moves the clock forward by
 // its length instead, so a demo plays back as fast as the machine allows (the tests' replays of

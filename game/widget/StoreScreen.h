@@ -15,7 +15,17 @@ class VoveApp;
 enum StoreItem : int32_t
 {
 	STORE_ITEM_NONE = -1,
+	// NOTE: the zen garden's goods only, until the store's whole catalogue is typed here.
+	STORE_ITEM_GOLD_WATERING_CAN = 13,
+	STORE_ITEM_FERTILIZER = 14,
+	STORE_ITEM_BUG_SPRAY = 15,
+	STORE_ITEM_MUSHROOM_GARDEN = 18,
+	STORE_ITEM_WHEELBARROW = 19,
+	STORE_ITEM_STINKY = 20,
 	STORE_ITEM_SEED_SLOT = 21,
+	STORE_ITEM_AQUARIUM_GARDEN = 25,
+	STORE_ITEM_TREE_OF_WISDOM = 27,
+	STORE_ITEM_TREE_FOOD = 28,
 };
 
 // What an opener learns of a store that may be deleted inside its modal wait.

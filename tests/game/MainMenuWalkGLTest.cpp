@@ -35,20 +35,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-class MainMenuWalkGLTest : public WholeGameTest
-{
-protected:
-	// How many pixels of the rectangle show the stand-in image's fill.
-	int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage)
-	{
-		int aCount = 0;
-		for (int y = theRect.mY; y < theRect.mY + theRect.mHeight; y += 2)
-			for (int x = theRect.mX; x < theRect.mX + theRect.mWidth; x += 2)
-				if (ShowsFill(ScreenPixel(x, y), theImage))
-					aCount++;
-		return aCount;
-	}
-};
+using MainMenuWalkGLTest = WholeGameTest;
 
 TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 {

@@ -7,6 +7,7 @@
 #include "game/Plant.h"
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
+#include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ActorTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
@@ -395,7 +396,8 @@ TEST_F(PlantDrawTest, ZenGardenPlantsTakeTheirRecordsGrowthAndFacing)
 		aPlant.UpdateReanim();
 		const Reanimation& aBody = Body(aPlant);
 		EXPECT_FLOAT_EQ(aBody.overlayMatrix.m02, aCase.x);
-		EXPECT_FLOAT_EQ(aBody.overlayMatrix.m12, aCase.y);
+		// A marigold's potted offset at that scale comes on top of its growth.
+		EXPECT_FLOAT_EQ(aBody.overlayMatrix.m12, aCase.y + ZenGarden::PlantPottedDrawHeightOffset(MARIGOLD, aCase.scaleY));
 		EXPECT_FLOAT_EQ(aBody.overlayMatrix.m00, aCase.scaleX);
 		EXPECT_FLOAT_EQ(aBody.overlayMatrix.m11, aCase.scaleY);
 	}

@@ -191,6 +191,22 @@ testing::AssertionResult WholeGameTest::ShowsFill(uint32_t thePixel, std::string
 	return testing::AssertionSuccess();
 }
 
+void WholeGameTest::Redraw()
+{
+	mApp->mWidgetManager->MarkAllDirty();
+	mApp->mWidgetManager->DrawScreen();
+}
+
+int WholeGameTest::FillPixels(const Vorla::TRect<int>& theRect, const char* theImage)
+{
+	int aCount = 0;
+	for (int y = theRect.mY; y < theRect.mY + theRect.mHeight; y += 2)
+		for (int x = theRect.mX; x < theRect.mX + theRect.mWidth; x += 2)
+			if (ShowsFill(ScreenPixel(x, y), theImage))
+				aCount++;
+	return aCount;
+}
+
 testing::AssertionResult WholeGameTest::ReachMainMenu()
 {
 	PushWindowFocus();

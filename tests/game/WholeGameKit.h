@@ -131,6 +131,10 @@ protected:
 	static int FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage);
 	// Whether the pixel shows a stand-in image's fill colour, a few steps off at most.
 	static testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
+	// The whole screen drawn anew.
+	void Redraw();
+	// How many pixels of the rectangle, every second one each way, show the stand-in image's fill.
+	static int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage);
 
 	ManualClock mClock { 1000 };
 	LogCapture mLogs;

@@ -1,5 +1,6 @@
 // A clock the test drives: time moves only through Advance and through the program's own
-// sleeps, which return at once after moving the clock forward.
+// sleeps, which return at once after moving the clock forward. The wall clock stays the system's
+// unless pinned with SetWallSeconds.
 #pragma once
 #include "framework/platform/Clock.h"
 
@@ -29,10 +30,26 @@ public:
 		mSlept += theMilliseconds;
 		Advance(theMilliseconds);
 	}
+	// From now on the wall clock reads theSeconds plus the whole seconds the manual clock moves.
+	void SetWallSeconds(int64_t theSeconds)
+	{
+		mWallSeconds = theSeconds;
+		mWallSetAt = mMicroseconds;
+		mWallPinned = true;
+	}
+	int64_t GetWallSeconds() override
+	{
+		if (!mWallPinned)
+			return Vorla::ClockSource::GetWallSeconds();
+		return mWallSeconds + static_cast<int64_t>((mMicroseconds - mWallSetAt) / 1000 / 1000);
+	}
 
 private:
 	uint64_t mMicroseconds;
 	uint32_t mSlept = 0;
+	bool mWallPinned = false;
+	int64_t mWallSeconds = 0;
+	uint64_t mWallSetAt = 0;
 };
 
 } // namespace TarvonTest

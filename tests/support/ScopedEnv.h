@@ -2,6 +2,7 @@
 // its absence) afterwards; used to choose SDL's audio driver before audio starts.
 #pragma once
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,27 @@ public:
 private:
 	std::string mName;
 	std::optional<std::string> mOld;
+};
+
+// Local dates in UTC for the life of the object; the zone is read again on both sides.
+class ScopedUtcZone
+{
+public:
+	ScopedUtcZone()
+	{
+		mEnv.emplace("TZ", "UTC0");
+		tzset();
+	}
+	~ScopedUtcZone()
+	{
+		mEnv.reset();
+		tzset();
+	}
+	ScopedUtcZone(const ScopedUtcZone&) = delete;
+	ScopedUtcZone& operator=(const ScopedUtcZone&) = delete;
+
+private:
+	std::optional<ScopedEnv> mEnv;
 };
 
 } // namespace TarvonTest

@@ -24,22 +24,6 @@ namespace
 class ChallengeScreenGLTest : public WholeGameTest
 {
 protected:
-	void Redraw()
-	{
-		mApp->mWidgetManager->MarkAllDirty();
-		mApp->mWidgetManager->DrawScreen();
-	}
-
-	// How many pixels of the rectangle, every second one, show the stand-in image's fill.
-	int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage)
-	{
-		int aCount = 0;
-		for (int y = theRect.mY; y < theRect.mY + theRect.mHeight; y += 2)
-			for (int x = theRect.mX; x < theRect.mX + theRect.mWidth; x += 2)
-				if (ShowsFill(ScreenPixel(x, y), theImage))
-					aCount++;
-		return aCount;
-	}
 
 	// How many pixels of the rectangle are theColor, a few steps off at most.
 	int PixelsOf(const Vorla::TRect<int>& theRect, uint32_t theColor)
