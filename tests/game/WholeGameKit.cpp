@@ -199,12 +199,7 @@ void WholeGameTest::Redraw()
 
 int WholeGameTest::FillPixels(const Vorla::TRect<int>& theRect, const char* theImage)
 {
-	int aCount = 0;
-	for (int y = theRect.mY; y < theRect.mY + theRect.mHeight; y += 2)
-		for (int x = theRect.mX; x < theRect.mX + theRect.mWidth; x += 2)
-			if (ShowsFill(ScreenPixel(x, y), theImage))
-				aCount++;
-	return aCount;
+	return FillPixels(theRect.mX, theRect.mY, theRect.mWidth, theRect.mHeight, theImage);
 }
 
 testing::AssertionResult WholeGameTest::ReachMainMenu()

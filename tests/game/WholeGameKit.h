@@ -133,7 +133,7 @@ protected:
 	static testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
 	// The whole screen drawn anew.
 	void Redraw();
-	// How many pixels of the rectangle, every second one each way, show the stand-in image's fill.
+	// The same for a rectangle.
 	static int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage);
 
 	ManualClock mClock { 1000 };
