@@ -224,19 +224,6 @@ protected:
 				return &aCoin;
 		return nullptr;
 	}
-	// The profile as its file on disk holds it.
-	PlayerInfo SavedProfile()
-	{
-		PlayerInfo aSaved;
-		aSaved.profileId = mApp->playerInfo->profileId;
-		aSaved.LoadDetails();
-		return aSaved;
-	}
-	void DrawNow()
-	{
-		mApp->mWidgetManager->MarkAllDirty();
-		mApp->mWidgetManager->DrawScreen();
-	}
 	// How many pixels of the rectangle, every other one, show the stand-in image's fill.
 	static int FillPixels(int x, int y, int theWidth, int theHeight, const char* theImage)
 	{

@@ -6,6 +6,7 @@
 #pragma once
 #include "framework/TRect.h"
 #include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -50,6 +51,10 @@ protected:
 	// The game made with "-resdir" and "-savedir" and theExtraArgs, not yet initialised.
 	WholeGameApp& MakeApp(const std::vector<std::string>& theExtraArgs = {});
 	WholeGameApp& App() { return *mApp; }
+	// MakeApp with no extra arguments and its Init; a failure when the game does not start.
+	testing::AssertionResult StartGame();
+	// The current player's profile as its file on disk holds it.
+	PlayerInfo SavedProfile();
 
 	// Main-loop steps, each 10 ms later on the clock (one update each, a draw every few), until
 	// theDone holds; a failure naming
@@ -94,9 +99,12 @@ protected:
 	// From the challenge screen: a click on theMode's button, up to a board of that mode.
 	testing::AssertionResult StartChallenge(GameMode theMode);
 	// After Init: a returning player who has finished the adventure and beaten the mini-games of
-	// the first ten cells but theMode, so the page's first twelve buttons are open; the main
-	// menu, the mini-game page and theMode's button, up to its board in play.
+	// the first ten cells, and of every cell before theMode's, but theMode, so the page's buttons
+	// up to theMode's are open; the main menu, the mini-game page and theMode's button, up to its
+	// board in play.
 	testing::AssertionResult PlayMiniGame(const char* theName, GameMode theMode);
+	// PlayMiniGame up to the board of theMode, before its intro or seed chooser.
+	testing::AssertionResult EnterMiniGame(const char* theName, GameMode theMode);
 	// A point of the challenge screen where the widget manager finds the screen itself and none
 	// of its buttons; (-1, -1) without one.
 	Vorla::TPoint<int> ChallengeScreenEmptyPoint();
@@ -112,6 +120,24 @@ protected:
 	// The points of a widget, every third pixel, where the widget manager finds the widget itself
 	// and not one lying over it.
 	std::vector<Vorla::TPoint<int>> VisiblePoints(Vorla::Widget* theWidget);
+
+	// With no input: steps until the zombies walk into the house (scene 4) and up to the
+	// game-over dialog; theMowerRan, when given, tells whether a mower of the board ran meanwhile.
+	testing::AssertionResult LeftToTheZombies(int theMaxSteps, bool* theMowerRan);
+	// A click taken by the main loop before the clock moves on, so the next step sees its effect.
+	void ClickNow(int x, int y);
+	// ClickNow at the middle of a cell of the board in play, and on a packet of its bank.
+	void ClickCell(int theCol, int theRow);
+	void ClickPacket(int theIndex);
+	// Once the seed chooser is up and choosing: thePicks' packets clicked in order (those already
+	// chosen or refused passed over) until the bank is full, then the start button. A failure when
+	// a pick stays out of the bank or the start stays disabled.
+	// NOTE: a pick must leave none of the chooser's warnings to show (a pool level wants a water
+	// plant, flying zombies a defence): the warning's dialog would wait for a click in a loop of
+	// its own, which no test step reaches.
+	testing::AssertionResult ChooseSeeds(const std::vector<SeedType>& thePicks);
+	// Everything drawn afresh, as a whole frame.
+	void DrawNow();
 
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);
