@@ -197,6 +197,14 @@ uint32_t WholeGameTest::ScreenPixel(int x, int y)
 	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
 }
 
+int WholeGameTest::DifferingPixels(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther)
+{
+	int aCount = 0;
+	for (size_t i = 0; i < theOne.size() && i < theOther.size(); i++)
+		aCount += theOne[i] != theOther[i] ? 1 : 0;
+	return aCount;
+}
+
 testing::AssertionResult WholeGameTest::ShowsFill(uint32_t thePixel, std::string_view theImage)
 {
 	const uint32_t aFill = TarvonStandIn::CelColor(theImage, 0);

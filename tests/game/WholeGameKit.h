@@ -141,6 +141,8 @@ protected:
 
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);
+	// How many of two equally long pixel reads differ.
+	static int DifferingPixels(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther);
 	// Whether the pixel shows a stand-in image's fill colour, a few steps off at most.
 	static testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
 
