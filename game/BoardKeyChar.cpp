@@ -209,11 +209,16 @@ void TreeOfWisdomKey(Board& theBoard, char theChar)
 
 // ---- level ends ----
 
+// All waves count as sent, every zombie goes and the level fades out.
+// NOTE: the last zombie removed may be the stage's winning death, which fades out itself and
+// starts the countdown to the next stage; fading out again would end that stage too.
 void EndLevelAllSent(Board& theBoard)
 {
 	theBoard.currentWave = theBoard.numWaves;
+	const bool wasCounting = theBoard.nextSurvivalStageCounter > 0;
 	theBoard.RemoveAllRiriras();
-	theBoard.FadeOutLevel();
+	if (wasCounting || theBoard.nextSurvivalStageCounter == 0)
+		theBoard.FadeOutLevel();
 }
 
 // '!' (and '+' outside survival): the level ends as finished by the developer.

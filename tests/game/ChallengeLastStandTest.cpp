@@ -210,5 +210,35 @@ TEST_F(LastStandTest, AStagesLastDeathLeadsThroughTheBoardToTheNextStage)
 	EXPECT_EQ(Button().label, TarvStringTranslate("[CONTINUE_ONSLAUGHT]"));
 }
 
+TEST_F(LastStandTest, TheDevelopersEndOfAStageMovesOnOneStageWhateverIsOnTheBoard)
+{
+	struct Row
+	{
+		const char* name;
+		int zombies;
+	} const kRows[] = {
+		{ "no zombie yet", 0 },
+		// The last one removed is the stage's winning death, which ends the stage by itself.
+		{ "zombies walking", 3 },
+	};
+	for (const Row& aRow : kRows)
+	{
+		SCOPED_TRACE(aRow.name);
+		Playing(GAME_MODE_LAST_STAND);
+		A().mDebugKeysEnabled = true;
+		Press();
+		B().currentWave = 1;
+		for (int i = 0; i < aRow.zombies; i++)
+			ASSERT_NE(B().AddRiriraInRow(CONEHEAD_RIRIRA, i, 0), nullptr);
+		mSounds->mPlays.clear();
+		B().KeyChar('!');
+		EXPECT_EQ(CountLiveRiriras(), 0);
+		EXPECT_EQ(C().survivalStage, 1);
+		EXPECT_EQ(C().state, CHALLENGE_STATE_NORMAL);
+		EXPECT_EQ(mSounds->Count(kHugeWave), 1);
+		EXPECT_EQ(B().nextSurvivalStageCounter, 500);
+	}
+}
+
 } // namespace
 } // namespace TarvonTest

@@ -2,8 +2,10 @@
 // spawner's timing across waves, the burst's size and kind table, one burst against a reference
 // replay of the generator, the gravestone cells, and the tutorial timer.
 #include "tests/game/ChallengeTestKit.h"
+#include "tests/game/PlantingTestKit.h"
 
 #include "effects/EffectSystem.h"
+#include "effects/TarvParticle.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvCommon.h"
 #include "framework/MTRand.h"
@@ -95,6 +97,30 @@ protected:
 		for (int i = 0; i < theTimes; i++)
 			C().WhackARiriraSpawning();
 	}
+
+	struct Made
+	{
+		float x, y;
+		int renderOrder;
+	};
+	// The live particle systems of theEffect, each with the point it was made at.
+	std::vector<Made> Particles(ParticleEffect theEffect)
+	{
+		std::vector<Made> aMade;
+		TarvParticleHolder* aHolder = A().effectSystem->particleHolder;
+		for (TarvParticleSystem& aSystem : aHolder->particleSystems)
+		{
+			if (aSystem.dead || aSystem.effectType != theEffect || aSystem.emitters.head == nullptr)
+				continue;
+			const TarvParticleEmitter* anEmitter = aHolder->emitters.DataArrayGet(aSystem.emitters.head->value);
+			aMade.push_back({ anEmitter->center.x, anEmitter->center.y, aSystem.renderOrder });
+		}
+		return aMade;
+	}
+
+private:
+	// Every effect keeps the point it was made at.
+	OneEmitterParticles mParticles;
 };
 
 // ---- The hammer ----
@@ -190,10 +216,16 @@ TEST_F(WhackTest, ABareZombieIsBonkedAndTheHammerComesBack)
 	B().cursorObject->cursorType = HELD_BANK_PLANT;
 	const Vorla::TRect<int> aRect = aRirira.GetRiriraRect();
 	const int x = aRect.mX + 5, y = aRect.mY + 30;
+	EXPECT_TRUE(Particles(ParticleEffect::Pow).empty());
 	C().MouseDownWhackARirira(x, y);
 	EXPECT_EQ(aRirira.bodyHealth, 1100);
 	EXPECT_EQ(mSounds->Count(kBonk), 1);
 	EXPECT_EQ(B().cursorObject->cursorType, HELD_HAMMER);
+	const std::vector<Made> aPows = Particles(ParticleEffect::Pow);
+	ASSERT_EQ(aPows.size(), 1u);
+	EXPECT_EQ(aPows[0].x, static_cast<float>(x - 3));
+	EXPECT_EQ(aPows[0].y, static_cast<float>(y + 9));
+	EXPECT_EQ(aPows[0].renderOrder, 800000);
 }
 
 TEST_F(WhackTest, TheBossTakesTheHammerOnlyWithItsHeadDown)
@@ -635,10 +667,12 @@ TEST_F(WhackTest, GraveDangerPutsARumblingStoneInColumnsFourToEight)
 	}
 	B().enableGraveStones = false;
 	mSounds->mPlays.clear();
+	const size_t aRisingBefore = Particles(ParticleEffect::GraveStoneRise).size();
 	C().GraveDangerSpawnRandomGrave();
 	EXPECT_EQ(Stones(), (std::set<Cell> { { 4, 3 } }));
 	EXPECT_TRUE(B().enableGraveStones);
 	EXPECT_EQ(mSounds->Count(kDirtRise), 1);
+	EXPECT_EQ(Particles(ParticleEffect::GraveStoneRise).size(), aRisingBefore + 1);
 
 	// A planted cell's plants die under its stone.
 	C().GraveDangerSpawnGraveAt(7, 1);

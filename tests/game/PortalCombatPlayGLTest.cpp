@@ -63,14 +63,6 @@ protected:
 				aPixels.push_back(ScreenPixel(x + dx, y + dy));
 		return aPixels;
 	}
-
-	static int Differing(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther)
-	{
-		int aCount = 0;
-		for (size_t i = 0; i < theOne.size(); i++)
-			aCount += theOne[i] != theOther[i] ? 1 : 0;
-		return aCount;
-	}
 };
 
 TEST_F(PortalCombatPlayGLTest, TheFourPortalsAreDrawnOnTheirCells)
@@ -103,10 +95,10 @@ TEST_F(PortalCombatPlayGLTest, TheFourPortalsAreDrawnOnTheirCells)
 	App().mWidgetManager->MarkAllDirty();
 	App().mWidgetManager->DrawScreen();
 	for (size_t i = 0; i < aCells.size(); i++)
-		EXPECT_GT(Differing(aShown[i], CellPixels(aCells[i].first, aCells[i].second)), 100)
+		EXPECT_GT(DifferingPixels(aShown[i], CellPixels(aCells[i].first, aCells[i].second)), 100)
 			<< "portal at " << aCells[i].first << ", " << aCells[i].second;
 	// A lawn cell with no portal draws alike both times.
-	EXPECT_EQ(Differing(aLawnShown, CellPixels(5, 2)), 0);
+	EXPECT_EQ(DifferingPixels(aLawnShown, CellPixels(5, 2)), 0);
 	for (Reanimation* aReanim : aReanims)
 		aReanim->colorOverride = Vorla::Color::White;
 	App().KillBoard();

@@ -206,12 +206,6 @@ protected:
 				return &aCoin;
 		return nullptr;
 	}
-	// The profile as its file on disk holds it.
-	void DrawNow()
-	{
-		mApp->mWidgetManager->MarkAllDirty();
-		mApp->mWidgetManager->DrawScreen();
-	}
 
 	// ---- The slot machine's player ----
 
@@ -320,7 +314,7 @@ protected:
 			},
 			5000, "the first pull"));
 		ASSERT_EQ(aBoard->challenge->state, CHALLENGE_STATE_SLOT_MACHINE_ROLLING);
-		DrawNow();
+		Redraw();
 		EXPECT_GT(FillPixels(106, 0, 360, 100, "IMAGE_REANIM_SLOTMACHINE_BODY"), 0);
 		EXPECT_EQ(FillPixels(0, 120, 800, 480, "IMAGE_REANIM_SLOTMACHINE_BODY"), 0);
 	}
@@ -335,7 +329,7 @@ protected:
 		Board* aBoard = mApp->board;
 		EXPECT_GE(BankIndex(*aBoard, STARFRUIT), 0);
 		EXPECT_GE(BankIndex(*aBoard, SUNFLOWER), 0);
-		DrawNow();
+		Redraw();
 		const uint32_t aFill = TarvonStandIn::CelColor("IMAGE_REANIM_STARFRUIT_BODY", 0);
 		int aFaint = 0;
 		int aFull = 0;

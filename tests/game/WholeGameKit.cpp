@@ -7,6 +7,7 @@
 #include "game/Board.h"
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
+#include "game/VoveMower.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "framework/GLFunctions.h"
@@ -15,6 +16,7 @@
 #include "game/widget/ExtraOptionsDialog.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/NewOptionsDialog.h"
+#include "game/widget/SeedChooserScreen.h"
 #include "game/widget/TitleScreen.h"
 #include "game/widget/VoveDialog.h"
 #include "game/widget/ChallengeScreen.h"
@@ -22,6 +24,7 @@
 #include "tools/standin/StandIn.h"
 #include "effects/TarvStringFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -63,6 +66,14 @@ WholeGameApp& WholeGameTest::MakeApp(const std::vector<std::string>& theExtraArg
 	anArgs.insert(anArgs.end(), theExtraArgs.begin(), theExtraArgs.end());
 	mApp->SetCommandLine(anArgs);
 	return *mApp;
+}
+
+testing::AssertionResult WholeGameTest::StartGame()
+{
+	MakeApp().Init();
+	if (mApp->mShutdown)
+		return testing::AssertionFailure() << "the game did not start";
+	return testing::AssertionSuccess();
 }
 
 testing::AssertionResult WholeGameTest::StepUntil(const std::function<bool()>& theDone, int theMaxSteps,
@@ -176,6 +187,14 @@ uint32_t WholeGameTest::ScreenPixel(int x, int y)
 		Vorla::gGL.Finish();
 	Vorla::gGL.ReadPixels(x, 600 - 1 - y, 1, 1, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aPixel);
 	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
+}
+
+int WholeGameTest::DifferingPixels(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther)
+{
+	int aCount = 0;
+	for (size_t i = 0; i < theOne.size() && i < theOther.size(); i++)
+		aCount += theOne[i] != theOther[i] ? 1 : 0;
+	return aCount;
 }
 
 testing::AssertionResult WholeGameTest::ShowsFill(uint32_t thePixel, std::string_view theImage)
@@ -394,12 +413,27 @@ void WholeGameTest::ClickSeedPacket(Board& theBoard, int theIndex)
 
 testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMode theMode)
 {
-	auto aBeatOthers = [theMode](PlayerInfo& thePlayer)
+	if (auto aResult = EnterMiniGame(theName, theMode); !aResult)
+		return aResult;
+	return StepUntil([&] { return mApp->board != nullptr && mApp->gameScene == APP_SCENE_PLAYING; }, 3000,
+		"the mini-game in play");
+}
+
+testing::AssertionResult WholeGameTest::EnterMiniGame(const char* theName, GameMode theMode)
+{
+	if (theMode < 1 || theMode > NUM_CHALLENGE_MODES)
+		return testing::AssertionFailure() << "mode " << int(theMode) << " has no button";
+	// A cell opens with three trophies more than its index, so a mode further down the page
+	// needs every cell before its own beaten.
+	const ChallengeDefinition& aModeDef = gChallengeDefs[theMode - 1];
+	const int aBeatenCells = std::max(10, aModeDef.row * 5 + aModeDef.col);
+	auto aBeatOthers = [theMode, aBeatenCells](PlayerInfo& thePlayer)
 	{
 		thePlayer.level = 1;
 		thePlayer.finishedAdventure = 1;
 		for (const ChallengeDefinition& aDef : gChallengeDefs)
-			if (aDef.page == CHALLENGE_PAGE_MINIGAME && aDef.row * 5 + aDef.col < 10 && aDef.challengeMode != theMode)
+			if (aDef.page == CHALLENGE_PAGE_MINIGAME && aDef.row * 5 + aDef.col < aBeatenCells &&
+				aDef.challengeMode != theMode)
 				thePlayer.challengeRecords[aDef.challengeMode - 1] = 1;
 	};
 	if (auto aResult = ReturningPlayer(theName, aBeatOthers); !aResult)
@@ -408,10 +442,7 @@ testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMo
 		return aResult;
 	if (auto aResult = OpenChallengePage(CHALLENGE_PAGE_MINIGAME); !aResult)
 		return aResult;
-	if (auto aResult = StartChallenge(theMode); !aResult)
-		return aResult;
-	return StepUntil([&] { return mApp->board != nullptr && mApp->gameScene == APP_SCENE_PLAYING; }, 3000,
-		"the mini-game in play");
+	return StartChallenge(theMode);
 }
 
 Vorla::TPoint<int> WholeGameTest::ChallengeScreenEmptyPoint()
@@ -539,6 +570,73 @@ testing::AssertionResult WholeGameTest::LeaveBoardToMainMenu()
 		ClickMiddleOf(aConfirm->firstButton);
 	}
 	return StepUntil(aLeft, 200, "the main menu again");
+}
+
+testing::AssertionResult WholeGameTest::LeftToTheZombies(int theMaxSteps, bool* theMowerRan)
+{
+	Board* aBoard = mApp->board;
+	if (aBoard == nullptr)
+		return testing::AssertionFailure() << "no board";
+	if (auto aResult = StepUntil(
+			[&] {
+				if (mApp->board != aBoard)
+					return true;
+				for (VoveMower& aMower : aBoard->voveMowers)
+					if (theMowerRan != nullptr && aMower.mowerState == MOWER_RUNNING)
+						*theMowerRan = true;
+				return mApp->gameScene == APP_SCENE_RIRIRAS_WON;
+			},
+			theMaxSteps, "the zombies-won scene");
+		!aResult)
+		return aResult;
+	if (mApp->board != aBoard)
+		return testing::AssertionFailure() << "the board went before the zombies won";
+	return StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 20000, "the game-over dialog");
+}
+
+void WholeGameTest::ClickCell(int theCol, int theRow)
+{
+	Board* aBoard = mApp->board;
+	ClickNow(aBoard->mX + aBoard->GridToPixelX(theCol, theRow) + 40, aBoard->mY + aBoard->GridToPixelY(theCol, theRow) + 50);
+}
+
+void WholeGameTest::ClickPacket(int theIndex)
+{
+	ClickSeedPacket(*mApp->board, theIndex);
+}
+
+testing::AssertionResult WholeGameTest::ChooseSeeds(const std::vector<SeedType>& thePicks)
+{
+	if (auto aResult = StepUntil(
+			[&] {
+				SeedChooserScreen* aChooser = mApp->seedChooserScreen;
+				return aChooser != nullptr && aChooser->mMouseVisible && aChooser->mY == 0 &&
+					aChooser->chooserState == CHOOSER_STATE_CHOOSING;
+			},
+			20000, "the seed chooser");
+		!aResult)
+		return aResult;
+	SeedChooserScreen* aChooser = mApp->seedChooserScreen;
+	const int aBankSize = mApp->board->seedBank->numPackets;
+	for (SeedType aSeed : thePicks)
+	{
+		if (aChooser->seedsInBank + aChooser->seedsInFlight >= aBankSize)
+			break;
+		const ChosenSeed& aChosen = aChooser->chosenSeeds[aSeed];
+		if (aChosen.seedState != CHOSEN_SEED_IN_CHOOSER)
+			continue;
+		ClickNow(aChooser->mX + aChosen.x + 25, aChooser->mY + aChosen.y + 35);
+		if (auto aResult = StepUntil([&] { return aChooser->seedsInFlight == 0; }, 500, "the packet in the bank");
+			!aResult)
+			return aResult;
+		if (aChosen.seedState != CHOSEN_SEED_IN_BANK)
+			return testing::AssertionFailure() << "seed " << int(aSeed) << " stayed out of the bank";
+	}
+	const GameButton* aStart = aChooser->startButton;
+	if (aStart->disabled)
+		return testing::AssertionFailure() << aChooser->seedsInBank << " packets chosen, the start disabled";
+	ClickNow(aChooser->mX + aStart->x + aStart->width / 2, aChooser->mY + aStart->y + aStart->height / 2);
+	return testing::AssertionSuccess();
 }
 
 void WholeGameTest::ClickMiddleOf(Vorla::Widget* theWidget)

@@ -51,6 +51,10 @@ protected:
 	// The game made with "-resdir" and "-savedir" and theExtraArgs, not yet initialised.
 	WholeGameApp& MakeApp(const std::vector<std::string>& theExtraArgs = {});
 	WholeGameApp& App() { return *mApp; }
+	// MakeApp with no extra arguments and its Init; a failure when the game does not start.
+	testing::AssertionResult StartGame();
+	// The current player's profile as its file on disk holds it.
+	PlayerInfo SavedProfile();
 
 	// Main-loop steps, each 10 ms later on the clock (one update each, a draw every few), until
 	// theDone holds; a failure naming
@@ -95,9 +99,12 @@ protected:
 	// From the challenge screen: a click on theMode's button, up to a board of that mode.
 	testing::AssertionResult StartChallenge(GameMode theMode);
 	// After Init: a returning player who has finished the adventure and beaten the mini-games of
-	// the first ten cells but theMode, so the page's first twelve buttons are open; the main
-	// menu, the mini-game page and theMode's button, up to its board in play.
+	// the first ten cells, and of every cell before theMode's, but theMode, so the page's buttons
+	// up to theMode's are open; the main menu, the mini-game page and theMode's button, up to its
+	// board in play.
 	testing::AssertionResult PlayMiniGame(const char* theName, GameMode theMode);
+	// PlayMiniGame up to the board of theMode, before its intro or seed chooser.
+	testing::AssertionResult EnterMiniGame(const char* theName, GameMode theMode);
 	// A point of the challenge screen where the widget manager finds the screen itself and none
 	// of its buttons; (-1, -1) without one.
 	Vorla::TPoint<int> ChallengeScreenEmptyPoint();
@@ -119,6 +126,19 @@ protected:
 	void ClickNow(int x, int y);
 	// A click taken at once on the board's seed packet theIndex.
 	void ClickSeedPacket(Board& theBoard, int theIndex);
+	// ClickNow at the middle of a cell of the board in play, and on a packet of its bank.
+	void ClickCell(int theCol, int theRow);
+	void ClickPacket(int theIndex);
+	// With no input: steps until the zombies walk into the house (scene 4) and up to the
+	// game-over dialog; theMowerRan, when given, tells whether a mower of the board ran meanwhile.
+	testing::AssertionResult LeftToTheZombies(int theMaxSteps, bool* theMowerRan);
+	// Once the seed chooser is up and choosing: thePicks' packets clicked in order (those already
+	// chosen or refused passed over) until the bank is full, then the start button. A failure when
+	// a pick stays out of the bank or the start stays disabled.
+	// NOTE: a pick must leave none of the chooser's warnings to show (a pool level wants a water
+	// plant, flying zombies a defence): the warning's dialog would wait for a click in a loop of
+	// its own, which no test step reaches.
+	testing::AssertionResult ChooseSeeds(const std::vector<SeedType>& thePicks);
 	// After Init: a returning player theName who has finished the adventure (at level 1), the
 	// main menu once its buttons show, and theDifficulty chosen in the options.
 	testing::AssertionResult FinishedPlayerAtMenu(const char* theName, int theDifficulty);
@@ -129,6 +149,8 @@ protected:
 	static uint32_t ScreenPixel(int x, int y);
 	// How many pixels of the rectangle, every other one, show the stand-in image's fill.
 	static int FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage);
+	// How many of two equally long pixel reads differ.
+	static int DifferingPixels(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther);
 	// Whether the pixel shows a stand-in image's fill colour, a few steps off at most.
 	static testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
 	// The whole screen drawn anew.

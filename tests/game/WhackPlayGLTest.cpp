@@ -1,0 +1,177 @@
+// Whack-a-zombie as the program plays it: the real game on the stand-in set with its window and GL
+// renderer, dummy audio and the manual clock, a returning player who has the mode open, the mode
+// entered by the challenge screen's button and played with platform clicks only. The hammer is
+// drawn where the pointer is; a player who whacks the zombie nearest the house on every update,
+// and the boss's head while it is down, beats the twelve waves and wins the trophy, which lands
+// in the profile on disk; a player who never clicks loses the mowers and then the house.
+#include "game/VoveApp.h"
+
+#include "game/Board.h"
+#include "game/Coin.h"
+#include "game/CursorObject.h"
+#include "game/Ririra.h"
+#include "tests/game/WholeGameKit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace TarvonTest
+{
+namespace
+{
+
+// Generous bounds on the updates of the whole level: twelve waves of 2000 updates and the rest.
+constexpr int kMaxPlayUpdates = 30000;
+// A zombie this near the house is whacked before the boss's lowered head.
+constexpr float kNearTheHouse = 400.0f;
+
+class WhackPlayGLTest : public WholeGameTest
+{
+protected:
+	testing::AssertionResult EnterWhack()
+	{
+		if (auto r = StartGame(); !r)
+			return r;
+		return PlayMiniGame("Ann", GAME_MODE_WHACK_A_RIRIRA);
+	}
+
+	static bool HeadDown(const Ririra& theBoss)
+	{
+		return theBoss.phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT || theBoss.phase == PHASE_BOSS_HEAD_IDLE_AFTER_SPIT;
+	}
+
+	static Coin* Trophy(Board& theBoard)
+	{
+		for (Coin& aCoin : theBoard.coins)
+			if (!aCoin.dead && aCoin.coinType == COIN_AWARD_TROPHY)
+				return &aCoin;
+		return nullptr;
+	}
+
+	static Ririra* Boss(Board& theBoard)
+	{
+		for (Ririra& aRirira : theBoard.zombies)
+			if (!aRirira.dead && aRirira.ririraType == BOSS)
+				return &aRirira;
+		return nullptr;
+	}
+
+	// The click a whacking player makes this update: the trophy once it lies there; else the live
+	// zombie nearest the house, or the boss's head while it is down and no zombie is near. The
+	// hammer's circle sits 20 above the click, so the click goes 20 below a hit box's middle.
+	void Whack(Board& theBoard)
+	{
+		if (Coin* aTrophy = Trophy(theBoard))
+		{
+			if (!aTrophy->isBeingCollected)
+				PushClick(theBoard.mX + static_cast<int>(aTrophy->posX) + aTrophy->width / 2,
+					theBoard.mY + static_cast<int>(aTrophy->posY) + aTrophy->height / 2);
+			return;
+		}
+		Ririra* aNearest = nullptr;
+		for (Ririra& aRirira : theBoard.zombies)
+			if (!aRirira.IsDeadOrDying() && aRirira.ririraType != BOSS &&
+				(aNearest == nullptr || aRirira.posX < aNearest->posX))
+				aNearest = &aRirira;
+		Ririra* aTarget = aNearest;
+		Ririra* aBoss = Boss(theBoard);
+		if (aBoss != nullptr && !aBoss->IsDeadOrDying() && HeadDown(*aBoss) &&
+			(aNearest == nullptr || aNearest->posX > kNearTheHouse))
+			aTarget = aBoss;
+		if (aTarget == nullptr)
+			return;
+		const Vorla::TRect<int> aRect = aTarget->GetRiriraRect();
+		PushClick(theBoard.mX + aRect.mX + aRect.mWidth / 2, theBoard.mY + aRect.mY + aRect.mHeight / 2 + 20);
+		mClicks++;
+	}
+
+	// The live zombies as "type:health@x", for the reason of a lost level.
+	static std::string Zombies(Board& theBoard)
+	{
+		std::string aText = "zombies";
+		for (Ririra& aRirira : theBoard.zombies)
+			if (!aRirira.dead)
+				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth) + "@" +
+					std::to_string(static_cast<int>(aRirira.posX));
+		return aText;
+	}
+
+	// Pixels of the square of side 2 theHalf around (x, y) that show the hammer's fill.
+	static int HammerPixels(int x, int y, int theHalf)
+	{
+		int aCount = 0;
+		for (int aY = y - theHalf; aY < y + theHalf; aY += 2)
+			for (int aX = x - theHalf; aX < x + theHalf; aX += 2)
+				aCount += ShowsFill(ScreenPixel(aX, aY), "IMAGE_REANIM_HAMMER_BODY") ? 1 : 0;
+		return aCount;
+	}
+
+	int mClicks = 0;
+};
+
+TEST_F(WhackPlayGLTest, TheHammerIsDrawnWhereThePointerIs)
+{
+	ASSERT_TRUE(EnterWhack());
+	ASSERT_EQ(App().board->cursorObject->cursorType, HELD_HAMMER);
+	struct Point
+	{
+		int x, y;
+	} const kPoints[] = { { 200, 320 }, { 520, 260 } };
+	for (const Point& aPoint : kPoints)
+	{
+		SCOPED_TRACE(std::to_string(aPoint.x) + ", " + std::to_string(aPoint.y));
+		PushMouseMove(aPoint.x, aPoint.y);
+		ASSERT_TRUE(RunUpdates(2));
+		Redraw();
+		EXPECT_GT(HammerPixels(aPoint.x, aPoint.y, 100), 50);
+		const Point& anOther = kPoints[&aPoint == &kPoints[0] ? 1 : 0];
+		EXPECT_EQ(HammerPixels(anOther.x, anOther.y, 100), 0);
+	}
+	App().KillBoard();
+	App().Shutdown();
+}
+
+TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTrophy)
+{
+	ASSERT_TRUE(EnterWhack());
+	Board* aBoard = App().board;
+	bool aBossCame = false;
+	for (int i = 0; i < kMaxPlayUpdates && App().board == aBoard; i++)
+	{
+		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON)
+			<< "lost in wave " << aBoard->currentWave << " after " << mClicks << " clicks, " << Zombies(*aBoard);
+		aBossCame = aBossCame || Boss(*aBoard) != nullptr;
+		if (App().gameScene == APP_SCENE_PLAYING && App().GetDialogCount() == 0)
+			Whack(*aBoard);
+		ASSERT_TRUE(RunUpdates(1));
+		if (App().board == aBoard && Trophy(*aBoard) != nullptr && aBoard->currentWave != aBoard->numWaves)
+			FAIL() << "the trophy dropped in wave " << aBoard->currentWave;
+	}
+	ASSERT_NE(App().board, aBoard) << "no end of the level after " << kMaxPlayUpdates << " updates, wave "
+								   << aBoard->currentWave << ", " << Zombies(*aBoard);
+	EXPECT_TRUE(aBossCame);
+	// The clicked trophy ends the level: the win is in the profile on disk.
+	ASSERT_TRUE(StepUntil(
+		[&] {
+			return App().board == nullptr &&
+				(App().gameScene == APP_SCENE_AWARD_SCREEN || App().gameScene == APP_SCENE_CHALLENGE_SCREEN);
+		},
+		3000, "the award or challenge screen"));
+	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_WHACK_A_RIRIRA - 1], 1u);
+	App().Shutdown();
+}
+
+TEST_F(WhackPlayGLTest, WithNoClicksTheMowersGoAndAZombieWalksIn)
+{
+	ASSERT_TRUE(EnterWhack());
+	bool aMowerRan = false;
+	ASSERT_TRUE(LeftToTheZombies(3 * kMaxPlayUpdates, &aMowerRan));
+	EXPECT_TRUE(aMowerRan);
+	EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_LOST);
+	App().KillBoard();
+	App().Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
