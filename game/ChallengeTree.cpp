@@ -25,6 +25,7 @@
 #include "game/widget/StoreScreen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace
@@ -57,10 +58,10 @@ struct TreeBox
 	int left, right, top, bottom;
 };
 constexpr TreeBox kTreeBoxes[] = {
-	{ 12, 280, 505, 155, 460 },
-	{ 7, 290, 495, 215, 440 },
-	{ 2, 290, 495, 255, 450 },
-	{ 0, 310, 485, 275, 450 },
+	{12, 280, 505, 155, 460},
+	{7, 290, 495, 215, 440},
+	{2, 290, 495, 255, 450},
+	{0, 310, 485, 275, 450},
 };
 
 // Where the speech bubble and its text stand by height.
@@ -70,9 +71,9 @@ struct BubblePlace
 	int bubbleX, bubbleY, textX, textY;
 };
 constexpr BubblePlace kBubblePlaces[] = {
-	{ 6, 400, 152, 425, 158 },
-	{ 11, 395, 60, 420, 66 },
-	{ INT32_MAX, 390, 52, 415, 58 },
+	{6, 400, 152, 425, 158},
+	{11, 395, 60, 420, 66},
+	{INT32_MAX, 390, 52, 415, 58},
 };
 constexpr int kTextWidth = 233;
 constexpr int kTextHeight = 144;
@@ -203,8 +204,8 @@ bool Challenge::TreeOfWisdomHitTest(int x, int y, HitResult* theHitResult)
 	const int aHeight = TreeOfWisdomGetSize();
 	const TreeBox* aBox = std::find_if(std::begin(kTreeBoxes), std::end(kTreeBoxes),
 		[aHeight](const TreeBox& theBox) { return aHeight >= theBox.minHeight; });
-	const bool anInside = aBox != std::end(kTreeBoxes) && x >= aBox->left && x < aBox->right && y >= aBox->top &&
-		y < aBox->bottom;
+	const bool anInside =
+		aBox != std::end(kTreeBoxes) && x >= aBox->left && x < aBox->right && y >= aBox->top && y < aBox->bottom;
 	theHitResult->object = nullptr;
 	theHitResult->objectType = anInside ? GAME_OBJECT_TREE : GAME_OBJECT_NONE;
 	return anInside;
@@ -346,8 +347,8 @@ void Challenge::TreeOfWisdomSayRepeat()
 		treeOfWisdomTalkIndex = aHeight <= 2 ? RandRangeInt(2, 3) : RandRangeInt(2, std::min(aHeight, 49));
 		return;
 	}
-	constexpr int kMilestones[] = { 800, 900, 1000 };
-	constexpr int kNextMilestone[] = { 500, 1000, INT32_MAX };
+	constexpr int kMilestones[] = {800, 900, 1000};
+	constexpr int kNextMilestone[] = {500, 1000, INT32_MAX};
 	for (int i = 0; i < 3; i++)
 	{
 		if (Vorla::Rand(47) == 0)
@@ -419,7 +420,8 @@ void Challenge::TreeOfWisdomDraw(Vorla::Graphics* g)
 	const float aWidth = static_cast<float>(aFont->StringWidth(aSign));
 	const float aFontHeight = static_cast<float>(aFont->GetHeight());
 	Vorla::VorlaMatrix3 aMatrix;
-	TarvScaleTransformMatrix(aMatrix, 400.0f - aWidth * aScale / 2.0f, aFontHeight * aScale / 2.0f + 20.0f, aScale, aScale);
+	TarvScaleTransformMatrix(aMatrix, 400.0f - aWidth * aScale / 2.0f, aFontHeight * aScale / 2.0f + 20.0f, aScale,
+		aScale);
 	TarvDrawStringMatrix(g, aFont, aMatrix, aSign, Vorla::Color::White);
 }
 

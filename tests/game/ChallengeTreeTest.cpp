@@ -70,9 +70,10 @@ int DrawsTaken(uint32_t theSeed)
 class TreeTest : public ChallengeTest
 {
 protected:
-	TreeTest()
-		: mSoundFertilizer(Vorla::SOUND_FERTILIZER, kFertilizer), mSoundGrow(Vorla::SOUND_PLANTGROW, kPlantGrow),
-		  mSoundAchievement(Vorla::SOUND_ACHIEVEMENT, kAchievement)
+	TreeTest() :
+		mSoundFertilizer(Vorla::SOUND_FERTILIZER, kFertilizer),
+		mSoundGrow(Vorla::SOUND_PLANTGROW, kPlantGrow),
+		mSoundAchievement(Vorla::SOUND_ACHIEVEMENT, kAchievement)
 	{
 	}
 
@@ -135,7 +136,7 @@ TEST_F(TreeTest, SetUpDrawsSixCloudStartsThenTheFirstBabbleInThatOrder)
 {
 	Tree(3);
 	bool aSawMoving = false, aSawWaiting = false;
-	for (uint32_t aSeed : { 11u, 12u, 13u, 14u, 15u })
+	for (uint32_t aSeed : {11u, 12u, 13u, 14u, 15u})
 	{
 		SCOPED_TRACE(aSeed);
 		Vorla::MTRand aReference(aSeed);
@@ -187,7 +188,7 @@ TEST_F(TreeTest, TheTreeShowsItsGrownLayerAtOnceAndOwnsItsPictures)
 		int height;
 		const char* layer;
 	};
-	const Case kCases[] = { { 0, "anim_grow1" }, { 1, "anim_grow1" }, { 12, "anim_grow12" }, { 80, "anim_grow50" } };
+	const Case kCases[] = {{0, "anim_grow1"}, {1, "anim_grow1"}, {12, "anim_grow12"}, {80, "anim_grow50"}};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.height);
@@ -203,8 +204,8 @@ TEST_F(TreeTest, TheTreeShowsItsGrownLayerAtOnceAndOwnsItsPictures)
 			EXPECT_TRUE(Cloud(i)->isAttachment);
 	}
 	Reanimation* aTree = TreeReanim();
-	const std::pair<const char*, int> kGroups[] = { { "bg", 0 }, { "tree", 2 }, { "grass", 3 }, { "overlay", 4 },
-		{ "leaf", 4 }, { "bunch", 4 } };
+	const std::pair<const char*, int> kGroups[] = {{"bg", 0}, {"tree", 2}, {"grass", 3}, {"overlay", 4}, {"leaf", 4},
+		{"bunch", 4}};
 	for (const auto& aGroup : kGroups)
 	{
 		SCOPED_TRACE(aGroup.first);
@@ -228,13 +229,13 @@ TEST_F(TreeTest, ABabbleTakesItsTextByHeightAndDraw)
 		int lo, hi;
 	};
 	const Case kCases[] = {
-		{ "a one-foot tree only hums", 1, 1, 600, 600 },
-		{ "the repeat prompt", 5, 0, 500, 500 },
-		{ "a riddle", 5, 1, 101, 110 },
-		{ "too small for the prompt", 3, 0, 201, 204 },
-		{ "small talk", 3, 2, 201, 204 },
-		{ "middle talk", 30, 2, 301, 304 },
-		{ "tall talk", 60, 2, 401, 404 },
+		{"a one-foot tree only hums", 1, 1, 600, 600},
+		{"the repeat prompt", 5, 0, 500, 500},
+		{"a riddle", 5, 1, 101, 110},
+		{"too small for the prompt", 3, 0, 201, 204},
+		{"small talk", 3, 2, 201, 204},
+		{"middle talk", 30, 2, 301, 304},
+		{"tall talk", 60, 2, 401, 404},
 	};
 	for (const Case& aCase : kCases)
 	{
@@ -261,8 +262,8 @@ TEST_F(TreeTest, ABabbleTakesItsTextByHeightAndDraw)
 TEST_F(TreeTest, AWisdomIsChosenByHeight)
 {
 	Tree(1);
-	const std::pair<int, int> kCases[] = { { 1, 1 }, { 2, 1 }, { 50, 49 }, { 99, 49 }, { 100, 800 }, { 101, 49 },
-		{ 500, 900 }, { 1000, 1000 }, { 1001, 1100 } };
+	const std::pair<int, int> kCases[] = {{1, 1}, {2, 1}, {50, 49}, {99, 49}, {100, 800}, {101, 49}, {500, 900},
+		{1000, 1000}, {1001, 1100}};
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.first);
@@ -277,8 +278,14 @@ TEST_F(TreeTest, AWisdomIsChosenByHeight)
 TEST_F(TreeTest, ARepeatDrawsOnceForEveryMilestoneTheTreeHasPassed)
 {
 	Tree(1);
-	auto Zero47 = [](Vorla::MTRand& r) { return r.Next(47) == 0; };
-	auto NonZero47 = [](Vorla::MTRand& r) { return r.Next(47) != 0; };
+	auto Zero47 = [](Vorla::MTRand& r)
+	{
+		return r.Next(47) == 0;
+	};
+	auto NonZero47 = [](Vorla::MTRand& r)
+	{
+		return r.Next(47) != 0;
+	};
 	struct Case
 	{
 		const char* name;
@@ -288,25 +295,27 @@ TEST_F(TreeTest, ARepeatDrawsOnceForEveryMilestoneTheTreeHasPassed)
 		int taken;
 	};
 	const Case kCases[] = {
-		{ "two feet", 2, {}, 2, 3, 1 },
-		{ "thirty feet", 30, {}, 2, 30, 1 },
-		{ "a hundred, lucky", 100, { Zero47 }, 800, 800, 1 },
-		{ "a hundred, plain", 100, { NonZero47 }, 2, 49, 2 },
-		{ "five hundred, second milestone", 500, { NonZero47, Zero47 }, 900, 900, 2 },
-		{ "a thousand, third milestone", 1000, { NonZero47, NonZero47, Zero47 }, 1000, 1000, 3 },
-		{ "a thousand, plain", 1000, { NonZero47, NonZero47, NonZero47 }, 2, 49, 4 },
+		{"two feet", 2, {}, 2, 3, 1},
+		{"thirty feet", 30, {}, 2, 30, 1},
+		{"a hundred, lucky", 100, {Zero47}, 800, 800, 1},
+		{"a hundred, plain", 100, {NonZero47}, 2, 49, 2},
+		{"five hundred, second milestone", 500, {NonZero47, Zero47}, 900, 900, 2},
+		{"a thousand, third milestone", 1000, {NonZero47, NonZero47, Zero47}, 1000, 1000, 3},
+		{"a thousand, plain", 1000, {NonZero47, NonZero47, NonZero47}, 2, 49, 4},
 	};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.name);
 		SetHeight(aCase.height);
 		C().state = CHALLENGE_STATE_TREE_BABBLING;
-		const uint32_t aSeed = SeedWhere([&](Vorla::MTRand& r) {
-			for (const DrawRule& aRule : aCase.draws)
-				if (!aRule(r))
-					return false;
-			return true;
-		});
+		const uint32_t aSeed = SeedWhere(
+			[&](Vorla::MTRand& r)
+			{
+				for (const DrawRule& aRule : aCase.draws)
+					if (!aRule(r))
+						return false;
+				return true;
+			});
 		Vorla::SRand(aSeed);
 		C().TreeOfWisdomSayRepeat();
 		EXPECT_EQ(C().state, CHALLENGE_STATE_TREE_BABBLING);
@@ -463,9 +472,9 @@ TEST_F(TreeTest, AFinishedFeedingGrowsTheTree)
 		const char* layer;
 	};
 	const Case kCases[] = {
-		{ "the first foot is silent", 0, CHALLENGE_STATE_NORMAL, "anim_grow1" },
-		{ "the second foot speaks", 1, CHALLENGE_STATE_TREE_JUST_GREW, "anim_grow2" },
-		{ "above fifty", 60, CHALLENGE_STATE_TREE_JUST_GREW, "anim_grow51" },
+		{"the first foot is silent", 0, CHALLENGE_STATE_NORMAL, "anim_grow1"},
+		{"the second foot speaks", 1, CHALLENGE_STATE_TREE_JUST_GREW, "anim_grow2"},
+		{"above fifty", 60, CHALLENGE_STATE_TREE_JUST_GREW, "anim_grow51"},
 	};
 	for (const Case& aCase : kCases)
 	{
@@ -535,19 +544,19 @@ TEST_F(TreeTest, TheHitBoxGrowsWithTheTree)
 		bool inside;
 	};
 	const Case kCases[] = {
-		{ 0, 310, 275, true },
-		{ 0, 309, 300, false },
-		{ 0, 485, 300, false },
-		{ 0, 484, 449, true },
-		{ 0, 400, 450, false },
-		{ 2, 290, 255, true },
-		{ 6, 494, 449, true },
-		{ 7, 300, 214, false },
-		{ 7, 494, 439, true },
-		{ 7, 494, 440, false },
-		{ 12, 280, 155, true },
-		{ 12, 505, 200, false },
-		{ 12, 504, 459, true },
+		{0, 310, 275, true},
+		{0, 309, 300, false},
+		{0, 485, 300, false},
+		{0, 484, 449, true},
+		{0, 400, 450, false},
+		{2, 290, 255, true},
+		{6, 494, 449, true},
+		{7, 300, 214, false},
+		{7, 494, 439, true},
+		{7, 494, 440, false},
+		{12, 280, 155, true},
+		{12, 505, 200, false},
+		{12, 504, 459, true},
 	};
 	Tree(0);
 	for (const Case& aCase : kCases)
@@ -581,8 +590,8 @@ protected:
 	{
 		Tree(theHeight);
 		Reanimation* aTree = TreeReanim();
-		const std::pair<const char*, SourceImage*> kTracks[] = { { "bg", &mBack }, { "tree", &mTrunk },
-			{ "grass", &mGrass }, { "overlay", &mFront }, { "leaf", &mFront }, { "bunch", &mFront } };
+		const std::pair<const char*, SourceImage*> kTracks[] = {{"bg", &mBack}, {"tree", &mTrunk}, {"grass", &mGrass},
+			{"overlay", &mFront}, {"leaf", &mFront}, {"bunch", &mFront}};
 		for (const auto& aTrack : kTracks)
 			aTree->SetImageOverride(aTrack.first, aTrack.second);
 		for (int i = 0; i < 6; i++)
@@ -593,8 +602,8 @@ protected:
 	std::vector<std::string> Passes(Vorla::Graphics* g, const RecordingImage& theImage)
 	{
 		C().TreeOfWisdomDraw(g);
-		const std::pair<const Vorla::Image*, const char*> kNames[] = { { &mBack, "bg" }, { &mTrunk, "tree" },
-			{ &mGrass, "grass" }, { &mFront, "front" }, { &mCloud, "cloud" } };
+		const std::pair<const Vorla::Image*, const char*> kNames[] = {{&mBack, "bg"}, {&mTrunk, "tree"},
+			{&mGrass, "grass"}, {&mFront, "front"}, {&mCloud, "cloud"}};
 		std::vector<std::string> aPasses;
 		for (const DrawCall& aCall : theImage.mCalls)
 		{
@@ -621,11 +630,11 @@ protected:
 		A().mWidgetManager->mLastMouseY = 400 + B().mY;
 	}
 
-	SourceImage mBack { 40, 40, 1, 1 };
-	SourceImage mTrunk { 40, 40, 1, 1 };
-	SourceImage mGrass { 40, 40, 1, 1 };
-	SourceImage mFront { 40, 40, 1, 1 };
-	SourceImage mCloud { 40, 40, 1, 1 };
+	SourceImage mBack{40, 40, 1, 1};
+	SourceImage mTrunk{40, 40, 1, 1};
+	SourceImage mGrass{40, 40, 1, 1};
+	SourceImage mFront{40, 40, 1, 1};
+	SourceImage mCloud{40, 40, 1, 1};
 	ScopedImages mImages;
 };
 
@@ -639,9 +648,9 @@ TEST_F(TreeDrawTest, TheGroupsDrawInOrderAndTheHighlightBrightensTreeAndLeaves)
 		std::vector<std::string> passes;
 	};
 	const Case kCases[] = {
-		{ "plain", 17, false, { "bg", "cloud", "tree", "grass", "front" } },
-		{ "highlighted, small", 17, true, { "bg", "cloud", "tree", "tree+128", "grass", "front", "front+32" } },
-		{ "highlighted, tall", 18, true, { "bg", "cloud", "tree", "tree+48", "grass", "front", "front+32" } },
+		{"plain", 17, false, {"bg", "cloud", "tree", "grass", "front"}},
+		{"highlighted, small", 17, true, {"bg", "cloud", "tree", "tree+128", "grass", "front", "front+32"}},
+		{"highlighted, tall", 18, true, {"bg", "cloud", "tree", "tree+48", "grass", "front", "front+32"}},
 	};
 	for (const Case& aCase : kCases)
 	{
@@ -661,20 +670,25 @@ TEST_F(TreeDrawTest, TheGroupsDrawInOrderAndTheHighlightBrightensTreeAndLeaves)
 
 TEST_F(TreeDrawTest, TheTalkingTreeDrawsItsBubbleAndTextByHeight)
 {
-	ScopedFont aFont(Vorla::FONT_ZARUDOZEVI16);
+	// Left-aligned, so that each line starts at the text box's left edge.
+	A().SetInteger("TREE_OF_WISDOM_TEXT_WRAP_ENUM", 3);
 	struct Case
 	{
 		int height;
+		ChallengeState state;
 		int bubbleX, bubbleY;
 		int textX, textY;
 	};
-	const Case kCases[] = { { 6, 400, 152, 425, 158 }, { 11, 395, 60, 420, 66 }, { 12, 390, 52, 415, 58 } };
+	const Case kCases[] = {{6, CHALLENGE_STATE_TREE_GIVE_WISDOM, 400, 152, 425, 158},
+		{11, CHALLENGE_STATE_TREE_BABBLING, 395, 60, 420, 66},
+		{12, CHALLENGE_STATE_TREE_GIVE_WISDOM, 390, 52, 415, 58}};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.height);
+		ScopedFont aFont(Vorla::FONT_ZARUDOZEVI16);
 		TreeWithPictures(aCase.height);
 		mImages.Put(Vorla::IMAGE_STORE_SPEECHBUBBLE2, 290, 170);
-		C().state = CHALLENGE_STATE_TREE_GIVE_WISDOM;
+		C().state = aCase.state;
 		C().treeOfWisdomTalkIndex = 7;
 		WideScreen aScreen;
 		C().TreeOfWisdomDraw(aScreen.G());
@@ -682,16 +696,28 @@ TEST_F(TreeDrawTest, TheTalkingTreeDrawsItsBubbleAndTextByHeight)
 		ASSERT_EQ(aBubble.size(), 1u);
 		EXPECT_EQ(WideScreen::X(aBubble[0]), aCase.bubbleX);
 		EXPECT_EQ(WideScreen::Y(aBubble[0]), aCase.bubbleY);
+
+		const std::vector<DrawnText> aTexts = aFont.Texts();
+		ASSERT_FALSE(aTexts.empty());
+		std::string aWords;
+		for (const DrawnText& aText : aTexts)
+		{
+			EXPECT_EQ(aText.mX, aCase.textX);
+			EXPECT_GE(aText.mY, aCase.textY);
+			EXPECT_LT(aText.mY, aCase.textY + 144);
+			EXPECT_EQ(aText.mColor, Vorla::Color::Black);
+			aWords += aText.mText;
+		}
+		EXPECT_NE(aWords.find(TarvStringTranslate("[TREE_OF_WISDOM_7]").substr(0, 4)), std::string::npos);
 	}
-	// The text: the wisdom's words, left-aligned in the box by the property, else centred.
-	const std::string aWords = TarvStringTranslate("[TREE_OF_WISDOM_7]");
-	ASSERT_FALSE(aWords.empty());
-	const std::vector<DrawnText> aTexts = aFont.Texts();
-	ASSERT_FALSE(aTexts.empty());
-	for (const DrawnText& aText : aTexts)
+	// Silent and idle trees show no bubble.
+	for (ChallengeState aState :
+		{CHALLENGE_STATE_NORMAL, CHALLENGE_STATE_TREE_WAITING_TO_BABBLE, CHALLENGE_STATE_TREE_JUST_GREW})
 	{
-		EXPECT_GE(aText.mX, 415);
-		EXPECT_EQ(aText.mColor, Vorla::Color::Black);
+		C().state = aState;
+		WideScreen aScreen;
+		C().TreeOfWisdomDraw(aScreen.G());
+		EXPECT_TRUE(CallsOf(aScreen.mImage, Vorla::IMAGE_STORE_SPEECHBUBBLE2).empty());
 	}
 }
 
@@ -703,7 +729,7 @@ TEST_F(TreeDrawTest, TheTextJustificationComesFromTheProperty)
 		bool set;
 		bool leftAligned;
 	};
-	const Case kCases[] = { { "default centred", false, false }, { "property 3: left", true, true } };
+	const Case kCases[] = {{"default centred", false, false}, {"property 3: left", true, true}};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.name);
@@ -722,30 +748,33 @@ TEST_F(TreeDrawTest, TheTextJustificationComesFromTheProperty)
 	}
 }
 
-
 // The height sign is drawn glyph by glyph through a matrix, so it needs the set's bitmap font.
 class TreeSignTest : public TreeDrawTest
 {
 protected:
-	TreeSignTest() : mFont(&A(), "fonts/FONT_HOUSEOFTERROR16.txt"), mOld(Vorla::FONT_HOUSEOFTERROR16)
+	TreeSignTest() :
+		mFont(&A(), "fonts/FONT_HOUSEOFTERROR16.txt"),
+		mOld(Vorla::FONT_HOUSEOFTERROR16)
 	{
 		Vorla::FONT_HOUSEOFTERROR16 = &mFont;
 	}
 	~TreeSignTest() override { Vorla::FONT_HOUSEOFTERROR16 = mOld; }
 
 	// The glyph pictures the sign drew, and the scale of its first glyph.
-	std::vector<Vorla::TRect<int>> SignGlyphs(int theHeight, ChallengeState theState, int theCounter, float* theScale = nullptr)
+	std::vector<Vorla::TRect<int>> SignGlyphs(int theHeight, ChallengeState theState, int theCounter,
+		float* theScale = nullptr)
 	{
 		TreeWithPictures(theHeight);
 		C().state = theState;
 		C().stateCounter = theCounter;
 		WideScreen aScreen;
 		C().TreeOfWisdomDraw(aScreen.G());
-		const Vorla::Image* kOwn[] = { &mBack, &mTrunk, &mGrass, &mFront, &mCloud };
+		const Vorla::Image* kOwn[] = {&mBack, &mTrunk, &mGrass, &mFront, &mCloud};
 		std::vector<Vorla::TRect<int>> aGlyphs;
 		for (const DrawCall& aCall : aScreen.mImage.mCalls)
 		{
-			if (aCall.mOp != "BltMatrix" || std::find(std::begin(kOwn), std::end(kOwn), aCall.mSource) != std::end(kOwn))
+			if (aCall.mOp != "BltMatrix" ||
+				std::find(std::begin(kOwn), std::end(kOwn), aCall.mSource) != std::end(kOwn))
 				continue;
 			if (aGlyphs.empty() && theScale != nullptr)
 				*theScale = aCall.mMatrix.m00;

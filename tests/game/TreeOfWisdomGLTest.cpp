@@ -6,17 +6,17 @@
 // new height and the food left.
 #include "game/VoveApp.h"
 
+#include "framework/Image.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/CursorObject.h"
 #include "game/GridItem.h"
 #include "game/Music.h"
-#include "framework/Image.h"
 #include "game/Resources.h"
+#include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
-#include "game/system/PlayerInfo.h"
 #include "tests/game/WholeGameKit.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +42,10 @@ protected:
 			{
 				HitResult aHit;
 				if (theBoard.MouseHitTest(x, y, &aHit) && aHit.objectType == theType)
-					return { x, y };
+					return {x, y};
 			}
 		}
-		return { -1, -1 };
+		return {-1, -1};
 	}
 
 	void ClickBoard(Board& theBoard, int x, int y) { ClickNow(theBoard.mX + x, theBoard.mY + y); }
@@ -76,13 +76,15 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 	WholeGameApp& anApp = MakeApp();
 	anApp.Init();
 	ASSERT_FALSE(anApp.mShutdown);
-	ASSERT_TRUE(ReturningPlayer("Ann", [](PlayerInfo& thePlayer) {
-		thePlayer.finishedAdventure = 1;
-		thePlayer.level = 1;
-		thePlayer.purchases[kTree] = 1;
-		thePlayer.purchases[kTreeFood] = 0;
-		thePlayer.challengeRecords[kHeightRecord] = 1;
-	}));
+	ASSERT_TRUE(ReturningPlayer("Ann",
+		[](PlayerInfo& thePlayer)
+		{
+			thePlayer.finishedAdventure = 1;
+			thePlayer.level = 1;
+			thePlayer.purchases[kTree] = 1;
+			thePlayer.purchases[kTreeFood] = 0;
+			thePlayer.challengeRecords[kHeightRecord] = 1;
+		}));
 	ASSERT_TRUE(ReachMainMenu());
 
 	// The menu's zen-garden button opens the garden.
