@@ -33,7 +33,7 @@ enum GridItemState : int32_t
 	GRIDITEM_STATE_SCARY_POT_QUESTION = 3,
 	GRIDITEM_STATE_SCARY_POT_LEAF = 4,
 	GRIDITEM_STATE_SCARY_POT_RIRIRA = 5,
-	// A running zen-garden care tool.
+	// A running zen-garden care tool; the tree of wisdom's feeding uses the fertilizer's.
 	GRIDITEM_STATE_ZEN_TOOL_WATERING_CAN = 14,
 	GRIDITEM_STATE_ZEN_TOOL_FERTILIZER = 15,
 	GRIDITEM_STATE_ZEN_TOOL_BUG_SPRAY = 16,

@@ -28,6 +28,14 @@ enum StoreItem : int32_t
 	STORE_ITEM_TREE_FOOD = 28,
 };
 
+// The store's pages; the value is the page number.
+// NOTE: least form: only the page the tree of wisdom opens is named yet.
+enum StorePages : int32_t
+{
+	STORE_PAGE_SLOT_UPGRADES = 0,
+	STORE_PAGE_GARDEN_EXTRAS = 3,
+};
+
 // What an opener learns of a store that may be deleted inside its modal wait.
 struct StoreOutcome
 {
@@ -47,6 +55,9 @@ public:
 	// The leave button (id 100), owned; its openers relabel it.
 	// NOTE: least form: made and labelled, not yet placed among the store's children or drawn.
 	NewVoveButton* mainMenuButton = nullptr;
+	// The page shown; its openers choose it.
+	// NOTE: least form: recorded only, the pages are not drawn yet.
+	StorePages page = STORE_PAGE_SLOT_UPGRADES;
 	// Not owned; when set, the destructor leaves goToTree and its own end there.
 	StoreOutcome* outcome = nullptr;
 

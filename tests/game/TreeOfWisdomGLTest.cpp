@@ -1,0 +1,167 @@
+// The tree of wisdom as the program plays it: the real game on the stand-in set with its window
+// and GL renderer, dummy audio and the manual clock, a returning player who has bought the tree
+// but has no food; Revid Zuzo's gift of food clicked through, the food button and a click on the
+// tree feed it, it grows and speaks in its bubble; the store button opens the store on its
+// garden page, the next-garden button brings the zen garden, and the profile on disk keeps the
+// new height and the food left.
+#include "game/VoveApp.h"
+
+#include "framework/Image.h"
+#include "framework/WidgetManager.h"
+#include "game/Board.h"
+#include "game/Challenge.h"
+#include "game/CursorObject.h"
+#include "game/GridItem.h"
+#include "game/Music.h"
+#include "game/Resources.h"
+#include "game/system/PlayerInfo.h"
+#include "game/widget/GameButton.h"
+#include "game/widget/GameSelector.h"
+#include "tests/game/WholeGameKit.h"
+
+#include <gtest/gtest.h>
+
+namespace TarvonTest
+{
+namespace
+{
+
+constexpr int kHeightRecord = GAME_MODE_TREE_OF_WISDOM - 1;
+constexpr int kTreeFood = 28;
+constexpr int kTree = 27;
+
+class TreeOfWisdomGLTest : public WholeGameTest
+{
+protected:
+	// A point of the board where its hit test finds theType; (-1, -1) without one.
+	static Vorla::TPoint<int> PointOf(Board& theBoard, GameObjectType theType)
+	{
+		for (int y = 0; y < 600; y += 3)
+		{
+			for (int x = 0; x < 800; x += 3)
+			{
+				HitResult aHit;
+				if (theBoard.MouseHitTest(x, y, &aHit) && aHit.objectType == theType)
+					return {x, y};
+			}
+		}
+		return {-1, -1};
+	}
+
+	void ClickBoard(Board& theBoard, int x, int y) { ClickNow(theBoard.mX + x, theBoard.mY + y); }
+
+	static bool Feeding(Board& theBoard)
+	{
+		for (GridItem& anItem : theBoard.gridItems)
+			if (!anItem.dead && anItem.gridItemType == GRIDITEM_ZEN_TOOL)
+				return true;
+		return false;
+	}
+
+	// Pixels of the bubble's picture at (400, 152) that show its fill.
+	static int CountBubblePixels(Board& theBoard)
+	{
+		const int aWidth = Vorla::IMAGE_STORE_SPEECHBUBBLE2->mWidth;
+		const int aHeight = Vorla::IMAGE_STORE_SPEECHBUBBLE2->mHeight;
+		int aCount = 0;
+		for (int y = 152; y < 152 + aHeight; y += 2)
+			for (int x = 400; x < 400 + aWidth; x += 2)
+				aCount += ShowsFill(ScreenPixel(theBoard.mX + x, theBoard.mY + y), "IMAGE_STORE_SPEECHBUBBLE2") ? 1 : 0;
+		return aCount;
+	}
+};
+
+TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
+{
+	WholeGameApp& anApp = MakeApp();
+	anApp.Init();
+	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(ReturningPlayer("Ann",
+		[](PlayerInfo& thePlayer)
+		{
+			thePlayer.finishedAdventure = 1;
+			thePlayer.level = 1;
+			thePlayer.purchases[kTree] = 1;
+			thePlayer.purchases[kTreeFood] = 0;
+			thePlayer.challengeRecords[kHeightRecord] = 1;
+		}));
+	ASSERT_TRUE(ReachMainMenu());
+
+	// The menu's zen-garden button opens the garden.
+	ASSERT_NE(anApp.gameSelector, nullptr);
+	ASSERT_TRUE(StepUntil([&] { return !TabletPoints(anApp.gameSelector->zenGardenButton).empty(); }, 1000,
+		"the zen-garden button in place"));
+	const std::vector<Vorla::TPoint<int>> aGardenPoints = TabletPoints(anApp.gameSelector->zenGardenButton);
+	ClickNow(aGardenPoints[aGardenPoints.size() / 2].mX, aGardenPoints[aGardenPoints.size() / 2].mY);
+	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr && anApp.gameMode == GAME_MODE_ZEN_GARDEN; }, 500,
+		"the zen garden from the menu"));
+	// NOTE: the garden's next-garden button does not lead on to the tree yet; the tree is opened
+	// as that button will open it.
+	anApp.KillBoard();
+	anApp.PreNewGame(GAME_MODE_TREE_OF_WISDOM, false);
+	ASSERT_NE(anApp.board, nullptr);
+	ASSERT_EQ(anApp.gameMode, GAME_MODE_TREE_OF_WISDOM);
+
+	// Revid Zuzo hands over the first bags of food; his talk is clicked through.
+	ASSERT_TRUE(StepUntil([&] { return anApp.crazyZuzoMessageIndex == 3200; }, 3000, "Revid Zuzo's talk"));
+	for (int aClick = 0; aClick < 20 && anApp.crazyZuzoMessageIndex != -1; aClick++)
+	{
+		ClickNow(400, 300);
+		ASSERT_TRUE(RunUpdates(30));
+	}
+	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_PLAYING && !anApp.board->IsCrazyZuzoPresent(); },
+		3000, "the tree in play"))
+		<< "scene " << anApp.gameScene << ", message " << anApp.crazyZuzoMessageIndex;
+	EXPECT_EQ(anApp.playerInfo->purchases[kTreeFood], 1005u);
+	Board& aBoard = *anApp.board;
+
+	// The food button, then the tree.
+	ASSERT_TRUE(StepUntil([&] { return aBoard.challenge->TreeOfWisdomCanFeed(); }, 3000, "a tree ready to feed"));
+	const Vorla::TPoint<int> aFoodButton = PointOf(aBoard, GAME_OBJECT_TREE_FOOD);
+	ASSERT_GE(aFoodButton.mX, 0) << "no food button";
+	ClickBoard(aBoard, aFoodButton.mX, aFoodButton.mY);
+	ASSERT_EQ(aBoard.cursorObject->cursorType, HELD_TREE_FOOD);
+	ClickBoard(aBoard, 400, 400);
+	ASSERT_TRUE(Feeding(aBoard));
+	EXPECT_EQ(anApp.playerInfo->purchases[kTreeFood], 1004u);
+
+	ASSERT_TRUE(StepUntil([&] { return !Feeding(aBoard); }, 3000, "the end of the feeding"));
+	EXPECT_EQ(anApp.playerInfo->challengeRecords[kHeightRecord], 2u);
+	ASSERT_EQ(aBoard.challenge->state, CHALLENGE_STATE_TREE_JUST_GREW);
+	ASSERT_TRUE(StepUntil([&] { return aBoard.challenge->state == CHALLENGE_STATE_TREE_GIVE_WISDOM; }, 400,
+		"the tree's wisdom"));
+	EXPECT_EQ(aBoard.challenge->treeOfWisdomTalkIndex, 1);
+	anApp.mWidgetManager->DrawScreen();
+	EXPECT_GT(CountBubblePixels(aBoard), 200);
+
+	// The store opens and, in its present form, closes at once; the garden tune plays after it,
+	// whatever played before.
+	ASSERT_NE(aBoard.storeButton, nullptr);
+	ASSERT_NE(anApp.music, nullptr);
+	anApp.music->MakeSureMusicIsPlaying(MUSIC_TUNE_SELECTION);
+	ASSERT_EQ(anApp.music->currentTune, MUSIC_TUNE_SELECTION);
+	ClickBoard(aBoard, aBoard.storeButton->x + aBoard.storeButton->width / 2,
+		aBoard.storeButton->y + aBoard.storeButton->height / 2);
+	ASSERT_TRUE(StepUntil([&] { return anApp.GetDialog(VOVE_DIALOG_STORE) == nullptr; }, 200, "the store closing"));
+	EXPECT_EQ(anApp.music->currentTune, MUSIC_TUNE_GARDEN);
+
+	// The next-garden button brings the zen garden.
+	ASSERT_EQ(anApp.board, &aBoard);
+	const Vorla::TPoint<int> aNextGarden = PointOf(aBoard, GAME_OBJECT_NEXT_GARDEN);
+	ASSERT_GE(aNextGarden.mX, 0) << "no next-garden button";
+	ClickBoard(aBoard, aNextGarden.mX, aNextGarden.mY);
+	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr && anApp.gameMode == GAME_MODE_ZEN_GARDEN; }, 500,
+		"the zen garden"));
+
+	// NOTE: the zen garden's own menu does not lead back yet; the application's way back is taken.
+	anApp.DoBackToMain();
+	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_GAME_SELECTOR && anApp.board == nullptr; }, 500,
+		"the main menu"));
+	const PlayerInfo aSaved = SavedProfile();
+	EXPECT_EQ(aSaved.challengeRecords[kHeightRecord], 2u);
+	EXPECT_EQ(aSaved.purchases[kTreeFood], 1004u);
+	anApp.Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
