@@ -8,6 +8,7 @@
 #include "framework/Common.h"
 #include "framework/MTRand.h"
 #include "framework/PakInterface.h"
+#include "game/Coin.h"
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
@@ -104,6 +105,17 @@ std::vector<std::pair<int, int>> ChallengeTest::PlantCells(SeedType theType)
 			aCells.emplace_back(aPlant.column, aPlant.row);
 	}
 	return aCells;
+}
+
+std::vector<Coin*> ChallengeTest::LiveCoins(CoinType theType)
+{
+	std::vector<Coin*> aCoins;
+	for (Coin& aCoin : B().coins)
+	{
+		if (!aCoin.dead && aCoin.coinType == theType)
+			aCoins.push_back(&aCoin);
+	}
+	return aCoins;
 }
 
 int ChallengeTest::CountLiveRiriras()
