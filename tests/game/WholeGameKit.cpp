@@ -350,7 +350,7 @@ PlayerInfo WholeGameTest::SavedProfile()
 	return aSaved;
 }
 
-testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMode theMode)
+testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMode theMode, int theDifficulty)
 {
 	auto aBeatOthers = [theMode](PlayerInfo& thePlayer)
 	{
@@ -364,6 +364,16 @@ testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMo
 		return aResult;
 	if (auto aResult = ReachMainMenu(); !aResult)
 		return aResult;
+	if (theDifficulty >= 0)
+	{
+		// The menu's buttons wake once its opening has played.
+		if (auto aResult = StepUntil([&] { return mApp->gameSelector->selectorState == SELECTOR_IDLE; }, 3000,
+				"the menu open");
+			!aResult)
+			return aResult;
+		if (auto aResult = ChooseDifficulty(theDifficulty); !aResult)
+			return aResult;
+	}
 	if (auto aResult = OpenChallengePage(CHALLENGE_PAGE_MINIGAME); !aResult)
 		return aResult;
 	if (auto aResult = StartChallenge(theMode); !aResult)
