@@ -78,11 +78,11 @@ bool StartMatchThree(TarvonBench::BenchApp& theApp, const TarvonBench::DataFolde
 {
 	gVoveApp = &theApp;
 	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	theApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
+	theApp.SetCommandLine({"tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save")});
 	theApp.Init();
 	if (theApp.mShutdown)
 		return false;
-	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages", "LoadingSounds" })
+	for (const char* aGroup : {"LoaderBar", "LoadingFonts", "LoadingImages", "LoadingSounds"})
 	{
 		if (!theApp.LoadGroup(aGroup, 0))
 			return false;

@@ -53,12 +53,12 @@ struct GemKind
 
 // Every new gem is chosen from this list, in this order.
 constexpr GemKind kGemKinds[] = {
-	{ PUFF_SHROOM, FUME_SHROOM, 1 },
-	{ STARFRUIT, STARFRUIT, -1 },
-	{ MAGNET_SHROOM, MAGNET_SHROOM, -1 },
-	{ SNOW_PEA, SNOW_PEA, -1 },
-	{ WALL_NUT, TALL_NUT, 2 },
-	{ PEASHOOTER, REPEATER, 0 },
+	{PUFF_SHROOM, FUME_SHROOM, 1},
+	{STARFRUIT, STARFRUIT, -1},
+	{MAGNET_SHROOM, MAGNET_SHROOM, -1},
+	{SNOW_PEA, SNOW_PEA, -1},
+	{WALL_NUT, TALL_NUT, 2},
+	{PEASHOOTER, REPEATER, 0},
 };
 constexpr int kNumGemKinds = static_cast<int>(std::size(kGemKinds));
 
@@ -70,9 +70,9 @@ struct Upgrade
 	int index;
 };
 constexpr Upgrade kUpgrades[] = {
-	{ REPEATER, PEASHOOTER, 0 },
-	{ FUME_SHROOM, PUFF_SHROOM, 1 },
-	{ TALL_NUT, WALL_NUT, 2 },
+	{REPEATER, PEASHOOTER, 0},
+	{FUME_SHROOM, PUFF_SHROOM, 1},
+	{TALL_NUT, WALL_NUT, 2},
 };
 
 bool IsDaderoderMode(GameMode theMode)
@@ -99,9 +99,9 @@ bool MessageShowing(Board* theBoard)
 // bottom-right, bottom-left.
 std::pair<int, int> TwistCell(int theGridX, int theGridY, int theCorner)
 {
-	static constexpr int kDx[] = { 0, 1, 1, 0 };
-	static constexpr int kDy[] = { 0, 0, 1, 1 };
-	return { theGridX + kDx[theCorner], theGridY + kDy[theCorner] };
+	static constexpr int kDx[] = {0, 1, 1, 0};
+	static constexpr int kDy[] = {0, 0, 1, 1};
+	return {theGridX + kDx[theCorner], theGridY + kDy[theCorner]};
 }
 
 void MovePlantToCell(Plant* thePlant, int theGridX, int theGridY)
@@ -494,8 +494,8 @@ void Challenge::DaderoderTwistMouseDown(int x, int y)
 		return;
 	}
 	// Each gem leans 20 pixels clockwise and glides back.
-	static constexpr int kNudgeX[] = { 20, 0, -20, 0 };
-	static constexpr int kNudgeY[] = { 0, 20, 0, -20 };
+	static constexpr int kNudgeX[] = {20, 0, -20, 0};
+	static constexpr int kNudgeY[] = {0, 20, 0, -20};
 	for (int aCorner = 0; aCorner < 4; aCorner++)
 	{
 		aPlants[aCorner]->x += kNudgeX[aCorner];
@@ -616,17 +616,17 @@ void Challenge::DaderoderScore(int theGridX, int theGridY, int theLength, bool t
 	if (aBank->numPackets > 0)
 	{
 		if (!MessageShowing(board))
-			board->DisplayAdvice(
-				TarvReplaceNumberString(TarvStringTranslate("[ADVICE_DADERODER_MATCH_3]"), "{SCORE}", kGoal),
+			board->DisplayAdvice(TarvReplaceNumberString(TarvStringTranslate("[ADVICE_DADERODER_MATCH_3]"), "{SCORE}",
+									 kGoal),
 				MESSAGE_STYLE_HINT_FAST, kAdviceMatch3);
 		if (challengeScore >= 70)
-			board->DisplayAdvice(
-				TarvReplaceNumberString(TarvStringTranslate("[ADVICE_DADERODER_ALMOST_THERE]"), "{SCORE}", kGoal),
+			board->DisplayAdvice(TarvReplaceNumberString(TarvStringTranslate("[ADVICE_DADERODER_ALMOST_THERE]"),
+									 "{SCORE}", kGoal),
 				MESSAGE_STYLE_HINT_FAST, ADVICE_ALMOST_THERE);
 	}
 	else
 	{
-		static constexpr SeedType kPackets[] = { REPEATER, FUME_SHROOM, TALL_NUT, DADERODER_SHUFFLE };
+		static constexpr SeedType kPackets[] = {REPEATER, FUME_SHROOM, TALL_NUT, DADERODER_SHUFFLE};
 		for (int i = 0; i < 4; i++)
 			aBank->seedPackets[i].SetPacketType(kPackets[i], SEED_NONE);
 		aBank->numPackets = 4;
@@ -646,7 +646,8 @@ void Challenge::DaderoderScore(int theGridX, int theGridY, int theLength, bool t
 	}
 	else
 	{
-		const int aBase = theLength <= 4 ? theLength + daderoderMatchesThisMove - 2 : theLength + daderoderMatchesThisMove;
+		const int aBase =
+			theLength <= 4 ? theLength + daderoderMatchesThisMove - 2 : theLength + daderoderMatchesThisMove;
 		const int aCoins = std::clamp(aBase, 1, 5);
 		for (int i = 0; i < aCoins; i++)
 			board->AddCoin(aPointX - 10 + 20 * i, aPointY, COIN_SUN, MOTION_DROPPED);
@@ -825,8 +826,8 @@ void Challenge::DaderoderFlashAMatch()
 	}
 }
 
-bool Challenge::DaderoderFlashFromBoardState(DaderoderBoardState& theBoardState, int theFromX, int theFromY,
-	int theToX, int theToY)
+bool Challenge::DaderoderFlashFromBoardState(DaderoderBoardState& theBoardState, int theFromX, int theFromY, int theToX,
+	int theToY)
 {
 	DaderoderBoardState aCopy;
 	CopyBoardState(aCopy, theBoardState);
@@ -898,12 +899,14 @@ void Challenge::DrawDaderoder(Vorla::Graphics* g)
 		for (int aRow = 0; aRow < MAX_GRID_SIZE_Y; aRow++)
 		{
 			if (daderoderCraters[aCol][aRow] != 0)
-				g->DrawImageCel(aCrater, board->GridToPixelX(aCol, aRow) - 8, board->GridToPixelY(aCol, aRow) + 40, 1, 0);
+				g->DrawImageCel(aCrater, board->GridToPixelX(aCol, aRow) - 8, board->GridToPixelY(aCol, aRow) + 40, 1,
+					0);
 		}
 	}
 
 	Vorla::Image* anOverlay = Vorla::IMAGE_DADERODER_TWIST_OVERLAY;
-	if (app->gameMode != GAME_MODE_DADERODER_TWIST || challengeGridX == -1 || challengeGridY == -1 || anOverlay == nullptr)
+	if (app->gameMode != GAME_MODE_DADERODER_TWIST || challengeGridX == -1 || challengeGridY == -1 ||
+		anOverlay == nullptr)
 		return;
 	int aMouseX = 0;
 	int aMouseY = 0;

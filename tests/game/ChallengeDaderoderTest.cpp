@@ -34,26 +34,36 @@ SeedType Kind(char theLetter)
 {
 	switch (theLetter)
 	{
-	case 'P': return PUFF_SHROOM;
-	case 'S': return STARFRUIT;
-	case 'M': return MAGNET_SHROOM;
-	case 'N': return SNOW_PEA;
-	case 'W': return WALL_NUT;
-	case 'R': return PEASHOOTER;
-	case 'F': return FUME_SHROOM;
-	case 'T': return TALL_NUT;
-	case 'E': return REPEATER;
-	default: return SEED_NONE;
+	case 'P':
+		return PUFF_SHROOM;
+	case 'S':
+		return STARFRUIT;
+	case 'M':
+		return MAGNET_SHROOM;
+	case 'N':
+		return SNOW_PEA;
+	case 'W':
+		return WALL_NUT;
+	case 'R':
+		return PEASHOOTER;
+	case 'F':
+		return FUME_SHROOM;
+	case 'T':
+		return TALL_NUT;
+	case 'E':
+		return REPEATER;
+	default:
+		return SEED_NONE;
 	}
 }
 
 using Layout = std::initializer_list<const char*>;
 
 // A full board without a match and without a move in either mode.
-const Layout kNoMoves = { "PSMNWRPS", "SMNWRPSM", "MNWRPSMN", "NWRPSMNW", "WRPSMNWR" };
+const Layout kNoMoves = {"PSMNWRPS", "SMNWRPSM", "MNWRPSMN", "NWRPSMNW", "WRPSMNWR"};
 // The same with one move: (2, 2) to the right lines up three peashooters down column 2; in the
 // twist mode the square at (2, 1) turned clockwise does the same.
-const Layout kOneMove = { "PSMNWRPS", "SMNWRPSM", "MNWRPSMN", "NWRPSMNW", "WRRSMNWR" };
+const Layout kOneMove = {"PSMNWRPS", "SMNWRPSM", "MNWRPSMN", "NWRPSMNW", "WRRSMNWR"};
 
 class DaderoderTest : public ChallengeTest
 {
@@ -134,7 +144,7 @@ protected:
 	// The bank as after the first match.
 	void FirstMatchPackets()
 	{
-		const SeedType kPackets[] = { REPEATER, FUME_SHROOM, TALL_NUT, DADERODER_SHUFFLE, DADERODER_CRATER };
+		const SeedType kPackets[] = {REPEATER, FUME_SHROOM, TALL_NUT, DADERODER_SHUFFLE, DADERODER_CRATER};
 		for (int i = 0; i < 5; i++)
 			B().seedBank->seedPackets[i].SetPacketType(kPackets[i], SEED_NONE);
 		B().seedBank->numPackets = 4;
@@ -154,19 +164,19 @@ protected:
 
 TEST_F(DaderoderTest, TheCopyHoldsTheLiveGemsAndReadsEmptyOffItsEdges)
 {
-	Lay(GAME_MODE_DADERODER, { "PPPS", "R", "R", "R", "R" });
+	Lay(GAME_MODE_DADERODER, {"PPPS", "R", "R", "R", "R"});
 	At(3, 0)->Die();
 	DaderoderBoardState& aState = Copy();
 	EXPECT_EQ(aState[0][0], PUFF_SHROOM);
 	EXPECT_EQ(aState[3][0], SEED_NONE) << "a dead plant is no gem";
-	for (auto [aCol, aRow] : { std::pair { 8, 0 }, { 0, 5 }, { 9, 0 }, { -1, 0 }, { 0, -1 }, { 0, 6 } })
+	for (auto [aCol, aRow] : {std::pair{8, 0}, {0, 5}, {9, 0}, {-1, 0}, {0, -1}, {0, 6}})
 	{
 		SCOPED_TRACE(testing::Message() << aCol << ", " << aRow);
 		EXPECT_EQ(C().DaderoderGetPlantAt(aCol, aRow, aState), SEED_NONE);
 	}
 
 	// A row P P P with a starfruit after it, and a column of five peashooters.
-	const int kRowLengths[] = { 3, 0, 0, 0 };
+	const int kRowLengths[] = {3, 0, 0, 0};
 	for (int aCol = 0; aCol < 4; aCol++)
 		EXPECT_EQ(C().DaderoderHorizontalMatchLength(aCol, 0, aState), kRowLengths[aCol]) << aCol;
 	aState[3][0] = STARFRUIT;
@@ -191,15 +201,15 @@ TEST_F(DaderoderTest, AMoveIsValidOnlyWhenItsExchangeCompletesALine)
 		bool valid;
 	};
 	const Case kCases[] = {
-		{ "the one move", 2, 2, 3, 2, -1, -1, true },
-		{ "the same move the other way", 3, 2, 2, 2, -1, -1, true },
-		{ "a swap with no line", 0, 0, 1, 0, -1, -1, false },
-		{ "into column 8", 7, 4, 8, 4, -1, -1, false },
-		{ "into row 5", 2, 4, 2, 5, -1, -1, false },
-		{ "a crater at the source", 2, 2, 3, 2, 2, 2, false },
-		{ "a crater at the target", 2, 2, 3, 2, 3, 2, false },
-		{ "off the grid", -1, 2, 0, 2, -1, -1, false },
-		{ "to off the grid", 0, 2, -1, 2, -1, -1, false },
+		{"the one move", 2, 2, 3, 2, -1, -1, true},
+		{"the same move the other way", 3, 2, 2, 2, -1, -1, true},
+		{"a swap with no line", 0, 0, 1, 0, -1, -1, false},
+		{"into column 8", 7, 4, 8, 4, -1, -1, false},
+		{"into row 5", 2, 4, 2, 5, -1, -1, false},
+		{"a crater at the source", 2, 2, 3, 2, 2, 2, false},
+		{"a crater at the target", 2, 2, 3, 2, 3, 2, false},
+		{"off the grid", -1, 2, 0, 2, -1, -1, false},
+		{"to off the grid", 0, 2, -1, 2, -1, -1, false},
 	};
 	for (const Case& aCase : kCases)
 	{
@@ -215,14 +225,14 @@ TEST_F(DaderoderTest, AMoveIsValidOnlyWhenItsExchangeCompletesALine)
 	}
 
 	// From an empty cell nothing moves, even into a line.
-	Lay(GAME_MODE_DADERODER, { "RR.R" });
+	Lay(GAME_MODE_DADERODER, {"RR.R"});
 	EXPECT_FALSE(C().DaderoderIsValidMove(2, 0, 3, 0, Copy()));
 	EXPECT_TRUE(C().DaderoderIsValidMove(3, 0, 2, 0, Copy()));
 }
 
 TEST_F(DaderoderTest, PossibleMovesAreFoundInBothModesAndTwistSquaresNeedFourStandingGems)
 {
-	for (int aMode : { GAME_MODE_DADERODER, GAME_MODE_DADERODER_TWIST })
+	for (int aMode : {GAME_MODE_DADERODER, GAME_MODE_DADERODER_TWIST})
 	{
 		SCOPED_TRACE(aMode);
 		Lay(aMode, kOneMove);
@@ -252,7 +262,7 @@ TEST_F(DaderoderTest, PossibleMovesAreFoundInBothModesAndTwistSquaresNeedFourSta
 		const char* name;
 		int col, row;
 	};
-	const Case kEdges[] = { { "row 4", 2, 4 }, { "column 7", 7, 1 }, { "row -1", 2, -1 }, { "column -1", -1, 1 } };
+	const Case kEdges[] = {{"row 4", 2, 4}, {"column 7", 7, 1}, {"row -1", 2, -1}, {"column -1", -1, 1}};
 	for (const Case& aCase : kEdges)
 	{
 		SCOPED_TRACE(aCase.name);
@@ -271,9 +281,9 @@ TEST_F(DaderoderTest, PossibleMovesAreFoundInBothModesAndTwistSquaresNeedFourSta
 TEST_F(DaderoderTest, APickWithMatchesIsOneDrawOfSixOverTheCurrentKinds)
 {
 	Lay(GAME_MODE_DADERODER, {});
-	const SeedType kKinds[] = { PUFF_SHROOM, STARFRUIT, MAGNET_SHROOM, SNOW_PEA, WALL_NUT, PEASHOOTER };
-	const SeedType kUpgraded[] = { FUME_SHROOM, STARFRUIT, MAGNET_SHROOM, SNOW_PEA, TALL_NUT, REPEATER };
-	for (bool anUpgraded : { false, true })
+	const SeedType kKinds[] = {PUFF_SHROOM, STARFRUIT, MAGNET_SHROOM, SNOW_PEA, WALL_NUT, PEASHOOTER};
+	const SeedType kUpgraded[] = {FUME_SHROOM, STARFRUIT, MAGNET_SHROOM, SNOW_PEA, TALL_NUT, REPEATER};
+	for (bool anUpgraded : {false, true})
 	{
 		SCOPED_TRACE(anUpgraded);
 		for (int& anUpgrade : C().daderoderUpgrades)
@@ -302,10 +312,10 @@ TEST_F(DaderoderTest, APickWithoutMatchesDrawsOverThePassingKindsInListOrder)
 		bool repeater;
 	};
 	const Case kCases[] = {
-		{ "two kinds refused", { ".PP", "M", "M" }, 0, 0, { STARFRUIT, SNOW_PEA, WALL_NUT, PEASHOOTER }, false },
-		{ "four kinds refused", { "..S", "..S", "PP.MM", "..N", "..N" }, 2, 2, { WALL_NUT, PEASHOOTER }, false },
-		{ "a line standing", { ".PP", "", "", "", "SSS" }, 0, 0, {}, false },
-		{ "a line standing, with the repeater", { ".PP", "", "", "", "SSS" }, 0, 0, {}, true },
+		{"two kinds refused", {".PP", "M", "M"}, 0, 0, {STARFRUIT, SNOW_PEA, WALL_NUT, PEASHOOTER}, false},
+		{"four kinds refused", {"..S", "..S", "PP.MM", "..N", "..N"}, 2, 2, {WALL_NUT, PEASHOOTER}, false},
+		{"a line standing", {".PP", "", "", "", "SSS"}, 0, 0, {}, false},
+		{"a line standing, with the repeater", {".PP", "", "", "", "SSS"}, 0, 0, {}, true},
 	};
 	for (const Case& aCase : kCases)
 	{
@@ -333,7 +343,7 @@ TEST_F(DaderoderTest, FillingGoesColumnByColumnTopDownAroundCraters)
 	Vorla::SRand(3);
 	C().DaderoderFillHoles(aState, true);
 	Vorla::MTRand aReference(3);
-	const SeedType kKinds[] = { PUFF_SHROOM, STARFRUIT, MAGNET_SHROOM, SNOW_PEA, WALL_NUT, PEASHOOTER };
+	const SeedType kKinds[] = {PUFF_SHROOM, STARFRUIT, MAGNET_SHROOM, SNOW_PEA, WALL_NUT, PEASHOOTER};
 	for (int aCol = 0; aCol < 9; aCol++)
 	{
 		for (int aRow = 0; aRow < 6; aRow++)
@@ -358,7 +368,7 @@ TEST_F(DaderoderTest, FillingGoesColumnByColumnTopDownAroundCraters)
 
 TEST_F(DaderoderTest, NewGemsOfAColumnStartAboveTheScreenOneAboveTheOther)
 {
-	Lay(GAME_MODE_DADERODER, { "PS", "SP", "P", "S", "P" });
+	Lay(GAME_MODE_DADERODER, {"PS", "SP", "P", "S", "P"});
 	At(0, 2)->Die();
 	At(0, 3)->Die();
 	At(0, 4)->Die();
@@ -407,10 +417,10 @@ TEST_F(DaderoderTest, ACascadeRefillTakesItsFirstAttemptWhenItLeavesAMoveElseASe
 	// In the twist mode a square is a move only with four real gems, so with every other column
 	// empty no refill leaves a move and the second attempt is taken.
 	const Case kCases[] = {
-		{ "plain, a move left", GAME_MODE_DADERODER, { "RRR.", "SPMNW", "PMNWR" }, 1 },
-		{ "twist, no square whole", GAME_MODE_DADERODER_TWIST, { "R.R.R.R.", "R.S.M.N.", "R.P.W.S." }, 2 },
+		{"plain, a move left", GAME_MODE_DADERODER, {"RRR.", "SPMNW", "PMNWR"}, 1},
+		{"twist, no square whole", GAME_MODE_DADERODER_TWIST, {"R.R.R.R.", "R.S.M.N.", "R.P.W.S."}, 2},
 	};
-	const SeedType kKinds[] = { PUFF_SHROOM, STARFRUIT, MAGNET_SHROOM, SNOW_PEA, WALL_NUT, PEASHOOTER };
+	const SeedType kKinds[] = {PUFF_SHROOM, STARFRUIT, MAGNET_SHROOM, SNOW_PEA, WALL_NUT, PEASHOOTER};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.name);
@@ -440,7 +450,7 @@ TEST_F(DaderoderTest, ACascadeRefillTakesItsFirstAttemptWhenItLeavesAMoveElseASe
 
 TEST_F(DaderoderTest, GemsFallPastACraterIntoTheHoleBelowIt)
 {
-	Lay(GAME_MODE_DADERODER, { "S", ".", ".", "P", "M" });
+	Lay(GAME_MODE_DADERODER, {"S", ".", ".", "P", "M"});
 	C().daderoderCraters[0][2] = 1;
 	At(0, 4)->Die();
 	Plant* aStarfruit = At(0, 0);
@@ -460,7 +470,7 @@ TEST_F(DaderoderTest, GemsFallPastACraterIntoTheHoleBelowIt)
 
 TEST_F(DaderoderTest, AnLOfFiveScoresTwiceAndARowOfFourOnce)
 {
-	Lay(GAME_MODE_DADERODER, { "WWWS", "WSM", "WMS" });
+	Lay(GAME_MODE_DADERODER, {"WWWS", "WSM", "WMS"});
 	FirstMatchPackets();
 	C().DaderoderRemoveMatches(Copy());
 	EXPECT_EQ(C().challengeScore, 2);
@@ -471,11 +481,11 @@ TEST_F(DaderoderTest, AnLOfFiveScoresTwiceAndARowOfFourOnce)
 	std::vector<std::pair<int, int>> aSuns;
 	for (Coin* aCoin : LiveCoins(COIN_SUN))
 		aSuns.emplace_back(aCoin->x, aCoin->y);
-	const std::vector<std::pair<int, int>> kSuns = { { PixelX(0, 0) + 70, PixelY(0, 0) },
-		{ PixelX(0, 0) - 10, PixelY(0, 0) + 80 }, { PixelX(0, 0) + 10, PixelY(0, 0) + 80 } };
+	const std::vector<std::pair<int, int>> kSuns = {{PixelX(0, 0) + 70, PixelY(0, 0)},
+		{PixelX(0, 0) - 10, PixelY(0, 0) + 80}, {PixelX(0, 0) + 10, PixelY(0, 0) + 80}};
 	EXPECT_EQ(aSuns, kSuns);
 
-	Lay(GAME_MODE_DADERODER, { "S", "MNNNN" });
+	Lay(GAME_MODE_DADERODER, {"S", "MNNNN"});
 	FirstMatchPackets();
 	C().challengeScore = 0;
 	C().daderoderMatchesThisMove = 0;
@@ -484,7 +494,7 @@ TEST_F(DaderoderTest, AnLOfFiveScoresTwiceAndARowOfFourOnce)
 	std::vector<int> aXs;
 	for (Coin* aCoin : LiveCoins(COIN_SUN))
 		aXs.push_back(aCoin->x);
-	EXPECT_EQ(aXs, (std::vector<int> { PixelX(1, 1) + 110, PixelX(1, 1) + 130 }));
+	EXPECT_EQ(aXs, (std::vector<int>{PixelX(1, 1) + 110, PixelX(1, 1) + 130}));
 }
 
 // ---- Moves ----
@@ -500,14 +510,14 @@ TEST_F(DaderoderTest, ADragResolvesPastNinePixelsInItsMainDirection)
 	};
 	// From (0, 1), where no drag makes a line: each resolved drag is refused and nudges.
 	const Case kCases[] = {
-		{ "9 px right", 9, 0, false, 0, 0 },
-		{ "9 px up and left", -9, -9, false, 0, 0 },
-		{ "10 px right", 10, 0, true, 30, 0 },
-		{ "10 px left", -10, 3, true, -30, 0 },
-		{ "10 px down", 2, 10, true, 0, 30 },
-		{ "10 px up", 0, -10, true, 0, -30 },
-		{ "12 by 12 is down", 12, 12, true, 0, 30 },
-		{ "-12 by 12 is down", -12, 12, true, 0, 30 },
+		{"9 px right", 9, 0, false, 0, 0},
+		{"9 px up and left", -9, -9, false, 0, 0},
+		{"10 px right", 10, 0, true, 30, 0},
+		{"10 px left", -10, 3, true, -30, 0},
+		{"10 px down", 2, 10, true, 0, 30},
+		{"10 px up", 0, -10, true, 0, -30},
+		{"12 by 12 is down", 12, 12, true, 0, 30},
+		{"-12 by 12 is down", -12, 12, true, 0, 30},
 	};
 	for (const Case& aCase : kCases)
 	{
@@ -570,8 +580,8 @@ TEST_F(DaderoderTest, ATwistClickTurnsAValidSquareOrNudgesItsGemsClockwise)
 	EXPECT_EQ(mSounds->Count(kFloop), 0);
 
 	Lay(GAME_MODE_DADERODER_TWIST, kOneMove);
-	const std::pair<int, int> kCells[] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } };
-	const std::pair<int, int> kNudges[] = { { 20, 0 }, { 0, 20 }, { -20, 0 }, { 0, -20 } };
+	const std::pair<int, int> kCells[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+	const std::pair<int, int> kNudges[] = {{20, 0}, {0, 20}, {-20, 0}, {0, -20}};
 	Plant* aGems[4];
 	for (int i = 0; i < 4; i++)
 		aGems[i] = At(kCells[i].first, kCells[i].second);
@@ -621,15 +631,15 @@ TEST_F(DaderoderTest, GemsMoveThreePixelsWhileSwappingAndFasterAsTheyFall)
 		int step;
 	};
 	const Case kCases[] = {
-		{ CHALLENGE_STATE_DADERODER_MOVING, 50, 3 },
-		{ CHALLENGE_STATE_DADERODER_FALLING, 90, 1 },
-		{ CHALLENGE_STATE_DADERODER_FALLING, 60, 6 },
-		{ CHALLENGE_STATE_DADERODER_FALLING, 30, 20 },
+		{CHALLENGE_STATE_DADERODER_MOVING, 50, 3},
+		{CHALLENGE_STATE_DADERODER_FALLING, 90, 1},
+		{CHALLENGE_STATE_DADERODER_FALLING, 60, 6},
+		{CHALLENGE_STATE_DADERODER_FALLING, 30, 20},
 	};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(testing::Message() << aCase.state << " at " << aCase.counter);
-		Lay(GAME_MODE_DADERODER, { "M" });
+		Lay(GAME_MODE_DADERODER, {"M"});
 		Plant* aGem = At(0, 0);
 		aGem->x -= 50;
 		aGem->y += 50;
@@ -645,7 +655,7 @@ TEST_F(DaderoderTest, GemsMoveThreePixelsWhileSwappingAndFasterAsTheyFall)
 		EXPECT_EQ(aGem->magnetItems[0].posY, 200.0f - aCase.step);
 	}
 	// The last step stops at the cell; a gem there does not move.
-	Lay(GAME_MODE_DADERODER, { "P" });
+	Lay(GAME_MODE_DADERODER, {"P"});
 	At(0, 0)->x += 2;
 	C().state = CHALLENGE_STATE_DADERODER_MOVING;
 	EXPECT_TRUE(C().UpdateDaderoderPlant(At(0, 0)));
@@ -661,13 +671,13 @@ TEST_F(DaderoderTest, ARunPaysSunByItsLengthAndItsPlaceInTheCascade)
 	{
 		int length, matchesThisMove, coins;
 	};
-	const Case kCases[] = { { 3, 0, 1 }, { 4, 0, 2 }, { 5, 0, 5 }, { 3, 1, 2 }, { 4, 3, 5 }, { 6, 0, 5 }, { 3, 4, 5 } };
+	const Case kCases[] = {{3, 0, 1}, {4, 0, 2}, {5, 0, 5}, {3, 1, 2}, {4, 3, 5}, {6, 0, 5}, {3, 4, 5}};
 	for (const Case& aCase : kCases)
 	{
-		for (bool aHorizontal : { true, false })
+		for (bool aHorizontal : {true, false})
 		{
-			SCOPED_TRACE(testing::Message() << aCase.length << " after " << aCase.matchesThisMove
-											<< (aHorizontal ? " across" : " down"));
+			SCOPED_TRACE(testing::Message()
+				<< aCase.length << " after " << aCase.matchesThisMove << (aHorizontal ? " across" : " down"));
 			Empty();
 			FirstMatchPackets();
 			C().daderoderMatchesThisMove = aCase.matchesThisMove;
@@ -692,14 +702,14 @@ TEST_F(DaderoderTest, ARunPaysSunByItsLengthAndItsPlaceInTheCascade)
 
 TEST_F(DaderoderTest, TheFirstMatchFillsTheBankAndACraterAddsTheRepair)
 {
-	for (bool aCrater : { false, true })
+	for (bool aCrater : {false, true})
 	{
 		SCOPED_TRACE(aCrater);
 		Empty();
 		if (aCrater)
 			C().daderoderCraters[7][4] = 1;
 		C().DaderoderScore(0, 0, 3, true);
-		std::vector<int> kPackets = { REPEATER, FUME_SHROOM, TALL_NUT, DADERODER_SHUFFLE };
+		std::vector<int> kPackets = {REPEATER, FUME_SHROOM, TALL_NUT, DADERODER_SHUFFLE};
 		if (aCrater)
 			kPackets.push_back(DADERODER_CRATER);
 		EXPECT_EQ(Packets(), kPackets);
@@ -758,12 +768,12 @@ TEST_F(DaderoderTest, LaterMatchesCountTowardSeventyFiveWithTheirAdvice)
 
 TEST_F(DaderoderTest, AnUpgradeTurnsEveryBaseGemAndLaterGemsAndIsBoughtOnce)
 {
-	Lay(GAME_MODE_DADERODER, { "WPW", ".S", "..W" });
+	Lay(GAME_MODE_DADERODER, {"WPW", ".S", "..W"});
 	FirstMatchPackets();
 	B().sunMoney = 1000;
 	C().DaderoderPacketClicked(&Packet(2));
 	EXPECT_TRUE(PlantCells(WALL_NUT).empty());
-	EXPECT_EQ(PlantCells(TALL_NUT), (std::vector<std::pair<int, int>> { { 0, 0 }, { 2, 0 }, { 2, 2 } }));
+	EXPECT_EQ(PlantCells(TALL_NUT), (std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {2, 2}}));
 	EXPECT_EQ(PlantCells(PUFF_SHROOM).size(), 1u);
 	EXPECT_EQ(C().daderoderUpgrades[2], 1);
 	EXPECT_FALSE(Packet(2).active);
@@ -957,7 +967,7 @@ TEST_F(DaderoderTest, AnIdleBoardFlashesTheFirstMoveAfterFifteenHundredUpdates)
 
 	Lay(GAME_MODE_DADERODER_TWIST, kOneMove);
 	C().DaderoderFlashAMatch();
-	for (auto [aCol, aRow] : { std::pair { 2, 1 }, { 3, 1 }, { 3, 2 }, { 2, 2 } })
+	for (auto [aCol, aRow] : {std::pair{2, 1}, {3, 1}, {3, 2}, {2, 2}})
 		EXPECT_EQ(At(aCol, aRow)->matchFlashCountdown, 300) << aCol << ", " << aRow;
 	EXPECT_EQ(At(2, 3)->matchFlashCountdown, 0);
 
@@ -994,7 +1004,7 @@ TEST_F(DaderoderTest, AStuckBoardSaysSoAndShufflesFiveHundredUpdatesLater)
 		TarvParticleEmitter* anEmitter = aHolder->emitters.DataArrayGet(aSystem.emitters.head->value);
 		aFlashes.emplace_back(anEmitter->center.x, anEmitter->center.y, aSystem.renderOrder);
 	}
-	EXPECT_EQ(aFlashes, (std::vector<std::tuple<float, float, int>> { { 400.0f, 300.0f, 400000 } }));
+	EXPECT_EQ(aFlashes, (std::vector<std::tuple<float, float, int>>{{400.0f, 300.0f, 400000}}));
 
 	Lay(GAME_MODE_DADERODER, kNoMoves);
 	C().DaderoderCheckStuckState();
@@ -1014,7 +1024,7 @@ class DaderoderDrawTest : public DaderoderTest
 {
 protected:
 	ScopedImages mImages;
-	RecordingImage mScreen { 800, 600 };
+	RecordingImage mScreen{800, 600};
 	Vorla::Image* mCrater = mImages.Put(Vorla::IMAGE_CRATER, 180, 90, 2, 1);
 	Vorla::Image* mOverlay = mImages.Put(Vorla::IMAGE_DADERODER_TWIST_OVERLAY, 120, 100);
 

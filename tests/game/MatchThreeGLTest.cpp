@@ -226,8 +226,8 @@ TEST_F(MatchThreeGLTest, WithoutMovesZombiesEatGemsIntoCratersAndReachTheHouse)
 						continue;
 					bool aCovered = false;
 					for (Ririra& aRirira : aBoard->zombies)
-						aCovered = aCovered ||
-							(!aRirira.dead && std::abs(aRirira.x - aBoard->GridToPixelX(aCol, aRow)) < 160);
+						aCovered =
+							aCovered || (!aRirira.dead && std::abs(aRirira.x - aBoard->GridToPixelX(aCol, aRow)) < 160);
 					if (aCovered)
 						continue;
 					mApp->mWidgetManager->DrawScreen();
@@ -239,7 +239,7 @@ TEST_F(MatchThreeGLTest, WithoutMovesZombiesEatGemsIntoCratersAndReachTheHouse)
 						{
 							const uint32_t aPixel = ScreenPixel(x, y);
 							bool aNear = true;
-							for (int aShift : { 16, 8, 0 })
+							for (int aShift : {16, 8, 0})
 								aNear = aNear &&
 									std::abs(int((aPixel >> aShift) & 0xFF) - int((aCraterFill >> aShift) & 0xFF)) <= 8;
 							aCount += aNear ? 1 : 0;
@@ -251,8 +251,8 @@ TEST_F(MatchThreeGLTest, WithoutMovesZombiesEatGemsIntoCratersAndReachTheHouse)
 		mClock.Advance(10);
 		ASSERT_TRUE(mApp->UpdateAppStep(nullptr)) << "the main loop ended on the board";
 	}
-	ASSERT_EQ(mApp->gameScene, APP_SCENE_RIRIRAS_WON) << "the zombies did not get in after " << kMaxIdleSteps
-													  << " steps: " << Tally();
+	ASSERT_EQ(mApp->gameScene, APP_SCENE_RIRIRAS_WON)
+		<< "the zombies did not get in after " << kMaxIdleSteps << " steps: " << Tally();
 	EXPECT_GT(aCraterPixels, 20) << "the crater's cel was not seen on the lawn";
 	std::printf("match-three lost after %d steps: %s\n", aSteps, Tally().c_str());
 	mApp->Shutdown();
