@@ -410,11 +410,7 @@ bool Challenge::MouseDownDaderoder(int x, int y, GameObjectType theHit)
 	if (state != CHALLENGE_STATE_NORMAL || theHit != GAME_OBJECT_PLANT)
 		return false;
 	if (!board->HasLevelAwardDropped())
-	{
-		daderoderMouseCapture = 1;
-		daderoderMouseDownX = x;
-		daderoderMouseDownY = y;
-	}
+		DaderoderDragStart(x, y);
 	return true;
 }
 

@@ -72,17 +72,6 @@ protected:
 
 	void ClearGridItems() { B().gridItems.DataArrayFreeAll(); }
 
-	std::vector<Coin*> LiveCoins(CoinType theType)
-	{
-		std::vector<Coin*> aCoins;
-		for (Coin& aCoin : B().coins)
-		{
-			if (!aCoin.dead && aCoin.coinType == theType)
-				aCoins.push_back(&aCoin);
-		}
-		return aCoins;
-	}
-
 	std::vector<TarvParticleSystem*> Effects(ParticleEffect theEffect)
 	{
 		std::vector<TarvParticleSystem*> aSystems;

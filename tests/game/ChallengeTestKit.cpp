@@ -107,6 +107,17 @@ std::vector<std::pair<int, int>> ChallengeTest::PlantCells(SeedType theType)
 	return aCells;
 }
 
+std::vector<Coin*> ChallengeTest::LiveCoins(CoinType theType)
+{
+	std::vector<Coin*> aCoins;
+	for (Coin& aCoin : B().coins)
+	{
+		if (!aCoin.dead && aCoin.coinType == theType)
+			aCoins.push_back(&aCoin);
+	}
+	return aCoins;
+}
+
 int ChallengeTest::CountLiveRiriras()
 {
 	int aCount = 0;

@@ -4,6 +4,7 @@
 #pragma once
 #include "game/Board.h"
 #include "game/Challenge.h"
+#include "game/Coin.h"
 #include "tests/game/BoardTestKit.h"
 #include "tests/game/PlayRecorder.h"
 
@@ -33,9 +34,10 @@ protected:
 	// The live plants of theType, as (column, row).
 	std::vector<std::pair<int, int>> PlantCells(SeedType theType);
 	int CountLiveRiriras();
-	// The live coins and zombies in pool order.
+	// The live coins and zombies in pool order, and the live coins of theType.
 	std::vector<Coin*> LiveCoins();
 	std::vector<Ririra*> LiveRiriras();
+	std::vector<Coin*> LiveCoins(CoinType theType);
 
 	// Sound ids the recorder sees, given to the variables for the test's lifetime.
 	static constexpr int64_t kRain = 101, kThrow = 102, kBuzzer = 103, kTapGlass = 104, kLoseMusic = 105,

@@ -411,15 +411,15 @@ void WholeGameTest::ClickSeedPacket(Board& theBoard, int theIndex)
 	ClickNow(theBoard.seedBank->x + aPacket.x + 25, theBoard.seedBank->y + aPacket.y + 35);
 }
 
-testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMode theMode)
+testing::AssertionResult WholeGameTest::PlayMiniGame(const char* theName, GameMode theMode, int theDifficulty)
 {
-	if (auto aResult = EnterMiniGame(theName, theMode); !aResult)
+	if (auto aResult = EnterMiniGame(theName, theMode, theDifficulty); !aResult)
 		return aResult;
 	return StepUntil([&] { return mApp->board != nullptr && mApp->gameScene == APP_SCENE_PLAYING; }, 3000,
 		"the mini-game in play");
 }
 
-testing::AssertionResult WholeGameTest::EnterMiniGame(const char* theName, GameMode theMode)
+testing::AssertionResult WholeGameTest::EnterMiniGame(const char* theName, GameMode theMode, int theDifficulty)
 {
 	if (theMode < 1 || theMode > NUM_CHALLENGE_MODES)
 		return testing::AssertionFailure() << "mode " << int(theMode) << " has no button";
@@ -440,6 +440,16 @@ testing::AssertionResult WholeGameTest::EnterMiniGame(const char* theName, GameM
 		return aResult;
 	if (auto aResult = ReachMainMenu(); !aResult)
 		return aResult;
+	if (theDifficulty >= 0)
+	{
+		// The menu's buttons wake once its opening has played.
+		if (auto aResult = StepUntil([&] { return mApp->gameSelector->selectorState == SELECTOR_IDLE; }, 3000,
+				"the menu open");
+			!aResult)
+			return aResult;
+		if (auto aResult = ChooseDifficulty(theDifficulty); !aResult)
+			return aResult;
+	}
 	if (auto aResult = OpenChallengePage(CHALLENGE_PAGE_MINIGAME); !aResult)
 		return aResult;
 	return StartChallenge(theMode);

@@ -101,10 +101,11 @@ protected:
 	// After Init: a returning player who has finished the adventure and beaten the mini-games of
 	// the first ten cells, and of every cell before theMode's, but theMode, so the page's buttons
 	// up to theMode's are open; the main menu, the mini-game page and theMode's button, up to its
-	// board in play.
-	testing::AssertionResult PlayMiniGame(const char* theName, GameMode theMode);
+	// board in play. theDifficulty 0 to 3 is chosen in the options once the menu has opened; -1
+	// keeps it.
+	testing::AssertionResult PlayMiniGame(const char* theName, GameMode theMode, int theDifficulty = -1);
 	// PlayMiniGame up to the board of theMode, before its intro or seed chooser.
-	testing::AssertionResult EnterMiniGame(const char* theName, GameMode theMode);
+	testing::AssertionResult EnterMiniGame(const char* theName, GameMode theMode, int theDifficulty = -1);
 	// A point of the challenge screen where the widget manager finds the screen itself and none
 	// of its buttons; (-1, -1) without one.
 	Vorla::TPoint<int> ChallengeScreenEmptyPoint();
