@@ -599,7 +599,8 @@ void GhoulmaskWidget::DrawItemCell(Vorla::Graphics* g, int theCell)
 	}
 
 	Vorla::Image* aPart = page == GHOULMASK_PAGE_BACKDROPS ? GetBackgroundImage(anItem) : GetPartImage(page, anItem);
-	if (aPart != nullptr)
+	// NOTE: an empty image has no scale to fit by.
+	if (aPart != nullptr && aPart->mWidth > 0 && aPart->mHeight > 0)
 	{
 		const Fit aFit = FitIntoCell(aPart->mWidth, aPart->mHeight, w, h);
 		const int aLeft = aCell.mX + aFit.mX;
