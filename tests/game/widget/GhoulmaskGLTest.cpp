@@ -78,6 +78,15 @@ protected:
 		return int((thePixel >> 16) & 0xFF) + int((thePixel >> 8) & 0xFF) + int(thePixel & 0xFF);
 	}
 
+	void ClickMiddle(const Vorla::TRect<int>& theRect)
+	{
+		PushClick(theRect.mX + theRect.mWidth / 2, theRect.mY + theRect.mHeight / 2);
+	}
+	void ClickMiddle(const Vorla::Widget* theWidget)
+	{
+		ClickMiddle(Vorla::TRect<int>(theWidget->mX, theWidget->mY, theWidget->mWidth, theWidget->mHeight));
+	}
+
 	void PushWheel(int theNotches)
 	{
 		SDL_Event anEvent = {};
@@ -159,6 +168,50 @@ TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
 		for (int x = 592 + 49 + 8; x < 592 + 179 - 8; x += 3)
 			aTinted += IsTintedSkin(ScreenPixel(x, y)) ? 1 : 0;
 	EXPECT_GT(aTinted, 100);
+	int aBackground = 0;
+	for (int y = 20; y < 100; y += 4)
+		for (int x = 700; x < 790; x += 4)
+			aBackground += ShowsFill(ScreenPixel(x, y), "IMAGE_GHOULMASK_MAIN_BG") ? 1 : 0;
+	EXPECT_GT(aBackground, 0);
+
+	// Hair 0 in colour 13: its mask shows right of the hair picture, the mask's fill times the colour.
+	ClickMiddle(aCreator->GetCategoryRect(GHOULMASK_PAGE_HAIR));
+	ASSERT_TRUE(RunUpdates(2));
+	ClickMiddle(aCreator->GetItemHitRect(0));
+	ASSERT_TRUE(RunUpdates(2));
+	ClickMiddle(aCreator->GetColorRect(1));
+	ASSERT_TRUE(RunUpdates(2));
+	ASSERT_EQ(aCreator->draftItems[GHOULMASK_PAGE_HAIR], 0);
+	ASSERT_EQ(aCreator->draftColors[GHOULMASK_PAGE_HAIR], 13);
+	Redraw();
+	const uint32_t aMaskFill = TarvonStandIn::CelColor("IMAGE_GHOULMASK_HAIR_1_MASK", 0);
+	const int aRed[3] = { 199, 53, 53 };
+	int aMasked = 0;
+	for (int y = 120; y < 172; y += 2)
+		for (int x = 675; x <= 682; x++)
+		{
+			const uint32_t aPixel = ScreenPixel(x, y);
+			bool isMask = true;
+			for (int i = 0; i < 3; i++)
+			{
+				const int aShift = 16 - 8 * i;
+				const int anExpected = int((aMaskFill >> aShift) & 0xFF) * aRed[i] / 255;
+				isMask = isMask && std::abs(int((aPixel >> aShift) & 0xFF) - anExpected) <= 8;
+			}
+			aMasked += isMask ? 1 : 0;
+		}
+	EXPECT_GT(aMasked, 40);
+
+	// Saved through the confirmation: the head stands in the list's centre slot.
+	ClickMiddle(aCreator->Button(GHOULMASK_BUTTON_FINISHED));
+	ASSERT_TRUE(StepUntil([&] { return aCreator->state == GHOULMASK_STATE_TO_CONFIRM; }, 20, "the fade"));
+	ASSERT_TRUE(RunUpdates(GHOULMASK_FADE_UPDATES));
+	ASSERT_EQ(aCreator->state, GHOULMASK_STATE_CONFIRM) << aCreator->fadeTimer;
+	ClickMiddle(aCreator->Button(GHOULMASK_BUTTON_FINISHED));
+	ASSERT_TRUE(StepUntil([&] { return aCreator->state == GHOULMASK_STATE_LIST; }, 20, "the list"));
+	ASSERT_TRUE(RunUpdates(2));
+	Redraw();
+	EXPECT_TRUE(ShowsFill(ScreenPixel(221 + 8, 175 + 8), "IMAGE_GHOULMASK_BACKGROUND_BLANK"));
 	anApp.Shutdown();
 	mApp.reset();
 
