@@ -677,14 +677,6 @@ void GhoulmaskWidget::RemovedFromManager(Vorla::WidgetManager* theWidgetManager)
 		RemoveWidget(aButton);
 }
 
-void GhoulmaskWidget::Draw(Vorla::Graphics*)
-{
-	// NOTE: least form: nothing drawn yet. Still missing: the panels of each state, the heads
-	// composed from their parts, the category column, the item grid, the swatches and the
-	// preview zombie's box, to be written in GhoulmaskWidgetDraw.cpp. The nine buttons draw
-	// themselves as children.
-}
-
 // ---- Saved heads ----
 
 void GhoulmaskWidget::ResetDraft()

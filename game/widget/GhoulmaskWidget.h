@@ -1,7 +1,8 @@
 // The avatar creator: the screen beside the main menu (at x 800) that slides in with it. The
 // player browses the heads saved in the profile, builds a new one from parts on nine pages with
 // an item grid and colour swatches, watches it on a preview zombie and saves it after a
-// confirmation; the draft's record form (encode and decode) lives here too.
+// confirmation; the draft's record form (encode and decode) lives here too, the drawing in
+// GhoulmaskWidgetDraw.cpp.
 #pragma once
 #include "framework/ButtonListener.h"
 #include "framework/TRect.h"
@@ -13,6 +14,7 @@
 namespace Vorla
 {
 class Graphics;
+class Image;
 class WidgetManager;
 } // namespace Vorla
 
@@ -49,6 +51,25 @@ constexpr int GHOULMASK_FADE_UPDATES = 90;
 constexpr int GHOULMASK_MAX_HEADS = 100;
 // Cells of the item grid per sub-page, the none cell not counted.
 constexpr int GHOULMASK_ITEMS_PER_SUBPAGE = 17;
+
+// Tint of grid cells that are neither hovered nor selected.
+inline constexpr Vorla::Color GHOULMASK_CELL_DIM_COLOR(128, 128, 128, 128);
+// Tint of the sub-page arrows painted during the fades.
+inline constexpr Vorla::Color GHOULMASK_PAGE_BTN_DISABLED_TINT(108, 109, 140, 40);
+// The start text's and the confirm header's yellow (alpha 175 and 255).
+inline constexpr Vorla::Color GHOULMASK_TITLE_START_COLOR(254, 227, 0, 175);
+inline constexpr Vorla::Color GHOULMASK_TITLE_CONFIRM_COLOR(254, 227, 0, 255);
+// The delete label while the mouse is over it.
+inline constexpr Vorla::Color GHOULMASK_DELETE_HIGHLIGHT_COLOR(22, 253, 5, 255);
+
+// One part of a head to compose; layer 0 for a part without a layout row.
+struct GhoulmaskDrawPart
+{
+	GhoulmaskPage page;
+	int32_t item;
+	int32_t color;
+	int32_t layer;
+};
 
 class GhoulmaskWidget : public Vorla::Widget, public Vorla::ButtonListener
 {
@@ -152,6 +173,27 @@ public:
 	int GetColorCount();
 	static bool IsOnDeleteLabel(int x, int y);
 
+	// Drawing. The image lookups give null for pages without parts, negative items and items
+	// past a page's range; the category page is clamped to 0..8 and the backdrop item to 0..4.
+	static Vorla::Image* GetPartImage(GhoulmaskPage thePage, int theItem);
+	static Vorla::Image* GetPartMaskImage(GhoulmaskPage thePage, int theItem);
+	static Vorla::Image* GetBackgroundImage(int theItem);
+	static Vorla::Image* GetCategoryImage(int thePage, bool isSelected, bool isHovered);
+	// Composes one head from a stored record with its origin at (x, y).
+	void DrawAvatar(Vorla::Graphics* g, int x, int y, const uint8_t (&theRecord)[GhoulmaskRecord::SIZE]);
+	void DrawDraftAvatar(Vorla::Graphics* g, int x, int y);
+	// One part placed from the head's origin (x, y), tinted by the rules of its item.
+	void DrawPartImage(Vorla::Graphics* g, GhoulmaskPage thePage, int theItem, int x, int y, int theColor);
+	// The image tinted with a palette colour (white for -1); nothing for a null image.
+	static void DrawImageColorized(Vorla::Graphics* g, Vorla::Image* theImage, int x, int y, int theColor);
+	void DrawColorSwatches(Vorla::Graphics* g, int theFirstColor, int theCount, int theSelectedColor);
+	void DrawMainBackground(Vorla::Graphics* g);
+	void DrawAvatarBox(Vorla::Graphics* g);
+	void DrawList(Vorla::Graphics* g);
+	void DrawCreate(Vorla::Graphics* g);
+	void DrawConfirm(Vorla::Graphics* g);
+	void DrawTransition(Vorla::Graphics* g);
+
 private:
 	void ClearHovers();
 	// One step of a fade: the finished button's place, and the state at its end.
@@ -162,4 +204,10 @@ private:
 	// The category (x past 57), or swatch of the current page, under a point; -1 none.
 	int CategoryAt(int x, int y);
 	int SwatchAt(int x, int y);
+	// The saved head of that index drawn at (x, y).
+	void DrawSavedHead(Vorla::Graphics* g, int theIndex, int x, int y);
+	// One cell of the item grid, and the none cell after the sub-page's items.
+	void DrawItemCell(Vorla::Graphics* g, int theCell);
+	void DrawNoneCell(Vorla::Graphics* g, int theCell);
+	void DrawColorPanel(Vorla::Graphics* g);
 };

@@ -620,6 +620,8 @@ TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
 		EXPECT_TRUE(anEmitters.count(aName.mName) == 1) << aName.mFile << ": emitter " << aName.mName;
 
 	TarvStringListLoad(kStringsPath);
+	// The terms come from their own list, read after the strings.
+	ASSERT_TRUE(TarvStringListReadFile(kTermsPath));
 	const std::regex aKey("\"(\\[[A-Z0-9_]+\\])\"");
 	int aKeys = 0;
 	for (const char* aFolder : { "game", "effects" })

@@ -188,6 +188,20 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_GHOULMASK_PREV_BUTTON_HIGHLIGHT", 33, 38, 1, 1 },
 	{ "IMAGE_GHOULMASK_NEXT_BUTTON", 33, 38, 1, 1 },
 	{ "IMAGE_GHOULMASK_NEXT_BUTTON_HIGHLIGHT", 33, 38, 1, 1 },
+	// The creator's panels, the backdrops a head stands on and the blank head, hollow so the
+	// tinted skin drawn under it shows; the terms dialog's buttons and slider thumb.
+	{ "IMAGE_GHOULMASK_WIDGET_BG", 560, 540, 1, 1 },
+	{ "IMAGE_GHOULMASK_COLORS_BG", 221, 96, 1, 1 },
+	{ "IMAGE_GHOULMASK_BACKGROUND_CRAZYZUZO", 179, 200, 1, 1 },
+	{ "IMAGE_GHOULMASK_BACKGROUND_MENU", 179, 200, 1, 1 },
+	{ "IMAGE_GHOULMASK_BACKGROUND_MENU_DOS", 179, 200, 1, 1 },
+	{ "IMAGE_GHOULMASK_BACKGROUND_ROOF", 179, 200, 1, 1 },
+	{ "IMAGE_GHOULMASK_BACKGROUND_BLANK", 179, 200, 1, 1 },
+	{ "IMAGE_GHOULMASK_RIRIRA_BLANK", 130, 160, 1, 1, 255, true },
+	{ "IMAGE_GHOULMASK_RIRIRA_BLANK_SKIN", 130, 160, 1, 1 },
+	{ "IMAGE_GHOULMASK_ACCEPT_BUTTON", 98, 26, 1, 1 },
+	{ "IMAGE_GHOULMASK_ACCEPT_BUTTON_HIGHLIGHT", 98, 26, 1, 1 },
+	{ "IMAGE_GHOULMASK_TOS_SLIDER_THUMB", 27, 30, 1, 1 },
 };
 
 constexpr ImageShape kDefaultShape = { "", 60, 60, 1, 1 };

@@ -1,0 +1,216 @@
+// Speed of the avatar creator's drawing: the game started on the stand-in set it writes into a
+// temporary folder (offscreen window, dummy audio), a player, and the creator in its create state
+// on the facial-hair page (17 cells with their masks, 18 swatches) with a seven-part draft and
+// its preview zombie; a frame is one Draw into an 800 x 600 memory image. The baseline of the
+// same run makes the same image draws and fills directly, recorded once beforehand, and draws the
+// dressed zombie the same way. The program prints both times and their ratio and exits with 1
+// above 1.25.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bench/BenchGameData.h"
+#include "bench/RatioBench.h"
+#include "framework/Graphics.h"
+#include "framework/Image.h"
+#include "framework/MemoryImage.h"
+#include "framework/ResourceManager.h"
+#include "game/Resources.h"
+#include "game/Ghoulmask.h"
+#include "game/Ririra.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
+#include "game/widget/GhoulmaskWidget.h"
+
+namespace
+{
+
+using TarvonBench::BenchApp;
+using TarvonBench::DataFolder;
+
+constexpr double kMostSlowDown = 1.25;
+
+// One image draw or fill as the creator asked the destination for it.
+struct Op
+{
+	enum Kind
+	{
+		BLT,
+		STRETCH,
+		FILL,
+	} kind;
+	Vorla::Image* image;
+	Vorla::TRect<int> dest;
+	Vorla::TRect<int> src;
+	Vorla::TRect<int> clip;
+	Vorla::Color color;
+	int drawMode;
+	bool flag;
+};
+
+// A destination that keeps the draws and fills it receives instead of making them.
+class OpRecorder : public Vorla::Image
+{
+public:
+	std::vector<Op> ops;
+
+	OpRecorder()
+	{
+		mWidth = 800;
+		mHeight = 600;
+	}
+
+	void Blt(Vorla::Image* theImage, int theX, int theY, const Vorla::TRect<int>& theSrcRect,
+		const Vorla::Color& theColor, int theDrawMode, bool linearFilter) override
+	{
+		ops.push_back({ Op::BLT, theImage, { theX, theY, 0, 0 }, theSrcRect, {}, theColor, theDrawMode, linearFilter });
+	}
+	void StretchBlt(Vorla::Image* theImage, const Vorla::TRect<int>& theDestRect, const Vorla::TRect<int>& theSrcRect,
+		const Vorla::TRect<int>& theClipRect, const Vorla::Color& theColor, int theDrawMode, bool fastStretch) override
+	{
+		ops.push_back({ Op::STRETCH, theImage, theDestRect, theSrcRect, theClipRect, theColor, theDrawMode, fastStretch });
+	}
+	void FillRect(const Vorla::TRect<int>& theRect, const Vorla::Color& theColor, int theDrawMode) override
+	{
+		ops.push_back({ Op::FILL, nullptr, theRect, {}, {}, theColor, theDrawMode, false });
+	}
+};
+
+class Scene
+{
+public:
+	bool Start(const DataFolder& theData)
+	{
+		gVoveApp = &mApp;
+		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+		mApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
+		mApp.Init();
+		if (mApp.mShutdown)
+			return false;
+		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages", "DelayLoad_Ghoulmask" })
+			if (!mApp.LoadGroup(aGroup, 0))
+				return false;
+		mApp.playerInfo = mApp.profileMgr->AddProfile("Bench");
+		mCreator = std::make_unique<GhoulmaskWidget>(nullptr);
+		mCreator->app = &mApp;
+		mCreator->Resize(0, 0, 800, 600);
+		mCreator->ChangeState(GHOULMASK_STATE_CREATE);
+		mCreator->ChangePage(GHOULMASK_PAGE_FACIAL_HAIR);
+		const int kDraft[NUM_GHOULMASK_PAGES][2] = { { 0, 3 }, { 0, 13 }, { 3, 14 }, { 0, 32 }, { 1, 33 }, { 2, -1 },
+			{ 7, 35 }, { 0, 36 }, { 4, 40 } };
+		for (int i = 0; i < NUM_GHOULMASK_PAGES; i++)
+		{
+			mCreator->draftItems[i] = kDraft[i][0];
+			mCreator->draftColors[i] = kDraft[i][1];
+		}
+		mCreator->hoveredItem = 5;
+		mCreator->hoveredColor = 4;
+		mCreator->CreatePreviewRirira();
+		if (mCreator->previewRirira == nullptr)
+			return false;
+		mCanvas.Create(800, 600);
+		mGraphics = std::make_unique<Vorla::Graphics>(&mCanvas);
+		Record();
+		return mOps.size() > 40;
+	}
+
+	~Scene()
+	{
+		mGraphics.reset();
+		mCreator.reset();
+		mApp.playerInfo = nullptr;
+		mApp.Shutdown();
+	}
+
+	void CreatorFrame()
+	{
+		Vorla::Graphics g(*mGraphics);
+		mCreator->Draw(&g);
+	}
+
+	void BaselineFrame()
+	{
+		for (const Op& anOp : mOps)
+			switch (anOp.kind)
+			{
+			case Op::BLT:
+				mCanvas.Blt(anOp.image, anOp.dest.mX, anOp.dest.mY, anOp.src, anOp.color, anOp.drawMode, anOp.flag);
+				break;
+			case Op::STRETCH:
+				mCanvas.StretchBlt(anOp.image, anOp.dest, anOp.src, anOp.clip, anOp.color, anOp.drawMode, anOp.flag);
+				break;
+			case Op::FILL:
+				mCanvas.FillRect(anOp.dest, anOp.color, anOp.drawMode);
+				break;
+			}
+		Ririra* aRirira = mCreator->previewRirira;
+		aRirira->ApplyGhoulmaskHead(mRecord);
+		Vorla::Graphics g(*mGraphics);
+		if (aRirira->BeginDraw(&g))
+		{
+			aRirira->Draw(&g);
+			aRirira->EndDraw(&g);
+		}
+	}
+
+private:
+	// The creator's own draws, without its zombie, which the baseline draws itself.
+	void Record()
+	{
+		Ririra* aRirira = mCreator->previewRirira;
+		mCreator->previewRirira = nullptr;
+		OpRecorder aRecorder;
+		Vorla::Graphics g(&aRecorder);
+		mCreator->Draw(&g);
+		mOps = std::move(aRecorder.ops);
+		mCreator->previewRirira = aRirira;
+		mCreator->EncodeRecord(mRecord);
+		// One creator draw places the zombie for the baseline's draws.
+		CreatorFrame();
+	}
+
+	BenchApp mApp;
+	std::unique_ptr<GhoulmaskWidget> mCreator;
+	Vorla::MemoryImage mCanvas;
+	std::unique_ptr<Vorla::Graphics> mGraphics;
+	std::vector<Op> mOps;
+	uint8_t mRecord[GhoulmaskRecord::SIZE] = {};
+};
+
+Scene* gScene = nullptr;
+double gRatio = 0;
+
+void BM_GhoulmaskAgainstBaseline(benchmark::State& theState)
+{
+	gRatio = TarvonBench::TimeAgainstBaseline(
+		theState, "creator_draw_ms", "baseline_draw_ms", [] { gScene->CreatorFrame(); },
+		[] { gScene->BaselineFrame(); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+	setenv("SDL_VIDEODRIVER", "offscreen", 0);
+	setenv("SDL_AUDIODRIVER", "dummy", 0);
+	DataFolder aData;
+	if (!aData.Make("ghoulmask"))
+		return 2;
+	int aResult = 0;
+	{
+		auto aScene = std::make_unique<Scene>();
+		if (!aScene->Start(aData))
+		{
+			std::fprintf(stderr, "the avatar creator did not start\n");
+			return 2;
+		}
+		gScene = aScene.get();
+		aResult = TarvonBench::RunRatioProgram(argc, argv, "ghoulmask_against_baseline", BM_GhoulmaskAgainstBaseline,
+			gRatio, "avatar creator draw / baseline draw", kMostSlowDown);
+		gScene = nullptr;
+	}
+	return aResult;
+}

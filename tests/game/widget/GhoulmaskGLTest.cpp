@@ -1,0 +1,231 @@
+// The avatar terms and the creator's drawing as a player meets them: the real game on the
+// stand-in set, offscreen GL, the manual clock and platform events. A new player presses the
+// menu's avatar sign, reads and scrolls the terms, is pointed at the box, accepts, and sees the
+// creator's draft drawn; a restarted game opens the creator without asking again.
+#include "framework/Checkbox.h"
+#include "framework/Slider.h"
+#include "framework/WidgetManager.h"
+#include "game/system/PlayerInfo.h"
+#include "game/widget/GameButton.h"
+#include "game/widget/GameSelector.h"
+#include "game/widget/GhoulmaskTOS.h"
+#include "game/widget/GhoulmaskWidget.h"
+#include "tests/game/WholeGameKit.h"
+#include "tools/standin/StandIn.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+class GhoulmaskGLTest : public WholeGameTest
+{
+protected:
+	GhoulmaskWidget* Creator() { return mApp->gameSelector != nullptr ? mApp->gameSelector->ghoulmaskWidget : nullptr; }
+	GhoulmaskTOS* Terms() { return static_cast<GhoulmaskTOS*>(mApp->GetDialog(VOVE_DIALOG_GHOULMASK_TOS)); }
+
+	// The menu's avatar sign pressed once it takes clicks.
+	testing::AssertionResult PressTheSign()
+	{
+		GameSelector* aMenu = mApp->gameSelector;
+		if (aMenu == nullptr)
+			return testing::AssertionFailure() << "not at the main menu";
+		NewVoveButton* aSign = aMenu->ghoulmaskButton;
+		if (auto aResult = StepUntil([&] { return aSign->mMouseVisible && aSign->mVisible; }, 1000,
+				"the avatar sign taking clicks");
+			!aResult)
+			return aResult;
+		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(aSign);
+		if (!aPoints.empty())
+		{
+			PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
+			return RunUpdates(2);
+		}
+		// NOTE: the stand-in menu's tablets lie over the sign; it is pressed through its listener,
+		// as the widget manager would.
+		aMenu->ButtonPress(aSign->mId);
+		aMenu->ButtonDepress(aSign->mId);
+		return RunUpdates(2);
+	}
+
+	// The whole screen drawn now, for reading back.
+	void Redraw()
+	{
+		mApp->mWidgetManager->MarkAllDirty();
+		mApp->mWidgetManager->DrawScreen();
+	}
+
+	// The terms' window on screen, every fourth pixel.
+	std::vector<uint32_t> TermsBand()
+	{
+		Redraw();
+		std::vector<uint32_t> aPixels;
+		for (int y = 205; y < 365; y += 4)
+			for (int x = 150; x < 585; x += 4)
+				aPixels.push_back(ScreenPixel(x, y));
+		return aPixels;
+	}
+
+	static int Brightness(uint32_t thePixel)
+	{
+		return int((thePixel >> 16) & 0xFF) + int((thePixel >> 8) & 0xFF) + int(thePixel & 0xFF);
+	}
+
+	void ClickMiddle(const Vorla::TRect<int>& theRect)
+	{
+		PushClick(theRect.mX + theRect.mWidth / 2, theRect.mY + theRect.mHeight / 2);
+	}
+	void ClickMiddle(const Vorla::Widget* theWidget)
+	{
+		ClickMiddle(Vorla::TRect<int>(theWidget->mX, theWidget->mY, theWidget->mWidth, theWidget->mHeight));
+	}
+
+	void PushWheel(int theNotches)
+	{
+		SDL_Event anEvent = {};
+		anEvent.type = SDL_MOUSEWHEEL;
+		anEvent.wheel.windowID = SDL_GetWindowID(mApp->mWindow);
+		anEvent.wheel.y = theNotches;
+		SDL_PushEvent(&anEvent);
+	}
+};
+
+TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
+{
+	WholeGameApp& anApp = MakeApp();
+	anApp.Init();
+	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(ReachMainMenu());
+	ASSERT_TRUE(CreatePlayer("Ann"));
+	ASSERT_NE(anApp.playerInfo, nullptr);
+	ASSERT_FALSE(anApp.playerInfo->acceptedGhoulmaskTerms);
+	ASSERT_TRUE(PressTheSign());
+	GhoulmaskTOS* aTerms = Terms();
+	ASSERT_NE(aTerms, nullptr);
+	EXPECT_EQ(aTerms->mX, 100);
+	EXPECT_EQ(aTerms->mY, 75);
+
+	// The terms' glyphs in their window: more than one colour there, and a notch moves them.
+	ASSERT_TRUE(RunUpdates(3));
+	EXPECT_GT(aTerms->textHeight, GhoulmaskTOS::VISIBLE_TEXT_HEIGHT);
+	const std::vector<uint32_t> aBand = TermsBand();
+	EXPECT_NE(std::count(aBand.begin(), aBand.end(), aBand.front()), std::ptrdiff_t(aBand.size()));
+	PushWheel(-1);
+	ASSERT_TRUE(RunUpdates(3));
+	EXPECT_GT(aTerms->slider->mValue, 0.0);
+	EXPECT_NE(TermsBand(), aBand);
+
+	// Accept without the tick: the arrow over the box fades in.
+	const NewVoveButton* anAccept = aTerms->acceptButton;
+	PushClick(aTerms->mX + anAccept->mX + anAccept->mWidth / 2, aTerms->mY + anAccept->mY + anAccept->mHeight / 2);
+	ASSERT_TRUE(StepUntil([&] { return aTerms->hintOn; }, 20, "the hint"));
+	ASSERT_TRUE(RunUpdates(2));
+	Redraw();
+	const int aDim = Brightness(ScreenPixel(530, 375));
+	ASSERT_TRUE(RunUpdates(40));
+	Redraw();
+	EXPECT_GT(Brightness(ScreenPixel(530, 375)), aDim);
+	EXPECT_GT(aTerms->arrowAlpha, 100);
+
+	// The box, then accept: the creator slides in and draws the draft.
+	const Vorla::Widget* aBox = aTerms->agreeBox;
+	PushClick(aTerms->mX + aBox->mX + aBox->mWidth / 2, aTerms->mY + aBox->mY + aBox->mHeight / 2);
+	ASSERT_TRUE(StepUntil([&] { return !aTerms->hintOn; }, 20, "the tick"));
+	PushClick(aTerms->mX + anAccept->mX + anAccept->mWidth / 2, aTerms->mY + anAccept->mY + anAccept->mHeight / 2);
+	ASSERT_TRUE(StepUntil([&] { return Terms() == nullptr; }, 20, "the closed terms"));
+	EXPECT_TRUE(anApp.playerInfo->acceptedGhoulmaskTerms);
+	EXPECT_TRUE(SavedProfile().acceptedGhoulmaskTerms);
+	GhoulmaskWidget* aCreator = Creator();
+	ASSERT_NE(aCreator, nullptr);
+	ASSERT_TRUE(StepUntil([&] { return aCreator->mX == 0; }, GAME_SELECTOR_SLIDE_UPDATES + 200, "the creator"));
+	ASSERT_TRUE(RunUpdates(3));
+	Redraw();
+	// The draft at (592, 115): the blank backdrop untinted, the skin image times palette 0 at the
+	// head's place in its lower right.
+	EXPECT_TRUE(ShowsFill(ScreenPixel(600, 120), "IMAGE_GHOULMASK_BACKGROUND_BLANK"));
+	const uint32_t aSkinFill = TarvonStandIn::CelColor("IMAGE_GHOULMASK_RIRIRA_BLANK_SKIN", 0);
+	const int aFactors[3] = { 134, 147, 122 };
+	auto IsTintedSkin = [&](uint32_t thePixel) {
+		for (int i = 0; i < 3; i++)
+		{
+			const int aShift = 16 - 8 * i;
+			const int anExpected = int((aSkinFill >> aShift) & 0xFF) * aFactors[i] / 255;
+			if (std::abs(int((thePixel >> aShift) & 0xFF) - anExpected) > 8)
+				return false;
+		}
+		return true;
+	};
+	// Inside the blank head's hollow border, where its picture leaves the fill.
+	int aTinted = 0;
+	for (int y = 115 + 40 + 8; y < 115 + 200 - 8; y += 3)
+		for (int x = 592 + 49 + 8; x < 592 + 179 - 8; x += 3)
+			aTinted += IsTintedSkin(ScreenPixel(x, y)) ? 1 : 0;
+	EXPECT_GT(aTinted, 100);
+	int aBackground = 0;
+	for (int y = 20; y < 100; y += 4)
+		for (int x = 700; x < 790; x += 4)
+			aBackground += ShowsFill(ScreenPixel(x, y), "IMAGE_GHOULMASK_MAIN_BG") ? 1 : 0;
+	EXPECT_GT(aBackground, 0);
+
+	// Hair 0 in colour 13: its mask shows right of the hair picture, the mask's fill times the colour.
+	ClickMiddle(aCreator->GetCategoryRect(GHOULMASK_PAGE_HAIR));
+	ASSERT_TRUE(RunUpdates(2));
+	ClickMiddle(aCreator->GetItemHitRect(0));
+	ASSERT_TRUE(RunUpdates(2));
+	ClickMiddle(aCreator->GetColorRect(1));
+	ASSERT_TRUE(RunUpdates(2));
+	ASSERT_EQ(aCreator->draftItems[GHOULMASK_PAGE_HAIR], 0);
+	ASSERT_EQ(aCreator->draftColors[GHOULMASK_PAGE_HAIR], 13);
+	Redraw();
+	const uint32_t aMaskFill = TarvonStandIn::CelColor("IMAGE_GHOULMASK_HAIR_1_MASK", 0);
+	const int aRed[3] = { 199, 53, 53 };
+	int aMasked = 0;
+	for (int y = 120; y < 172; y += 2)
+		for (int x = 675; x <= 682; x++)
+		{
+			const uint32_t aPixel = ScreenPixel(x, y);
+			bool isMask = true;
+			for (int i = 0; i < 3; i++)
+			{
+				const int aShift = 16 - 8 * i;
+				const int anExpected = int((aMaskFill >> aShift) & 0xFF) * aRed[i] / 255;
+				isMask = isMask && std::abs(int((aPixel >> aShift) & 0xFF) - anExpected) <= 8;
+			}
+			aMasked += isMask ? 1 : 0;
+		}
+	EXPECT_GT(aMasked, 40);
+
+	// Saved through the confirmation: the head stands in the list's centre slot.
+	ClickMiddle(aCreator->Button(GHOULMASK_BUTTON_FINISHED));
+	ASSERT_TRUE(StepUntil([&] { return aCreator->state == GHOULMASK_STATE_TO_CONFIRM; }, 20, "the fade"));
+	ASSERT_TRUE(RunUpdates(GHOULMASK_FADE_UPDATES));
+	ASSERT_EQ(aCreator->state, GHOULMASK_STATE_CONFIRM) << aCreator->fadeTimer;
+	ClickMiddle(aCreator->Button(GHOULMASK_BUTTON_FINISHED));
+	ASSERT_TRUE(StepUntil([&] { return aCreator->state == GHOULMASK_STATE_LIST; }, 20, "the list"));
+	ASSERT_TRUE(RunUpdates(2));
+	Redraw();
+	EXPECT_TRUE(ShowsFill(ScreenPixel(221 + 8, 175 + 8), "IMAGE_GHOULMASK_BACKGROUND_BLANK"));
+	anApp.Shutdown();
+	mApp.reset();
+
+	// A restarted game on the same folder: the sign opens the creator directly.
+	WholeGameApp& aNext = MakeApp();
+	aNext.Init();
+	ASSERT_FALSE(aNext.mShutdown);
+	ASSERT_TRUE(ReachMainMenu());
+	ASSERT_TRUE(PressTheSign());
+	EXPECT_EQ(Terms(), nullptr);
+	ASSERT_NE(Creator(), nullptr);
+	EXPECT_TRUE(StepUntil([&] { return Creator()->mX == 0; }, GAME_SELECTOR_SLIDE_UPDATES + 200, "the creator"));
+	aNext.Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
