@@ -143,8 +143,6 @@ protected:
 	// After Init: a returning player theName who has finished the adventure (at level 1), the
 	// main menu once its buttons show, and theDifficulty chosen in the options.
 	testing::AssertionResult FinishedPlayerAtMenu(const char* theName, int theDifficulty);
-	// The current player's profile as its file on disk holds it.
-	PlayerInfo SavedProfile();
 
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);
