@@ -238,10 +238,11 @@ TEST_F(BoardKeyCharTest, DeveloperKeysActByStep)
 			{
 				EXPECT_TRUE(A().freePlanting);
 			}},
+		// 29, then grown once.
 		{"the tree sets its height", GAME_MODE_TREE_OF_WISDOM, '3', [](Board&) {},
 			[this](Board&)
 			{
-				EXPECT_EQ(mPlayer->challengeRecords[49], 29u);
+				EXPECT_EQ(mPlayer->challengeRecords[49], 30u);
 			}},
 		{"the tree's 'b' cuts its countdown", GAME_MODE_TREE_OF_WISDOM, 'b',
 			[](Board& b) { b.challenge->stateCounter = 400; },
