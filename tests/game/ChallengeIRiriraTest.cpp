@@ -38,7 +38,6 @@ namespace
 
 using Cell = std::tuple<int, int, int>; // seed, column, row
 
-constexpr int kBrainRender = 302000;
 constexpr AdviceType kNotPassed = static_cast<AdviceType>(53);
 constexpr AdviceType kLeftOf = static_cast<AdviceType>(54);
 
