@@ -649,6 +649,27 @@ testing::AssertionResult WholeGameTest::ChooseSeeds(const std::vector<SeedType>&
 	return testing::AssertionSuccess();
 }
 
+testing::AssertionResult WholeGameTest::PressAvatarSign()
+{
+	GameSelector* aMenu = mApp->gameSelector;
+	if (aMenu == nullptr)
+		return testing::AssertionFailure() << "not at the main menu";
+	NewVoveButton* aSign = aMenu->ghoulmaskButton;
+	if (auto aResult =
+			StepUntil([&] { return aSign->mMouseVisible && aSign->mVisible; }, 1000, "the avatar sign taking clicks");
+		!aResult)
+		return aResult;
+	const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(aSign);
+	if (!aPoints.empty())
+		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
+	else
+	{
+		aMenu->ButtonPress(aSign->mId);
+		aMenu->ButtonDepress(aSign->mId);
+	}
+	return testing::AssertionSuccess();
+}
+
 void WholeGameTest::ClickMiddleOf(Vorla::Widget* theWidget)
 {
 	const Vorla::TPoint<int> aPos = theWidget->GetAbsPos();

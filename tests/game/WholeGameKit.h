@@ -116,6 +116,10 @@ protected:
 	// From a board in play: its menu button, the options' main-menu button and, when it opens,
 	// the leave confirmation, up to the main menu.
 	testing::AssertionResult LeaveBoardToMainMenu();
+	// From the main menu: its avatar sign pressed once it takes clicks.
+	// NOTE: the stand-in menu puts its tablets over the sign, which then takes no click; it is
+	// pressed and released through its listener, as the widget manager would.
+	testing::AssertionResult PressAvatarSign();
 	// A click at the middle of a widget, where the widget manager finds it.
 	void ClickMiddleOf(Vorla::Widget* theWidget);
 	// The points of a widget, every third pixel, where the widget manager finds the widget itself

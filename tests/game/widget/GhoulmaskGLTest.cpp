@@ -34,32 +34,9 @@ protected:
 	// The menu's avatar sign pressed once it takes clicks.
 	testing::AssertionResult PressTheSign()
 	{
-		GameSelector* aMenu = mApp->gameSelector;
-		if (aMenu == nullptr)
-			return testing::AssertionFailure() << "not at the main menu";
-		NewVoveButton* aSign = aMenu->ghoulmaskButton;
-		if (auto aResult = StepUntil([&] { return aSign->mMouseVisible && aSign->mVisible; }, 1000,
-				"the avatar sign taking clicks");
-			!aResult)
+		if (auto aResult = PressAvatarSign(); !aResult)
 			return aResult;
-		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(aSign);
-		if (!aPoints.empty())
-		{
-			PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-			return RunUpdates(2);
-		}
-		// NOTE: the stand-in menu's tablets lie over the sign; it is pressed through its listener,
-		// as the widget manager would.
-		aMenu->ButtonPress(aSign->mId);
-		aMenu->ButtonDepress(aSign->mId);
 		return RunUpdates(2);
-	}
-
-	// The whole screen drawn now, for reading back.
-	void Redraw()
-	{
-		mApp->mWidgetManager->MarkAllDirty();
-		mApp->mWidgetManager->DrawScreen();
 	}
 
 	// The terms' window on screen, every fourth pixel.

@@ -27,24 +27,9 @@ protected:
 	// The menu's avatar sign, once the menu's opening lets it take clicks; then the slide.
 	testing::AssertionResult OpenFromTheSign()
 	{
-		GameSelector* aMenu = mApp->gameSelector;
-		if (aMenu == nullptr)
-			return testing::AssertionFailure() << "not at the main menu";
-		NewVoveButton* aSign = aMenu->ghoulmaskButton;
-		if (auto aResult = StepUntil([&] { return aSign->mMouseVisible && aSign->mVisible; }, 1000,
-				"the avatar sign taking clicks");
-			!aResult)
+		if (auto aResult = PressAvatarSign(); !aResult)
 			return aResult;
-		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(aSign);
-		if (!aPoints.empty())
-			PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		else
-		{
-			// NOTE: the stand-in menu puts its tablets over the sign, which then takes no click; it
-			// is pressed and released through its listener, as the widget manager would.
-			aMenu->ButtonPress(aSign->mId);
-			aMenu->ButtonDepress(aSign->mId);
-		}
+		GameSelector* aMenu = mApp->gameSelector;
 		if (auto aResult = StepUntil([&] { return aMenu->slideCounter > 0; }, 20, "the menu's slide"); !aResult)
 			return aResult;
 		return RunUpdates(GAME_SELECTOR_SLIDE_UPDATES);
