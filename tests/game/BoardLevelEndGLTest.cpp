@@ -54,6 +54,9 @@ TEST_F(BoardLevelEndGLTest, AWonLevelFadesOutAndLeadsToTheAwardScreen)
 	Board* aBoard = anApp.board;
 	EXPECT_EQ(aBoard->level, 6);
 
+	// NOTE: the title screen's loading thread loads through the same resource manager as the
+	// award screen will; it ends first, as it does before any screen opens in the program.
+	anApp.WaitForLoadingThread();
 	aBoard->FadeOutLevel();
 	EXPECT_EQ(aBoard->boardFadeOutCounter, 600);
 	RunUpdates(599);

@@ -178,6 +178,10 @@ TEST_F(BoardLevelGLTest, ANormalSurvivalStageGoesOnUntilTheFifthIsWon)
 	EXPECT_TRUE(aBoard->IsFinalSurvivalStage());
 
 	// The fifth won: the board goes and the survival page of the challenge screen opens.
+	// NOTE: the title screen's loading thread loads its groups through the same resource manager
+	// as the challenge screen's own load; it ends first, as it does before any screen opens in the
+	// program, so that a slow machine cannot find the screen's pictures half loaded.
+	anApp.WaitForLoadingThread();
 	anApp.StartPlaying();
 	aBoard->levelComplete = true;
 	RunUpdates(1);
