@@ -10,6 +10,7 @@
 #include "game/CutScene.h"
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
+#include "tests/game/WholeGameKit.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "tests/game/StandInSetKit.h"
@@ -204,25 +205,12 @@ void LevelGLTest::RunUpdates(uint32_t theCount)
 
 void LevelGLTest::PushMove(int x, int y)
 {
-	SDL_Event anEvent = {};
-	anEvent.type = SDL_MOUSEMOTION;
-	anEvent.motion.windowID = SDL_GetWindowID(mApp->mWindow);
-	anEvent.motion.x = x;
-	anEvent.motion.y = y;
-	SDL_PushEvent(&anEvent);
+	PushMouseMotionEvent(mApp->mWindow, x, y);
 }
 
 void LevelGLTest::PushButton(uint32_t theType, int x, int y)
 {
-	SDL_Event anEvent = {};
-	anEvent.type = theType;
-	anEvent.button.windowID = SDL_GetWindowID(mApp->mWindow);
-	anEvent.button.button = SDL_BUTTON_LEFT;
-	anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-	anEvent.button.clicks = 1;
-	anEvent.button.x = x;
-	anEvent.button.y = y;
-	SDL_PushEvent(&anEvent);
+	PushMouseButtonEvent(mApp->mWindow, theType, x, y);
 }
 
 void LevelGLTest::TakeEvents()

@@ -109,6 +109,29 @@ void PushWindowFocusEvent(SDL_Window* theWindow)
 	SDL_PushEvent(&anEvent);
 }
 
+void PushMouseMotionEvent(SDL_Window* theWindow, int x, int y)
+{
+	SDL_Event anEvent = {};
+	anEvent.type = SDL_MOUSEMOTION;
+	anEvent.motion.windowID = SDL_GetWindowID(theWindow);
+	anEvent.motion.x = x;
+	anEvent.motion.y = y;
+	SDL_PushEvent(&anEvent);
+}
+
+void PushMouseButtonEvent(SDL_Window* theWindow, uint32_t theType, int x, int y)
+{
+	SDL_Event anEvent = {};
+	anEvent.type = theType;
+	anEvent.button.windowID = SDL_GetWindowID(theWindow);
+	anEvent.button.button = SDL_BUTTON_LEFT;
+	anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+	anEvent.button.clicks = 1;
+	anEvent.button.x = x;
+	anEvent.button.y = y;
+	SDL_PushEvent(&anEvent);
+}
+
 void WholeGameTest::PushWindowFocus()
 {
 	PushWindowFocusEvent(mApp->mWindow);
@@ -116,12 +139,7 @@ void WholeGameTest::PushWindowFocus()
 
 void WholeGameTest::PushMouseMove(int x, int y)
 {
-	SDL_Event anEvent = {};
-	anEvent.type = SDL_MOUSEMOTION;
-	anEvent.motion.windowID = SDL_GetWindowID(mApp->mWindow);
-	anEvent.motion.x = x;
-	anEvent.motion.y = y;
-	SDL_PushEvent(&anEvent);
+	PushMouseMotionEvent(mApp->mWindow, x, y);
 }
 
 void WholeGameTest::PushClick(int x, int y)
@@ -143,15 +161,7 @@ void WholeGameTest::PushMouseUp(int x, int y)
 
 void WholeGameTest::PushButton(uint32_t theType, int x, int y)
 {
-	SDL_Event anEvent = {};
-	anEvent.type = theType;
-	anEvent.button.windowID = SDL_GetWindowID(mApp->mWindow);
-	anEvent.button.button = SDL_BUTTON_LEFT;
-	anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-	anEvent.button.clicks = 1;
-	anEvent.button.x = x;
-	anEvent.button.y = y;
-	SDL_PushEvent(&anEvent);
+	PushMouseButtonEvent(mApp->mWindow, theType, x, y);
 }
 
 void WholeGameTest::PushText(const char* theText)

@@ -31,6 +31,9 @@ namespace TarvonTest
 // game another way.
 void PushKeyEvent(SDL_Keycode theKey, SDL_Scancode theScancode);
 void PushWindowFocusEvent(SDL_Window* theWindow);
+// The mouse moved to, or its left button pressed or released (theType) at, a point of the window.
+void PushMouseMotionEvent(SDL_Window* theWindow, int x, int y);
+void PushMouseButtonEvent(SDL_Window* theWindow, uint32_t theType, int x, int y);
 
 class WholeGameApp : public VoveApp
 {
