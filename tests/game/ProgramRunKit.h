@@ -9,6 +9,10 @@
 namespace TarvonTest
 {
 
+// The game program of this build. Only its own source file carries the build folder's path, so
+// every other test object is the same whichever checkout builds it.
+const char* ProgramPath();
+
 struct ProgramResult
 {
 	int mExitCode = -1;
@@ -23,7 +27,7 @@ inline ProgramResult RunProgram(const std::string& theArgs, int theTimeoutSecond
 	std::string aCommand = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
 	if (theTimeoutSeconds > 0)
 		aCommand += "timeout " + std::to_string(theTimeoutSeconds) + " ";
-	aCommand += std::string("'") + TARVON_PROGRAM + "' " + theArgs + " 2>&1";
+	aCommand += std::string("'") + ProgramPath() + "' " + theArgs + " 2>&1";
 	FILE* aPipe = popen(aCommand.c_str(), "r");
 	if (aPipe == nullptr)
 		return aResult;

@@ -1,0 +1,13 @@
+// Where the build put the game program, for the tests that run it (tests/game/ProgramRunKit.h).
+// The path is this file's definition alone, so no other test object depends on the checkout.
+#include "tests/game/ProgramRunKit.h"
+
+namespace TarvonTest
+{
+
+const char* ProgramPath()
+{
+	return TARVON_PROGRAM;
+}
+
+} // namespace TarvonTest
