@@ -39,6 +39,11 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_GHOULMASK_MAIN_BG", 800, 600, 1, 1 },
 	{ "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG", 800, 600, 1, 1 },
 
+	// The almanac's zombie grid: each cell's windows and blank fill its 76 x 76 hit square.
+	{ "IMAGE_ALMANAC_RIRIRAWINDOW", 76, 76, 1, 1 },
+	{ "IMAGE_ALMANAC_RIRIRAWINDOW2", 76, 76, 1, 1 },
+	{ "IMAGE_ALMANAC_RIRIRABLANK", 76, 76, 1, 1 },
+
 	// The main menu's mode tablets: room for their hit quadrilaterals.
 	{ "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON", 330, 125, 1, 1 },
 	{ "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT", 330, 125, 1, 1 },

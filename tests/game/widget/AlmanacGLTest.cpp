@@ -1,0 +1,159 @@
+// The almanac as a player meets it: the real game on the stand-in set, offscreen GL, the manual
+// clock and platform events; opened from the main menu, whose wait for it runs main-loop steps of
+// its own, so a script widget in front of every other acts inside that loop on what it reads.
+#include "game/widget/AlmanacDialog.h"
+
+#include "framework/ResourceManager.h"
+#include "framework/WidgetManager.h"
+#include "game/Music.h"
+#include "game/Ririra.h"
+#include "game/VoveApp.h"
+#include "game/widget/GameButton.h"
+#include "game/widget/GameSelector.h"
+#include "tests/game/WholeGameKit.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace TarvonTest
+{
+namespace
+{
+
+std::string FileBytes(const std::string& thePath)
+{
+	std::ifstream aFile(thePath, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
+}
+
+class AlmanacGLTest : public WholeGameTest
+{
+protected:
+	// What the script saw inside the almanac's loop, step by step.
+	struct Seen
+	{
+		bool mIndex = false;
+		MusicTune mIndexTune = MUSIC_TUNE_NONE;
+		int mIndexFill = 0;
+		bool mGroupLoaded = false;
+		bool mZombiesPage = false;
+		RiriraType mSelected = RIRIRA_NONE;
+		RiriraType mPreview = RIRIRA_NONE;
+		int mCardFill = 0;
+		bool mDescribed = true;
+		bool mBackOnIndex = false;
+		int mUpdates = 0;
+	};
+
+	// Acts at each update while the almanac is open: reads the page, then clicks or presses the
+	// next key, once the previous action has shown.
+	class Script : public Vorla::Widget
+	{
+	public:
+		AlmanacGLTest* mTest;
+		Seen& mSeen;
+		int mStep = 0;
+
+		Script(AlmanacGLTest* theTest, Seen& theSeen) : mTest(theTest), mSeen(theSeen)
+		{
+			mZOrder = INT_MAX;
+			mMouseVisible = false;
+		}
+
+		void Update() override
+		{
+			auto* anAlmanac = static_cast<AlmanacDialog*>(gVoveApp->GetDialog(VOVE_DIALOG_ALMANAC));
+			if (anAlmanac == nullptr)
+				return;
+			mSeen.mUpdates++;
+			if (mStep == 0 && anAlmanac->page == ALMANAC_PAGE_INDEX)
+			{
+				mSeen.mIndex = true;
+				mSeen.mIndexTune = gVoveApp->music->currentTune;
+				mSeen.mGroupLoaded = gVoveApp->mResourceManager->IsGroupLoaded("DelayLoad_Almanac");
+				mTest->Redraw();
+				// Below the title, left of the zombie, above the buttons.
+				mSeen.mIndexFill = AlmanacGLTest::FillPixels(20, 420, 100, 100, "IMAGE_ALMANAC_INDEXBACK");
+				mTest->PushClick(590, 370);
+				mStep = 1;
+			}
+			else if (mStep == 1 && anAlmanac->page == ALMANAC_PAGE_RIRIRAS)
+			{
+				mSeen.mZombiesPage = true;
+				// The football zombie's cell: 76 x 76 at (192, 166).
+				mTest->PushClick(192 + 38, 166 + 38);
+				mStep = 2;
+			}
+			else if (mStep == 2 && anAlmanac->selectedRirira == FOOTBALL_RIRIRA)
+			{
+				mSeen.mSelected = anAlmanac->selectedRirira;
+				mSeen.mPreview = anAlmanac->previewRirira != nullptr ? anAlmanac->previewRirira->ririraType : RIRIRA_NONE;
+				mSeen.mDescribed = anAlmanac->RiriraHasDescription(FOOTBALL_RIRIRA);
+				mTest->Redraw();
+				mSeen.mCardFill = AlmanacGLTest::FillPixels(457, 80, 56, 56, "IMAGE_ALMANAC_RIRIRACARD");
+				AlmanacGLTest::PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+				mStep = 3;
+			}
+			else if (mStep == 3 && anAlmanac->page == ALMANAC_PAGE_INDEX)
+			{
+				mSeen.mBackOnIndex = true;
+				AlmanacGLTest::PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+				mStep = 4;
+			}
+		}
+	};
+};
+
+TEST_F(AlmanacGLTest, FromTheMenuToTheFootballZombiesCardAndBackWithEscape)
+{
+	WholeGameApp& anApp = MakeApp();
+	anApp.Init();
+	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(ReturningPlayer("Ann", [](PlayerInfo& thePlayer) { thePlayer.level = 16; }));
+	ASSERT_TRUE(ReachMainMenu());
+	GameSelector* aMenu = anApp.gameSelector;
+	ASSERT_NE(aMenu, nullptr);
+	ASSERT_TRUE(StepUntil([&] { return !VisiblePoints(aMenu->almanacButton).empty(); }, 3000, "the almanac button"));
+	const std::string aProfileFile = anApp.playerInfo->GetUserFileName();
+	const std::string aProfileBytes = FileBytes(aProfileFile);
+	ASSERT_FALSE(aProfileBytes.empty());
+
+	Seen aSeen;
+	Script aScript(this, aSeen);
+	anApp.mWidgetManager->AddWidget(&aScript);
+	PushWindowFocus();
+	const Vorla::TPoint<int> aPoint = VisiblePoints(aMenu->almanacButton).front();
+	PushClick(aPoint.mX, aPoint.mY);
+	const bool aClosed = StepUntil([&] { return aSeen.mBackOnIndex && anApp.GetDialog(VOVE_DIALOG_ALMANAC) == nullptr; },
+		600, "the almanac opened and closed");
+	anApp.mWidgetManager->RemoveWidget(&aScript);
+	ASSERT_TRUE(aClosed) << "script step " << aScript.mStep;
+
+	EXPECT_TRUE(aSeen.mIndex);
+	EXPECT_EQ(aSeen.mIndexTune, MUSIC_TUNE_SELECTION);
+	EXPECT_TRUE(aSeen.mGroupLoaded);
+	EXPECT_GT(aSeen.mIndexFill, 2000) << "of 2500";
+	EXPECT_TRUE(aSeen.mZombiesPage);
+	EXPECT_EQ(aSeen.mSelected, FOOTBALL_RIRIRA);
+	EXPECT_EQ(aSeen.mPreview, FOOTBALL_RIRIRA);
+	EXPECT_FALSE(aSeen.mDescribed);
+	// The stand-in card carries a drawing over part of its fill.
+	EXPECT_GT(aSeen.mCardFill, 300) << "of 784";
+
+	ASSERT_TRUE(RunUpdates(2));
+	EXPECT_EQ(anApp.GetDialogCount(), 0);
+	EXPECT_EQ(anApp.gameSelector, aMenu);
+	EXPECT_EQ(anApp.mWidgetManager->mFocusWidget, aMenu);
+	EXPECT_EQ(anApp.gameScene, APP_SCENE_GAME_SELECTOR);
+	EXPECT_EQ(anApp.music->currentTune, MUSIC_TUNE_TITLE);
+	EXPECT_EQ(FileBytes(aProfileFile), aProfileBytes);
+	anApp.Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
