@@ -358,14 +358,14 @@ TEST_F(StoreItemsTest, TheStoreStandsStillWhileItsBoxesAreOpen)
 	EXPECT_EQ(S().storeTimer, aTimer);
 }
 
-TEST_F(StoreItemsTest, ASlotBoughtWithAChooserOpenWidensTheBank)
+TEST_F(StoreItemsTest, ASlotBoughtWithABoardOpenWidensItsBank)
 {
-	SeedChooserScreen& aChooser = Start(30);
-	const int aWidth = B().seedBank->width;
+	Start(30);
+	// A bank the purchase has to lay out again.
+	B().seedBank->numPackets = 0;
 	Open();
 	Buy(STORE_ITEM_SEED_SLOT);
-	EXPECT_GT(B().seedBank->width, aWidth);
-	(void)aChooser;
+	EXPECT_EQ(B().seedBank->numPackets, B().GetNumSeedsInBank());
 }
 
 } // namespace

@@ -230,11 +230,14 @@ TEST_F(StoreScreenTest, AClickBuysOnlyWhenTheStoreTakesInput)
 
 TEST_F(StoreScreenTest, IdleRemarksComeAfterTwoHundredUpdatesAndNeverRepeat)
 {
-	OpenAndWalkIn();
+	Open();
 	MouseAt(0, 0);
-	const int aStart = S().idleTimer;
-	ASSERT_EQ(aStart, 200);
-	Tick(199);
+	Tick(2);
+	while (mApp->crazyZuzoPhase == ZUZO_PHASE_ENTER)
+		Tick();
+	// The update in which he stopped walking was the first idle one.
+	ASSERT_EQ(S().idleTimer, 199);
+	Tick(198);
 	EXPECT_EQ(mApp->crazyZuzoMessageIndex, -1);
 	Tick();
 	int aLine = mApp->crazyZuzoMessageIndex;
@@ -299,8 +302,8 @@ TEST_F(StoreScreenTest, TheGiftLineThrowsADiamondThatPaysWithoutABoard)
 	Coin& aCoin = *S().coins.begin();
 	EXPECT_EQ(aCoin.coinType, COIN_DIAMOND);
 	EXPECT_EQ(aCoin.board, nullptr);
-	EXPECT_FLOAT_EQ(aCoin.posX, 80.0f);
-	EXPECT_FLOAT_EQ(aCoin.posY, 520.0f);
+	EXPECT_EQ(aCoin.x, 80);
+	EXPECT_EQ(aCoin.y, 520);
 	EXPECT_FLOAT_EQ(aCoin.velX, 0.0f);
 	EXPECT_FLOAT_EQ(aCoin.velY, -5.0f);
 	for (int i = 0; i < 400 && !aCoin.dead; i++)
@@ -387,7 +390,9 @@ TEST_F(StoreScreenTest, ItemsPricesAndMoneyAreDrawnAtTheirPlaces)
 	const std::string aMoney = mApp->GetMoneyString(1234);
 	const int aMoneyX = 766 - FixedFont::kCharWidth * static_cast<int>(aMoney.size());
 	EXPECT_NE(std::find(aTexts.begin(), aTexts.end(), std::to_string(aMoneyX) + ",583 " + aMoney), aTexts.end());
-	EXPECT_NE(std::find(aTexts.begin(), aTexts.end(), "Page 3 of 3"), aTexts.end()) << aTexts.size();
+	EXPECT_NE(std::find_if(aTexts.begin(), aTexts.end(),
+				  [](const std::string& theText) { return theText.find(" Page 3 of 3") != std::string::npos; }),
+		aTexts.end());
 }
 
 } // namespace
