@@ -944,6 +944,11 @@ void Coin::PlayCollectSound()
 void Coin::ScoreCoin()
 {
 	Die();
+	// Money reaches the profile with or without a board (the store's gift has none); the
+	// board's totals need one.
+	const int aValue = IsMoney() ? GetCoinValue(coinType) : 0;
+	if (aValue != 0 && app != nullptr && app->playerInfo != nullptr)
+		app->playerInfo->AddCoins(aValue);
 	if (board == nullptr)
 		return;
 	if (IsSun())
@@ -953,9 +958,6 @@ void Coin::ScoreCoin()
 	}
 	if (!IsMoney())
 		return;
-	const int aValue = GetCoinValue(coinType);
-	if (app != nullptr && app->playerInfo != nullptr)
-		app->playerInfo->AddCoins(aValue);
 	board->moneyCollected += aValue;
 	if (coinType == COIN_DIAMOND)
 	{

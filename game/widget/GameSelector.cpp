@@ -983,8 +983,16 @@ void OpenStore(GameSelector& theMenu)
 	StoreScreen* aStore = anApp->ShowStoreScreen();
 	if (aStore == nullptr)
 		return;
+	// NOTE: the store may be deleted inside its wait; its flag comes through the outcome.
+	StoreOutcome anOutcome;
+	aStore->outcome = &anOutcome;
 	aStore->WaitForResult(true);
-	if (aStore->goToTree)
+	if (!anOutcome.deleted)
+	{
+		anOutcome.goToTree = aStore->goToTree;
+		aStore->outcome = nullptr;
+	}
+	if (anOutcome.goToTree)
 	{
 		anApp->KillGameSelector();
 		anApp->PreNewGame(GAME_MODE_TREE_OF_WISDOM, false);

@@ -17,6 +17,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
+#include "game/widget/StoreScreen.h"
 #include "tests/game/WholeGameKit.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,29 @@ namespace
 constexpr int kHeightRecord = GAME_MODE_TREE_OF_WISDOM - 1;
 constexpr int kTreeFood = 28;
 constexpr int kTree = 27;
+
+// In front of every other widget: leaves the store by its main button as soon as it shows,
+// from inside the store's modal wait.
+class StoreLeaver : public Vorla::Widget
+{
+public:
+	bool mLeft = false;
+
+	StoreLeaver() { mZOrder = INT_MAX; }
+	~StoreLeaver() override
+	{
+		if (mParent != nullptr)
+			mParent->RemoveWidget(this);
+	}
+	void Update() override
+	{
+		auto* aStore = dynamic_cast<StoreScreen*>(gVoveApp->GetDialog(VOVE_DIALOG_STORE));
+		if (aStore == nullptr || mLeft)
+			return;
+		mLeft = true;
+		aStore->ButtonDepress(STORE_BUTTON_MAIN_MENU);
+	}
+};
 
 class TreeOfWisdomGLTest : public WholeGameTest
 {
@@ -134,8 +158,10 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 	anApp.mWidgetManager->DrawScreen();
 	EXPECT_GT(CountBubblePixels(aBoard), 200);
 
-	// The store opens and, in its present form, closes at once; the garden tune plays after it,
-	// whatever played before.
+	// The store opens and is left by its main button; the garden tune plays after it, whatever
+	// played before.
+	StoreLeaver aLeaver;
+	anApp.mWidgetManager->AddWidget(&aLeaver);
 	ASSERT_NE(aBoard.storeButton, nullptr);
 	ASSERT_NE(anApp.music, nullptr);
 	anApp.music->MakeSureMusicIsPlaying(MUSIC_TUNE_SELECTION);
@@ -144,6 +170,7 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 		aBoard.storeButton->y + aBoard.storeButton->height / 2);
 	ASSERT_TRUE(StepUntil([&] { return anApp.GetDialog(VOVE_DIALOG_STORE) == nullptr; }, 200, "the store closing"));
 	EXPECT_EQ(anApp.music->currentTune, MUSIC_TUNE_GARDEN);
+	EXPECT_TRUE(aLeaver.mLeft);
 
 	// The next-garden button brings the zen garden.
 	ASSERT_EQ(anApp.board, &aBoard);

@@ -260,15 +260,16 @@ TEST_F(VoveAppScenesTest, TheSeedChooserLeavesTheFocusWithTheBoard)
 	EXPECT_EQ(App().seedChooserScreen, nullptr);
 }
 
-TEST_F(VoveAppScenesTest, TheStoreIsDialogFourAndAnswersItsOwnWait)
+TEST_F(VoveAppScenesTest, TheStoreIsDialogFourAndStaysUntilItsLeaveButton)
 {
 	StoreScreen* aStore = App().ShowStoreScreen();
 	ASSERT_NE(aStore, nullptr);
 	EXPECT_EQ(App().GetDialog(VOVE_DIALOG_STORE), aStore);
 	EXPECT_EQ(App().mWidgetManager->mFocusWidget, aStore);
-	EXPECT_EQ(aStore->mResult, INT_MAX);
 	aStore->Update();
-	EXPECT_NE(aStore->mResult, INT_MAX);
+	EXPECT_EQ(aStore->mResult, INT_MAX);
+	aStore->ButtonDepress(STORE_BUTTON_MAIN_MENU);
+	EXPECT_EQ(aStore->mResult, 1000);
 
 	App().KillStoreScreen();
 	EXPECT_EQ(App().GetDialog(VOVE_DIALOG_STORE), nullptr);

@@ -458,7 +458,7 @@ constexpr StandInTalk kTalks[] = {
 	{ "CRAZY_ZUZO_", 301, 303 },
 	{ "CRAZY_ZUZO_", 401, 406 },
 	{ "CRAZY_ZUZO_", 501, 503 },
-	{ "CRAZY_ZUZO_", 601, 603 },
+	{ "CRAZY_ZUZO_", 601, 606 },
 	{ "CRAZY_ZUZO_", 701, 703 },
 	{ "CRAZY_ZUZO_", 801, 803 },
 	{ "CRAZY_ZUZO_", 1101, 1103 },

@@ -38,6 +38,11 @@ void BoxAnswerer::Update()
 			anAnswer = mAnswers.front();
 			mAnswers.pop_front();
 		}
+		else if (auto aFor = mAnswersFor.find(anId); aFor != mAnswersFor.end() && !aFor->second.empty())
+		{
+			anAnswer = aFor->second.front();
+			aFor->second.pop_front();
+		}
 		aDialog->ButtonDepress(anAnswer);
 	}
 }

@@ -11,6 +11,7 @@
 #include "tests/support/WidgetTestKit.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ namespace TarvonTest
 {
 
 // In every update, answers each open dialog of the listed ids: the next scripted answer for
-// dialog 28 (1000 when none is left), the first button for the others. Notes what it saw.
+// dialog 28 (1000 when none is left) or from mAnswersFor, else the first button. Notes what
+// it saw.
 class BoxAnswerer : public Vorla::Widget
 {
 public:
@@ -37,6 +39,8 @@ public:
 	};
 	std::vector<int> mIds { 2, 3, 28 };
 	std::deque<int> mAnswers;
+	// Scripted answers for the other ids, used in turn before the first button.
+	std::map<int, std::deque<int>> mAnswersFor;
 	std::vector<Seen> mSeen;
 	// Runs once for each dialog seen, before it is answered.
 	std::function<void(Vorla::Dialog*)> mOnSeen;
