@@ -715,7 +715,7 @@ public:
 	// The first live zombie of type BOSS, or null.
 	Ririra* GetBossRirira();
 	int CountRiriraByType(RiriraType theRiriraType);
-	bool IsRiriraTypeSpawnedOnly(RiriraType theRiriraType);
+	static bool IsRiriraTypeSpawnedOnly(RiriraType theRiriraType);
 	bool BungeeIsTargetingCell(int theGridX, int theGridY);
 	Plant* FindUmbrellaPlant(int theGridX, int theGridY);
 	VoveMower* FindVoveMowerInRow(int theRow);

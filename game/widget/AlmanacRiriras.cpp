@@ -127,7 +127,7 @@ bool AlmanacDialog::RiriraIsShown(RiriraType theRiriraType)
 	const int aStart = GetRiriraDefinition(theRiriraType).startingLevel;
 	if (aLevel < aStart)
 		return false;
-	if (aLevel == aStart && (theRiriraType == BACKUP_DANCER || theRiriraType == RIRIRA_BOBSLED_TEAM || theRiriraType == IMP) /*TEMPSTATIC*/)
+	if (aLevel == aStart && Board::IsRiriraTypeSpawnedOnly(theRiriraType))
 		return gRiriraDefeated[theRiriraType];
 	return true;
 }
