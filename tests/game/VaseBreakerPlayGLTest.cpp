@@ -256,8 +256,20 @@ protected:
 		return aDamage;
 	}
 
-	// One step of the reading player. A held packet is planted: a squash in front of a ladder
-	// zombie, or beside the boss's lowered head, anything else in its columns. Otherwise the
+	// Where a held packet goes: a squash in front of a ladder zombie, or beside the boss's lowered
+	// head while the boss stands; anything else, or a squash with no such cell, in its columns.
+	static Cell HeldPacketCell(Board& theBoard, SeedType theSeed, Ririra* theBoss)
+	{
+		Cell aCell = { -1, -1 };
+		Ririra* aLadder = LadderRirira(theBoard);
+		if (theSeed == SQUASH && aLadder != nullptr && !HeadDown(theBoss))
+			aCell = CellBefore(theBoard, *aLadder);
+		else if (theSeed == SQUASH && theBoss != nullptr)
+			aCell = BossCell(theBoard, SQUASH);
+		return aCell.first >= 0 ? aCell : PlantCell(theBoard, theSeed);
+	}
+
+	// One step of the reading player. A held packet is planted (HeldPacketCell). Otherwise the
 	// trophy, a sun or a packet is picked up; the first plain zombie vase is broken at once, which
 	// lets the boss out and starts its clock; then the shooter vases. The squash vases are kept:
 	// while the boss's head is lowered one is broken after another until the squashes on their
@@ -271,14 +283,7 @@ protected:
 		mBossSeen = mBossSeen || aBoss != nullptr;
 		if (aCursor->cursorType == HELD_COIN_PLANT)
 		{
-			Cell aCell = { -1, -1 };
-			Ririra* aLadder = LadderRirira(theBoard);
-			if (aCursor->seedType == SQUASH && aLadder != nullptr && !HeadDown(aBoss))
-				aCell = CellBefore(theBoard, *aLadder);
-			else if (aCursor->seedType == SQUASH && aBoss != nullptr)
-				aCell = BossCell(theBoard, SQUASH);
-			if (aCell.first < 0)
-				aCell = PlantCell(theBoard, aCursor->seedType);
+			const Cell aCell = HeldPacketCell(theBoard, aCursor->seedType, aBoss);
 			if (aCell.first >= 0)
 				ClickCell(aCell.first, aCell.second);
 			return;
