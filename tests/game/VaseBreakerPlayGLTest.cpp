@@ -2,8 +2,9 @@
 // its window and GL renderer, dummy audio and the manual clock, a returning player who has the
 // puzzles open and plays on Easy, the mode entered by the challenge screen's button and played
 // with platform clicks only. The vases are drawn on their cells. A player who reads each vase
-// breaks the seed vases first and plants what they give, then lets the zombies out one vase at a
-// time and meets the boss with the bank's cherry bombs, up to the trophy and the record on disk;
+// lets the boss out, plants the shooters the vases give, lets the zombies out one vase at a time
+// and keeps the squash vases for the ladder zombies and the boss's lowered head, where the bank's
+// cherry bomb goes too, up to the trophy and the record on disk;
 // a player who breaks every vase and plants nothing loses the house (vase levels have no mowers).
 #include "game/VoveApp.h"
 
@@ -113,8 +114,21 @@ protected:
 		return nullptr;
 	}
 
-	static bool HoldsPlants(const GridItem& theVase) { return theVase.scaryPotType != SCARY_POT_RIRIRA; }
-	static bool HoldsZombie(const GridItem& theVase) { return theVase.scaryPotType == SCARY_POT_RIRIRA; }
+	static bool HoldsPlainRirira(const GridItem& theVase)
+	{
+		return theVase.scaryPotType == SCARY_POT_RIRIRA && theVase.ririraType == RIRIRA;
+	}
+	static bool HoldsShooter(const GridItem& theVase)
+	{
+		return theVase.scaryPotType == SCARY_POT_SEED && IsShooter(theVase.seedType);
+	}
+	static bool HoldsSquash(const GridItem& theVase)
+	{
+		return theVase.scaryPotType == SCARY_POT_SEED && theVase.seedType == SQUASH;
+	}
+	static bool HoldsRirira(const GridItem& theVase) { return theVase.scaryPotType == SCARY_POT_RIRIRA; }
+	static bool HoldsAnything(const GridItem&) { return true; }
+	static bool IsShooter(SeedType theSeed) { return theSeed == PEASHOOTER || theSeed == SNOW_PEA; }
 
 	static Coin* Loose(Board& theBoard, CoinType theType)
 	{
@@ -130,17 +144,48 @@ protected:
 			theBoard.mY + static_cast<int>(theCoin.posY) + theCoin.height / 2);
 	}
 
+	static bool Free(Board& theBoard, int theCol, int theRow, SeedType theSeed)
+	{
+		return theBoard.GetTopPlantAt(theCol, theRow, PICK_ANY) == nullptr &&
+			theBoard.CanPlantAt(theCol, theRow, theSeed) == PLANTING_OK;
+	}
+
 	// Where a vase's plant goes: the shooters across the rows of the first two columns, anything
 	// else in the third and fourth; the first free cell, column by column.
 	static Cell PlantCell(Board& theBoard, SeedType theSeed)
 	{
-		const bool aShooter = theSeed == PEASHOOTER || theSeed == SNOW_PEA;
+		const bool aShooter = IsShooter(theSeed);
 		for (int aCol = aShooter ? 0 : 2; aCol < (aShooter ? 2 : 4); aCol++)
 			for (int aRow = 0; aRow < 5; aRow++)
-				if (theBoard.GetTopPlantAt(aCol, aRow, PICK_ANY) == nullptr &&
-					theBoard.CanPlantAt(aCol, aRow, theSeed) == PLANTING_OK)
+				if (Free(theBoard, aCol, aRow, theSeed))
 					return { aCol, aRow };
 		return { -1, -1 };
+	}
+
+	static bool RowHasRirira(Board& theBoard, int theRow)
+	{
+		for (Ririra& aRirira : theBoard.zombies)
+			if (!aRirira.IsDeadOrDying() && aRirira.ririraType != BOSS && aRirira.row == theRow)
+				return true;
+		return false;
+	}
+
+	// A free cell beside the boss's lowered head (the last two columns), in a row without another
+	// zombie where there is one, so that a squash jumps on the boss and nothing else.
+	static Cell BossCell(Board& theBoard, SeedType theSeed)
+	{
+		Cell aFallback = { -1, -1 };
+		for (int aCol : { 8, 7 })
+			for (int aRow = 0; aRow < 5; aRow++)
+			{
+				if (!Free(theBoard, aCol, aRow, theSeed))
+					continue;
+				if (!RowHasRirira(theBoard, aRow))
+					return { aCol, aRow };
+				if (aFallback.first < 0)
+					aFallback = { aCol, aRow };
+			}
+		return aFallback;
 	}
 
 	static Ririra* Boss(Board& theBoard)
@@ -151,6 +196,13 @@ protected:
 		return nullptr;
 	}
 
+	// The boss can be hurt only while its head is lowered.
+	static bool HeadDown(const Ririra* theBoss)
+	{
+		return theBoss != nullptr && theBoss->phase >= PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT &&
+			theBoss->phase <= PHASE_BOSS_HEAD_SPIT;
+	}
+
 	static int WalkingRiriras(Board& theBoard)
 	{
 		int aCount = 0;
@@ -159,15 +211,79 @@ protected:
 		return aCount;
 	}
 
-	// One step of the reading player: a held packet planted; the trophy, a sun or a packet picked
-	// up; the plant vases broken; then, with no zombie walking, the next zombie vase; the boss met
-	// with a cherry bomb beside its lowered head.
+	// A ladder zombie (a bucket vase's, mirrored) climbs over the shooters of its row: the one
+	// still right of the third column with no squash waiting in its row, or null.
+	static Ririra* LadderRirira(Board& theBoard)
+	{
+		for (Ririra& aRirira : theBoard.zombies)
+		{
+			if (aRirira.IsDeadOrDying() || aRirira.ririraType != LADDER_RIRIRA || aRirira.posX < 200.0f)
+				continue;
+			bool aSquashWaits = false;
+			for (Plant& aPlant : theBoard.plants)
+				aSquashWaits = aSquashWaits || (!aPlant.dead && aPlant.seedType == SQUASH && aPlant.row == aRirira.row);
+			if (!aSquashWaits)
+				return &aRirira;
+		}
+		return nullptr;
+	}
+
+	// The free cell of the zombie's row nearest in front of it, from the third column on.
+	static Cell CellBefore(Board& theBoard, const Ririra& theRirira)
+	{
+		for (int aCol = 7; aCol >= 2; aCol--)
+			if (theBoard.GridToPixelX(aCol, theRirira.row) + 80 <= static_cast<int>(theRirira.posX) + 20 &&
+				Free(theBoard, aCol, theRirira.row, SQUASH))
+				return { aCol, theRirira.row };
+		return { -1, -1 };
+	}
+
+	int SquashVases()
+	{
+		int aCount = 0;
+		for (GridItem* aVase : Vases())
+			aCount += HoldsSquash(*aVase) ? 1 : 0;
+		return aCount;
+	}
+
+	// The damage on its way to the boss: squashes beside its head that have not landed yet.
+	static int SquashDamageComing(Board& theBoard)
+	{
+		int aDamage = 0;
+		for (Plant& aPlant : theBoard.plants)
+			if (!aPlant.dead && aPlant.seedType == SQUASH && aPlant.column >= 7 && aPlant.state != STATE_SQUASH_LANDED)
+				aDamage += 1800;
+		return aDamage;
+	}
+
+	// Where a held packet goes: a squash in front of a ladder zombie, or beside the boss's lowered
+	// head while the boss stands; anything else, or a squash with no such cell, in its columns.
+	static Cell HeldPacketCell(Board& theBoard, SeedType theSeed, Ririra* theBoss)
+	{
+		Cell aCell = { -1, -1 };
+		Ririra* aLadder = LadderRirira(theBoard);
+		if (theSeed == SQUASH && aLadder != nullptr && !HeadDown(theBoss))
+			aCell = CellBefore(theBoard, *aLadder);
+		else if (theSeed == SQUASH && theBoss != nullptr)
+			aCell = BossCell(theBoard, SQUASH);
+		return aCell.first >= 0 ? aCell : PlantCell(theBoard, theSeed);
+	}
+
+	// One step of the reading player. A held packet is planted (HeldPacketCell). Otherwise the
+	// trophy, a sun or a packet is picked up; the first plain zombie vase is broken at once, which
+	// lets the boss out and starts its clock; then the shooter vases. The squash vases are kept:
+	// while the boss's head is lowered one is broken after another until the squashes on their
+	// way finish it, and the bank's cherry bomb goes beside the head too; a ladder zombie, which
+	// would climb over the shooters, gets one while more than two are left. With no zombie
+	// walking the next zombie vase is broken, and once the boss is gone the vases left.
 	void Play(Board& theBoard)
 	{
 		CursorObject* aCursor = theBoard.cursorObject;
+		Ririra* aBoss = Boss(theBoard);
+		mBossSeen = mBossSeen || aBoss != nullptr;
 		if (aCursor->cursorType == HELD_COIN_PLANT)
 		{
-			const Cell aCell = PlantCell(theBoard, aCursor->seedType);
+			const Cell aCell = HeldPacketCell(theBoard, aCursor->seedType, aBoss);
 			if (aCell.first >= 0)
 				ClickCell(aCell.first, aCell.second);
 			return;
@@ -177,29 +293,35 @@ protected:
 		for (CoinType aType : { COIN_AWARD_TROPHY, COIN_SUN, COIN_USABLE_SEEDS })
 			if (Coin* aCoin = Loose(theBoard, aType))
 			{
+				mTrophyClicked = mTrophyClicked || aType == COIN_AWARD_TROPHY;
 				ClickCoin(theBoard, *aCoin);
 				return;
 			}
-		if (GridItem* aVase = VaseWhere(HoldsPlants))
+		GridItem* aVase = nullptr;
+		if (!mBossSeen)
+			aVase = VaseWhere(HoldsPlainRirira);
+		if (aVase == nullptr)
+			aVase = VaseWhere(HoldsShooter);
+		if (aVase == nullptr && HeadDown(aBoss) && SquashDamageComing(theBoard) < aBoss->bodyHealth - 1)
+			aVase = VaseWhere(HoldsSquash);
+		if (aVase == nullptr && LadderRirira(theBoard) != nullptr && SquashVases() > 2)
+			aVase = VaseWhere(HoldsSquash);
+		if (aVase == nullptr && WalkingRiriras(theBoard) == 0)
+			aVase = VaseWhere(HoldsRirira);
+		if (aVase == nullptr && mBossSeen && aBoss == nullptr)
+			aVase = VaseWhere(HoldsAnything);
+		if (aVase != nullptr)
 		{
 			ClickVase(*aVase);
 			return;
 		}
-		if (WalkingRiriras(theBoard) == 0)
-			if (GridItem* aVase = VaseWhere(HoldsZombie))
-			{
-				ClickVase(*aVase);
-				return;
-			}
-		Ririra* aBoss = Boss(theBoard);
 		const SeedPacket& aCherry = theBoard.seedBank->seedPackets[0];
-		if (aBoss != nullptr && Vases().empty() &&
-			(aBoss->phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT || aBoss->phase == PHASE_BOSS_HEAD_IDLE_AFTER_SPIT) &&
-			aCherry.packetType == CHERRY_BOMB && aCherry.active && theBoard.sunMoney >= 150 &&
-			theBoard.GetTopPlantAt(8, 2, PICK_ANY) == nullptr)
+		const Cell aCell = BossCell(theBoard, CHERRY_BOMB);
+		if (HeadDown(aBoss) && aCherry.packetType == CHERRY_BOMB && aCherry.active && theBoard.sunMoney >= 150 &&
+			aCell.first >= 0)
 		{
 			ClickPacket(0);
-			ClickCell(8, 2);
+			ClickCell(aCell.first, aCell.second);
 			mCherryBombs++;
 		}
 	}
@@ -216,6 +338,8 @@ protected:
 	}
 
 	int mCherryBombs = 0;
+	bool mBossSeen = false;
+	bool mTrophyClicked = false;
 };
 
 TEST_F(VaseBreakerPlayGLTest, TheVasesAreDrawnOnTheirCells)
@@ -253,16 +377,18 @@ TEST_F(VaseBreakerPlayGLTest, TheVasesAreDrawnOnTheirCells)
 	App().Shutdown();
 }
 
-// NOTE: off for now: the boss the first plain vase lets out (3600 health) takes damage only with
-// its head lowered, which on Easy its counters bring about once in ten thousand updates. The
-// level's 200 sun and the sky's suns pay for one cherry bomb at the first lowered head; the peas
-// bring the boss to about a quarter of its health, and before its head comes down again its
-// summoned coneheads and bucketheads have eaten through the fifteen plants the vases gave. The
-// run is kept whole for when the player's plan changes.
-TEST_F(VaseBreakerPlayGLTest, DISABLED_AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZombiesForTheTrophy)
+// The boss from the first plain vase (3600 health) can be hurt only while its head is lowered,
+// which on Easy its counters bring about some ten thousand updates after it came. Peas alone do
+// not finish it then, and its summoned zombies outlast the vases' plants until the next time; so
+// the squash vases are kept whole until the head comes down, and their squashes (1800 each) and
+// the bank's cherry bomb go beside it. Three of the five go to the ladder zombies first.
+TEST_F(VaseBreakerPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZombiesForTheTrophy)
 {
 	ASSERT_TRUE(EnterVases());
 	Board* aBoard = App().board;
+	// NOTE: the main loop draws once in ten updates at the multiplier 1 and once in a hundred at
+	// 10; the updates run as before, one per step of the clock, and what they do is the same.
+	App().mUpdateMultiplier = 10.0;
 	for (int i = 0; i < kMaxPlayUpdates && App().board == aBoard; i++)
 	{
 		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON)
@@ -275,6 +401,8 @@ TEST_F(VaseBreakerPlayGLTest, DISABLED_AReadingPlayerPlantsTheVasesSeedsAndBeats
 	ASSERT_NE(App().board, aBoard) << "no end of the level after " << kMaxPlayUpdates << " updates, "
 								   << Vases().size() << " vases left, sun " << aBoard->sunMoney << ", "
 								   << mCherryBombs << " cherry bombs, " << Zombies(*aBoard);
+	EXPECT_TRUE(mTrophyClicked);
+	App().mUpdateMultiplier = 1.0;
 	ASSERT_TRUE(StepUntil(
 		[&] {
 			return App().board == nullptr &&
@@ -296,7 +424,7 @@ TEST_F(VaseBreakerPlayGLTest, EveryVaseBrokenAndNothingPlantedAZombieWalksIn)
 			// A packet a drifting coin put under the click goes back on the lawn.
 			if (aBoard->cursorObject->cursorType != HELD_NOTHING)
 				ClickNow(aBoard->seedBank->x + 20, aBoard->seedBank->y + 20);
-			else if (GridItem* aVase = VaseWhere([](const GridItem&) { return true; }))
+			else if (GridItem* aVase = VaseWhere(HoldsAnything))
 				ClickVase(*aVase);
 			return Vases().empty();
 		},

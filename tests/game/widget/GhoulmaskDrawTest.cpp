@@ -774,5 +774,62 @@ TEST_F(GhoulmaskDrawTest, ThePreviewStandsAt640By350OnThePatchOfVoveOnlyOnceItIs
 	EXPECT_TRUE(Draw().empty());
 }
 
+TEST_F(GhoulmaskDrawTest, ThePreviewWearsTheListsHeadOrTheDraft)
+{
+	MakeCreator(2);
+	mPlayer->ghoulmaskHeads[0].hairColor = 13;
+	mPlayer->ghoulmaskHeads[1].hairColor = 17;
+	Step();
+	ASSERT_NE(C()->previewRirira, nullptr);
+	struct Case
+	{
+		const char* mName;
+		GhoulmaskWidgetState mState;
+		int mIndex;
+		int mHair;
+		int mColor;
+	};
+	// The list's current head, or the draft in the create state; the draft's hair 3 in 60, a
+	// colour past the palette, is white.
+	const Case kCases[] = {
+		{ "the list's first head", GHOULMASK_STATE_LIST, 0, 0, 13 },
+		{ "the list's second head", GHOULMASK_STATE_LIST, 1, 1, 17 },
+		{ "the draft", GHOULMASK_STATE_CREATE, 0, 3, 60 },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		C()->state = aCase.mState;
+		C()->currentIndex = aCase.mIndex;
+		C()->draftItems[GHOULMASK_PAGE_HAIR] = 3;
+		C()->draftColors[GHOULMASK_PAGE_HAIR] = 60;
+		Draw();
+		Reanimation* aHead = Reanim(C()->previewRirira->ghoulmaskHeadReanimId);
+		ASSERT_NE(aHead, nullptr);
+		const GhoulmaskLayout* aRow = GetPartLayout(GHOULMASK_PAGE_HAIR, aCase.mHair);
+		ASSERT_NE(aRow, nullptr);
+		for (int aHair = 0; aHair < 16; aHair++)
+		{
+			const std::string aTrack = (aHair < 10 ? "hair_0" : "hair_") + std::to_string(aHair);
+			SCOPED_TRACE(aTrack);
+			ASSERT_TRUE(aHead->TrackExists(aTrack.c_str()));
+			ASSERT_TRUE(aHead->TrackExists((aTrack + "_line").c_str()));
+			const ReanimatorTrackInstance& aPart = aHead->trackInstances[aHead->FindTrackIndex(aTrack.c_str())];
+			const ReanimatorTrackInstance& aLine =
+				aHead->trackInstances[aHead->FindTrackIndex((aTrack + "_line").c_str())];
+			if (aHair != aCase.mHair)
+			{
+				EXPECT_EQ(aPart.renderGroup, RENDER_GROUP_HIDDEN);
+				EXPECT_EQ(aLine.renderGroup, RENDER_GROUP_HIDDEN);
+				continue;
+			}
+			EXPECT_EQ(aPart.renderGroup, aRow->layer);
+			EXPECT_EQ(aPart.trackColor, GetGhoulmaskColor(aCase.mColor));
+			EXPECT_EQ(aLine.renderGroup, aRow->layer + 1);
+		}
+	}
+	EXPECT_EQ(GetGhoulmaskColor(60), kWhite);
+}
+
 } // namespace
 } // namespace TarvonTest

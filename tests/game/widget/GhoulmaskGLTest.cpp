@@ -3,8 +3,10 @@
 // menu's avatar sign, reads and scrolls the terms, is pointed at the box, accepts, and sees the
 // creator's draft drawn; a restarted game opens the creator without asking again.
 #include "framework/Checkbox.h"
+#include "framework/Image.h"
 #include "framework/Slider.h"
 #include "framework/WidgetManager.h"
+#include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
@@ -89,8 +91,40 @@ TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
 	EXPECT_EQ(aTerms->mX, 100);
 	EXPECT_EQ(aTerms->mY, 75);
 
-	// The terms' glyphs in their window: more than one colour there, and a notch moves them.
+	// The dialog's frame from its own corner: the top-left piece, the first tiles right of and
+	// under it, and the header piece centred over the top; nothing of the corner left of it.
 	ASSERT_TRUE(RunUpdates(3));
+	Redraw();
+	const int aTop = aTerms->mY + 45;
+	Vorla::Image* aCorner = Vorla::IMAGE_DIALOG_TOPLEFT;
+	Vorla::Image* aHeader = Vorla::IMAGE_DIALOG_HEADER;
+	ASSERT_NE(aCorner, nullptr);
+	ASSERT_NE(aHeader, nullptr);
+	const struct
+	{
+		const char* mImage;
+		Vorla::TRect<int> mRect;
+	} kPieces[] = {
+		{ "IMAGE_DIALOG_TOPLEFT", { aTerms->mX, aTop, aCorner->mWidth, aCorner->mHeight } },
+		{ "IMAGE_DIALOG_TOPMIDDLE",
+			{ aTerms->mX + aCorner->mWidth, aTop, Vorla::IMAGE_DIALOG_TOPMIDDLE->mWidth,
+				Vorla::IMAGE_DIALOG_TOPMIDDLE->mHeight } },
+		{ "IMAGE_DIALOG_CENTERLEFT",
+			{ aTerms->mX, aTop + aCorner->mHeight, Vorla::IMAGE_DIALOG_CENTERLEFT->mWidth,
+				Vorla::IMAGE_DIALOG_CENTERLEFT->mHeight } },
+		{ "IMAGE_DIALOG_HEADER",
+			{ aTerms->mX + (aTerms->mWidth - aHeader->mWidth) / 2 - 5, aTerms->mY, aHeader->mWidth,
+				aHeader->mHeight } },
+	};
+	for (const auto& aPiece : kPieces)
+	{
+		SCOPED_TRACE(aPiece.mImage);
+		const int aSampled = ((aPiece.mRect.mWidth + 1) / 2) * ((aPiece.mRect.mHeight + 1) / 2);
+		EXPECT_GT(FillPixels(aPiece.mRect, aPiece.mImage) * 4, aSampled);
+	}
+	EXPECT_EQ(FillPixels(aTerms->mX - 8, aTop, 6, aCorner->mHeight, "IMAGE_DIALOG_TOPLEFT"), 0);
+
+	// The terms' glyphs in their window: more than one colour there, and a notch moves them.
 	EXPECT_GT(aTerms->textHeight, GhoulmaskTOS::VISIBLE_TEXT_HEIGHT);
 	const std::vector<uint32_t> aBand = TermsBand();
 	EXPECT_NE(std::count(aBand.begin(), aBand.end(), aBand.front()), std::ptrdiff_t(aBand.size()));
