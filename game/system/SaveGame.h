@@ -16,6 +16,7 @@ namespace Vorla
 {
 class Buffer;
 class Color;
+class Image;
 template <typename T> class TRect;
 } // namespace Vorla
 
@@ -239,11 +240,16 @@ LegacyLayoutSizes GetLegacyLayoutSizes();
 // the last chunk; false when one is out of its range (the load then fails). Clears the last
 // byte of the advice texts.
 bool ValidateLoadedBoard(Board* theBoard);
-// The enumerations of the live board objects that the program uses as indexes are in range.
+// The enumerations of the live board objects that the program uses as indexes are in range, and
+// each object stands on the grid.
 bool LoadedPoolsValid(Board* theBoard);
 // The effect pools hang together: every listed emitter and particle is live and listed once,
-// every live one is listed, image and definition references are in range.
+// every live one is listed, image and definition references are in range, frame runs lie within
+// their definitions and attachments hold at most their entries.
 bool LoadedEffectsValid();
+// The image a saved reference names: 881 gives null, an image's resource id its image; false for
+// any other value, a font's or a sound's id among them (their variables are no images).
+bool ImageOfSavedRef(int32_t theRef, Vorla::Image*& theImage);
 // Links the loaded objects to the application and the board again.
 void FixBoardAfterLoad(Board* theBoard);
 

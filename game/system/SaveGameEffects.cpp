@@ -17,6 +17,7 @@
 #include "game/system/SaveGamePool.h"
 
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -36,7 +37,14 @@ int32_t ImageRefOf(Vorla::Image* theImage)
 	return anId >= 0 && anId < Vorla::RESOURCE_ID_MAX ? static_cast<int32_t>(anId) : SAVE_NO_IMAGE_ID;
 }
 
-// An image reference through the context; a read reference outside 0 to 881 marks theBad.
+// Which resource ids name images.
+constexpr bool kIsImageId[Vorla::RESOURCE_ID_MAX] = {
+#define RESOURCE_ID(theName, theKind, theGroup) std::string_view(#theKind) == "Image",
+#include "game/ResourceIdList.h"
+};
+static_assert(Vorla::RESOURCE_ID_MAX == SAVE_NO_IMAGE_ID, "the saved level's \"no image\" is the id count");
+
+// An image reference through the context; a bad read reference marks theBad and gives none.
 void SyncImageRef(PortableSaveContext& c, Vorla::Image*& theImage, bool& theBad)
 {
 	int32_t aRef = c.reading ? SAVE_NO_IMAGE_ID : ImageRefOf(theImage);
@@ -45,12 +53,8 @@ void SyncImageRef(PortableSaveContext& c, Vorla::Image*& theImage, bool& theBad)
 		return;
 	if (c.failed)
 		aRef = SAVE_NO_IMAGE_ID;
-	if (aRef < 0 || aRef > SAVE_NO_IMAGE_ID)
-	{
+	if (!ImageOfSavedRef(aRef, theImage))
 		theBad = true;
-		aRef = SAVE_NO_IMAGE_ID;
-	}
-	theImage = aRef == SAVE_NO_IMAGE_ID ? nullptr : Vorla::GetImageById(static_cast<Vorla::ResourceId>(aRef));
 }
 
 void SyncFloats(PortableSaveContext& c, float* theValues, int theCount)
@@ -468,6 +472,17 @@ struct AttachmentSlots
 
 // ---- Records ----
 
+bool ImageOfSavedRef(int32_t theRef, Vorla::Image*& theImage)
+{
+	theImage = nullptr;
+	if (theRef == SAVE_NO_IMAGE_ID)
+		return true;
+	if (theRef < 0 || theRef >= SAVE_NO_IMAGE_ID || !kIsImageId[theRef])
+		return false;
+	theImage = Vorla::GetImageById(static_cast<Vorla::ResourceId>(theRef));
+	return true;
+}
+
 void SyncDataIDListPortable(TarvList<uint32_t>* theList, PortableSaveContext& theContext, TarvAllocator* theAllocator)
 {
 	uint32_t aCount = static_cast<uint32_t>(theList->count);
@@ -625,6 +640,30 @@ bool ParticlePoolsValid(TarvParticleHolder& h)
 	return EveryLiveSeen(h.emitters, anEmitterSeen) && EveryLiveSeen(h.particles, aParticleSeen);
 }
 
+bool ParticleSystemTypesValid(TarvParticleHolder& h)
+{
+	for (TarvParticleSystem& s : h.particleSystems)
+	{
+		const int aType = static_cast<int>(s.effectType);
+		if (aType < -1 || aType >= NUM_PARTICLES)
+			return false;
+	}
+	return true;
+}
+
+// NOTE: the frame run and the base pose index every track's frames; the attacher reads them
+// without a bound, so they lie within the definition's frames.
+bool FramesValid(const Reanimation& r)
+{
+	if (r.definition == nullptr || r.definition->tracks.Count() == 0)
+		return true;
+	const int64_t aFrames = r.definition->tracks[0].transforms.Count();
+	if (r.frameStart < 0 || r.frameCount < 0 || int64_t(r.frameStart) + r.frameCount > aFrames)
+		return false;
+	return r.frameBasePose == REANIM_BASE_POSE_NONE || r.frameBasePose == REANIM_BASE_POSE_FRAME_START ||
+		(r.frameBasePose >= 0 && r.frameBasePose < aFrames);
+}
+
 bool ReanimationsValid(ReanimationHolder& h)
 {
 	for (Reanimation& r : h.reanimations)
@@ -634,6 +673,26 @@ bool ReanimationsValid(ReanimationHolder& h)
 			return false;
 		if (r.definition != nullptr && (aType < 0 || r.definition != &gReanimatorDefArray[aType]))
 			return false;
+		if (!FramesValid(r))
+			return false;
+	}
+	return true;
+}
+
+// An attachment's entry count indexes its fixed entry array; each entry in use names an effect
+// pool by its kind.
+bool AttachmentsValid(AttachmentHolder& h)
+{
+	for (Attachment& a : h.attachments)
+	{
+		if (a.numEffects < 0 || a.numEffects > MAX_EFFECTS_PER_ATTACHMENT)
+			return false;
+		for (int i = 0; i < a.numEffects; i++)
+		{
+			const int aKind = static_cast<int>(a.effects[i].effectKind);
+			if (aKind < static_cast<int>(EffectType::Particle) || aKind > static_cast<int>(EffectType::Other))
+				return false;
+		}
 	}
 	return true;
 }
@@ -644,7 +703,10 @@ bool LoadedEffectsValid()
 {
 	if (gEffectSystem == nullptr)
 		return true;
-	if (gEffectSystem->particleHolder != nullptr && !ParticlePoolsValid(*gEffectSystem->particleHolder))
+	TarvParticleHolder* aParticles = gEffectSystem->particleHolder;
+	if (aParticles != nullptr && (!ParticlePoolsValid(*aParticles) || !ParticleSystemTypesValid(*aParticles)))
+		return false;
+	if (gEffectSystem->attachmentHolder != nullptr && !AttachmentsValid(*gEffectSystem->attachmentHolder))
 		return false;
 	return gEffectSystem->reanimationHolder == nullptr || ReanimationsValid(*gEffectSystem->reanimationHolder);
 }

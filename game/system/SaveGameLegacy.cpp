@@ -659,15 +659,12 @@ bool ReadLegacyIdList(SaveGameContext& c, TarvList<uint32_t>& theList, TarvAlloc
 	return !c.failed;
 }
 
-// An image id: 881 none, 0 to 880 a resource; any other fails.
+// An image id: 881 none, an image's resource id that image; any other fails.
 bool ReadImageId(SaveGameContext& c, Vorla::Image*& theImage)
 {
 	int32_t anId = 0;
 	c.SyncInt32(anId);
-	if (c.failed || anId < 0 || anId > SAVE_NO_IMAGE_ID)
-		return false;
-	theImage = anId == SAVE_NO_IMAGE_ID ? nullptr : Vorla::GetImageById(static_cast<Vorla::ResourceId>(anId));
-	return true;
+	return !c.failed && ImageOfSavedRef(anId, theImage);
 }
 
 bool ReadEmitterLinks(SaveGameContext& c, TarvParticleSystem& s, TarvParticleEmitter& e, TarvParticleHolder& h)

@@ -559,9 +559,9 @@ template <typename T, typename Valid> bool EveryLive(DataArray<T>& thePool, Vali
 
 } // namespace
 
-// NOTE: rows and cells index the board's per-row and per-cell tables; every live zombie, shot,
-// mower and grid item the file holds stands on the grid. (A plant's cell is left to its own
-// reader: its record may come without one.)
+// NOTE: rows and cells index the board's per-row and per-cell tables; every live zombie, plant,
+// shot, mower and grid item the file holds stands on the grid. A plant of an earlier record that
+// carries its seed type alone has no cell (column -1) and fails the load with the rest.
 bool LoadedPoolsValid(Board* theBoard)
 {
 	Board& b = *theBoard;
@@ -573,9 +573,9 @@ bool LoadedPoolsValid(Board* theBoard)
 					   OnRow(z.row);
 			   }) &&
 		EveryLive(b.plants,
-			[](const Plant& p) {
+			[&](const Plant& p) {
 				return InRange(p.seedType, 0, NUM_SEED_TYPES - 1) && InRange(p.imitaterType, SEED_NONE, NUM_SEED_TYPES - 1) &&
-					InRange(p.state, STATE_IDLE, STATE_LILY_PAD_SETTLING);
+					InRange(p.state, STATE_IDLE, STATE_LILY_PAD_SETTLING) && OnColumn(p.column) && OnRow(p.row);
 			}) &&
 		EveryLive(b.projectiles,
 			[&](const Projectile& p) {

@@ -70,6 +70,7 @@ TEST(MemoryImageTransformTest, RotatedBltPixelValues)
 {
 	const RotCase kCases[] = {
 		{"white", 0xFFFFFFFF, Argb(255, 9, 9, 9), Color::White, 0, Argb(255, 253, 253, 253)},
+		{"white over transparent", 0xFFFFFFFF, 0, Color::White, 0, Argb(255, 253, 253, 253)},
 		{"half over transparent", Argb(128, 200, 200, 200), 0, Color::White, 0, Argb(126, 199, 199, 199)},
 		{"half over opaque", Argb(128, 200, 200, 200), Argb(255, 0, 0, 0), Color::White, 0, Argb(255, 99, 99, 99)},
 		{"coloured", 0xFFFFFFFF, Argb(255, 9, 9, 9), Color(255, 128, 0), 0, Argb(255, 252, 126, 0)},
@@ -219,6 +220,42 @@ TEST(MemoryImageTransformTest, SlowStretchFiltersUniformImages)
 		EXPECT_EQ(PixelsOf(*aDest),
 			std::vector<uint32_t>(size_t(aCase.mDestSize * aCase.mDestSize), Argb(255, 254, 254, 254)))
 			<< aCase.mSrcSize << " to " << aCase.mDestSize;
+	}
+}
+
+// Onto a transparent store the filtered stretch blends as onto black and lays the source alpha
+// down: a channel c of alpha A gives A x c / 256, so even an opaque pixel comes out one level
+// darker (255 x 255 / 256 = 254), as onto an opaque store.
+TEST(MemoryImageTransformTest, SlowStretchOntoTransparentStores)
+{
+	struct Case
+	{
+		const char* mName;
+		uint32_t mSrc;
+		uint32_t mDest;
+		uint32_t mExpected;
+	};
+	const Case kCases[] = {
+		{"opaque white onto transparent black", 0xFFFFFFFF, 0, Argb(255, 254, 254, 254)},
+		{"opaque colour onto transparent white", Argb(255, 200, 100, 0), 0x00FFFFFF, Argb(255, 199, 99, 0)},
+		// A = 128: 128 x 200 / 256 = 100 of the source, 255 x 128 / 256 = 127 of the store.
+		{"half grey onto transparent black", Argb(128, 200, 200, 200), 0, Argb(128, 100, 100, 100)},
+		{"half grey onto transparent white", Argb(128, 200, 200, 200), 0x00FFFFFF, Argb(128, 227, 227, 227)},
+		// Alpha dA + (255 - dA) x A / 255: 64 + 191 x 128 / 255 = 159.
+		{"half grey onto quarter black", Argb(128, 200, 200, 200), Argb(64, 0, 0, 0), Argb(159, 100, 100, 100)},
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		// 1:1 sizes and a doubled one: whole texels accumulate exactly 257 x 256 times a channel.
+		for (int aSize : {2, 4})
+		{
+			auto aSrc = Filled(2, 2, aCase.mSrc);
+			auto aDest = Filled(aSize, aSize, aCase.mDest);
+			aDest->StretchBlt(aSrc.get(), TRect<int>(0, 0, aSize, aSize), TRect<int>(0, 0, 2, 2), kWide, Color::White, 0,
+				false);
+			EXPECT_EQ(PixelsOf(*aDest), std::vector<uint32_t>(size_t(aSize * aSize), aCase.mExpected)) << aSize;
+		}
 	}
 }
 

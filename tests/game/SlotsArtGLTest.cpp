@@ -5,7 +5,9 @@
 // pay, collects every coin and sun and plants each packet coin it wins, up to 2000 sun and the
 // trophy; in the star picture it picks starfruit and sunflower in the seed chooser, plants
 // sunflowers off the picture and starfruits on it, up to the fourteenth starfruit and the trophy.
-// Each mode left alone ends with the zombies' win.
+// The star player defends the picture whatever the zombies and their timing: a wall-nut in each
+// row a zombie comes down, a cherry bomb or a squash for a zombie past them, and every strike it
+// has for a gargantuar. Each mode left alone ends with the zombies' win.
 #include "game/VoveApp.h"
 
 #include "framework/WidgetManager.h"
@@ -28,6 +30,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,11 +45,13 @@ constexpr int kEasy = 0;
 // Generous bounds on the main-loop steps of a level played or left alone.
 constexpr int kMaxPlaySteps = 150000;
 // Sunflowers the star player keeps before it plants starfruits.
-constexpr int kSunflowers = 6;
-// The packets the chooser takes for the star picture: the two it plants first, then others until
-// the bank is full.
-constexpr SeedType kStarPicks[] = { STARFRUIT, SUNFLOWER, PEASHOOTER, WALL_NUT, SNOW_PEA, POTATO_MINE, CHERRY_BOMB,
-	SQUASH, REPEATER, CHOMPER };
+constexpr int kSunflowers = 8;
+// The packets the chooser takes for the star picture: the two it plants, its defence, then others
+// until the bank is full.
+constexpr SeedType kStarPicks[] = { STARFRUIT, SUNFLOWER, WALL_NUT, CHERRY_BOMB, SQUASH, PEASHOOTER, SNOW_PEA,
+	POTATO_MINE, REPEATER, CHOMPER };
+// The column of the star player's wall of nuts, right of the picture.
+constexpr int kNutColumn = 8;
 
 using Cell = std::pair<int, int>;
 
@@ -262,6 +267,65 @@ protected:
 		ClickCell(theBoard, theCell);
 		return true;
 	}
+	// A live zombie walking a row; the boss stands over the whole vove and is left to itself.
+	static bool Walking(const Ririra& theRirira)
+	{
+		return !theRirira.IsDeadOrDying() && theRirira.IsOnBoard() && theRirira.ririraType != BOSS && theRirira.row >= 0 &&
+			theRirira.row < 5;
+	}
+	// The walking zombie nearest the house, null when none is on the vove.
+	static Ririra* NearestRirira(Board& theBoard)
+	{
+		Ririra* aNearest = nullptr;
+		for (Ririra& aRirira : theBoard.zombies)
+			if (Walking(aRirira) && (aNearest == nullptr || aRirira.posX < aNearest->posX))
+				aNearest = &aRirira;
+		return aNearest;
+	}
+	// The first of theCells free for theSeed; (-1, -1) when none is.
+	static Cell FirstFree(Board& theBoard, SeedType theSeed, std::initializer_list<Cell> theCells)
+	{
+		for (Cell aCell : theCells)
+			if (aCell.first >= 0 && aCell.first < 9 && aCell.second >= 0 && aCell.second < 5 &&
+				theBoard.GetTopPlantAt(aCell.first, aCell.second, PICK_ANY) == nullptr &&
+				theBoard.CanPlantAt(aCell.first, aCell.second, theSeed) == PLANTING_OK)
+				return aCell;
+		return { -1, -1 };
+	}
+	// A zombie past the wall of nuts is blown up, or squashed while the bomb recharges; a row with
+	// a zombie coming and no nut gets one. True when it planted.
+	// A cherry bomb on or beside theRirira, else a squash; with theMine a potato mine ahead of it.
+	bool Strike(Board& theBoard, const Ririra& theRirira, bool theMine)
+	{
+		const int r = theRirira.row;
+		const int c = theBoard.PixelToGridXKeepOnBoard(static_cast<int>(theRirira.posX) + 50, static_cast<int>(theRirira.posY));
+		if (PlantFromBank(theBoard, CHERRY_BOMB,
+				FirstFree(theBoard, CHERRY_BOMB, { { c, r }, { c + 1, r }, { c - 1, r }, { c, r - 1 }, { c, r + 1 },
+					{ c + 1, r - 1 }, { c + 1, r + 1 }, { c - 1, r - 1 }, { c - 1, r + 1 } })))
+			return true;
+		if (PlantFromBank(theBoard, SQUASH, FirstFree(theBoard, SQUASH, { { c, r }, { c - 1, r }, { c + 1, r } })))
+			return true;
+		return theMine && PlantFromBank(theBoard, POTATO_MINE, FirstFree(theBoard, POTATO_MINE, { { c - 2, r }, { c - 3, r } }));
+	}
+	bool DefendStars(Board& theBoard)
+	{
+		// Gargantuars smash the nuts: each one on the vove is struck as soon as the packets allow.
+		for (Ririra& aRirira : theBoard.zombies)
+			if (Walking(aRirira) && (aRirira.ririraType == GARGANTUAR || aRirira.ririraType == REDEYED_GARGANTUAR) &&
+				aRirira.posX < theBoard.GridToPixelX(kNutColumn, aRirira.row) + 80 && Strike(theBoard, aRirira, true))
+				return true;
+		Ririra* aNearest = NearestRirira(theBoard);
+		if (aNearest == nullptr)
+			return false;
+		const int c = theBoard.PixelToGridXKeepOnBoard(static_cast<int>(aNearest->posX) + 50, static_cast<int>(aNearest->posY));
+		if (c < kNutColumn && Strike(theBoard, *aNearest, false))
+			return true;
+		for (Ririra& aRirira : theBoard.zombies)
+			if (Walking(aRirira) && aRirira.posX > theBoard.GridToPixelX(kNutColumn, aRirira.row) &&
+				PlantFromBank(theBoard, WALL_NUT, FirstFree(theBoard, WALL_NUT, { { kNutColumn, aRirira.row } })))
+				return true;
+		return false;
+	}
 	void ActStars(Board& theBoard)
 	{
 		if (theBoard.cursorObject->cursorType != HELD_NOTHING)
@@ -275,7 +339,7 @@ protected:
 			CollectCoin(theBoard, *aCoin);
 			return;
 		}
-		if (theBoard.HasLevelAwardDropped())
+		if (theBoard.HasLevelAwardDropped() || DefendStars(theBoard))
 			return;
 		Challenge& aRules = *theBoard.challenge;
 		const auto Marked = [&](Cell c) { return aRules.GetArtChallengeSeed(c.first, c.second) == STARFRUIT; };
@@ -400,7 +464,9 @@ TEST_F(SlotsArtPlayGLTest, TheStarPictureFillsWithStarfruitsUpToTheTrophy)
 	// Sunflowers off the picture, then starfruits on it: the fourteenth drops the award at its cell.
 	ASSERT_TRUE(PlayUntilAward([&](Board& b) { ActStars(b); }, "the star picture's award")) << Zombies(*aBoard);
 	ASSERT_NE(mApp->gameScene, APP_SCENE_RIRIRAS_WON)
-		<< "starfruits " << aBoard->CountPlantByType(STARFRUIT) << ", " << Zombies(*aBoard);
+		<< "starfruits " << aBoard->CountPlantByType(STARFRUIT) << ", sunflowers " << aBoard->CountPlantByType(SUNFLOWER)
+		<< ", wall-nuts " << aBoard->CountPlantByType(WALL_NUT) << ", sun " << aBoard->sunMoney << " at update "
+		<< mApp->mUpdateCount << ", " << Zombies(*aBoard);
 	EXPECT_EQ(aBoard->CountPlantByType(STARFRUIT), 14);
 	Coin* anAward = AwardCoin(*aBoard);
 	ASSERT_NE(anAward, nullptr);

@@ -1,9 +1,12 @@
 // A clock the test drives: time moves only through Advance and through the program's own
 // sleeps, which return at once after moving the clock forward. The wall clock stays the system's
 // unless pinned with SetWallSeconds.
+// NOTE: the loading thread reads the clock (its timers) while the main thread moves it, as it
+// reads the system's clock; the time is atomic so that those reads are not a data race.
 #pragma once
 #include "framework/platform/Clock.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace TarvonTest
@@ -45,8 +48,8 @@ public:
 	}
 
 private:
-	uint64_t mMicroseconds;
-	uint32_t mSlept = 0;
+	std::atomic<uint64_t> mMicroseconds;
+	std::atomic<uint32_t> mSlept = 0;
 	bool mWallPinned = false;
 	int64_t mWallSeconds = 0;
 	uint64_t mWallSetAt = 0;

@@ -414,6 +414,11 @@ TEST_F(StandInNamesTest, ParticlesHaveTheEmittersTheGameNamesAndUseEveryKind)
 	EXPECT_EQ(aTypes, (std::set<int> { 0, 1, 2, 3, 4 }));
 	EXPECT_EQ(aFieldTypes, (std::set<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }));
 	EXPECT_EQ(anAllFlags, 0xFFFu);
+	// A ball that rolls off the board leaves its trail puffs behind: nothing else ends them.
+	for (ParticleEffect anEffect : { ParticleEffect::Iceball_Trail, ParticleEffect::Fireball_Trail })
+		for (const TarvEmitterDefinition& anEmitter : gParticleDefArray[static_cast<int>(anEffect)].emitters)
+			EXPECT_FALSE(TestParticleFlag(anEmitter.ParticleFlags, TarvParticleFlags::SystemLoops))
+				<< kParticleEffectListNames[static_cast<int>(anEffect)];
 	for (ParticleEffect anEffect : { ParticleEffect::SnowPeaTrail, ParticleEffect::PuffShroomTrail, ParticleEffect::SeedPacket,
 			 ParticleEffect::AwardPickupArrow, ParticleEffect::CoinPickupArrow })
 	{

@@ -90,8 +90,10 @@ constexpr StandInParticle kParticles[] = {
 	{ ParticleEffect::Ririra_boss_fireball, 1, false, nullptr, false },
 	{ ParticleEffect::FireballDeath, 2, false, nullptr, false },
 	{ ParticleEffect::IceballDeath, 3, false, nullptr, false },
-	{ ParticleEffect::Iceball_Trail, 1, true, nullptr, false },
-	{ ParticleEffect::Fireball_Trail, 2, true, nullptr, false },
+	// The boss's ball leaves these puffs along its row; only a ball destroyed by hits removes
+	// them, so they end by themselves.
+	{ ParticleEffect::Iceball_Trail, 1, false, nullptr, false },
+	{ ParticleEffect::Fireball_Trail, 2, false, nullptr, false },
 	{ ParticleEffect::BossExplosion, 3, false, nullptr, false },
 	{ ParticleEffect::ScreenFlash, 1, false, nullptr, false },
 	{ ParticleEffect::TrophySparkle, 2, true, nullptr, false },

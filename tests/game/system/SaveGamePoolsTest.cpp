@@ -9,6 +9,7 @@
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/VoveMower.h"
+#include "game/system/DataSync.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/SaveGame.h"
 #include "tests/game/RiriraActorKit.h"
@@ -75,6 +76,19 @@ protected:
 	bool LoadInto(const Bytes& theFile)
 	{
 		return LoadInto(theFile, [](Board&) {});
+	}
+
+	// Reads theSection alone into a fresh board through theSync; false when it failed.
+	bool ReadSection(const Bytes& theSection, void (*theSync)(PortableSaveContext&, Board*))
+	{
+		Board& aBoard = Day();
+		DataReader aReader;
+		aReader.OpenMemory(theSection.data(), uint32_t(theSection.size()), false);
+		PortableSaveContext aContext;
+		aContext.reading = true;
+		aContext.reader = &aReader;
+		theSync(aContext, &aBoard);
+		return !aContext.failed;
 	}
 
 	static Bytes SectionIn(const Bytes& theFile, uint32_t theChunk)
@@ -297,24 +311,30 @@ TEST_F(SaveGamePoolsTest, EarlierPlantTagsAreReadAndALaterRecordWins)
 	PutU32(anOld, 4, 8);
 	PutU32(anOld, 28, 55);
 	const Bytes aHead(aSection.begin(), aSection.begin() + 24);
+	// The base record (tag 1) gives the row; the class records give the rest.
+	const auto aBase = aRecords[0];
 
-	ASSERT_TRUE(LoadInto(WithSection(aFile, 3, Cat({ aHead, BlobOf({ { 2, anOld }, aRecords[1] }) }))));
+	ASSERT_TRUE(LoadInto(WithSection(aFile, 3, Cat({ aHead, BlobOf({ aBase, { 2, anOld }, aRecords[1] }) }))));
 	EXPECT_EQ(mBoard->plants.block[0].seedType, SUNFLOWER);
 	EXPECT_EQ(mBoard->plants.block[0].column, 5);
 	EXPECT_EQ(mBoard->plants.block[0].health, 300);
 
-	ASSERT_TRUE(LoadInto(WithSection(aFile, 3, Cat({ aHead, BlobOf({ aRecords[1], { 2, anOld } }) }))));
+	ASSERT_TRUE(LoadInto(WithSection(aFile, 3, Cat({ aHead, BlobOf({ aBase, aRecords[1], { 2, anOld } }) }))));
 	EXPECT_EQ(mBoard->plants.block[0].seedType, CHOMPER);
 	EXPECT_EQ(mBoard->plants.block[0].column, 8);
 	EXPECT_EQ(mBoard->plants.block[0].health, 55);
 
-	ASSERT_TRUE(LoadInto(WithSection(aFile, 3, Cat({ aHead, BlobOf({ { 3, LE32(CHOMPER) } }) }))));
+	// A blob of tag 3 alone sets just the seed type. Such a plant has no cell, and a plant off the
+	// grid would index the board's cell tables: the level does not load.
+	const Bytes aSeedOnly = Cat({ aHead, BlobOf({ { 3, LE32(CHOMPER) } }) });
+	ASSERT_TRUE(ReadSection(aSeedOnly, SyncPlantsPortable));
 	EXPECT_EQ(mBoard->plants.block[0].seedType, CHOMPER);
 	EXPECT_EQ(mBoard->plants.block[0].column, -1);
 	EXPECT_EQ(mBoard->plants.block[0].health, 0);
+	EXPECT_FALSE(LoadInto(WithSection(aFile, 3, aSeedOnly)));
 
 	// A layout value shorter than its layout is all zeros.
-	ASSERT_TRUE(LoadInto(WithSection(aFile, 3, Cat({ aHead, BlobOf({ aRecords[1], { 2, Bytes(291, 1) } }) }))));
+	ASSERT_TRUE(LoadInto(WithSection(aFile, 3, Cat({ aHead, BlobOf({ aBase, aRecords[1], { 2, Bytes(291, 1) } }) }))));
 	EXPECT_EQ(mBoard->plants.block[0].seedType, PEASHOOTER);
 	EXPECT_EQ(mBoard->plants.block[0].health, 0);
 }
@@ -689,13 +709,22 @@ TEST_F(SaveGamePoolsTest, EffectReferencesOutOfRangeFailTheLoad)
 	TarvParticleSystem* aFirst = A().AddTarvParticle(100, 200, 0, ParticleEffect::Award);
 	A().AddTarvParticle(100, 200, 0, ParticleEffect::Award);
 	A().effectSystem->reanimationHolder->AllocReanimation(0, 0, 0, ReanimationType::SunFlower);
-	A().effectSystem->trailHolder->AllocTrail(0, TrailType::IceTrail);
+	Trail* aTrail = A().effectSystem->trailHolder->AllocTrail(0, TrailType::IceTrail);
+	AttachmentID anAttachment = 0;
+	ASSERT_NE(AttachTrail(anAttachment, aTrail, 0.0f, 0.0f), nullptr);
 	const Bytes aFile = SaveBytes(*mBoard);
 	// The first slot's record value starts at 36: counters, id word, blob length, tag, length.
 	const Bytes aSystems = SectionIn(aFile, 10);
 	const Bytes aReanims = SectionIn(aFile, 11);
 	const Bytes aTrails = SectionIn(aFile, 12);
+	const Bytes anAttachments = SectionIn(aFile, 13);
 	const size_t aSecondSlot = 20 + 8 + U32At(aSystems, 24);
+	// A system record ends with its effect type, two flags, the render order and a flag.
+	const size_t aFirstEffectType = aSecondSlot - 11;
+	// The reanimation's frame start, count and base pose follow five words and a flag.
+	const size_t aFrameStart = 36 + 21;
+	// An attachment record is its 16 entries of 46 bytes (id, kind, ...), then the count.
+	const size_t anEntryCount = 36 + 16 * 46;
 	const uint32_t aFirstEmitter = aFirst->emitters.head->value;
 	struct Case
 	{
@@ -715,11 +744,22 @@ TEST_F(SaveGamePoolsTest, EffectReferencesOutOfRangeFailTheLoad)
 		{ "an emitter slot past the pool", 10, Patched(aSystems, 44, 0x10000 | 1024), false },
 		// The emitter's image follows its index, its empty particle list, the centre and colour.
 		{ "an image id of 882", 10, Patched(aSystems, 48 + 4 + 4 + 8 + 16, 882), false },
+		{ "an image id naming a sound", 10, Patched(aSystems, 48 + 4 + 4 + 8 + 16, Vorla::SOUND_BUTTONCLICK_ID), false },
+		{ "particle effect type 106", 10, Patched(aSystems, aFirstEffectType, 106), false },
+		{ "particle effect type -2", 10, Patched(aSystems, aFirstEffectType, 0xFFFFFFFE), false },
 		{ "reanimation definition 144", 11, Patched(aReanims, 36, 144), false },
 		{ "reanimation type 144", 11, Patched(aReanims, 40, 144), false },
 		{ "reanimation type other than its definition", 11, Patched(aReanims, 40, 0), false },
+		// The definition has 2 frames, saved as start 0, count 2, base pose -1 (the start).
+		{ "frame run past the track's frames", 11, Patched(aReanims, aFrameStart, 1), false },
+		{ "frame start -1", 11, Patched(aReanims, aFrameStart, 0xFFFFFFFF), false },
+		{ "base pose frame 2", 11, Patched(aReanims, aFrameStart + 8, 2), false },
+		{ "base pose on the last frame", 11, Patched(aReanims, aFrameStart + 8, 1), true },
 		{ "trail definition 1", 12, Patched(aTrails, 36, 1), false },
 		{ "trail without definition", 12, Patched(aTrails, 36, 0xFFFFFFFF), true },
+		{ "attachment with 16 effects", 13, Patched(anAttachments, anEntryCount, 16), true },
+		{ "attachment with 17 effects", 13, Patched(anAttachments, anEntryCount, 17), false },
+		{ "attachment effect kind 5", 13, Patched(anAttachments, 36 + 4, 5), false },
 	};
 	for (const Case& aCase : kCases)
 	{

@@ -715,6 +715,9 @@ TEST_F(SaveGameTest, PositionsOffTheGridFailTheLoadAndLeaveTheProfileAsItWas)
 			 AddMower(b, 5);
 			 AddGrave(b, 8, 5);
 		 }, true },
+		{ "plant column 9", [&](Board& b) { AddPlant(b, 9, 2); }, false },
+		{ "plant column -1", [&](Board& b) { AddPlant(b, -1, 2); }, false },
+		{ "plant row 6", [&](Board& b) { AddPlant(b, 3, 6); }, false },
 		{ "zombie row 6", [&](Board& b) { AddZombie(b, 6); }, false },
 		{ "zombie row -1", [&](Board& b) { AddZombie(b, -1); }, false },
 		{ "projectile row 7", [&](Board& b) { AddShot(b, 7); }, false },
