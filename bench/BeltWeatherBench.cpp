@@ -4,8 +4,8 @@
 // full. One iteration times one board update with the belt's counter at 1, so that the update
 // builds the list, weighs it against the belt and the vove and draws a packet, against the same
 // update with the counter at 1000; before each, outside the timing, the belt is filled again and
-// the counts restored. The program fails when the picking update costs more than 1.2 times the
-// baseline's.
+// the counts restored, and once per iteration one more update runs untimed. The program fails
+// when the picking update costs more than 1.2 times the baseline's.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -66,9 +66,17 @@ void Step(Board& theBoard, int theBeltCounter)
 void BM_BeltWeather(benchmark::State& theState)
 {
 	Board& aBoard = *gApp->board;
+	// NOTE: parts of the update run on every other update or fewer; one untimed update per
+	// iteration (three in all) lets both timed steps fall on every phase of those cycles in turn.
+	int aSetUps = 0;
+	auto aSetUp = [&]
+	{
+		if (++aSetUps % 2 == 0)
+			Step(aBoard, 1000);
+		SetUp(aBoard);
+	};
 	gRatio = TarvonBench::TimeAgainstBaselineWithSetUp(
-		theState, "pick_ms", "no_pick_ms", [&] { SetUp(aBoard); }, [&] { Step(aBoard, 1); },
-		[&] { Step(aBoard, 1000); });
+		theState, "pick_ms", "no_pick_ms", aSetUp, [&] { Step(aBoard, 1); }, [&] { Step(aBoard, 1000); });
 	if (gApp->gameScene != APP_SCENE_PLAYING)
 		theState.SkipWithError("the level left play");
 }

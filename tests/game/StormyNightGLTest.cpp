@@ -10,6 +10,7 @@
 #include "game/Challenge.h"
 #include "game/Coin.h"
 #include "game/CursorObject.h"
+#include "game/widget/GameButton.h"
 #include "game/Plant.h"
 #include "tests/game/WholeGameKit.h"
 
@@ -45,18 +46,6 @@ protected:
 			"the stormy night in play");
 	}
 	Challenge& C() { return *App().board->challenge; }
-	// Game updates one at a time until theDone holds.
-	testing::AssertionResult UpdateUntil(const std::function<bool()>& theDone, int theMaxUpdates, const char* theWhat)
-	{
-		for (int i = 0; i < theMaxUpdates; i++)
-		{
-			if (theDone())
-				return testing::AssertionSuccess();
-			if (auto aStep = RunUpdates(1); !aStep)
-				return aStep;
-		}
-		return testing::AssertionFailure() << theWhat << " not within " << theMaxUpdates << " updates";
-	}
 	static bool Channels(uint32_t thePixel, const std::function<bool(int)>& theTest)
 	{
 		return theTest(int(thePixel >> 16) & 0xFF) && theTest(int(thePixel >> 8) & 0xFF) && theTest(int(thePixel) & 0xFF);
@@ -73,7 +62,8 @@ TEST_F(StormyNightGLTest, ADarkSpellHidesTheVoveButNotTheBeltAndAFlashLightsIt)
 	const uint32_t aDark = ScreenPixel(400, 300);
 	EXPECT_TRUE(Channels(aDark, [](int c) { return c == 0; })) << std::hex << aDark;
 	EXPECT_GT(FillPixels(86, 3, 54, 54, "IMAGE_CONVEYORBELT_BACKDROP"), 0);
-	EXPECT_GT(FillPixels(690, 0, 100, 30, "IMAGE_BUTTON_MIDDLE"), 0);
+	// The menu button is too narrow for a middle piece: its two ends meet.
+	EXPECT_GT(FillPixels(684, 0, 54, 30, "IMAGE_BUTTON_LEFT") + FillPixels(744, 0, 54, 30, "IMAGE_BUTTON_RIGHT"), 0);
 
 	// The first flash's peak.
 	ASSERT_TRUE(UpdateUntil([&] { return C().stateCounter <= 299; }, 200, "the first flash"));
@@ -89,6 +79,9 @@ TEST_F(StormyNightGLTest, LeftToTheZombiesTheStormGoesOnWithShortFlashes)
 {
 	ASSERT_TRUE(EnterStorm());
 	Board* aBoard = App().board;
+	// The player lets the level run at double speed by its fast button.
+	ClickNow(aBoard->fastButton->x + aBoard->fastButton->width / 2, aBoard->fastButton->y + 30);
+	ASSERT_TRUE(App().speedUp);
 	ASSERT_TRUE(StepUntil([&] { return App().board != aBoard || App().gameScene == APP_SCENE_RIRIRAS_WON; }, 60000,
 		"the zombies-won scene"));
 	ASSERT_EQ(App().gameScene, APP_SCENE_RIRIRAS_WON);
@@ -106,6 +99,7 @@ TEST_F(StormyNightGLTest, LeftToTheZombiesTheStormGoesOnWithShortFlashes)
 		},
 		20000, "the game-over dialog"));
 	EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_LOST);
+	EXPECT_FALSE(aFlashes.empty());
 	for (const auto& aFlash : aFlashes)
 	{
 		EXPECT_EQ(aFlash.first, CHALLENGE_STATE_STORM_FLASH_3);
@@ -124,7 +118,10 @@ TEST_F(RainingSeedsGLTest, AFallingPacketIsClickedAndPlanted)
 {
 	MakeApp().Init();
 	ASSERT_FALSE(App().mShutdown);
-	ASSERT_TRUE(PlayMiniGame("Ann", GAME_MODE_ITS_RAINING_SEEDS));
+	ASSERT_TRUE(EnterMiniGame("Ann", GAME_MODE_ITS_RAINING_SEEDS));
+	// The intro pans over the street before play.
+	ASSERT_TRUE(StepUntil([&] { return App().board != nullptr && App().gameScene == APP_SCENE_PLAYING; }, 8000,
+		"the raining seeds in play"));
 	Board& aBoard = *App().board;
 	Coin* aPacket = nullptr;
 	int aCol = -1;
