@@ -139,6 +139,12 @@ public:
 	void UpdateConveyorBelt();
 	// Puts the next packet on the belt when the belt's counter has run out.
 	void ConveyorBeltAddSeed();
+	// The most rows a belt list has.
+	static constexpr int MAX_CONVEYOR_SEED_ROWS = 10;
+	// The level's belt list with its weights adjusted to the belt and the vove, written into
+	// theList; the row count, 0 on a level without a list. Draws nothing.
+	int ConveyorBeltSeedList(TarvWeightedArray* theList);
+	int ConveyorBeltSeedWeight(SeedType theType, int theWeight);
 	void UpdateRainingSeeds();
 
 	// ---- Stormy night and rain (ChallengeWeather.cpp) ----

@@ -37,7 +37,7 @@ ChallengeTest::ChallengeTest()
 		{ &Vorla::SOUND_BUZZER, kBuzzer }, { &Vorla::SOUND_TAPGLASS, kTapGlass },
 		{ &Vorla::SOUND_LOSEMUSIC, kLoseMusic }, { &Vorla::SOUND_FLOOP, kFloop }, { &Vorla::SOUND_PLANT, kPlant },
 		{ &Vorla::SOUND_TAP, kTap }, { &Vorla::SOUND_PLANT_WATER, kSplash },
-		{ &Vorla::SOUND_RIRIRA_ENTERING_WATER, kSplash }, { &Vorla::SOUND_PORTAL, kPortal },
+		{ &Vorla::SOUND_RIRIRA_ENTERING_WATER, kSplash }, { &Vorla::SOUND_PORTAL, kPortal }, { &Vorla::SOUND_THUNDER, kThunder },
 		{ &Vorla::SOUND_SLOT_MACHINE, kSlotMachine }, { &Vorla::SOUND_DIAMOND, kDiamond },
 		{ &Vorla::SOUND_SWING, kSwing }, { &Vorla::SOUND_BONK, kBonk }, { &Vorla::SOUND_SHIELDHIT, kShieldHit },
 		{ &Vorla::SOUND_SHIELDHIT2, kShieldHit2 }, { &Vorla::SOUND_PLASTICHIT, kPlasticHit },

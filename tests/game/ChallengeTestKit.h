@@ -44,6 +44,8 @@ protected:
 							 kFloop = 106, kPlant = 107;
 	// The aquarium's and the portals' sounds; both splash variations share one id.
 	static constexpr int64_t kTap = 108, kSplash = 109, kPortal = 110;
+	// The storm's thunder.
+	static constexpr int64_t kThunder = 111;
 	// The slot machine's pull and a win's diamond.
 	static constexpr int64_t kSlotMachine = 881, kDiamond = 882;
 	// The hammer, the stage change and the wave warning.

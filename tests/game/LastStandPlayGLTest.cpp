@@ -62,20 +62,6 @@ protected:
 
 	void PressButton() { ClickNow(Button().x + Button().width / 2, Button().y + Button().height / 2); }
 
-	// Game updates one at a time until theDone holds; a failure naming theWhat after
-	// theMaxUpdates.
-	testing::AssertionResult UpdateUntil(const std::function<bool()>& theDone, int theMaxUpdates, const char* theWhat)
-	{
-		for (int i = 0; i < theMaxUpdates; i++)
-		{
-			if (theDone())
-				return testing::AssertionSuccess();
-			if (auto aStep = RunUpdates(1); !aStep)
-				return aStep;
-		}
-		return testing::AssertionFailure() << theWhat << " not within " << theMaxUpdates << " updates";
-	}
-
 	// The bottom band of the screen as drawn now, row by row, as 0xRRGGBBAA bytes.
 	static std::vector<uint8_t> BottomBand()
 	{

@@ -37,20 +37,6 @@ protected:
 		return PlayMiniGame("Ann", GAME_MODE_PORTAL_COMBAT);
 	}
 
-	// Game updates one at a time until theDone holds; a failure naming theWhat after
-	// theMaxUpdates.
-	testing::AssertionResult UpdateUntil(const std::function<bool()>& theDone, int theMaxUpdates, const char* theWhat)
-	{
-		for (int i = 0; i < theMaxUpdates; i++)
-		{
-			if (theDone())
-				return testing::AssertionSuccess();
-			if (testing::AssertionResult aStep = RunUpdates(1); !aStep)
-				return aStep;
-		}
-		return testing::AssertionFailure() << theWhat << " not within " << theMaxUpdates << " updates";
-	}
-
 	// The pixels, every other one, where a portal on a cell stands: it carries what passes its
 	// column's left edge, so its picture stands on that edge, from above the cell to its foot.
 	std::vector<uint32_t> CellPixels(int theCol, int theRow)

@@ -100,6 +100,19 @@ testing::AssertionResult WholeGameTest::RunUpdates(uint32_t theCount)
 		std::to_string(theCount) + " updates");
 }
 
+testing::AssertionResult WholeGameTest::UpdateUntil(const std::function<bool()>& theDone, int theMaxUpdates,
+	std::string_view theWhat)
+{
+	for (int i = 0; i < theMaxUpdates; i++)
+	{
+		if (theDone())
+			return testing::AssertionSuccess();
+		if (testing::AssertionResult aStep = RunUpdates(1); !aStep)
+			return aStep;
+	}
+	return testing::AssertionFailure() << theWhat << " not within " << theMaxUpdates << " updates";
+}
+
 void PushWindowFocusEvent(SDL_Window* theWindow)
 {
 	SDL_Event anEvent = {};

@@ -65,6 +65,9 @@ protected:
 	testing::AssertionResult StepUntil(const std::function<bool()>& theDone, int theMaxSteps, std::string_view theWhat);
 	// Main-loop steps until theCount more game updates have run.
 	testing::AssertionResult RunUpdates(uint32_t theCount);
+	// Game updates one at a time until theDone holds; a failure naming theWhat after
+	// theMaxUpdates.
+	testing::AssertionResult UpdateUntil(const std::function<bool()>& theDone, int theMaxUpdates, std::string_view theWhat);
 
 	// The window taking the keyboard focus, as a player's window has it; buttons act on release
 	// only then.

@@ -75,6 +75,10 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_POOL_SHADING", 704, 150, 1, 1, 64 },
 	{ "IMAGE_POOL_SHADING_NIGHT", 704, 150, 1, 1, 64 },
 
+	// The rain streaks are tiled at a 100-pixel step in two layers over the whole screen: one
+	// cel that wide, a quarter opaque, so the tiles join and the vove shows through.
+	{ "IMAGE_RAIN", 100, 100, 1, 1, 64 },
+
 	// Gravestones and their mounds: five looks in four rows (special, top row, two plain rows);
 	// the vase: three looks, its inside above its front.
 	{ "IMAGE_TOMBSTONES", 70, 80, 4, 5 },
