@@ -2,18 +2,22 @@
 // reanimation and one particle system, beside 150 free-standing reanimations. A tick is the
 // effect system's update, one AttachmentUpdateAndMove per owner and the delete queue; the
 // baseline makes the same Update, SetPosition and SystemMove calls directly over a list of
-// pointers built beforehand. The tick benchmark reports its time over the baseline's as the
-// counter "vs_direct"; the program exits with 1 when that is above 1.3.
+// pointers built beforehand. Each iteration times one of each; the benchmark reports the tick's
+// time over the baseline's as the counter "vs_direct", and the program exits with 1 when that is
+// above 1.3.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/RatioBench.h"
 #include "effects/Attachment.h"
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -87,7 +91,6 @@ struct World
 };
 
 World* gWorld = nullptr;
-double gDirectSeconds = 0.0;
 double gTickRatio = 0.0;
 
 float OwnerX(int theOwner, int theTick)
@@ -100,47 +103,60 @@ float OwnerY(int theOwner)
 	return float(100 + (theOwner / 15) * 40);
 }
 
+void Tick(World& w)
+{
+	gEffectSystem->Update();
+	for (int i = 0; i < kOwners; i++)
+		AttachmentUpdateAndMove(w.owners[size_t(i)].attachment, OwnerX(i, w.tick), OwnerY(i));
+	gEffectSystem->ProcessDeleteQueue();
+	w.tick++;
+}
+
+void Direct(World& w)
+{
+	for (Reanimation* aReanim : w.freeReanims)
+		aReanim->Update();
+	for (int i = 0; i < kOwners; i++)
+	{
+		const Owner& anOwner = w.owners[size_t(i)];
+		anOwner.particles->Update();
+		anOwner.reanim->Update();
+		anOwner.particles->SystemMove(OwnerX(i, w.tick), OwnerY(i));
+		anOwner.reanim->SetPosition(OwnerX(i, w.tick), OwnerY(i));
+	}
+	w.tick++;
+}
+
+double ThreadCpuMs()
+{
+	timespec aTime {};
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &aTime);
+	return double(aTime.tv_sec) * 1e3 + double(aTime.tv_nsec) / 1e6;
+}
+
+// NOTE: a tick and the direct calls alternate within each iteration, so a machine whose load
+// changes during the run slows both alike; and both are timed by this thread's processor time,
+// as they run on this thread alone: on a machine shared with other work the wall time mostly
+// measures the waits for a processor.
 void BM_Tick(benchmark::State& theState)
 {
 	World& w = *gWorld;
-	const auto aStart = std::chrono::steady_clock::now();
+	double aTickMs = 0;
+	double aDirectMs = 0;
 	for (auto _ : theState)
 	{
-		gEffectSystem->Update();
-		for (int i = 0; i < kOwners; i++)
-			AttachmentUpdateAndMove(w.owners[size_t(i)].attachment, OwnerX(i, w.tick), OwnerY(i));
-		gEffectSystem->ProcessDeleteQueue();
-		w.tick++;
+		const double aStart = ThreadCpuMs();
+		Tick(w);
+		const double aMiddle = ThreadCpuMs();
+		Direct(w);
+		aTickMs += aMiddle - aStart;
+		aDirectMs += ThreadCpuMs() - aMiddle;
 	}
-	const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
-	if (gDirectSeconds > 0.0 && theState.iterations() > 0)
-	{
-		gTickRatio = aSeconds / double(theState.iterations()) / gDirectSeconds;
-		theState.counters["vs_direct"] = gTickRatio;
-	}
-}
-
-void BM_Direct(benchmark::State& theState)
-{
-	World& w = *gWorld;
-	const auto aStart = std::chrono::steady_clock::now();
-	for (auto _ : theState)
-	{
-		for (Reanimation* aReanim : w.freeReanims)
-			aReanim->Update();
-		for (int i = 0; i < kOwners; i++)
-		{
-			const Owner& anOwner = w.owners[size_t(i)];
-			anOwner.particles->Update();
-			anOwner.reanim->Update();
-			anOwner.particles->SystemMove(OwnerX(i, w.tick), OwnerY(i));
-			anOwner.reanim->SetPosition(OwnerX(i, w.tick), OwnerY(i));
-		}
-		w.tick++;
-	}
-	const double aSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - aStart).count();
-	if (theState.iterations() > 0)
-		gDirectSeconds = aSeconds / double(theState.iterations());
+	const double n = double(std::max<int64_t>(theState.iterations(), 1));
+	theState.counters["tick_ms"] = aTickMs / n;
+	theState.counters["direct_ms"] = aDirectMs / n;
+	gTickRatio = aDirectMs > 0 ? aTickMs / aDirectMs : 0;
+	theState.counters["vs_direct"] = gTickRatio;
 }
 
 bool BuildWorld(EffectSystem& theSystem, World& theWorld)
@@ -201,22 +217,8 @@ int main(int argc, char** argv)
 			else
 			{
 				gWorld = &aWorld;
-				benchmark::RegisterBenchmark("direct", BM_Direct)->UseRealTime();
-				benchmark::RegisterBenchmark("tick", BM_Tick)->UseRealTime();
-				benchmark::Initialize(&argc, argv);
-				if (benchmark::ReportUnrecognizedArguments(argc, argv))
-					aResult = 2;
-				else
-				{
-					benchmark::RunSpecifiedBenchmarks();
-					benchmark::Shutdown();
-					if (gTickRatio > 0.0)
-					{
-						std::printf("\ntick %.2f x the direct calls%s\n", gTickRatio,
-							gTickRatio > kMostOverhead ? "  ABOVE 1.3" : "");
-						aResult = gTickRatio > kMostOverhead ? 1 : 0;
-					}
-				}
+				aResult = TarvonBench::RunRatioProgram(argc, argv, "tick", BM_Tick, gTickRatio,
+					"tick against the direct calls", kMostOverhead);
 				gWorld = nullptr;
 			}
 		}

@@ -4,9 +4,11 @@
 //
 // NOTE: updating an entry can re-enter the pool: a reanimation's attacher track may attach and
 // so purge, which removes entries and frees attachments, and the freed slot is the first one the
-// pool hands out again. Every walk below therefore runs over a copy of the entries taken at its
-// start, looks each id up when it gets to it, and touches the attachment itself afterwards only
-// when its slot still holds it.
+// pool hands out again. Every walk below that calls into such updates therefore runs over a copy
+// of the entries taken at its start, looks each id up when it gets to it, and touches the
+// attachment itself afterwards only when its slot still holds it. Placing the effects (position
+// and matrix) changes no attachment, so those two walks, made for every owner on every tick, run
+// over the entries in place.
 #include "effects/Attachment.h"
 
 #include "effects/EffectSystem.h"
@@ -14,6 +16,7 @@
 #include "effects/TarvParticle.h"
 #include "effects/Trail.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -36,28 +39,29 @@ template <typename T> uint32_t PoolIdOf(DataArray<T>& thePool, const T* theItem)
 }
 
 // Lookups in the global system's pools; null while there is no system or no such holder.
-TarvParticleSystem* ParticleSystemOf(uint32_t theId)
+// NOTE: inline, as every walk below makes one or two per entry on each tick.
+inline TarvParticleSystem* ParticleSystemOf(uint32_t theId)
 {
 	if (gEffectSystem == nullptr || gEffectSystem->particleHolder == nullptr)
 		return nullptr;
 	return gEffectSystem->particleHolder->particleSystems.DataArrayTryToGet(theId);
 }
 
-Trail* TrailOf(uint32_t theId)
+inline Trail* TrailOf(uint32_t theId)
 {
 	if (gEffectSystem == nullptr || gEffectSystem->trailHolder == nullptr)
 		return nullptr;
 	return gEffectSystem->trailHolder->trails.DataArrayTryToGet(theId);
 }
 
-Reanimation* ReanimationOf(uint32_t theId)
+inline Reanimation* ReanimationOf(uint32_t theId)
 {
 	if (gEffectSystem == nullptr || gEffectSystem->reanimationHolder == nullptr)
 		return nullptr;
 	return gEffectSystem->reanimationHolder->reanimations.DataArrayTryToGet(theId);
 }
 
-Attachment* AttachmentOf(uint32_t theId)
+inline Attachment* AttachmentOf(uint32_t theId)
 {
 	if (gEffectSystem == nullptr || gEffectSystem->attachmentHolder == nullptr)
 		return nullptr;
@@ -65,7 +69,7 @@ Attachment* AttachmentOf(uint32_t theId)
 }
 
 // The attachment's own id, 0 outside the pool.
-uint32_t OwnIdOf(const Attachment* theAttachment)
+inline uint32_t OwnIdOf(const Attachment* theAttachment)
 {
 	if (gEffectSystem == nullptr || gEffectSystem->attachmentHolder == nullptr)
 		return 0;
@@ -74,7 +78,7 @@ uint32_t OwnIdOf(const Attachment* theAttachment)
 
 // True while theId (from OwnIdOf) still names theAttachment; an attachment outside the pool
 // cannot be freed under a walk and always counts as still there.
-bool StillThere(const Attachment* theAttachment, uint32_t theId)
+inline bool StillThere(const Attachment* theAttachment, uint32_t theId)
 {
 	return theId == 0 || AttachmentOf(theId) == theAttachment;
 }
@@ -100,6 +104,31 @@ public:
 private:
 	alignas(AttachmentEntry) unsigned char mBytes[sizeof(AttachmentEntry) * MAX_EFFECTS_PER_ATTACHMENT];
 	int mCount = 0;
+};
+
+// Where the entry's offset puts the owner's point: the matrix product, term for term, without
+// the call into the framework's matrix code on every entry of every tick.
+inline Vorla::VorlaVector2 OffsetPoint(const Vorla::VorlaMatrix3& theOffset, const Vorla::VorlaVector2& thePoint)
+{
+	return Vorla::VorlaVector2(theOffset.m00 * thePoint.x + theOffset.m01 * thePoint.y + theOffset.m02,
+		theOffset.m10 * thePoint.x + theOffset.m11 * thePoint.y + theOffset.m12);
+}
+
+// The entries in use, in place, for walks whose calls change no attachment.
+class EntriesInPlace
+{
+public:
+	explicit EntriesInPlace(const Attachment& theAttachment) :
+		mBegin(theAttachment.effects),
+		mCount(theAttachment.numEffects < 0 ? 0 : std::min(theAttachment.numEffects, MAX_EFFECTS_PER_ATTACHMENT))
+	{
+	}
+	const AttachmentEntry* begin() const { return mBegin; }
+	const AttachmentEntry* end() const { return mBegin + mCount; }
+
+private:
+	const AttachmentEntry* mBegin;
+	int mCount;
 };
 
 enum class GoneRule
@@ -240,9 +269,9 @@ void Attachment::Update()
 
 void Attachment::SetPosition(const Vorla::VorlaVector2& thePosition)
 {
-	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	for (const AttachmentEntry& anEntry : EntriesInPlace(*this))
 	{
-		const Vorla::VorlaVector2 aPoint = anEntry.offset * thePosition;
+		const Vorla::VorlaVector2 aPoint = OffsetPoint(anEntry.offset, thePosition);
 		switch (anEntry.effectKind)
 		{
 		case EffectType::Particle:
@@ -269,7 +298,7 @@ void Attachment::SetPosition(const Vorla::VorlaVector2& thePosition)
 
 void Attachment::SetMatrix(const Vorla::VorlaTransform2D& theMatrix)
 {
-	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	for (const AttachmentEntry& anEntry : EntriesInPlace(*this))
 	{
 		const Vorla::VorlaTransform2D aMatrix = theMatrix * anEntry.offset;
 		switch (anEntry.effectKind)

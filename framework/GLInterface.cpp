@@ -6,6 +6,7 @@
 
 #include "framework/Color.h"
 #include "framework/Common.h"
+#include "framework/GLBatchState.h"
 #include "framework/GLFrameMeter.h"
 #include "framework/GLFunctions.h"
 #include "framework/GLImage.h"
@@ -70,6 +71,39 @@ constexpr const char kShaderBodyText[] = "V2F vec4 v_color;\n"
 					 "\t\tFRAG_OUT = v_color;\n"
 					 "}\n"
 					 "#endif\n";
+
+// The batch state GfxEnd decides blending by: whether the blend function is the normal one
+// (source alpha over the screen) rather than the additive one, whether the program samples a
+// texture, whether that texture has no alpha channel, and whether blending is on in GL.
+bool gNormalBlend = true;
+bool gTextured = false;
+bool gTextureOpaque = false;
+bool gBlendOn = true;
+
+// NOTE: blending a fragment of alpha 1 in the normal mode gives the fragment itself (source
+// times one plus screen times zero), so a batch whose every fragment has alpha 1 is drawn with
+// blending off: the same pixels, without reading the screen under it. Its fragments have alpha
+// 1 when every vertex alpha is 255 and it samples no texture or one without alpha.
+bool BatchIsOpaque(const GLVertex* theVertices, int theCount)
+{
+	if (!gNormalBlend || (gTextured && !gTextureOpaque))
+		return false;
+	for (int i = 0; i < theCount; i++)
+		if ((theVertices[i].color >> 24) != 0xFF)
+			return false;
+	return true;
+}
+
+void SetBlending(bool theOn)
+{
+	if (theOn == gBlendOn)
+		return;
+	if (theOn)
+		gGL.Enable(GL_BLEND);
+	else
+		gGL.Disable(GL_BLEND);
+	gBlendOn = theOn;
+}
 
 // Set by the first Init of the process, successful or not.
 bool gFirstInitDone = false;
@@ -142,6 +176,10 @@ void ResetRendererState()
 	gNumVertices = 0;
 	gVertexMode = -1;
 	gLinearFilter = false;
+	gNormalBlend = true;
+	gTextured = false;
+	gTextureOpaque = false;
+	gBlendOn = true;
 	gUfViewProjMtx = -1;
 	gUfTexture = -1;
 	gUfUseTexture = -1;
@@ -250,12 +288,20 @@ void GfxEnd()
 		gGL.EnableVertexAttribArray(0);
 		gGL.EnableVertexAttribArray(1);
 		gGL.EnableVertexAttribArray(2);
+		SetBlending(!BatchIsOpaque(gVertices.data(), gNumVertices));
 		gFrameMeter.CountDraw(gVertexMode, gVertices.data(), gNumVertices);
 		gGL.DrawArrays(GLenum(gVertexMode), 0, gNumVertices);
 	}
 	gVertexMode = -1;
 	gNumVertices = 0;
 	gVertices.clear();
+}
+
+void GfxUseTexture(bool theTextured, bool theOpaqueTexture)
+{
+	gTextured = theTextured;
+	gTextureOpaque = theTextured && theOpaqueTexture;
+	gGL.Uniform1i(gUfUseTexture, theTextured ? 1 : 0);
 }
 
 void GfxBindTexture(unsigned int theTexture, const float theUvBounds[4], bool clampUv)
@@ -367,6 +413,7 @@ bool GLInterface::Init(bool)
 	gGL.Uniform1i(gUfClampUvEnabled, 1);
 
 	gGL.Enable(GL_BLEND);
+	gBlendOn = true;
 	gGL.Disable(GL_DITHER);
 	gGL.Disable(GL_DEPTH_TEST);
 	gGL.Disable(GL_CULL_FACE);
@@ -399,11 +446,13 @@ void GLInterface::MakeScreenImage()
 
 void GLInterface::SetDrawMode(int theDrawMode)
 {
+	gNormalBlend = theDrawMode == 0;
 	gGL.BlendFunc(GL_SRC_ALPHA, theDrawMode == 0 ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
 }
 
 bool GLInterface::PreDraw()
 {
+	gNormalBlend = true;
 	gGL.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 	return true;
 }

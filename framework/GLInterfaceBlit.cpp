@@ -2,6 +2,7 @@
 // blits, each ending in one of the two piece loops of the source's texture data that send one
 // quad per texture piece. Pieces of a matrix blit that cross the clip go through the clipper.
 #include "framework/Color.h"
+#include "framework/GLBatchState.h"
 #include "framework/GLFunctions.h"
 #include "framework/GLInterface.h"
 #include "framework/MemoryImage.h"
@@ -101,10 +102,10 @@ void WalkPieces(TextureData& theData, const TRect<int>& theSrc, float theX, floa
 	}
 }
 
-void BeginTexturedDraw()
+void BeginTexturedDraw(const TextureData& theData)
 {
 	gGL.ActiveTexture(GL_TEXTURE0);
-	gGL.Uniform1i(gUfUseTexture, 1);
+	GfxUseTexture(true, theData.mPixelFormat == PIXEL_FORMAT_565);
 }
 
 } // namespace
@@ -220,7 +221,7 @@ void TextureData::Blt(float theX, float theY, const TRect<int>& theSrcRect, cons
 		return;
 
 	const uint32_t aColor = GLPackColor(theColor);
-	BeginTexturedDraw();
+	BeginTexturedDraw(*this);
 	WalkPieces(*this, aSrc, theX + float(aCutX), theY + float(aCutY), [&](const PieceQuad& q) {
 		const float aRight = q.mX + q.mWidth;
 		const float aBottom = q.mY + q.mHeight;
@@ -248,7 +249,7 @@ void TextureData::BltTransformed(const VorlaMatrix3& theTransform, const TRect<i
 	anOriginY += float(aCutY);
 
 	const uint32_t aColor = GLPackColor(theColor);
-	BeginTexturedDraw();
+	BeginTexturedDraw(*this);
 	WalkPieces(*this, aSrc, anOriginX, anOriginY, [&](const PieceQuad& q) {
 		const float aLocal[4][2] = { { q.mX, q.mY }, { q.mX, q.mY + q.mHeight }, { q.mX + q.mWidth, q.mY },
 			{ q.mX + q.mWidth, q.mY + q.mHeight } };

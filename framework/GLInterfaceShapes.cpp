@@ -2,6 +2,7 @@
 // vertex list with built-in room, vertex interpolation, Sutherland-Hodgman clipping against a
 // rectangle, and rectangles, lines, polygons and triangles in the vertex colour alone.
 #include "framework/Color.h"
+#include "framework/GLBatchState.h"
 #include "framework/GLFunctions.h"
 #include "framework/GLInterface.h"
 #include "framework/Image.h"
@@ -158,7 +159,7 @@ void GLInterface::BeginFlatDraw(int theDrawMode)
 {
 	PreDraw();
 	SetDrawMode(theDrawMode);
-	gGL.Uniform1i(gUfUseTexture, 0);
+	GfxUseTexture(false);
 }
 
 void GLInterface::FillRect(const TRect<int>& theRect, const Color& theColor, int theDrawMode)

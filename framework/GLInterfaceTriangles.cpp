@@ -2,6 +2,7 @@
 // an image in one texture piece goes out in one draw, a cut image has every triangle cut along
 // the piece borders in texture space and each part drawn with its own piece.
 #include "framework/Color.h"
+#include "framework/GLBatchState.h"
 #include "framework/GLFunctions.h"
 #include "framework/GLInterface.h"
 #include "framework/Image.h"
@@ -123,7 +124,7 @@ void TextureData::BltTriangles(const TriVertex (*theVertices)[3], int theNumTria
 	if (theVertices == nullptr || theNumTriangles <= 0 || mPieces.empty())
 		return;
 	gGL.ActiveTexture(GL_TEXTURE0);
-	gGL.Uniform1i(gUfUseTexture, 1);
+	GfxUseTexture(true, mPixelFormat == PIXEL_FORMAT_565);
 
 	if (mMaxU <= 1 && mMaxV <= 1)
 	{
