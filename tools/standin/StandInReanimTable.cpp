@@ -515,6 +515,8 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::ghoulmask_ririra_head, "anim_idle", 15, 0 },
 	{ RT::ghoulmask_ririra_head, "anim_blink", 10, 0 },
 	{ RT::ghoulmask_ririra_head, "anim_head_idle", 10, 0 },
+	// The last credits movie ends on an empty frame, which the final credits scroll under.
+	{ RT::Credits_Main3, "anim_credits", 329, 0 },
 };
 
 constexpr StandInReanimPart kParts[] = {
@@ -1268,8 +1270,10 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 
 // The menu's picture shows its parts over its opening, idle and sign frames; the grass, flower
 // and cloud layers after them are played by reanimations of their own drawn over the buttons.
+// The last credits movie shows its parts up to its empty last frame.
 constexpr StandInReanimPartSpan kPartSpans[] = {
 	{ RT::SelectorScreen, "anim_sign" },
+	{ RT::Credits_Main3, "anim_credits" },
 };
 
 } // namespace

@@ -199,9 +199,13 @@ TEST_F(CreditScreenGLTest, AFinishedPlayerWatchesTheCreditsFromTheOptionsToTheMa
 	ASSERT_TRUE(StepUntil([&] { return Screen().finalScrollCount >= 100; }, 200, "100 final steps"));
 	Redraw();
 	EXPECT_GT(aReplayFill(), 0);
-	// NOTE: the stand-in movie's last frame keeps its backgrounds over the whole screen, and the
-	// final credits lie under the movie, so their lines are not read back here; the fade is.
-	EXPECT_NE(ScreenPixel(400, 300), 0xFF000000u) << "the overlay has faded out";
+	// The game-name line, 30 pixels up from the bottom, over the movie's empty last frame.
+	int aWhite = 0;
+	for (int y = 540; y < 554; y++)
+		for (int x = 300; x < 500; x++)
+			aWhite += ScreenPixel(x, y) == 0xFFFFFFFFu ? 1 : 0;
+	EXPECT_GT(aWhite, 0) << "glyphs of the game-name line near (400, 570)";
+	EXPECT_EQ(ScreenPixel(400, 300), 0xFF000000u) << "nothing of the movie above the credits";
 
 	ClickMiddleOf(Screen().mainMenuButton);
 	ASSERT_TRUE(StepUntil([&] { return mApp->creditScreen == nullptr && mApp->gameScene == APP_SCENE_GAME_SELECTOR; },
