@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace TarvonTest
 {
 namespace
@@ -51,7 +49,7 @@ TEST_F(CreditMovieGLTest, TheMovieFollowsTheClockThroughItsPartsToTheFinalCredit
 	ASSERT_EQ(aScreen->drawCount, 1);
 
 	// The song time of the update on which each phase began, and of the buttons' showing.
-	int aPhaseStartMs[4] = { 0, -1, -1, -1 };
+	int aPhaseStartMs[4] = {0, -1, -1, -1};
 	int aButtonsMs = -1;
 	CreditsPhase aPhase = CREDITS_PHASE_MAIN;
 	for (int i = 0; i < 16200 && aButtonsMs < 0; i++)

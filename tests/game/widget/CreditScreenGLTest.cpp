@@ -38,7 +38,11 @@ constexpr int kPauseDialog = VOVE_DIALOG_MESSAGE;
 class PauseAnswerer : public Vorla::Widget
 {
 public:
-	PauseAnswerer(WholeGameApp& theApp, ManualClock& theClock) : mApp(theApp), mClock(theClock) {}
+	PauseAnswerer(WholeGameApp& theApp, ManualClock& theClock) :
+		mApp(theApp),
+		mClock(theClock)
+	{
+	}
 	void Update() override
 	{
 		Vorla::Widget::Update();
@@ -107,14 +111,15 @@ protected:
 		if (auto r = RunUpdates(3); !r)
 			return r;
 		auto* anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-		if (anOptions->backToMainButton->mLabel != TarvStringTranslate("[CREDITS]") || !anOptions->backToMainButton->mVisible)
+		if (anOptions->backToMainButton->mLabel != TarvStringTranslate("[CREDITS]") ||
+			!anOptions->backToMainButton->mVisible)
 			return testing::AssertionFailure() << "the options show no credits button";
 		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
 		if (aPoints.empty())
 			return testing::AssertionFailure() << "the credits button takes no click";
 		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		if (auto r = StepUntil(
-				[&] { return mApp->awardScreen != nullptr && mApp->awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; },
+		if (auto r = StepUntil([&]
+				{ return mApp->awardScreen != nullptr && mApp->awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; },
 				200, "the credits note");
 			!r)
 			return r;
@@ -150,13 +155,14 @@ TEST_F(CreditScreenGLTest, AFinishedPlayerWatchesTheCreditsFromTheOptionsToTheMa
 
 	// The first frame is black; the song starts with the movie, on the update after it.
 	ASSERT_TRUE(StepToDraw(1));
-	for (auto [x, y] : { std::pair { 400, 300 }, std::pair { 100, 100 }, std::pair { 700, 500 } })
+	for (auto [x, y] : {std::pair{400, 300}, std::pair{100, 100}, std::pair{700, 500}})
 		EXPECT_EQ(ScreenPixel(x, y), 0xFF000000u) << x << ", " << y;
 	GLCallRecorder aRecorder;
 	ASSERT_TRUE(StepToDraw(2));
 	ASSERT_NE(mApp->music, nullptr);
 	EXPECT_EQ(mApp->music->mainFile, MUSIC_FILE_CREDITS);
 	EXPECT_TRUE(mApp->mMusicInterface->IsPlaying(MUSIC_FILE_CREDITS));
+	EXPECT_DOUBLE_EQ(mApp->GetMusicVolume(), 0.85) << "a quiet song is raised for the credits";
 	EXPECT_GE(UploadedTexels(aRecorder), 5 * 1400 * 600) << "draw 2 uploads the five backgrounds";
 	for (int aDraw = 3; aDraw <= 5; aDraw++)
 	{
@@ -185,7 +191,8 @@ TEST_F(CreditScreenGLTest, AFinishedPlayerWatchesTheCreditsFromTheOptionsToTheMa
 	ASSERT_TRUE(StallTo(CREDITS_PHASE_MAIN3));
 	ASSERT_TRUE(StallTo(CREDITS_PHASE_END));
 
-	auto aReplayFill = [&] {
+	auto aReplayFill = [&]
+	{
 		const Vorla::Widget* aButton = Screen().replayButton;
 		return FillPixels(aButton->mX, aButton->mY, aButton->mWidth, aButton->mHeight, "IMAGE_CREDITS_PLAYBUTTON");
 	};
