@@ -135,6 +135,9 @@ protected:
 		if (mApp->creditScreen != nullptr)
 			mApp->KillCreditScreen();
 		mApp->ProcessSafeDeleteList();
+		// The live reanimations read their definitions as they go, so they go first.
+		if (mApp->effectSystem != nullptr)
+			mApp->effectSystem->EffectSystemFreeAll();
 		ReanimatorFreeDefinitions();
 		ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
 	}
