@@ -515,6 +515,8 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::ghoulmask_ririra_head, "anim_idle", 15, 0 },
 	{ RT::ghoulmask_ririra_head, "anim_blink", 10, 0 },
 	{ RT::ghoulmask_ririra_head, "anim_head_idle", 10, 0 },
+	// The last credits movie ends on an empty frame, which the final credits scroll under.
+	{ RT::Credits_Main3, "anim_credits", 329, 0 },
 };
 
 constexpr StandInReanimPart kParts[] = {
@@ -967,25 +969,32 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Credits_Main, "SpotFront", "SPOTFRONT", nullptr, nullptr },
 	{ RT::Credits_Main, "fullscreen", nullptr, nullptr, nullptr },
 	{ RT::Credits_Main, "attacher__Ririra_credits_boogie", nullptr, nullptr, "attacher__Ririra_credits_boogie__anim_dance" },
+	{ RT::Credits_Main, "attacher__SunFlower", nullptr, nullptr, "attacher__SunFlower__anim_idle" },
 	{ RT::Credits_Main2, "Background", "BACKGROUND", nullptr, nullptr },
 	{ RT::Credits_Main2, "Background2", "BACKGROUND2", nullptr, nullptr },
-	{ RT::Credits_Main2, "Words", "WORDS", nullptr, nullptr },
-	{ RT::Credits_Main2, "Words2", "WORDS2", nullptr, nullptr },
+	{ RT::Credits_Main2, "Background3", "BACKGROUND3", nullptr, nullptr },
+	{ RT::Credits_Main2, "Background4", "BACKGROUND4", nullptr, nullptr },
+	{ RT::Credits_Main2, "Words", nullptr, "FONT_HOUSEOFTERROR28", "We sing along" },
+	{ RT::Credits_Main2, "Words2", nullptr, "FONT_HOUSEOFTERROR28", "under the moon" },
 	{ RT::Credits_Main2, "SpotFront", "SPOTFRONT", nullptr, nullptr },
 	{ RT::Credits_Main2, "fullscreen", nullptr, nullptr, nullptr },
 	{ RT::Credits_Main2, "attacher__Ririra_credits_boogie", nullptr, nullptr, "attacher__Ririra_credits_boogie__anim_dance" },
 	{ RT::Credits_Main2, "attacher__undead", nullptr, nullptr, "attacher__Credits_WeAreTheUndead__anim_idle" },
+	{ RT::Credits_Main2, "attacher__SunFlower", nullptr, nullptr, "attacher__SunFlower__anim_idle" },
 	{ RT::Credits_Main3, "Background", "BACKGROUND", nullptr, nullptr },
 	{ RT::Credits_Main3, "Background2", "BACKGROUND2", nullptr, nullptr },
 	{ RT::Credits_Main3, "Background3", "BACKGROUND3", nullptr, nullptr },
 	{ RT::Credits_Main3, "Background4", "BACKGROUND4", nullptr, nullptr },
-	{ RT::Credits_Main3, "Words", "WORDS", nullptr, nullptr },
+	{ RT::Credits_Main3, "Words", nullptr, "FONT_HOUSEOFTERROR28", "One more song" },
+	{ RT::Credits_Main3, "Words2", nullptr, "FONT_HOUSEOFTERROR28", "before the dawn" },
 	{ RT::Credits_Main3, "SpotFront", "SPOTFRONT", nullptr, nullptr },
 	{ RT::Credits_Main3, "fullscreen", nullptr, nullptr, nullptr },
 	{ RT::Credits_Main3, "attacher__Ririra_credits_boogie", nullptr, nullptr, "attacher__Ririra_credits_boogie__anim_dance" },
 	{ RT::Credits_Main3, "attacher__DiscoLights", nullptr, nullptr, "attacher__Credits_DiscoLights__anim_idle" },
 	{ RT::Credits_Main3, "attacher__cattail", nullptr, nullptr, "attacher__Cattail__anim_idle" },
 	{ RT::Credits_Main3, "attacher__undead", nullptr, nullptr, "attacher__Credits_WeAreTheUndead__anim_idle" },
+	{ RT::Credits_Main3, "attacher__SunFlower", nullptr, nullptr, "attacher__SunFlower__anim_idle" },
+	{ RT::Credits_Main3, "attacher__Credits_stage", nullptr, nullptr, "attacher__Credits_stage__anim_idle" },
 	{ RT::Ririra_credits_boogie, "Ririra_body", "RIRIRA_BODY", nullptr, nullptr },
 	{ RT::Ririra_credits_boogie, "anim_head1", "ANIM_HEAD1", nullptr, nullptr },
 	{ RT::Ririra_credits_boogie, "anim_tongue", "ANIM_TONGUE", nullptr, nullptr },
@@ -1004,6 +1013,10 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Credits_SolarPower, "Credits_SolarPower_body", "BODY", nullptr, nullptr },
 	{ RT::Credits_Anyhour, "Credits_Anyhour_body", "BODY", nullptr, nullptr },
 	{ RT::Credits_WeAreTheUndead, "Words", "WORDS", nullptr, nullptr },
+	{ RT::Credits_WeAreTheUndead, "bubbletext1", nullptr, "FONT_HOUSEOFTERROR28", "Hello there" },
+	{ RT::Credits_WeAreTheUndead, "bubbletext2", nullptr, "FONT_HOUSEOFTERROR28", "Nice lawn" },
+	{ RT::Credits_WeAreTheUndead, "bubbletext3", nullptr, "FONT_HOUSEOFTERROR28", "Brains please" },
+	{ RT::Credits_WeAreTheUndead, "ShakyText", nullptr, "FONT_HOUSEOFTERROR28", "We are the undead" },
 	{ RT::Credits_DiscoLights, "lights", "LIGHTS", nullptr, nullptr },
 	{ RT::Ririra_FlagPole, "Ririra_flag", "RIRIRA_FLAG", nullptr, nullptr },
 	{ RT::ghoulmask_ririra_head, "anim_head1", "ANIM_HEAD1", nullptr, nullptr },
@@ -1257,8 +1270,10 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 
 // The menu's picture shows its parts over its opening, idle and sign frames; the grass, flower
 // and cloud layers after them are played by reanimations of their own drawn over the buttons.
+// The last credits movie shows its parts up to its empty last frame.
 constexpr StandInReanimPartSpan kPartSpans[] = {
 	{ RT::SelectorScreen, "anim_sign" },
+	{ RT::Credits_Main3, "anim_credits" },
 };
 
 } // namespace
