@@ -271,23 +271,6 @@ void BM_AlmanacAgainstBaseline(benchmark::State& theState)
 
 int main(int argc, char** argv)
 {
-	setenv("SDL_VIDEODRIVER", "offscreen", 0);
-	setenv("SDL_AUDIODRIVER", "dummy", 0);
-	DataFolder aData;
-	if (!aData.Make("almanac"))
-		return 2;
-	int aResult = 0;
-	{
-		auto aScene = std::make_unique<Scene>();
-		if (!aScene->Start(aData))
-		{
-			std::fprintf(stderr, "the almanac did not start\n");
-			return 2;
-		}
-		gScene = aScene.get();
-		aResult = TarvonBench::RunRatioProgram(argc, argv, "almanac_against_baseline", BM_AlmanacAgainstBaseline, gRatio,
-			"almanac frame / baseline frame", kMostSlowDown);
-		gScene = nullptr;
-	}
-	return aResult;
+	return TarvonBench::RunSceneRatioProgram(argc, argv, "almanac", "the almanac", gScene, "almanac_against_baseline",
+		BM_AlmanacAgainstBaseline, gRatio, "almanac frame / baseline frame", kMostSlowDown);
 }

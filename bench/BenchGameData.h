@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -10,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "bench/RatioBench.h"
 #include "game/VoveApp.h"
 #include "tools/standin/StandIn.h"
 
@@ -62,5 +65,30 @@ public:
 private:
 	std::filesystem::path mPath;
 };
+
+// The main of a ratio benchmark on one started scene: offscreen video and dummy audio, the
+// stand-in set in a fresh folder named after theDataName, a SceneT started on it and reachable
+// through theScene while the benchmark runs. Exit 2 when the scene does not start.
+template <typename SceneT>
+int RunSceneRatioProgram(int argc, char** argv, const char* theDataName, const char* theWhat, SceneT*& theScene,
+	const char* theName, void (*theBenchmark)(benchmark::State&), const double& theRatio, const char* theLabel,
+	double theBound)
+{
+	setenv("SDL_VIDEODRIVER", "offscreen", 0);
+	setenv("SDL_AUDIODRIVER", "dummy", 0);
+	DataFolder aData;
+	if (!aData.Make(theDataName))
+		return 2;
+	auto aScene = std::make_unique<SceneT>();
+	if (!aScene->Start(aData))
+	{
+		std::fprintf(stderr, "%s did not start\n", theWhat);
+		return 2;
+	}
+	theScene = aScene.get();
+	const int aResult = RunRatioProgram(argc, argv, theName, theBenchmark, theRatio, theLabel, theBound);
+	theScene = nullptr;
+	return aResult;
+}
 
 } // namespace TarvonBench

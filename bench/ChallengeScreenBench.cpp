@@ -206,23 +206,7 @@ void BM_ChallengeScreenAgainstBaseline(benchmark::State& theState)
 
 int main(int argc, char** argv)
 {
-	setenv("SDL_VIDEODRIVER", "offscreen", 0);
-	setenv("SDL_AUDIODRIVER", "dummy", 0);
-	DataFolder aData;
-	if (!aData.Make("challengescreen"))
-		return 2;
-	int aResult = 0;
-	{
-		auto aScene = std::make_unique<Scene>();
-		if (!aScene->Start(aData))
-		{
-			std::fprintf(stderr, "the challenge screen did not start\n");
-			return 2;
-		}
-		gScene = aScene.get();
-		aResult = TarvonBench::RunRatioProgram(argc, argv, "challenge_screen_against_baseline",
-			BM_ChallengeScreenAgainstBaseline, gRatio, "challenge screen frame / baseline frame", kMostSlowDown);
-		gScene = nullptr;
-	}
-	return aResult;
+	return TarvonBench::RunSceneRatioProgram(argc, argv, "challengescreen", "the challenge screen", gScene,
+		"challenge_screen_against_baseline", BM_ChallengeScreenAgainstBaseline, gRatio,
+		"challenge screen frame / baseline frame", kMostSlowDown);
 }

@@ -98,23 +98,7 @@ void BM_CreditsMovieAgainstBaseline(benchmark::State& theState)
 
 int main(int argc, char** argv)
 {
-	setenv("SDL_VIDEODRIVER", "offscreen", 0);
-	setenv("SDL_AUDIODRIVER", "dummy", 0);
-	DataFolder aData;
-	if (!aData.Make("credits"))
-		return 2;
-	int aResult = 0;
-	{
-		auto aScene = std::make_unique<Scene>();
-		if (!aScene->Start(aData))
-		{
-			std::fprintf(stderr, "the credits movie did not start\n");
-			return 2;
-		}
-		gScene = aScene.get();
-		aResult = TarvonBench::RunRatioProgram(argc, argv, "credits_movie_against_baseline",
-			BM_CreditsMovieAgainstBaseline, gRatio, "credits movie step / baseline step", kMostSlowDown);
-		gScene = nullptr;
-	}
-	return aResult;
+	return TarvonBench::RunSceneRatioProgram(argc, argv, "credits", "the credits movie", gScene,
+		"credits_movie_against_baseline", BM_CreditsMovieAgainstBaseline, gRatio, "credits movie step / baseline step",
+		kMostSlowDown);
 }

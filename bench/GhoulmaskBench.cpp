@@ -194,23 +194,7 @@ void BM_GhoulmaskAgainstBaseline(benchmark::State& theState)
 
 int main(int argc, char** argv)
 {
-	setenv("SDL_VIDEODRIVER", "offscreen", 0);
-	setenv("SDL_AUDIODRIVER", "dummy", 0);
-	DataFolder aData;
-	if (!aData.Make("ghoulmask"))
-		return 2;
-	int aResult = 0;
-	{
-		auto aScene = std::make_unique<Scene>();
-		if (!aScene->Start(aData))
-		{
-			std::fprintf(stderr, "the avatar creator did not start\n");
-			return 2;
-		}
-		gScene = aScene.get();
-		aResult = TarvonBench::RunRatioProgram(argc, argv, "ghoulmask_against_baseline", BM_GhoulmaskAgainstBaseline,
-			gRatio, "avatar creator draw / baseline draw", kMostSlowDown);
-		gScene = nullptr;
-	}
-	return aResult;
+	return TarvonBench::RunSceneRatioProgram(argc, argv, "ghoulmask", "the avatar creator", gScene,
+		"ghoulmask_against_baseline", BM_GhoulmaskAgainstBaseline, gRatio, "avatar creator draw / baseline draw",
+		kMostSlowDown);
 }
