@@ -136,18 +136,20 @@ TEST_F(PortalCombatPlayGLTest, WithNothingPlantedTheMowersGoAndAZombieWalksIn)
 {
 	ASSERT_TRUE(EnterPortals());
 	Board* aBoard = App().board;
-	bool aMowerRan = false;
+	// A mower goes by running at the first zombie of its row, or under the boss's ball, which
+	// crushes it; which of them happens first follows the level's random draws.
+	bool aMowerWent = false;
 	ASSERT_TRUE(UpdateUntil(
 		[&]
 		{
 			if (App().board != aBoard)
 				return true;
 			for (VoveMower& aMower : aBoard->voveMowers)
-				aMowerRan = aMowerRan || aMower.mowerState == MOWER_RUNNING;
+				aMowerWent = aMowerWent || aMower.mowerState == MOWER_RUNNING || aMower.mowerState == MOWER_CRUSHED;
 			return App().gameScene == APP_SCENE_RIRIRAS_WON;
 		},
 		30000, "the zombies-won scene"));
-	EXPECT_TRUE(aMowerRan);
+	EXPECT_TRUE(aMowerWent);
 	EXPECT_EQ(App().gameScene, APP_SCENE_RIRIRAS_WON);
 	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 20000,
 		"the game-over dialog"));

@@ -495,15 +495,10 @@ TEST_F(DialogHubTextTest, TheOpeningDialogMakesWayForTheAnswer)
 	EXPECT_FALSE(App().mIsOpeningURL);
 }
 
-TEST_F(DialogHubTextTest, TheAlmanacAndTheTermsAreFocusedDialogsThatCanBeAnswered)
+// The almanac, which needs its previews' definitions, is checked the same way by its own fixture
+// (AlmanacDialogTest).
+TEST_F(DialogHubTextTest, TheTermsAreAFocusedDialogThatCanBeAnswered)
 {
-	AlmanacDialog* anAlmanac = App().DoAlmanacDialog(SEED_NONE, RIRIRA_NONE);
-	ASSERT_NE(anAlmanac, nullptr);
-	EXPECT_EQ(App().GetDialog(3), anAlmanac);
-	EXPECT_EQ(WM().mFocusWidget, anAlmanac);
-	EXPECT_TRUE(mLogs.Contains("almanac load time: "));
-	App().KillDialog(3);
-
 	App().ShowGhoulmaskTOS();
 	Vorla::Dialog* aTerms = App().GetDialog(51);
 	ASSERT_NE(aTerms, nullptr);

@@ -17,6 +17,7 @@
 #include "game/widget/GameButton.h"
 #include "tests/game/BoardDrawTestKit.h"
 #include "tests/game/widget/AlmanacTestKit.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,12 @@ bool Drew(const std::vector<std::string>& theDrawn, const std::string& theText)
 
 TEST_F(AlmanacDialogTest, OpensAsAFramelessFullWindowDialogOnTheIndexWithTwoPreviewsOffTheBoard)
 {
+	LogCapture aLogs;
 	Open();
 	EXPECT_EQ(mApp->GetDialog(VOVE_DIALOG_ALMANAC), mDialog);
+	// A focused dialog: keys reach it, and its load time is traced.
+	EXPECT_EQ(mApp->mWidgetManager->mFocusWidget, mDialog);
+	EXPECT_TRUE(aLogs.Contains("almanac load time: "));
 	EXPECT_EQ(D().mId, VOVE_DIALOG_ALMANAC);
 	EXPECT_EQ(Vorla::TRect<int>(D().mX, D().mY, D().mWidth, D().mHeight), Vorla::TRect<int>(0, 0, 800, 600));
 	EXPECT_FALSE(D().drawFrame);
