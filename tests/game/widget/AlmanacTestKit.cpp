@@ -1,6 +1,7 @@
 // The almanac's fixture: images, pool effect, reanimation cache, texts and the helpers.
 #include "tests/game/widget/AlmanacTestKit.h"
 
+#include "effects/EffectSystem.h"
 #include "effects/TarvStringFile.h"
 #include "framework/Graphics.h"
 #include "framework/WidgetManager.h"
@@ -65,6 +66,10 @@ AlmanacTest::~AlmanacTest()
 	mApp->poolEffect = nullptr;
 	delete mApp->reanimatorCache;
 	mApp->reanimatorCache = nullptr;
+	// The previews' reanimations outlive the dialog in the effect system and read their
+	// definitions as they go, so they go before the base fixture frees the definitions.
+	if (mApp->effectSystem != nullptr)
+		mApp->effectSystem->EffectSystemFreeAll();
 }
 
 AlmanacDialog& AlmanacTest::Open(SeedType theSeedType, RiriraType theRiriraType)
