@@ -1,6 +1,7 @@
 // The store's fixture: Revid Zuzo's small animation, his lines, the demo clock and the sounds.
 #include "tests/game/widget/StoreTestKit.h"
 
+#include "effects/EffectSystem.h"
 #include "effects/TarvStringFile.h"
 #include "framework/WidgetManager.h"
 #include "game/Resources.h"
@@ -88,6 +89,10 @@ StoreTest::~StoreTest()
 	mSounds.reset();
 	mApp->mSoundManager = mOldSoundManager;
 	mApp->mRecordingDemo = false;
+	// Revid Zuzo's reanimations outlive the store in the effect system and read their
+	// definitions as they go, so they go before the base fixture frees the definitions.
+	if (mApp->effectSystem != nullptr)
+		mApp->effectSystem->EffectSystemFreeAll();
 }
 
 StoreScreen& StoreTest::Open()
