@@ -82,8 +82,11 @@ TEST_F(StormyNightGLTest, LeftToTheZombiesTheStormGoesOnWithShortFlashes)
 	// The player lets the level run at double speed by its fast button.
 	ClickNow(aBoard->fastButton->x + aBoard->fastButton->width / 2, aBoard->fastButton->y + 30);
 	ASSERT_TRUE(App().speedUp);
-	ASSERT_TRUE(StepUntil([&] { return App().board != aBoard || App().gameScene == APP_SCENE_RIRIRAS_WON; }, 60000,
-		"the zombies-won scene"));
+	{
+		FewerDrawnFrames aFewerDraws(App());
+		ASSERT_TRUE(StepUntil([&] { return App().board != aBoard || App().gameScene == APP_SCENE_RIRIRAS_WON; },
+			60000, "the zombies-won scene"));
+	}
 	ASSERT_EQ(App().gameScene, APP_SCENE_RIRIRAS_WON);
 	ASSERT_EQ(App().board, aBoard);
 	std::vector<std::pair<int, int>> aFlashes;

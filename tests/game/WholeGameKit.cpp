@@ -610,6 +610,7 @@ testing::AssertionResult WholeGameTest::LeftToTheZombies(int theMaxSteps, bool* 
 	Board* aBoard = mApp->board;
 	if (aBoard == nullptr)
 		return testing::AssertionFailure() << "no board";
+	FewerDrawnFrames aFewerDraws(*mApp);
 	if (auto aResult = StepUntil(
 			[&] {
 				if (mApp->board != aBoard)

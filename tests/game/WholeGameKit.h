@@ -45,6 +45,27 @@ private:
 	std::vector<char*> mArgv;
 };
 
+// While it lives, the main loop draws once in a hundred updates instead of once in ten: for long
+// stretches of play whose checks read the game and not the screen. The updates run one per step
+// of the clock as before, and what they do is the same; a check of the screen draws anew.
+class FewerDrawnFrames
+{
+public:
+	explicit FewerDrawnFrames(Vorla::VorlaAppBase& theApp)
+		: mApp(theApp)
+		, mOld(theApp.mUpdateMultiplier)
+	{
+		theApp.mUpdateMultiplier = 10.0;
+	}
+	~FewerDrawnFrames() { mApp.mUpdateMultiplier = mOld; }
+	FewerDrawnFrames(const FewerDrawnFrames&) = delete;
+	FewerDrawnFrames& operator=(const FewerDrawnFrames&) = delete;
+
+private:
+	Vorla::VorlaAppBase& mApp;
+	double mOld;
+};
+
 class WholeGameTest : public TempDirTest
 {
 protected:
