@@ -351,6 +351,10 @@ protected:
 
 	void Sample(int theMinute)
 	{
+		// NOTE: the fixture's system interface records every cursor call, and the board sets the
+		// cursor on every update; what it holds would otherwise count as the game's memory.
+		mUI.mCalls.clear();
+		mUI.mCalls.shrink_to_fit();
 		mSamples.push_back({ theMinute, AllPools(*mApp), ResidentKiB(), OpenDescriptors(),
 			std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count() });
 		for (const PoolFigures& p : mSamples.back().pools)
