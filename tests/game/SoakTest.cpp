@@ -3,8 +3,8 @@
 // picks up every sun and coin and plants again what the zombies take, for an hour of game time.
 // Every game minute the pools' live counts, the process's resident memory and its open
 // descriptors are noted; at ten points the level is saved and loaded again, and the loaded board
-// must play on as the one that was never saved. After the first minute the game runs its updates
-// without the main loop's drawing, and draws one frame per game minute, so the run fits CI.
+// must play on as the one that was never saved. After its first half minute the game runs its
+// updates without the main loop's drawing, and draws one frame per game minute, so the run fits CI.
 #include "effects/Attachment.h"
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -60,6 +60,10 @@ constexpr int kMinutes = 15;
 constexpr int kMinutes = 60;
 #endif
 constexpr uint32_t kUpdatesPerMinute = 6000;
+// The program's first 30 seconds of game time, its menus, the seed chooser and the stand's first
+// updates, are drawn as the main loop draws them; a drawn update costs some hundred times an
+// undrawn one, so the rest of the evening draws one frame per game minute.
+constexpr uint32_t kDrawnUpdates = 3000;
 // Counts settle once the stage's waves and the planted lawn have filled up.
 constexpr int kSettledMinute = 10;
 constexpr int kRoundTrips = 10;
@@ -254,6 +258,18 @@ protected:
 			return ChooseAndPlay();
 		}
 		return testing::AssertionSuccess();
+	}
+
+	// One update of the evening: the player's turn every tenth of a second, the update, and what
+	// the player does when a stage ends or the stand is lost.
+	testing::AssertionResult PlayOn()
+	{
+		if (mApp->mUpdateCount % 10 == 0)
+			PlayerTurn();
+		if (auto r = OneUpdate(); !r)
+			return r;
+		mUndrawn = mUndrawn || mApp->mUpdateCount >= kDrawnUpdates;
+		return BetweenStages();
 	}
 
 	// The player's look at the lawn, every tenth of a second of play.
@@ -496,15 +512,7 @@ TEST_F(SoakTest, AnEveningOfEndlessSurvivalKeepsPoolsMemoryAndSavesSteady)
 	{
 		const uint32_t aMinuteEnd = aFirstUpdate + uint32_t(aMinute) * kUpdatesPerMinute;
 		while (mApp->mUpdateCount < aMinuteEnd)
-		{
-			if (mApp->mUpdateCount % 10 == 0)
-				PlayerTurn();
-			ASSERT_TRUE(OneUpdate());
-			ASSERT_TRUE(BetweenStages());
-			// The program's first minute, its menus and the stand's first updates, is drawn as the
-			// main loop draws it.
-			mUndrawn = mUndrawn || mApp->mUpdateCount >= kUpdatesPerMinute;
-		}
+			ASSERT_TRUE(PlayOn());
 		Sample(aMinute);
 		if (mUndrawn)
 			Redraw();
@@ -512,7 +520,9 @@ TEST_F(SoakTest, AnEveningOfEndlessSurvivalKeepsPoolsMemoryAndSavesSteady)
 		const int aTripsDue = aMinute * kRoundTrips / kMinutes;
 		while (mRoundTrips < aTripsDue)
 		{
-			ASSERT_TRUE(UpdateUntil([&] { return CanSave(); }, 60000, "a point to save at"));
+			for (int i = 0; i < 60000 && !CanSave(); i++)
+				ASSERT_TRUE(PlayOn());
+			ASSERT_TRUE(CanSave()) << "no point to save at within 10 minutes";
 			ASSERT_NO_FATAL_FAILURE(RoundTrip(mRoundTrips));
 		}
 	}
