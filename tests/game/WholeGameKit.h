@@ -153,9 +153,15 @@ protected:
 	// and not one lying over it.
 	std::vector<Vorla::TPoint<int>> VisiblePoints(Vorla::Widget* theWidget);
 
-	// A click pushed and taken at once: main-loop steps with the clock standing until the loop has
-	// handled its events.
+	// A click pushed and taken at once: TakeEvents.
 	void ClickNow(int x, int y);
+	// One step of the game 10 ms later on the clock, for StepUntil: a main-loop step (an event,
+	// an update or a draw); false when the loop ended. A fixture that runs the game without the
+	// loop's drawing steps it its own way.
+	virtual bool StepOnce();
+	// The pushed events taken at once: main-loop steps with the clock standing until the loop has
+	// handled them.
+	virtual void TakeEvents();
 	// A click taken at once on the board's seed packet theIndex.
 	void ClickSeedPacket(Board& theBoard, int theIndex);
 	// ClickNow at the middle of a cell of the board in play, and on a packet of its bank.
