@@ -68,11 +68,12 @@ private:
 
 // The main of a ratio benchmark on one started scene: offscreen video and dummy audio, the
 // stand-in set in a fresh folder named after theDataName, a SceneT started on it and reachable
-// through theScene while the benchmark runs. Exit 2 when the scene does not start.
+// through theScene while the benchmark runs. Exit 2 when the scene does not start. theIterations
+// as RunRatioProgram takes it.
 template <typename SceneT>
 int RunSceneRatioProgram(int argc, char** argv, const char* theDataName, const char* theWhat, SceneT*& theScene,
 	const char* theName, void (*theBenchmark)(benchmark::State&), const double& theRatio, const char* theLabel,
-	double theBound)
+	double theBound, int theIterations = 0)
 {
 	setenv("SDL_VIDEODRIVER", "offscreen", 0);
 	setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -86,7 +87,7 @@ int RunSceneRatioProgram(int argc, char** argv, const char* theDataName, const c
 		return 2;
 	}
 	theScene = aScene.get();
-	const int aResult = RunRatioProgram(argc, argv, theName, theBenchmark, theRatio, theLabel, theBound);
+	const int aResult = RunRatioProgram(argc, argv, theName, theBenchmark, theRatio, theLabel, theBound, theIterations);
 	theScene = nullptr;
 	return aResult;
 }
