@@ -19,10 +19,6 @@
 #include "bench/RatioBench.h"
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
-#include "framework/ResourceManager.h"
-#include "game/PoolEffect.h"
-#include "game/ReanimationVove.h"
-#include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
@@ -44,19 +40,8 @@ class Scene
 public:
 	bool Start(const DataFolder& theData)
 	{
-		gVoveApp = &mApp;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-		mApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
-		mApp.Init();
-		if (mApp.mShutdown)
+		if (!TarvonBench::StartGameWithLoadedEffects(mApp, theData))
 			return false;
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-			if (!mApp.LoadGroup(aGroup, 0))
-				return false;
-		mApp.poolEffect = new PoolEffect();
-		mApp.poolEffect->PoolEffectInitialize();
-		mApp.reanimatorCache = new ReanimatorCache();
-		mApp.reanimatorCache->ReanimatorCacheInitialize();
 		PlayerInfo* aPlayer = mApp.profileMgr->AddProfile("Bench");
 		aPlayer->level = 50;
 		aPlayer->finishedAdventure = 1;
