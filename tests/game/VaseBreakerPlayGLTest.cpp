@@ -402,12 +402,7 @@ TEST_F(VaseBreakerPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZomb
 								   << mCherryBombs << " cherry bombs, " << Zombies(*aBoard);
 	EXPECT_TRUE(mTrophyClicked);
 	aFewerDraws.reset();
-	ASSERT_TRUE(StepUntil(
-		[&] {
-			return App().board == nullptr &&
-				(App().gameScene == APP_SCENE_AWARD_SCREEN || App().gameScene == APP_SCENE_CHALLENGE_SCREEN);
-		},
-		3000, "the award or challenge screen"));
+	ASSERT_TRUE(LeaveWonBoard());
 	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_SCARY_POTTER_1 - 1], 1u);
 	App().Shutdown();
 }

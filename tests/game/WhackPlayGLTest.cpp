@@ -155,12 +155,7 @@ TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTr
 	EXPECT_TRUE(aBossCame);
 	aFewerDraws.reset();
 	// The clicked trophy ends the level: the win is in the profile on disk.
-	ASSERT_TRUE(StepUntil(
-		[&] {
-			return App().board == nullptr &&
-				(App().gameScene == APP_SCENE_AWARD_SCREEN || App().gameScene == APP_SCENE_CHALLENGE_SCREEN);
-		},
-		3000, "the award or challenge screen"));
+	ASSERT_TRUE(LeaveWonBoard());
 	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_WHACK_A_RIRIRA - 1], 1u);
 	App().Shutdown();
 }

@@ -638,6 +638,16 @@ testing::AssertionResult WholeGameTest::LeftToTheZombies(int theMaxSteps, bool* 
 	return StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 20000, "the game-over dialog");
 }
 
+testing::AssertionResult WholeGameTest::LeaveWonBoard()
+{
+	return StepUntil(
+		[&] {
+			return mApp->board == nullptr &&
+				(mApp->gameScene == APP_SCENE_AWARD_SCREEN || mApp->gameScene == APP_SCENE_CHALLENGE_SCREEN);
+		},
+		3000, "the award or challenge screen");
+}
+
 void WholeGameTest::ClickCell(int theCol, int theRow)
 {
 	Board* aBoard = mApp->board;

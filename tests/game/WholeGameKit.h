@@ -167,6 +167,9 @@ protected:
 	// ClickNow at the middle of a cell of the board in play, and on a packet of its bank.
 	void ClickCell(int theCol, int theRow);
 	void ClickPacket(int theIndex);
+	// After a won level's trophy: steps until the board has gone and the award screen or the
+	// challenge screen shows.
+	testing::AssertionResult LeaveWonBoard();
 	// With no input: steps until the zombies walk into the house (scene 4) and up to the
 	// game-over dialog; theMowerRan, when given, tells whether a mower of the board ran meanwhile.
 	testing::AssertionResult LeftToTheZombies(int theMaxSteps, bool* theMowerRan);

@@ -6,6 +6,7 @@
 #include "framework/ResourceManager.h"
 #include "framework/WidgetManager.h"
 #include "game/Music.h"
+#include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
@@ -152,6 +153,9 @@ TEST_F(AlmanacGLTest, FromTheMenuToTheFootballZombiesCardAndBackWithEscape)
 	EXPECT_EQ(anApp.gameScene, APP_SCENE_GAME_SELECTOR);
 	EXPECT_EQ(anApp.music->currentTune, MUSIC_TUNE_TITLE);
 	EXPECT_EQ(FileBytes(aProfileFile), aProfileBytes);
+	// The deleted dialog released its group, which stays loaded with its pictures.
+	EXPECT_TRUE(anApp.mResourceManager->IsGroupLoaded("DelayLoad_Almanac"));
+	EXPECT_NE(Vorla::IMAGE_ALMANAC_INDEXBACK, nullptr);
 	anApp.Shutdown();
 }
 
