@@ -89,7 +89,7 @@ void BM_ZenGarden(benchmark::State& theState)
 		theState.SkipWithError("the garden lost its board or its snail");
 }
 
-// The garden opened again on the filled profile, with the snail bought, awake and high.
+// The main garden started on the filled profile, with the snail bought, awake and high.
 bool FillGarden(TarvonBench::BenchApp& theApp)
 {
 	PlayerInfo& aPlayer = *theApp.playerInfo;
@@ -97,13 +97,19 @@ bool FillGarden(TarvonBench::BenchApp& theApp)
 	aPlayer.purchases[STORE_ITEM_STINKY] = static_cast<uint32_t>(theApp.GetTimeSeconds());
 	aPlayer.hasStartedStinky = 1;
 	aPlayer.hasWokenStinky = 1;
-	theApp.zenGarden->GotoNextGarden();
+	theApp.zenGarden->gardenType = GARDEN_MAIN;
+	theApp.zenGarden->ZenGardenInitLevel();
 	Board& aBoard = *theApp.board;
 	SetUp(aBoard);
 	int aPlaced = 0;
 	for (Plant& aPlant : aBoard.plants)
 		aPlaced += !aPlant.dead && aPlant.pottedPlantIndex != -1 ? 1 : 0;
-	return aPlaced == kGardenPlants && theApp.zenGarden->GetStinky() != nullptr && LiveCoins(aBoard) == kCoins;
+	const bool hasSnail = theApp.zenGarden->GetStinky() != nullptr;
+	if (aPlaced == kGardenPlants && hasSnail && LiveCoins(aBoard) == kCoins)
+		return true;
+	std::fprintf(stderr, "placed %d of %d, snail %d, coins %d\n", aPlaced, kGardenPlants, hasSnail ? 1 : 0,
+		LiveCoins(aBoard));
+	return false;
 }
 
 } // namespace
@@ -119,8 +125,11 @@ int main(int argc, char** argv)
 	{
 		auto anApp = std::make_unique<TarvonBench::BenchApp>();
 		gApp = anApp.get();
-		if (!TarvonBench::StartLevelInPlay(*anApp, aData, GAME_MODE_ZEN_GARDEN) || anApp->zenGarden == nullptr ||
-			!FillGarden(*anApp))
+		const bool isStarted = TarvonBench::StartLevelInPlay(*anApp, aData, GAME_MODE_ZEN_GARDEN);
+		// The loading thread makes the garden; the benchmark loads without it.
+		if (isStarted && anApp->zenGarden == nullptr)
+			anApp->zenGarden = new ZenGarden();
+		if (!isStarted || anApp->board == nullptr || !FillGarden(*anApp))
 		{
 			std::fprintf(stderr, "the full garden did not start\n");
 			return 2;
