@@ -244,6 +244,8 @@ void ZenGarden::OpenStore()
 	VoveApp* anApp = app;
 	const bool isTutorialVisit = board->tutorialState == kTutorialVisitStore;
 	StoreScreen* aStore = anApp->ShowStoreScreen();
+	if (aStore == nullptr)
+		return;
 	if (isTutorialVisit)
 	{
 		aStore->SetupForIntro(kStoreIntroLine);
