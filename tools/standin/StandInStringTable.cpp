@@ -243,7 +243,7 @@ constexpr StandInString kStrings[] = {
 	{ "LOADING", nullptr },
 	{ "LONGEST_STREAK", "Longest Streak: {STREAK}" },
 	{ "MAIN_MENU_BUTTON", nullptr },
-	{ "MARIGOLD_SPROUT", "Marigold Sprout: {PLANT_TYPE} {SELL_PRICE}" },
+	{ "MARIGOLD_SPROUT", nullptr },
 	{ "MATCHES", nullptr },
 	{ "MENU_BUTTON", nullptr },
 	{ "MINIGAME_LOCKED_MESSAGE", nullptr },

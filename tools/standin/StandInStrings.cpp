@@ -50,6 +50,8 @@ std::string ZuzoTags(int theLine)
 	case 1501:
 	case 1551:
 		return " {SHOW_MONEYBAG} {MONEY} {UPGRADE_COST}";
+	case 1700:
+		return " Sell the {PLANT_TYPE} for {SELL_PRICE}?";
 	case 2100:
 		return " {SHOW_FERTILIZER}";
 	case 3200:
