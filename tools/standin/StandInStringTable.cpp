@@ -3,6 +3,8 @@
 // almanac pages; the numbered talks of Revid Zuzo, the tree of wisdom and the credits; and the
 // help screen's note. Texts keep the fill-ins their users replace ("{PLAYER}", "{FLAGS}", ...)
 // and the almanac's format tags.
+// Two keys keep the game's own built-in texts: CLICK_TO_CONTINUE and DIALOG_WARNING, which the
+// game also asks for with a fallback of its own.
 // Keys no player reads keep a neutral text: the names rows of the credits' headings
 // (CREDITS_NAMES3, 6 and 9), which the credits skip because their roles row is a heading.
 #include "tools/standin/StandInStrings.h"
@@ -125,7 +127,7 @@ constexpr StandInString kStrings[] = {
 	{ "ART_CHALLENGE_WALL_NUT", "Wall-nut Picture" },
 	{ "AWARD_MAIN_MENU_BUTTON", "Main menu" },
 	{ "BACK", "Back" },
-	{ "BACK_TO_GAME", "Back to game" },
+	{ "BACK_TO_GAME", "Keep playing" },
 	{ "BACK_TO_MENU", "Menu" },
 	{ "BEAT_GAME_MESSAGE1", "You beat the game!" },
 	{ "BEAT_GAME_MESSAGE2", "Gold for a gardener who won it all twice." },
@@ -190,7 +192,7 @@ constexpr StandInString kStrings[] = {
 	{ "FOUND_SUBURBAN_ALMANAC", "You found the almanac!" },
 	{ "FOUND_TACO", "You found a taco!" },
 	{ "FOUND_WATERING_CAN", "You found a watering can!" },
-	{ "GAME_OVER", "Game over" },
+	{ "GAME_OVER", "The zombies won!" },
 	{ "GET_MORE_TROPHIES", "Win more trophies to open more levels." },
 	{ "GHOULMASK_BACK_BUTTON_TEXT", "Back" },
 	{ "GHOULMASK_COLOR_ITEM_NOT_CHOSEN", "Pick a part first" },
@@ -206,7 +208,7 @@ constexpr StandInString kStrings[] = {
 	{ "GLOVE_TOOLTIP", "Glove: picks up a plant to move it" },
 	{ "GOLD_SUNFLOWER_TOOLTIP", "You finished the adventure {COUNT} time. Well done!" },
 	{ "GOLD_SUNFLOWER_TOOLTIP_PLURAL", "You finished the adventure {COUNT} times. Well done!" },
-	{ "GOLD_SUNFLOWER_TROPHY", "Gold sunflower trophy" },
+	{ "GOLD_SUNFLOWER_TROPHY", "Golden sunflower" },
 	{ "GOT_SHOVEL", "You got the shovel!" },
 	{ "GOT_TROPHY", "You won a trophy!" },
 	{ "GRAVE_DANGER", "Graveyard Shift" },
@@ -249,9 +251,9 @@ constexpr StandInString kStrings[] = {
 	{ "NEXT_GARDEN_TOOLTIP", "Go to your next garden" },
 	{ "NEXT_LEVEL_BUTTON", "Next level" },
 	{ "NOCTURNAL_WARNING", "Sleeps in daylight" },
-	{ "NOT_ALLOWED_ON_THIS_LEVEL", "Not allowed on this level" },
+	{ "NOT_ALLOWED_ON_THIS_LEVEL", "Not for this level" },
 	{ "NOT_ENCOUNTERED_YET", "You have not met this zombie yet." },
-	{ "NOT_ENOUGH_SUN", "Not enough sun" },
+	{ "NOT_ENOUGH_SUN", "Needs more sun" },
 	{ "NOT_RECOMMENDED_FOR_LEVEL", "Not much use on this level" },
 	{ "ONE_FLAG", "{COUNT} flag" },
 	{ "ONE_MORE_CHALLENGE_TOOLTIP", "Win one more mini-game to open this." },
@@ -320,7 +322,7 @@ constexpr StandInString kStrings[] = {
 	{ "SHOVEL_DESCRIPTION", "Digs up a plant so you can use its square again." },
 	{ "SHOVEL_TOOLTIP", "Dig up a plant" },
 	{ "SILVER_SUNFLOWER_TOOLTIP", "You finished the adventure once. Finish it again for gold!" },
-	{ "SILVER_SUNFLOWER_TROPHY", "Silver sunflower trophy" },
+	{ "SILVER_SUNFLOWER_TROPHY", "Silver sunflower" },
 	{ "SLOT_MACHINE", "Lucky Wheels" },
 	{ "SLOT_MACHINE_DIAMOND_TOOLTIP", "Gives a diamond" },
 	{ "SLOT_MACHINE_PULL_TOOLTIP", "Pull the lever: 25 sun" },
@@ -363,7 +365,7 @@ constexpr StandInString kStrings[] = {
 	{ "TREE_FERTILIZER_TOOLTIP", "Tree food: makes the tree grow" },
 	{ "TREE_OF_WISDOM_HIEGHT", "{HEIGHT} feet tall" },
 	{ "TROPHY", "Trophy" },
-	{ "TRY_AGAIN", "Try again" },
+	{ "TRY_AGAIN", "Retry" },
 	{ "UNLOCKED_I_RIRIRA_LEVEL", "A new I, Ririra level is open!" },
 	{ "UNLOCKED_MINIGAMES", "Mini-games are open!" },
 	{ "UNLOCKED_PUZZLE_MODE", "Puzzles are open!" },
@@ -389,7 +391,7 @@ constexpr StandInString kStrings[] = {
 	{ "WALL_NUT_BOWLING_EXTREME", "Nut Bowling Plus" },
 	{ "WAR_AND_PEAS", "Pea Patrol" },
 	{ "WAR_AND_PEAS_2", "Pea Patrol Two" },
-	{ "WATERING_CAN", "Watering can" },
+	{ "WATERING_CAN", "Trusty watering can" },
 	{ "WATERING_CAN_DESCRIPTION", "Plants in your garden need it every day." },
 	{ "WATERING_CAN_TOOLTIP", "Watering can: gives a plant a drink" },
 	{ "WHACK_A_RIRIRA", "Bonk the Zombies" },
