@@ -5,7 +5,8 @@
 // the menu, the extra options and the difficulty dialog; the quit, leave, pause and new-user
 // dialogs; the message boxes of the locked modes, the seed chooser's warning, the avatar
 // deletion, the store's purchase, the tour's and the credits' pause; the challenge screen's back
-// button and the seed chooser's buttons.
+// button, the seed chooser's buttons and the award screen's buttons under each of their labels.
+// With TARVON_WRITE_ART_REVIEW set, the options, new-user and award screens are written out.
 #include "tests/game/LevelGLKit.h"
 
 #include "framework/ButtonWidget.h"
@@ -14,6 +15,7 @@
 #include "effects/TarvStringFile.h"
 #include "game/Board.h"
 #include "game/Resources.h"
+#include "game/widget/AwardScreen.h"
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/SeedChooserScreen.h"
@@ -113,9 +115,11 @@ protected:
 		mApp->KillDialog(VOVE_DIALOG_MESSAGE);
 	}
 
-	// The dialog an opener made, then closed again.
-	void AddOpened(std::vector<Fit>& theFits, const std::string& theBox, int theDialogId)
+	// The dialog an opener made, then closed again; theReview names its review picture.
+	void AddOpened(std::vector<Fit>& theFits, const std::string& theBox, int theDialogId, const char* theReview = nullptr)
 	{
+		if (theReview != nullptr)
+			WriteReviewPicture(theReview);
 		AddButtons(theFits, theBox, mApp->GetDialog(theDialogId));
 		mApp->KillDialog(theDialogId);
 	}
@@ -129,7 +133,7 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	AddGameButton(aFits, "board menu button", anApp.board->menuButton, { "[MENU_BUTTON]", "[MAIN_MENU_BUTTON]" });
 
 	anApp.DoNewOptions(false);
-	AddOpened(aFits, "options in play", VOVE_DIALOG_NEW_OPTIONS);
+	AddOpened(aFits, "options in play", VOVE_DIALOG_NEW_OPTIONS, "options-dialog");
 	anApp.DoNewOptions(true);
 	AddOpened(aFits, "options from the menu", VOVE_DIALOG_NEW_OPTIONS);
 	anApp.DoExtraOptions(false);
@@ -143,7 +147,7 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	anApp.DoPauseDialog();
 	AddOpened(aFits, "pause", VOVE_DIALOG_PAUSE);
 	anApp.DoCreateUserDialog();
-	AddOpened(aFits, "new user", VOVE_DIALOG_CREATE_USER);
+	AddOpened(aFits, "new user", VOVE_DIALOG_CREATE_USER, "new-user-dialog");
 
 	AddMessageBox(aFits, "locked mode", "[MODE_LOCKED]", "[MINIGAME_LOCKED_MESSAGE]", "[DIALOG_BUTTON_OK]", "",
 		Vorla::DIALOG_MODE_FOOTER);
@@ -171,9 +175,24 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	AddGameButton(aFits, "seed chooser store", aChooser->storeButton);
 	aChooser.reset();
 
-	EXPECT_EQ(aFits.size(), 37u);
+	// The level won: the award screen with its new plant.
+	anApp.board->mushroomAndCoffeeBeansOnly = false;
+	anApp.board->levelComplete = true;
+	anApp.CheckForGameEnd();
+	AwardScreen* anAward = anApp.awardScreen;
+	ASSERT_NE(anAward, nullptr);
+	AddGameButton(aFits, "award continue", anAward->continueButton,
+		{ "[NEXT_LEVEL_BUTTON]", "[CONTINUE_BUTTON]", "[ROLL_CREDITS]" });
+	AddGameButton(aFits, "award main menu", anAward->mainMenuButton, { "[AWARD_MAIN_MENU_BUTTON]" });
+	if (ReviewPicturesAsked())
+	{
+		// Past its fade in from white.
+		RunUpdates(180);
+		WriteReviewPicture("award-screen");
+	}
+
+	EXPECT_EQ(aFits.size(), 41u);
 	ExpectFits(aFits);
-	anApp.KillBoard();
 	RunUpdates(2);
 	anApp.Shutdown();
 }
