@@ -293,7 +293,7 @@ constexpr StandInString kStrings[] = {
 	{ "RESTART_SURVIVAL_BODY", "Start this survival over from the first flag?" },
 	{ "RESTART_SURVIVAL_HEADER", "Start over?" },
 	{ "RIRIRAS_ON_SPEED", "In a Hurry" },
-	{ "ROLL_CREDITS", "See the credits" },
+	{ "ROLL_CREDITS", "The credits" },
 	{ "SCARY_POTTER", "Vasebreaker" },
 	{ "SCARY_POTTER_1", "Vasebreaker: warm-up" },
 	{ "SCARY_POTTER_2", "Vasebreaker: two rows" },
