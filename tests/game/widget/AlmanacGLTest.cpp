@@ -1,6 +1,7 @@
 // The almanac as a player meets it: the real game on the stand-in set, offscreen GL, the manual
 // clock and platform events; opened from the main menu, whose wait for it runs main-loop steps of
 // its own, so a script widget in front of every other acts inside that loop on what it reads.
+// With TARVON_WRITE_ART_REVIEW set, the football zombie's page is written out for review.
 #include "game/widget/AlmanacDialog.h"
 
 #include "framework/ResourceManager.h"
@@ -12,6 +13,7 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "tests/game/WholeGameKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,7 @@ protected:
 				mSeen.mDescribed = anAlmanac->RiriraHasDescription(FOOTBALL_RIRIRA);
 				mTest->Redraw();
 				mSeen.mCardFill = AlmanacGLTest::FillPixels(457, 80, 56, 56, "IMAGE_ALMANAC_RIRIRACARD");
+				WriteReviewPicture(gVoveApp->mWidgetManager, "almanac-zombie-page");
 				AlmanacGLTest::PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
 				mStep = 3;
 			}
