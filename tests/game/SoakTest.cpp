@@ -60,10 +60,10 @@ constexpr int kMinutes = 15;
 constexpr int kMinutes = 60;
 #endif
 constexpr uint32_t kUpdatesPerMinute = 6000;
-// The program's first 30 seconds of game time, its menus, the seed chooser and the stand's first
-// updates, are drawn as the main loop draws them; a drawn update costs some hundred times an
-// undrawn one, so the rest of the evening draws one frame per game minute.
-constexpr uint32_t kDrawnUpdates = 3000;
+// The program's first minute of game time, its menus, the seed chooser and the stand's first
+// updates, is drawn as the main loop draws it; a drawn update costs some hundred times an undrawn
+// one, so the rest of the evening draws one frame per game minute.
+constexpr uint32_t kDrawnUpdates = 6000;
 // Counts settle once the stage's waves and the planted lawn have filled up.
 constexpr int kSettledMinute = 10;
 constexpr int kRoundTrips = 10;
