@@ -79,14 +79,6 @@ bool PreloadsRiriraKind(VoveApp* theApp, int theKind)
 		theApp->playerInfo->level >= GetRiriraDefinition(static_cast<RiriraType>(theKind)).startingLevel;
 }
 
-// Fills a loaded group's resource variables; under the game manager's map lock when it is one.
-bool ExtractLoadedGroup(Vorla::ResourceManager* theManager, const char* theGroupName)
-{
-	if (TarvResourceManager* aManager = dynamic_cast<TarvResourceManager*>(theManager))
-		return aManager->ExtractGroup(theGroupName);
-	return Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(theManager, theGroupName);
-}
-
 } // namespace
 
 void VoveApp::LoadingThreadProc()
@@ -157,7 +149,8 @@ bool VoveApp::LoadGroup(const char* theGroupName, int theGroupAveMsToLoad)
 	}
 	if (mShutdown || closeRequested || mShutdownRequested)
 		return false;
-	if (!mResourceManager->HadError() && ExtractLoadedGroup(mResourceManager, theGroupName))
+	if (!mResourceManager->HadError() &&
+		(Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(mResourceManager, theGroupName)))
 		return true;
 	ShowResourceError(true);
 	mShutdownRequested = true;
