@@ -6,6 +6,8 @@
 #include "tools/standin/StandIn.h"
 #include "tools/standin/art/ArtRecipes.h"
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <memory>
 #include <string_view>

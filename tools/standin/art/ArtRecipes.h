@@ -4,12 +4,13 @@
 // here, so a new family is one new file and one line in Families(). A picture without a recipe
 // stays the labelled box, so a missing recipe is plain to see, and MissingRecipes() lists it.
 #pragma once
-#include <cairo.h>
-
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Cairo's context, declared as cairo.h does, so that users of the registry need not see Cairo.
+typedef struct _cairo cairo_t;
 
 namespace TarvonStandIn::Art
 {
