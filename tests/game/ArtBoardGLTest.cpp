@@ -153,6 +153,7 @@ TEST_P(ArtBoardReviewGLTest, WritesAScreenshotWhenAsked)
 		GTEST_SKIP() << "TARVON_WRITE_ART_REVIEW is not set";
 	FastStartLevel(GetParam().mLevel);
 	Board& aBoard = *mApp->board;
+	aBoard.sodPosition = 1000;
 	Plant::PreloadPlantResources(PEASHOOTER);
 	Ririra::PreloadRiriraResources(RIRIRA);
 	const int aRow = aBoard.StageHasPool() ? 1 : 2;

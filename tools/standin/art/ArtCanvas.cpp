@@ -120,6 +120,14 @@ double Noise(uint32_t theSeed, int theA, int theB)
 	return static_cast<double>(aHash >> 8) / static_cast<double>(1u << 24);
 }
 
+uint32_t NameSeed(std::string_view theName)
+{
+	uint32_t aHash = 2166136261u;
+	for (char aChar : theName)
+		aHash = (aHash ^ static_cast<uint8_t>(aChar)) * 16777619u;
+	return aHash;
+}
+
 void RoundedRect(cairo_t* theCr, double theX, double theY, double theW, double theH, double theR)
 {
 	const double aR = std::min({ theR, theW / 2.0, theH / 2.0 });

@@ -26,6 +26,8 @@ void SetColor(cairo_t* theCr, uint32_t theRgb, double theAlpha = 1.0);
 
 // A value in [0, 1) from a seed and two integers, the same on every run.
 double Noise(uint32_t theSeed, int theA, int theB);
+// A seed of a picture's own, from its id.
+uint32_t NameSeed(std::string_view theName);
 
 // Paths.
 void RoundedRect(cairo_t* theCr, double theX, double theY, double theW, double theH, double theR);

@@ -147,6 +147,9 @@ void DrawRoof(cairo_t* theCr, const Look& theLook)
 	for (int aCol = 0; aCol < 9; aCol++)
 	{
 		const double aX = 260 + aCol * 80;
+		// The roof below the cells reaches down to the house front.
+		const double aTop = aCol > 4 ? 70 : 170 - aCol * 20;
+		FillVertical(theCr, aX, aTop, 80, 600 - aTop, AtNight(0x8A3A26u, n), AtNight(0x6A2A1Au, n));
 		for (int aRow = 0; aRow < 5; aRow++)
 		{
 			const double aY = aCol > 4 ? aRow * 85 + 70 : aRow * 85 - aCol * 20 + 170;
@@ -244,6 +247,9 @@ void DrawWater(const Cel& theCel, bool isNight)
 {
 	FillVertical(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, AtNight(0x49A8E8u, isNight),
 		AtNight(0x2A78C4u, isNight));
+	// The base lies under the moving shading and caustics; the still picture carries the ripples.
+	if (theCel.mName.find("BASE") != std::string_view::npos)
+		return;
 	for (int i = 0; i < 24; i++)
 		Line(theCel.mCairo, Noise(21, i, 0) * theCel.mWidth, 10 + Noise(23, i, 0) * (theCel.mHeight - 20),
 			Noise(21, i, 0) * theCel.mWidth + 30, 10 + Noise(23, i, 0) * (theCel.mHeight - 20),
@@ -312,19 +318,75 @@ void DrawAquarium(const Cel& theCel)
 
 // The house's inside seen through the door when the zombies win, and the mask of the door
 // frame drawn over it.
+// The background's number in an overlay's id: "IMAGE_BACKGROUND3_..." is 3.
+int BackgroundOf(const Cel& theCel)
+{
+	constexpr std::string_view kPrefix = "IMAGE_BACKGROUND";
+	return theCel.mName.size() > kPrefix.size() ? theCel.mName[kPrefix.size()] - '0' : 1;
+}
+
 void DrawInterior(const Cel& theCel)
 {
-	FillVertical(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, 0x3A2A1Eu, 0x1E140Eu);
+	const bool isNight = BackgroundOf(theCel) % 2 == 0;
+	const bool isPool = BackgroundOf(theCel) >= 3;
+	FillVertical(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, AtNight(0x8A6A4Au, isNight),
+		AtNight(isPool ? 0x5A6A7Au : 0x4A3A2Au, isNight));
+	FillRoundedRect(theCel.mCairo, theCel.mWidth * 0.3, theCel.mHeight * 0.6, theCel.mWidth * 0.4, theCel.mHeight * 0.1,
+		2, AtNight(0xC89A5Au, isNight));
 }
 
 void DrawDoorMask(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
-	FillVertical(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 0xE8D7B0u, 0xC9B48Au);
+	const int aBackground = BackgroundOf(theCel);
+	const bool isNight = aBackground % 2 == 0;
+	const uint32_t aWall = aBackground >= 5 ? 0xA0442Cu : aBackground >= 3 ? 0xE0DCCCu : 0xE8D7B0u;
+	FillVertical(aCr, 0, 0, theCel.mWidth, theCel.mHeight, AtNight(aWall, isNight), AtNight(Shade(aWall, 0.85), isNight));
 	cairo_set_operator(aCr, CAIRO_OPERATOR_CLEAR);
 	RoundedRect(aCr, theCel.mWidth * 0.2, theCel.mHeight * 0.15, theCel.mWidth * 0.6, theCel.mHeight * 0.85, 4);
 	cairo_fill(aCr);
 	cairo_set_operator(aCr, CAIRO_OPERATOR_OVER);
+}
+
+// The greenhouse's glass front drawn over the garden, mostly clear.
+void DrawGreenhouseOverlay(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 0, 0xE8FFFCu, 0.15);
+	for (int x = 0; x <= theCel.mWidth; x += 100)
+		Line(aCr, x, 0, x, theCel.mHeight, 0xF8F8F8u, 4, 0.8);
+}
+
+// The aquarium's surface: the waves at the middle and the sides.
+void DrawWave(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	// The side's waves are shorter and higher than the middle's.
+	const bool isSide = theCel.mName.find("SIDE") != std::string_view::npos;
+	const int aWaves = isSide ? 6 : 4;
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, 0, theCel.mHeight * 0.5);
+	for (int i = 0; i < aWaves; i++)
+		cairo_curve_to(aCr, theCel.mWidth * (i + 0.25) / aWaves, theCel.mHeight * (isSide ? 0.2 : 0.3),
+			theCel.mWidth * (i + 0.75) / aWaves, theCel.mHeight * 0.7, theCel.mWidth * (i + 1.0) / aWaves,
+			theCel.mHeight * 0.5);
+	cairo_line_to(aCr, theCel.mWidth, theCel.mHeight);
+	cairo_line_to(aCr, 0, theCel.mHeight);
+	cairo_close_path(aCr);
+	SetColor(aCr, 0x9AD8FFu, 0.6);
+	cairo_fill(aCr);
+}
+
+// The match-three twist's mark over the board: a faint ring of arrows.
+void DrawTwistOverlay(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	cairo_new_path(aCr);
+	cairo_arc(aCr, theCel.mWidth / 2.0, theCel.mHeight / 2.0, std::min(theCel.mWidth, theCel.mHeight) * 0.4, 0.3,
+		2 * M_PI - 0.3);
+	SetColor(aCr, 0xFFFFFFu, 0.6);
+	cairo_set_line_width(aCr, 4);
+	cairo_stroke(aCr);
 }
 
 constexpr Recipe kRecipes[] = {
@@ -347,6 +409,10 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_BACKGROUND_MUSHROOMGARDEN", DrawMushroomGarden },
 	{ "IMAGE_BACKGROUND_GREENHOUSE", DrawGreenhouse },
 	{ "IMAGE_AQUARIUM1", DrawAquarium },
+	{ "IMAGE_BACKGROUND_GREENHOUSE_OVERLAY", DrawGreenhouseOverlay },
+	{ "IMAGE_WAVECENTER", DrawWave },
+	{ "IMAGE_WAVESIDE", DrawWave },
+	{ "IMAGE_DADERODER_TWIST_OVERLAY", DrawTwistOverlay },
 	{ "IMAGE_BACKGROUND1_GAMEOVER_INTERIOR_OVERLAY", DrawInterior },
 	{ "IMAGE_BACKGROUND2_GAMEOVER_INTERIOR_OVERLAY", DrawInterior },
 	{ "IMAGE_BACKGROUND3_GAMEOVER_INTERIOR_OVERLAY", DrawInterior },

@@ -186,7 +186,14 @@ void DrawEffect(const Cel& theCel)
 			aRgb = aWord.mRgb;
 			break;
 		}
+	// Each effect's texture its own: a little smaller or larger and turned by its id.
 	cairo_t* aCr = theCel.mCairo;
+	const uint32_t aSeed = NameSeed(theCel.mName);
+	const double aScale = 0.8 + 0.2 * Noise(aSeed, 1, 0);
+	cairo_translate(aCr, theCel.mWidth / 2.0, theCel.mHeight / 2.0);
+	cairo_scale(aCr, aScale, aScale);
+	cairo_rotate(aCr, Noise(aSeed, 2, 0) * 2.0 * M_PI);
+	cairo_translate(aCr, -theCel.mWidth / 2.0, -theCel.mHeight / 2.0);
 	switch (aKind)
 	{
 	case Kind::Puff: DrawPuff(aCr, theCel, aRgb); break;
@@ -199,6 +206,26 @@ void DrawEffect(const Cel& theCel)
 	case Kind::Burst: DrawBurst(aCr, theCel, aRgb); break;
 	case Kind::Water: DrawWater(aCr, theCel, aRgb); break;
 	}
+}
+
+// The letter a sleeping mushroom breathes out: a white Z with a dark edge.
+void DrawSleep(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, w * 0.25, h * 0.25);
+	cairo_line_to(aCr, w * 0.75, h * 0.25);
+	cairo_line_to(aCr, w * 0.25, h * 0.75);
+	cairo_line_to(aCr, w * 0.75, h * 0.75);
+	cairo_set_line_join(aCr, CAIRO_LINE_JOIN_ROUND);
+	SetColor(aCr, 0x2A2A4Au);
+	cairo_set_line_width(aCr, std::max(3.0, w * 0.14));
+	cairo_stroke_preserve(aCr);
+	SetColor(aCr, 0xFFFFFFu);
+	cairo_set_line_width(aCr, std::max(1.5, w * 0.07));
+	cairo_stroke(aCr);
 }
 
 constexpr Recipe kRecipes[] = {
@@ -241,6 +268,12 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_AWARDPICKUPGLOW", DrawEffect },
 	{ "IMAGE_SPOTLIGHT", DrawEffect },
 	{ "IMAGE_SPOTLIGHT2", DrawEffect },
+	{ "IMAGE_REANIM_SPLASH_*", DrawEffect },
+	{ "IMAGE_REANIM_RAIN_*", DrawEffect },
+	{ "IMAGE_REANIM_DIGGER_RISING_DIRT_*", DrawEffect },
+	{ "IMAGE_REANIM_PUFF_*", DrawEffect },
+	{ "IMAGE_REANIM_FIRE_*", DrawEffect },
+	{ "IMAGE_REANIM_Z_*", DrawSleep },
 };
 
 } // namespace

@@ -47,9 +47,19 @@ void StarPath(cairo_t* theCr, double theCx, double theCy, double theOuter, doubl
 	cairo_close_path(theCr);
 }
 
-// The sun: a glowing yellow disc with rays.
+// The sun: a glowing yellow disc with rays; its second and third parts are the halo laid over
+// it, faint so that the disc reads as one wherever the parts stand.
+void DrawSunHalo(const Cel& theCel)
+{
+	Glow(theCel.mCairo, Cx(theCel), Cy(theCel), Radius(theCel, 0.5), 0xFFF6A0u, 0.35);
+}
+
+// NOTE: the sun's first part is a strip of three cels that its animation draws whole, so the
+// disc is in the first cel only and the others stay empty.
 void DrawSun(const Cel& theCel)
 {
+	if (theCel.mIndex > 0)
+		return;
 	cairo_t* aCr = theCel.mCairo;
 	const double aR = Radius(theCel, 0.5);
 	Glow(aCr, Cx(theCel), Cy(theCel), aR, 0xFFF27Au, 0.9);
@@ -103,13 +113,15 @@ void DrawCoinGlow(const Cel& theCel)
 }
 
 // A soft dark ellipse under a plant or a projectile.
+// The second plant shadow is the lighter one, the splash's shadow a flatter, bluer one.
 void DrawShadow(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
+	const bool isWater = Has(theCel, "WHITEWATER");
 	cairo_save(aCr);
 	cairo_translate(aCr, Cx(theCel), Cy(theCel));
-	cairo_scale(aCr, 1.0, 0.4);
-	Glow(aCr, 0, 0, theCel.mWidth * 0.45, 0x000000u, 0.55);
+	cairo_scale(aCr, 1.0, isWater ? 0.25 : 0.4);
+	Glow(aCr, 0, 0, theCel.mWidth * 0.45, isWater ? 0x10284Au : 0x000000u, Has(theCel, "SHADOW2") ? 0.35 : 0.55);
 	cairo_restore(aCr);
 }
 
@@ -250,7 +262,8 @@ void DrawTarget(const Cel& theCel)
 	{
 		cairo_new_path(aCr);
 		cairo_arc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.45 - i * 0.14), 0, 2 * M_PI);
-		SetColor(aCr, i % 2 == 0 ? 0xE02A2Au : 0xFFFFFFu, 0.85);
+		const uint32_t aRing = Has(theCel, "BUNGEE") ? 0x2A2A2Au : 0xE02A2Au;
+		SetColor(aCr, i % 2 == 0 ? aRing : Has(theCel, "BUNGEE") ? 0xFFD84Au : 0xFFFFFFu, 0.85);
 		cairo_set_line_width(aCr, 4);
 		cairo_stroke(aCr);
 	}
@@ -296,8 +309,11 @@ void DrawShovelBank(const Cel& theCel)
 void DrawShovel(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
-	const double w = theCel.mWidth;
-	const double h = theCel.mHeight;
+	// The fine copy fills more of its cel.
+	const double aGrow = Has(theCel, "HI_RES") ? 1.15 : 1.0;
+	const double w = theCel.mWidth * aGrow;
+	const double h = theCel.mHeight * aGrow;
+	cairo_translate(aCr, (theCel.mWidth - w) / 2, (theCel.mHeight - h) / 2);
 	Line(aCr, w * 0.45, h * 0.55, w * 0.85, h * 0.15, 0xA8743Au, w * 0.08);
 	Line(aCr, w * 0.78, h * 0.1, w * 0.92, h * 0.24, 0xA8743Au, w * 0.08);
 	cairo_new_path(aCr);
@@ -323,6 +339,13 @@ void DrawPacket(const Cel& theCel)
 		0x88D8B8u, 0xC8B898u, 0xF0E090u };
 	const uint32_t aCard = kCards[theCel.mIndex % 9];
 	const bool isGrey = Has(theCel, "DISABLED") || Has(theCel, "SILHOUETTE");
+	if (Has(theCel, "SILHOUETTE"))
+	{
+		// Only the card's outline, where a packet has been taken out of the chooser.
+		StrokeRoundedRect(aCr, 2 * s, 2 * s, 46 * s, 66 * s, 4 * s, 0x5A5A5Au, 2 * s);
+		FillRoundedRect(aCr, 3 * s, 3 * s, 44 * s, 64 * s, 3 * s, 0x000000u, 0.25);
+		return;
+	}
 	FillRoundedRect(aCr, 1 * s, 1 * s, 48 * s, 68 * s, 4 * s, isGrey ? 0x8A8A8Au : Shade(aCard, 0.7));
 	FillRoundedRect(aCr, 3 * s, 3 * s, 44 * s, 64 * s, 3 * s, isGrey ? 0xA8A8A8u : aCard);
 	FillRoundedRect(aCr, 6 * s, 6 * s, 38 * s, 42 * s, 3 * s, isGrey ? 0xC0C0C0u : Shade(aCard, 1.5));
@@ -419,8 +442,16 @@ void DrawCrater(const Cel& theCel)
 	const bool isRoof = Has(theCel, "ROOF");
 	const double anAlpha = theCel.mIndex == 1 || Has(theCel, "FADING") ? 0.6 : 1.0;
 	const uint32_t aRim = isWater ? 0x2A6AA8u : isRoof ? 0x7A3020u : 0x5A3D22u;
-	FillEllipse(aCr, Cx(theCel), Cy(theCel) + 6, Radius(theCel, 0.46), Radius(theCel, 0.3), aRim, anAlpha);
-	FillEllipse(aCr, Cx(theCel), Cy(theCel) + 8, Radius(theCel, 0.34), Radius(theCel, 0.2), Shade(aRim, 0.45), anAlpha);
+	// At night the water is darker; on the roof's slanted left part the hole is tilted with it.
+	if (isRoof && Has(theCel, "LEFT"))
+	{
+		cairo_translate(aCr, Cx(theCel), Cy(theCel));
+		cairo_rotate(aCr, -0.25);
+		cairo_translate(aCr, -Cx(theCel), -Cy(theCel));
+	}
+	const uint32_t aShade = Has(theCel, "NIGHT") ? Shade(aRim, 0.6) : aRim;
+	FillEllipse(aCr, Cx(theCel), Cy(theCel) + 6, Radius(theCel, 0.46), Radius(theCel, 0.3), aShade, anAlpha);
+	FillEllipse(aCr, Cx(theCel), Cy(theCel) + 8, Radius(theCel, 0.34), Radius(theCel, 0.2), Shade(aShade, 0.45), anAlpha);
 }
 
 void DrawVase(const Cel& theCel)
@@ -518,6 +549,12 @@ void DrawSodRoll(const Cel& theCel)
 // Ice on the lawn (the sled's trail), its cap, and the fog's soft cloud cels.
 void DrawIce(const Cel& theCel)
 {
+	// The cap is the rounded front end of the trail.
+	if (Has(theCel, "CAP"))
+	{
+		FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, theCel.mHeight / 2.0, 0xDDF4FFu);
+		return;
+	}
 	FillVertical(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, 0xE8F8FFu, 0xB8E0F4u);
 	for (int i = 0; i < 6; i++)
 		Line(theCel.mCairo, Noise(81, i, 0) * theCel.mWidth, Noise(83, i, 0) * theCel.mHeight,
@@ -532,15 +569,27 @@ void DrawFog(const Cel& theCel)
 			Radius(theCel, 0.45), 0xC8C8D8u, 0.85);
 }
 
+// The block of ice round a frozen zombie; the second look is its cracked front.
 void DrawIceTrap(const Cel& theCel)
 {
 	FillRoundedRect(theCel.mCairo, 4, 4, theCel.mWidth - 8, theCel.mHeight - 8, 8, 0xC8ECFFu, 0.7);
 	StrokeRoundedRect(theCel.mCairo, 4, 4, theCel.mWidth - 8, theCel.mHeight - 8, 8, 0xFFFFFFu, 2);
+	if (Has(theCel, "TRAP2"))
+	{
+		Line(theCel.mCairo, Cx(theCel), 8, Cx(theCel) - 8, Cy(theCel), 0xFFFFFFu, 1.5);
+		Line(theCel.mCairo, Cx(theCel) - 8, Cy(theCel), Cx(theCel) + 6, theCel.mHeight - 10, 0xFFFFFFu, 1.5);
+	}
 }
 
 void DrawMoneyBag(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
+	if (Has(theCel, "HI_RES"))
+	{
+		cairo_translate(aCr, Cx(theCel), Cy(theCel));
+		cairo_scale(aCr, 1.2, 1.2);
+		cairo_translate(aCr, -Cx(theCel), -Cy(theCel));
+	}
 	FillEllipse(aCr, Cx(theCel), Cy(theCel) + Radius(theCel, 0.1), Radius(theCel, 0.38), Radius(theCel, 0.34), 0xC8A060u);
 	FillRoundedRect(aCr, Cx(theCel) - 6, Cy(theCel) - Radius(theCel, 0.4), 12, 8, 2, 0x8A6A30u);
 	FillCircle(aCr, Cx(theCel), Cy(theCel) + 4, Radius(theCel, 0.14), 0xF2C230u);
@@ -552,8 +601,97 @@ void DrawCoinBank(const Cel& theCel)
 	FillCircle(theCel.mCairo, 16, Cy(theCel), 10, 0xF2C230u);
 }
 
+// The conveyor belt: dark rubber with treads that move on by a sixth of their spacing per cel,
+// and the box it runs in.
+void DrawConveyor(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillVertical(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 0x4A4A4Eu, 0x2A2A2Eu);
+	const double aStep = 12.0;
+	for (double x = -aStep + theCel.mIndex * aStep / theCel.mCols; x < theCel.mWidth; x += aStep)
+		Line(aCr, x, 4, x, theCel.mHeight - 4, 0x6A6A70u, 3);
+}
+
+void DrawConveyorBackdrop(const Cel& theCel)
+{
+	FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, 6, 0x6A4A2Au);
+	FillRoundedRect(theCel.mCairo, 4, 4, theCel.mWidth - 8, theCel.mHeight - 8, 4, 0x2A2A2Eu);
+}
+
+// The bowling line across the lawn: a red stripe down the cel.
+void DrawBowlingStripe(const Cel& theCel)
+{
+	FillRoundedRect(theCel.mCairo, Cx(theCel) - 3, 0, 6, theCel.mHeight, 2, 0xD83A3Au);
+}
+
+// A present: a box with a ribbon, open or closed.
+void DrawPresent(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	const bool isOpen = Has(theCel, "OPEN");
+	FillRoundedRect(aCr, w * 0.2, h * 0.4, w * 0.6, h * 0.5, 3, 0xD84A8Au);
+	if (!isOpen)
+		FillRoundedRect(aCr, w * 0.15, h * 0.3, w * 0.7, h * 0.14, 3, 0xE86A9Au);
+	Line(aCr, w * 0.5, h * (isOpen ? 0.4 : 0.3), w * 0.5, h * 0.9, 0xFFE04Au, 4);
+}
+
+// The white speech bubble of advice and the plants' words.
+void DrawSpeechBubble(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight * 0.75, 10, 0xFFFFFFu);
+	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight * 0.75, 10, 0x3A3A3Au, 2);
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, theCel.mWidth * 0.3, theCel.mHeight * 0.76);
+	cairo_line_to(aCr, theCel.mWidth * 0.2, theCel.mHeight * 0.98);
+	cairo_line_to(aCr, theCel.mWidth * 0.45, theCel.mHeight * 0.76);
+	SetColor(aCr, 0xFFFFFFu);
+	cairo_fill(aCr);
+}
+
+// The tools a player holds as the cursor: the watering cans, the fertilizer and tree food bags,
+// the bug spray, the phonograph, the chocolate.
+void DrawTool(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	if (Has(theCel, "WATERINGCAN"))
+	{
+		const uint32_t aMetal = Has(theCel, "GOLD") ? 0xF2C230u : 0x6AA8D8u;
+		FillRoundedRect(aCr, w * 0.3, h * 0.4, w * 0.45, h * 0.45, 6, aMetal);
+		Line(aCr, w * 0.35, h * 0.6, w * 0.08, h * 0.3, aMetal, 5);
+		Line(aCr, w * 0.7, h * 0.5, w * 0.85, h * 0.35, Shade(aMetal, 0.7), 4);
+		return;
+	}
+	if (Has(theCel, "BUG_SPRAY"))
+	{
+		FillRoundedRect(aCr, w * 0.35, h * 0.3, w * 0.3, h * 0.6, 5, 0xD8D84Au);
+		FillRoundedRect(aCr, w * 0.42, h * 0.15, w * 0.16, h * 0.16, 2, 0x3A3A3Au);
+		return;
+	}
+	if (Has(theCel, "PHONOGRAPH"))
+	{
+		FillRoundedRect(aCr, w * 0.15, h * 0.6, w * 0.7, h * 0.3, 4, 0x8A5A2Eu);
+		FillEllipse(aCr, w * 0.6, h * 0.35, w * 0.25, h * 0.25, 0xE8C040u);
+		return;
+	}
+	if (Has(theCel, "CHOCOLATE"))
+	{
+		FillRoundedRect(aCr, w * 0.2, h * 0.3, w * 0.6, h * 0.4, 3, 0x6A3A1Au);
+		return;
+	}
+	// The bags: fertilizer and the tree's food.
+	FillRoundedRect(aCr, w * 0.25, h * 0.25, w * 0.5, h * 0.65, 6, Has(theCel, "TREE") ? 0x8AC85Au : 0xC8A060u);
+	FillRoundedRect(aCr, w * 0.32, h * 0.45, w * 0.36, h * 0.2, 3, 0xF2EAD0u);
+}
+
 constexpr Recipe kRecipes[] = {
 	{ "IMAGE_REANIM_SUN_*", DrawSun },
+	{ "IMAGE_REANIM_SUN_SUN2", DrawSunHalo },
+	{ "IMAGE_REANIM_SUN_SUN3", DrawSunHalo },
 	{ "IMAGE_REANIM_COIN_SILVER*", DrawCoin },
 	{ "IMAGE_REANIM_COIN_GOLD*", DrawCoin },
 	{ "IMAGE_REANIM_DIAMOND*", DrawDiamond },
@@ -614,6 +752,20 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_MONEYBAG", DrawMoneyBag },
 	{ "IMAGE_MONEYBAG_HI_RES", DrawMoneyBag },
 	{ "IMAGE_COINBANK", DrawCoinBank },
+	{ "IMAGE_CONVEYORBELT", DrawConveyor },
+	{ "IMAGE_CONVEYORBELT_BACKDROP", DrawConveyorBackdrop },
+	{ "IMAGE_WALLNUT_BOWLINGSTRIPE", DrawBowlingStripe },
+	{ "IMAGE_BUNGEETARGET", DrawTarget },
+	{ "IMAGE_PRESENT", DrawPresent },
+	{ "IMAGE_PRESENTOPEN", DrawPresent },
+	{ "IMAGE_PLANTSPEECHBUBBLE", DrawSpeechBubble },
+	{ "IMAGE_WATERINGCAN", DrawTool },
+	{ "IMAGE_WATERINGCANGOLD", DrawTool },
+	{ "IMAGE_FERTILIZER", DrawTool },
+	{ "IMAGE_TREEFOOD", DrawTool },
+	{ "IMAGE_BUG_SPRAY", DrawTool },
+	{ "IMAGE_PHONOGRAPH", DrawTool },
+	{ "IMAGE_CHOCOLATE", DrawTool },
 };
 
 } // namespace
