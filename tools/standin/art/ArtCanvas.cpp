@@ -182,6 +182,15 @@ void StrokeRoundedRect(cairo_t* theCr, double theX, double theY, double theW, do
 	cairo_stroke(theCr);
 }
 
+void FillAndStroke(cairo_t* theCr, uint32_t theFill, uint32_t theLine, double theWidth)
+{
+	SetColor(theCr, theFill);
+	cairo_fill_preserve(theCr);
+	SetColor(theCr, theLine);
+	cairo_set_line_width(theCr, theWidth);
+	cairo_stroke(theCr);
+}
+
 void Ball(cairo_t* theCr, double theCx, double theCy, double theR, uint32_t theRgb)
 {
 	cairo_pattern_t* aPattern =

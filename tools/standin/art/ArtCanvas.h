@@ -41,6 +41,8 @@ void FillRoundedRect(cairo_t* theCr, double theX, double theY, double theW, doub
 	double theAlpha = 1.0);
 void StrokeRoundedRect(cairo_t* theCr, double theX, double theY, double theW, double theH, double theR,
 	uint32_t theRgb, double theWidth);
+// Fills the current path in theFill and strokes it in theLine.
+void FillAndStroke(cairo_t* theCr, uint32_t theFill, uint32_t theLine, double theWidth);
 // A ball: theRgb lit from the upper left, a darker rim and a small shine.
 void Ball(cairo_t* theCr, double theCx, double theCy, double theR, uint32_t theRgb);
 // Light falling off from theRgb at the centre to nothing at theR.

@@ -186,39 +186,11 @@ void DrawBackground(cairo_t* theCr, const Look& theLook)
 	DrawStreet(theCr, theLook);
 }
 
-void DrawDay(const Cel& theCel)
+// A level background of one look: night, pool, roof, sodded.
+template <bool isNight, bool hasPool, bool isRoof, bool isSodded>
+void DrawLevelBackground(const Cel& theCel)
 {
-	DrawBackground(theCel.mCairo, {});
-}
-
-void DrawUnsodded(const Cel& theCel)
-{
-	DrawBackground(theCel.mCairo, { false, false, false, false });
-}
-
-void DrawNight(const Cel& theCel)
-{
-	DrawBackground(theCel.mCairo, { true, false, false, true });
-}
-
-void DrawPoolDay(const Cel& theCel)
-{
-	DrawBackground(theCel.mCairo, { false, true, false, true });
-}
-
-void DrawPoolNight(const Cel& theCel)
-{
-	DrawBackground(theCel.mCairo, { true, true, false, true });
-}
-
-void DrawRoofDay(const Cel& theCel)
-{
-	DrawBackground(theCel.mCairo, { false, false, true, true });
-}
-
-void DrawRoofNight(const Cel& theCel)
-{
-	DrawBackground(theCel.mCairo, { true, false, true, true });
+	DrawBackground(theCel.mCairo, { isNight, hasPool, isRoof, isSodded });
 }
 
 // A roll of sod: the grass of the rows it covers, drawn so that its cells fall on the lawn's
@@ -390,13 +362,13 @@ void DrawTwistOverlay(const Cel& theCel)
 }
 
 constexpr Recipe kRecipes[] = {
-	{ "IMAGE_BACKGROUND1", DrawDay },
-	{ "IMAGE_BACKGROUND1UNSODDED", DrawUnsodded },
-	{ "IMAGE_BACKGROUND2", DrawNight },
-	{ "IMAGE_BACKGROUND3", DrawPoolDay },
-	{ "IMAGE_BACKGROUND4", DrawPoolNight },
-	{ "IMAGE_BACKGROUND5", DrawRoofDay },
-	{ "IMAGE_BACKGROUND6BOSS", DrawRoofNight },
+	{ "IMAGE_BACKGROUND1", DrawLevelBackground<false, false, false, true> },
+	{ "IMAGE_BACKGROUND1UNSODDED", DrawLevelBackground<false, false, false, false> },
+	{ "IMAGE_BACKGROUND2", DrawLevelBackground<true, false, false, true> },
+	{ "IMAGE_BACKGROUND3", DrawLevelBackground<false, true, false, true> },
+	{ "IMAGE_BACKGROUND4", DrawLevelBackground<true, true, false, true> },
+	{ "IMAGE_BACKGROUND5", DrawLevelBackground<false, false, true, true> },
+	{ "IMAGE_BACKGROUND6BOSS", DrawLevelBackground<true, false, true, true> },
 	{ "IMAGE_SOD1ROW", DrawSod1 },
 	{ "IMAGE_SOD3ROW", DrawSod3 },
 	{ "IMAGE_POOL", DrawPoolPicture },

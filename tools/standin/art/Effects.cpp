@@ -109,11 +109,7 @@ void DrawDirt(cairo_t* theCr, const Cel& theCel, uint32_t theRgb)
 			theCel.mHeight / 2.0 + aRadius * std::sin(anAngle));
 	}
 	cairo_close_path(theCr);
-	SetColor(theCr, theRgb);
-	cairo_fill_preserve(theCr);
-	SetColor(theCr, Shade(theRgb, 0.6));
-	cairo_set_line_width(theCr, 1);
-	cairo_stroke(theCr);
+	FillAndStroke(theCr, theRgb, Shade(theRgb, 0.6), 1);
 }
 
 void DrawSplat(cairo_t* theCr, const Cel& theCel, uint32_t theRgb)

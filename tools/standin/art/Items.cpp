@@ -98,11 +98,7 @@ void DrawDiamond(const Cel& theCel)
 	cairo_line_to(aCr, x + aR, y - aR * 0.3);
 	cairo_line_to(aCr, x, y + aR);
 	cairo_close_path(aCr);
-	SetColor(aCr, 0x7FE8FFu);
-	cairo_fill_preserve(aCr);
-	SetColor(aCr, 0x2A8AB8u);
-	cairo_set_line_width(aCr, 1.5);
-	cairo_stroke(aCr);
+	FillAndStroke(aCr, 0x7FE8FFu, 0x2A8AB8u, 1.5);
 	Line(aCr, x - aR, y - aR * 0.3, x + aR, y - aR * 0.3, 0x2A8AB8u, 1);
 	FillEllipse(aCr, x - aR * 0.3, y - aR * 0.5, aR * 0.25, aR * 0.12, 0xFFFFFFu, 0.9);
 }
@@ -185,11 +181,7 @@ void DrawKernel(const Cel& theCel)
 	cairo_curve_to(aCr, Cx(theCel) - aR * 1.2, Cy(theCel) - aR, Cx(theCel) + aR * 1.2, Cy(theCel) - aR,
 		Cx(theCel) + aR, Cy(theCel) + aR);
 	cairo_close_path(aCr);
-	SetColor(aCr, 0xF7D84Au);
-	cairo_fill_preserve(aCr);
-	SetColor(aCr, 0xC89A1Eu);
-	cairo_set_line_width(aCr, 1.5);
-	cairo_stroke(aCr);
+	FillAndStroke(aCr, 0xF7D84Au, 0xC89A1Eu, 1.5);
 }
 
 void DrawButter(const Cel& theCel)
@@ -217,11 +209,7 @@ void DrawSpike(const Cel& theCel)
 	cairo_line_to(aCr, theCel.mWidth * 0.85, Cy(theCel));
 	cairo_line_to(aCr, theCel.mWidth * 0.15, Cy(theCel) + 4);
 	cairo_close_path(aCr);
-	SetColor(aCr, 0xE8E0B0u);
-	cairo_fill_preserve(aCr);
-	SetColor(aCr, 0x7A6A3Au);
-	cairo_set_line_width(aCr, 1);
-	cairo_stroke(aCr);
+	FillAndStroke(aCr, 0xE8E0B0u, 0x7A6A3Au, 1);
 }
 
 void DrawStar(const Cel& theCel)
@@ -229,11 +217,7 @@ void DrawStar(const Cel& theCel)
 	cairo_t* aCr = theCel.mCairo;
 	const double aR = Radius(theCel, 0.3);
 	StarPath(aCr, Cx(theCel), Cy(theCel), aR, aR * 0.45, 5);
-	SetColor(aCr, 0xFFE03Au);
-	cairo_fill_preserve(aCr);
-	SetColor(aCr, 0xC89A10u);
-	cairo_set_line_width(aCr, 1.5);
-	cairo_stroke(aCr);
+	FillAndStroke(aCr, 0xFFE03Au, 0xC89A10u, 1.5);
 }
 
 void DrawSpore(const Cel& theCel)
@@ -322,11 +306,7 @@ void DrawShovel(const Cel& theCel)
 	cairo_line_to(aCr, w * 0.25, h * 0.92);
 	cairo_line_to(aCr, w * 0.08, h * 0.75);
 	cairo_close_path(aCr);
-	SetColor(aCr, 0xB8BCC4u);
-	cairo_fill_preserve(aCr);
-	SetColor(aCr, 0x6A6E76u);
-	cairo_set_line_width(aCr, 2);
-	cairo_stroke(aCr);
+	FillAndStroke(aCr, 0xB8BCC4u, 0x6A6E76u, 2);
 }
 
 // A seed packet: a card with a window for its plant and a pale strip for its cost; the cels
@@ -413,11 +393,7 @@ void DrawTombstone(const Cel& theCel)
 	cairo_arc(aCr, w / 2, h * 0.35, aW / 2, M_PI, 2 * M_PI);
 	cairo_line_to(aCr, w / 2 + aW / 2, h * 0.95);
 	cairo_close_path(aCr);
-	SetColor(aCr, aStone);
-	cairo_fill_preserve(aCr);
-	SetColor(aCr, Shade(aStone, 0.55));
-	cairo_set_line_width(aCr, 2);
-	cairo_stroke(aCr);
+	FillAndStroke(aCr, aStone, Shade(aStone, 0.55), 2);
 	Line(aCr, w / 2, h * 0.3, w / 2, h * 0.6, Shade(aStone, 0.5), 3);
 	Line(aCr, w / 2 - 8, h * 0.4, w / 2 + 8, h * 0.4, Shade(aStone, 0.5), 3);
 }
