@@ -80,7 +80,7 @@ TEST_F(ArtBoardGLTest, LevelOneShowsItsSoddedRowAFallingSunAndAFlyingPea)
 	ASSERT_NE(aPea, nullptr);
 	RunUpdates(10);
 	Redraw();
-	ExpectLawn({ 2 }, 100);
+	ExpectLawn({2}, 100);
 
 	const uint32_t aSunPixel =
 		ScreenPixel(aBoard.mX + aSun->x + aSun->width / 2, aBoard.mY + aSun->y + aSun->height / 2);
@@ -97,7 +97,7 @@ TEST_F(ArtBoardGLTest, LevelTwoShowsItsThreeSoddedRows)
 	mApp->board->sodPosition = 1000;
 	RunUpdates(1);
 	Redraw();
-	ExpectLawn({ 1, 2, 3 }, 100);
+	ExpectLawn({1, 2, 3}, 100);
 }
 
 TEST_F(ArtBoardGLTest, APoolLevelShowsWaterInThePoolRowsAndGrassBeside)
@@ -107,8 +107,8 @@ TEST_F(ArtBoardGLTest, APoolLevelShowsWaterInThePoolRowsAndGrassBeside)
 	ASSERT_EQ(aBoard.background, BACKGROUND_POOL);
 	RunUpdates(1);
 	Redraw();
-	ExpectLawn({ 0, 1, 4, 5 }, 85);
-	for (int aRow : { 2, 3 })
+	ExpectLawn({0, 1, 4, 5}, 85);
+	for (int aRow : {2, 3})
 		for (int aCol = 0; aCol < 9; aCol++)
 		{
 			const uint32_t aCentre = CellCentre(aCol, aRow, 85);
@@ -170,8 +170,7 @@ TEST_P(ArtBoardReviewGLTest, WritesAScreenshotWhenAsked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ArtBoardReviewGLTest,
-	testing::Values(ReviewShot { "day", 1 }, ReviewShot { "night", 11 }, ReviewShot { "pool", 21 },
-		ReviewShot { "roof", 41 }),
+	testing::Values(ReviewShot{"day", 1}, ReviewShot{"night", 11}, ReviewShot{"pool", 21}, ReviewShot{"roof", 41}),
 	[](const testing::TestParamInfo<ReviewShot>& theInfo) { return std::string(theInfo.param.mName); });
 
 } // namespace

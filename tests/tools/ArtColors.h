@@ -15,7 +15,7 @@ struct Rgb
 
 inline Rgb RgbOf(uint32_t thePixel)
 {
-	return { int((thePixel >> 16) & 0xFF), int((thePixel >> 8) & 0xFF), int(thePixel & 0xFF) };
+	return {int((thePixel >> 16) & 0xFF), int((thePixel >> 8) & 0xFF), int(thePixel & 0xFF)};
 }
 
 // Green well above red and blue: the lawn's grass, a pea.

@@ -47,21 +47,21 @@ struct FamilyCase
 // The pictures of the board, its items and the effects, by family, as the game draws them.
 std::vector<FamilyCase> FamilyCases()
 {
-	std::vector<std::string> anEffects = { "IMAGE_DIRTBIG", "IMAGE_DIRTSMALL", "IMAGE_DUST_PUFFS", "IMAGE_PEA_PARTICLES",
+	std::vector<std::string> anEffects = {"IMAGE_DIRTBIG", "IMAGE_DIRTSMALL", "IMAGE_DUST_PUFFS", "IMAGE_PEA_PARTICLES",
 		"IMAGE_PEA_SPLATS", "IMAGE_SNOWPEA_SPLATS", "IMAGE_STAR_SPLATS", "IMAGE_SNOWFLAKES", "IMAGE_RAIN",
 		"IMAGE_DOOMSHROOM_EXPLOSION_BASE", "IMAGE_ZAMBONISMOKE", "IMAGE_WATERDROP", "IMAGE_WHITEWATER",
-		"IMAGE_MELONPULT_PARTICLES", "IMAGE_WALLNUTPARTICLESSMALL", "IMAGE_ICE_SPARKLES", "IMAGE_VASE_CHUNKS" };
+		"IMAGE_MELONPULT_PARTICLES", "IMAGE_WALLNUTPARTICLESSMALL", "IMAGE_ICE_SPARKLES", "IMAGE_VASE_CHUNKS"};
 	for (const ParticleImage& anImage : ParticleImages())
 		anEffects.push_back(anImage.mId);
 	return {
-		{ "board",
-			{ "IMAGE_BACKGROUND1", "IMAGE_BACKGROUND1UNSODDED", "IMAGE_BACKGROUND2", "IMAGE_BACKGROUND3",
+		{"board",
+			{"IMAGE_BACKGROUND1", "IMAGE_BACKGROUND1UNSODDED", "IMAGE_BACKGROUND2", "IMAGE_BACKGROUND3",
 				"IMAGE_BACKGROUND4", "IMAGE_BACKGROUND5", "IMAGE_BACKGROUND6BOSS", "IMAGE_SOD1ROW", "IMAGE_SOD3ROW",
 				"IMAGE_BACKGROUND_MUSHROOMGARDEN", "IMAGE_BACKGROUND_GREENHOUSE", "IMAGE_AQUARIUM1", "IMAGE_POOL",
 				"IMAGE_POOL_BASE_NIGHT", "IMAGE_POOL_SHADING", "IMAGE_POOL_CAUSTIC_EFFECT",
-				"IMAGE_BACKGROUND1_GAMEOVER_INTERIOR_OVERLAY", "IMAGE_BACKGROUND6_GAMEOVER_MASK" } },
-		{ "items",
-			{ "IMAGE_REANIM_SUN_SUN1", "IMAGE_REANIM_SUN_SUN3", "IMAGE_REANIM_COIN_SILVER_DOLLAR",
+				"IMAGE_BACKGROUND1_GAMEOVER_INTERIOR_OVERLAY", "IMAGE_BACKGROUND6_GAMEOVER_MASK"}},
+		{"items",
+			{"IMAGE_REANIM_SUN_SUN1", "IMAGE_REANIM_SUN_SUN3", "IMAGE_REANIM_COIN_SILVER_DOLLAR",
 				"IMAGE_REANIM_COIN_GOLD_DOLLAR", "IMAGE_REANIM_DIAMOND", "IMAGE_PLANTSHADOW", "IMAGE_PEA_SHADOWS",
 				"IMAGE_PROJECTILEPEA", "IMAGE_PROJECTILESNOWPEA", "IMAGE_REANIM_CABBAGEPULT_CABBAGE",
 				"IMAGE_REANIM_CORNPULT_KERNAL", "IMAGE_REANIM_CORNPULT_BUTTER", "IMAGE_REANIM_MELONPULT_MELON",
@@ -70,8 +70,8 @@ std::vector<FamilyCase> FamilyCases()
 				"IMAGE_SEEDS", "IMAGE_SEEDPACKET_LARGER", "IMAGE_SHOVEL", "IMAGE_SHOVELBANK", "IMAGE_FLAGMETER",
 				"IMAGE_FLAGMETERPARTS", "IMAGE_TOMBSTONES", "IMAGE_TOMBSTONE_MOUNDS", "IMAGE_CRATER",
 				"IMAGE_CRATER_WATER_NIGHT", "IMAGE_SCARY_POT", "IMAGE_BRAIN", "IMAGE_ICE", "IMAGE_FOG",
-				"IMAGE_ICON_POOLCLEANER", "IMAGE_ICON_ROOFCLEANER" } },
-		{ "effects", anEffects },
+				"IMAGE_ICON_POOLCLEANER", "IMAGE_ICON_ROOFCLEANER"}},
+		{"effects", anEffects},
 	};
 }
 
@@ -80,7 +80,7 @@ TEST(StandInArtTest, EveryBoardItemAndEffectPictureHasARecipeOfItsFamily)
 	for (const FamilyCase& aCase : FamilyCases())
 	{
 		SCOPED_TRACE(aCase.mFamily);
-		EXPECT_EQ(Art::IdsWithoutRecipe(aCase.mIds), std::vector<std::string> {});
+		EXPECT_EQ(Art::IdsWithoutRecipe(aCase.mIds), std::vector<std::string>{});
 		for (const std::string& anId : aCase.mIds)
 		{
 			const Art::Family* aFamily = Art::FamilyOf(anId);
@@ -98,8 +98,8 @@ TEST(StandInArtTest, EveryBoardItemAndEffectPictureHasARecipeOfItsFamily)
 
 TEST(StandInArtTest, APictureWithoutARecipeStaysTheLabelledBoxAndIsListed)
 {
-	const std::vector<std::string> anIds = { "IMAGE_BACKGROUND1", "IMAGE_NO_SUCH_PICTURE", "IMAGE_PARTICLE_X_0" };
-	EXPECT_EQ(Art::IdsWithoutRecipe(anIds), std::vector<std::string> { "IMAGE_NO_SUCH_PICTURE" });
+	const std::vector<std::string> anIds = {"IMAGE_BACKGROUND1", "IMAGE_NO_SUCH_PICTURE", "IMAGE_PARTICLE_X_0"};
+	EXPECT_EQ(Art::IdsWithoutRecipe(anIds), std::vector<std::string>{"IMAGE_NO_SUCH_PICTURE"});
 	EXPECT_EQ(Art::FindRecipe("IMAGE_NO_SUCH_PICTURE"), nullptr);
 	const ImageShape& aShape = ShapeOf("IMAGE_NO_SUCH_PICTURE");
 	EXPECT_TRUE(SamePixels(*MakePicture("IMAGE_NO_SUCH_PICTURE", aShape, {}), *MakeImage("IMAGE_NO_SUCH_PICTURE")));
@@ -112,13 +112,13 @@ TEST(StandInArtTest, APictureWithoutARecipeStaysTheLabelledBoxAndIsListed)
 
 TEST(StandInArtTest, DrawnPicturesKeepTheirShapesAndAlphaAndCarryNoNameUnlessAsked)
 {
-	for (const char* aName : { "IMAGE_BACKGROUND1", "IMAGE_SEEDS", "IMAGE_TOMBSTONES", "IMAGE_SCARY_POT",
-			 "IMAGE_FLAGMETER", "IMAGE_POOL_SHADING", "IMAGE_RAIN", "IMAGE_SOD3ROW" })
+	for (const char* aName : {"IMAGE_BACKGROUND1", "IMAGE_SEEDS", "IMAGE_TOMBSTONES", "IMAGE_SCARY_POT",
+			 "IMAGE_FLAGMETER", "IMAGE_POOL_SHADING", "IMAGE_RAIN", "IMAGE_SOD3ROW"})
 	{
 		SCOPED_TRACE(aName);
 		const ImageShape& aShape = ShapeOf(aName);
 		std::unique_ptr<ImageLib::Image> aDrawn = Drawn(aName);
-		std::unique_ptr<ImageLib::Image> aFlat = MakePicture(aName, aShape, { true, false });
+		std::unique_ptr<ImageLib::Image> aFlat = MakePicture(aName, aShape, {true, false});
 		ASSERT_EQ(aDrawn->mWidth, aShape.mCelWidth * aShape.mCols);
 		ASSERT_EQ(aDrawn->mHeight, aShape.mCelHeight * aShape.mRows);
 		EXPECT_TRUE(SamePixels(*aFlat, *MakeImage(aName)));
@@ -131,13 +131,14 @@ TEST(StandInArtTest, DrawnPicturesKeepTheirShapesAndAlphaAndCarryNoNameUnlessAsk
 		EXPECT_GT(aMostOpaque, 0u);
 
 		// The names come back only when asked, in the labelled box's text colour.
-		auto CountText = [aCount](const ImageLib::Image& theImage) {
+		auto CountText = [aCount](const ImageLib::Image& theImage)
+		{
 			return std::count(theImage.mBits, theImage.mBits + aCount, 0xFF101010u);
 		};
 		EXPECT_EQ(CountText(*aDrawn), 0);
 		if (aShape.mAlpha == 255)
 		{
-			EXPECT_GT(CountText(*MakePicture(aName, aShape, { false, true })), 20);
+			EXPECT_GT(CountText(*MakePicture(aName, aShape, {false, true})), 20);
 		}
 	}
 }
@@ -150,7 +151,7 @@ uint32_t LawnAt(const ImageLib::Image& theLawn, int theBoardX, int theBoardY)
 
 TEST(StandInArtTest, TheLawnsCellsRowsHouseAndStreetLieWhereTheBoardPutsThem)
 {
-	for (const char* aName : { "IMAGE_BACKGROUND1", "IMAGE_BACKGROUND2", "IMAGE_BACKGROUND3" })
+	for (const char* aName : {"IMAGE_BACKGROUND1", "IMAGE_BACKGROUND2", "IMAGE_BACKGROUND3"})
 	{
 		SCOPED_TRACE(aName);
 		const bool isPool = std::strcmp(aName, "IMAGE_BACKGROUND3") == 0;
@@ -216,7 +217,7 @@ TEST(StandInArtTest, TheSodRollsMatchTheLawnWhereTheyAreLaid)
 		int mFirstRow;
 		int mRows;
 	};
-	for (const Sod& aSod : { Sod { "IMAGE_SOD1ROW", 19, 265, 2, 1 }, Sod { "IMAGE_SOD3ROW", 15, 149, 1, 3 } })
+	for (const Sod& aSod : {Sod{"IMAGE_SOD1ROW", 19, 265, 2, 1}, Sod{"IMAGE_SOD3ROW", 15, 149, 1, 3}})
 	{
 		SCOPED_TRACE(aSod.mName);
 		std::unique_ptr<ImageLib::Image> aRoll = Drawn(aSod.mName);

@@ -20,8 +20,8 @@ double Channel(uint32_t theRgb, int theShift)
 
 void AddStop(cairo_pattern_t* thePattern, double theOffset, uint32_t theRgb, double theAlpha)
 {
-	cairo_pattern_add_color_stop_rgba(thePattern, theOffset, Channel(theRgb, 16), Channel(theRgb, 8), Channel(theRgb, 0),
-		theAlpha);
+	cairo_pattern_add_color_stop_rgba(thePattern, theOffset, Channel(theRgb, 16), Channel(theRgb, 8),
+		Channel(theRgb, 0), theAlpha);
 }
 
 // Cairo's premultiplied 0xAARRGGBB rows into a straight image.
@@ -48,7 +48,7 @@ std::unique_ptr<ImageLib::Image> ToImage(cairo_surface_t* theSurface, int theWid
 				continue;
 			}
 			uint32_t aStraight = anAlpha << 24;
-			for (int aShift : { 16, 8, 0 })
+			for (int aShift : {16, 8, 0})
 			{
 				const uint32_t aValue = (aPixel >> aShift) & 0xFFu;
 				aStraight |= std::min(255u, (aValue * 255u + anAlpha / 2u) / anAlpha) << aShift;
@@ -77,8 +77,8 @@ std::unique_ptr<ImageLib::Image> DrawPicture(std::string_view theName, const Ima
 			cairo_translate(aCr, aCol * theShape.mCelWidth, aRow * theShape.mCelHeight);
 			cairo_rectangle(aCr, 0, 0, theShape.mCelWidth, theShape.mCelHeight);
 			cairo_clip(aCr);
-			aRecipe->mDraw({ aCr, theName, aRow * theShape.mCols + aCol, aRow, aCol, theShape.mCelWidth,
-				theShape.mCelHeight, theShape.mRows, theShape.mCols });
+			aRecipe->mDraw({aCr, theName, aRow * theShape.mCols + aCol, aRow, aCol, theShape.mCelWidth,
+				theShape.mCelHeight, theShape.mRows, theShape.mCols});
 			cairo_restore(aCr);
 		}
 	cairo_destroy(aCr);
@@ -90,7 +90,7 @@ std::unique_ptr<ImageLib::Image> DrawPicture(std::string_view theName, const Ima
 uint32_t Mix(uint32_t theA, uint32_t theB, double theT)
 {
 	uint32_t aResult = 0;
-	for (int aShift : { 16, 8, 0 })
+	for (int aShift : {16, 8, 0})
 	{
 		const double aValue = Channel(theA, aShift) * (1.0 - theT) + Channel(theB, aShift) * theT;
 		aResult |= static_cast<uint32_t>(std::lround(std::clamp(aValue, 0.0, 1.0) * 255.0)) << aShift;
@@ -111,7 +111,8 @@ void SetColor(cairo_t* theCr, uint32_t theRgb, double theAlpha)
 
 double Noise(uint32_t theSeed, int theA, int theB)
 {
-	uint32_t aHash = theSeed * 0x9E3779B1u ^ static_cast<uint32_t>(theA) * 0x85EBCA77u ^ static_cast<uint32_t>(theB) * 0xC2B2AE3Du;
+	uint32_t aHash =
+		theSeed * 0x9E3779B1u ^ static_cast<uint32_t>(theA) * 0x85EBCA77u ^ static_cast<uint32_t>(theB) * 0xC2B2AE3Du;
 	aHash ^= aHash >> 15;
 	aHash *= 0x2C1B3C6Du;
 	aHash ^= aHash >> 12;
@@ -130,7 +131,7 @@ uint32_t NameSeed(std::string_view theName)
 
 void RoundedRect(cairo_t* theCr, double theX, double theY, double theW, double theH, double theR)
 {
-	const double aR = std::min({ theR, theW / 2.0, theH / 2.0 });
+	const double aR = std::min({theR, theW / 2.0, theH / 2.0});
 	cairo_new_sub_path(theCr);
 	cairo_arc(theCr, theX + theW - aR, theY + aR, aR, -M_PI / 2.0, 0.0);
 	cairo_arc(theCr, theX + theW - aR, theY + theH - aR, aR, 0.0, M_PI / 2.0);
@@ -172,12 +173,22 @@ void FillRoundedRect(cairo_t* theCr, double theX, double theY, double theW, doub
 	cairo_fill(theCr);
 }
 
-void StrokeRoundedRect(cairo_t* theCr, double theX, double theY, double theW, double theH, double theR,
-	uint32_t theRgb, double theWidth)
+void StrokeRoundedRect(cairo_t* theCr, double theX, double theY, double theW, double theH, double theR, uint32_t theRgb,
+	double theWidth)
 {
 	cairo_new_path(theCr);
 	RoundedRect(theCr, theX, theY, theW, theH, theR);
 	SetColor(theCr, theRgb);
+	cairo_set_line_width(theCr, theWidth);
+	cairo_stroke(theCr);
+}
+
+void StrokeArc(cairo_t* theCr, double theCx, double theCy, double theR, double theFrom, double theTo, uint32_t theRgb,
+	double theWidth, double theAlpha)
+{
+	cairo_new_path(theCr);
+	cairo_arc(theCr, theCx, theCy, theR, theFrom, theTo);
+	SetColor(theCr, theRgb, theAlpha);
 	cairo_set_line_width(theCr, theWidth);
 	cairo_stroke(theCr);
 }

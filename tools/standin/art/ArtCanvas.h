@@ -39,8 +39,11 @@ void FillEllipse(cairo_t* theCr, double theCx, double theCy, double theRx, doubl
 	double theAlpha = 1.0);
 void FillRoundedRect(cairo_t* theCr, double theX, double theY, double theW, double theH, double theR, uint32_t theRgb,
 	double theAlpha = 1.0);
-void StrokeRoundedRect(cairo_t* theCr, double theX, double theY, double theW, double theH, double theR,
-	uint32_t theRgb, double theWidth);
+void StrokeRoundedRect(cairo_t* theCr, double theX, double theY, double theW, double theH, double theR, uint32_t theRgb,
+	double theWidth);
+// Strokes the arc round (theCx, theCy) from angle theFrom to theTo.
+void StrokeArc(cairo_t* theCr, double theCx, double theCy, double theR, double theFrom, double theTo, uint32_t theRgb,
+	double theWidth, double theAlpha = 1.0);
 // Fills the current path in theFill and strokes it in theLine.
 void FillAndStroke(cairo_t* theCr, uint32_t theFill, uint32_t theLine, double theWidth);
 // A ball: theRgb lit from the upper left, a darker rim and a small shine.

@@ -15,11 +15,11 @@ namespace
 {
 
 constexpr Family kFamilies[] = {
-	{ "board", BoardRecipes },
-	{ "items", ItemRecipes },
-	{ "effects", EffectRecipes },
-	{ "figures", FigureRecipes },
-	{ "screens", ScreenRecipes },
+	{"board", BoardRecipes},
+	{"items", ItemRecipes},
+	{"effects", EffectRecipes},
+	{"figures", FigureRecipes},
+	{"screens", ScreenRecipes},
 };
 
 struct Match
@@ -51,7 +51,7 @@ Match Find(std::string_view theId)
 			if (aScore > aBestScore)
 			{
 				aBestScore = aScore;
-				aBest = { &aRecipe, &aFamily };
+				aBest = {&aRecipe, &aFamily};
 			}
 		}
 	return aBest;

@@ -41,7 +41,7 @@ void DrawHouse(cairo_t* theCr, const Look& theLook)
 	StrokeRoundedRect(theCr, 96, 250, 70, 150, 6, AtNight(0x4A2C14u, n), 3);
 	FillCircle(theCr, 154, 330, 5, AtNight(0xE0B84Cu, n));
 	FillRoundedRect(theCr, 88, 400, 86, 14, 3, AtNight(0x9C9C9Cu, n));
-	for (int y : { 110, 470 })
+	for (int y : {110, 470})
 	{
 		FillRoundedRect(theCr, 70, y, 100, 80, 4, AtNight(0x9FD4EEu, n));
 		StrokeRoundedRect(theCr, 70, y, 100, 80, 4, AtNight(0xFFFFFFu, n), 5);
@@ -128,8 +128,8 @@ void DrawLawn(cairo_t* theCr, const Look& theLook)
 	}
 	if (!theLook.mSodded)
 		for (int i = 0; i < 160; i++)
-			FillCircle(theCr, 262 + Noise(3, i, 0) * 716, 84 + Noise(5, i, 0) * 492, 2 + Noise(9, i, 0) * 3,
-				0x4A301Au, 0.6);
+			FillCircle(theCr, 262 + Noise(3, i, 0) * 716, 84 + Noise(5, i, 0) * 492, 2 + Noise(9, i, 0) * 3, 0x4A301Au,
+				0.6);
 }
 
 // The roof: slanted tiles rising to the ridge on the left, the roof's columns by the board's
@@ -190,7 +190,7 @@ void DrawBackground(cairo_t* theCr, const Look& theLook)
 template <bool isNight, bool hasPool, bool isRoof, bool isSodded>
 void DrawLevelBackground(const Cel& theCel)
 {
-	DrawBackground(theCel.mCairo, { isNight, hasPool, isRoof, isSodded });
+	DrawBackground(theCel.mCairo, {isNight, hasPool, isRoof, isSodded});
 }
 
 // A roll of sod: the grass of the rows it covers, drawn so that its cells fall on the lawn's
@@ -313,7 +313,8 @@ void DrawDoorMask(const Cel& theCel)
 	const int aBackground = BackgroundOf(theCel);
 	const bool isNight = aBackground % 2 == 0;
 	const uint32_t aWall = aBackground >= 5 ? 0xA0442Cu : aBackground >= 3 ? 0xE0DCCCu : 0xE8D7B0u;
-	FillVertical(aCr, 0, 0, theCel.mWidth, theCel.mHeight, AtNight(aWall, isNight), AtNight(Shade(aWall, 0.85), isNight));
+	FillVertical(aCr, 0, 0, theCel.mWidth, theCel.mHeight, AtNight(aWall, isNight),
+		AtNight(Shade(aWall, 0.85), isNight));
 	cairo_set_operator(aCr, CAIRO_OPERATOR_CLEAR);
 	RoundedRect(aCr, theCel.mWidth * 0.2, theCel.mHeight * 0.15, theCel.mWidth * 0.6, theCel.mHeight * 0.85, 4);
 	cairo_fill(aCr);
@@ -353,48 +354,44 @@ void DrawWave(const Cel& theCel)
 void DrawTwistOverlay(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
-	cairo_new_path(aCr);
-	cairo_arc(aCr, theCel.mWidth / 2.0, theCel.mHeight / 2.0, std::min(theCel.mWidth, theCel.mHeight) * 0.4, 0.3,
-		2 * M_PI - 0.3);
-	SetColor(aCr, 0xFFFFFFu, 0.6);
-	cairo_set_line_width(aCr, 4);
-	cairo_stroke(aCr);
+	StrokeArc(aCr, theCel.mWidth / 2.0, theCel.mHeight / 2.0, std::min(theCel.mWidth, theCel.mHeight) * 0.4, 0.3,
+		2 * M_PI - 0.3, 0xFFFFFFu, 4, 0.6);
 }
 
 constexpr Recipe kRecipes[] = {
-	{ "IMAGE_BACKGROUND1", DrawLevelBackground<false, false, false, true> },
-	{ "IMAGE_BACKGROUND1UNSODDED", DrawLevelBackground<false, false, false, false> },
-	{ "IMAGE_BACKGROUND2", DrawLevelBackground<true, false, false, true> },
-	{ "IMAGE_BACKGROUND3", DrawLevelBackground<false, true, false, true> },
-	{ "IMAGE_BACKGROUND4", DrawLevelBackground<true, true, false, true> },
-	{ "IMAGE_BACKGROUND5", DrawLevelBackground<false, false, true, true> },
-	{ "IMAGE_BACKGROUND6BOSS", DrawLevelBackground<true, false, true, true> },
-	{ "IMAGE_SOD1ROW", DrawSod1 },
-	{ "IMAGE_SOD3ROW", DrawSod3 },
-	{ "IMAGE_POOL", DrawPoolPicture },
-	{ "IMAGE_POOL_NIGHT", DrawPoolPicture },
-	{ "IMAGE_POOL_BASE", DrawPoolPicture },
-	{ "IMAGE_POOL_BASE_NIGHT", DrawPoolPicture },
-	{ "IMAGE_POOL_SHADING", DrawPoolShading },
-	{ "IMAGE_POOL_SHADING_NIGHT", DrawPoolShading },
-	{ "IMAGE_POOL_CAUSTIC_EFFECT", DrawCaustics },
-	{ "IMAGE_BACKGROUND_MUSHROOMGARDEN", DrawMushroomGarden },
-	{ "IMAGE_BACKGROUND_GREENHOUSE", DrawGreenhouse },
-	{ "IMAGE_AQUARIUM1", DrawAquarium },
-	{ "IMAGE_BACKGROUND_GREENHOUSE_OVERLAY", DrawGreenhouseOverlay },
-	{ "IMAGE_WAVECENTER", DrawWave },
-	{ "IMAGE_WAVESIDE", DrawWave },
-	{ "IMAGE_DADERODER_TWIST_OVERLAY", DrawTwistOverlay },
-	{ "IMAGE_BACKGROUND1_GAMEOVER_INTERIOR_OVERLAY", DrawInterior },
-	{ "IMAGE_BACKGROUND2_GAMEOVER_INTERIOR_OVERLAY", DrawInterior },
-	{ "IMAGE_BACKGROUND3_GAMEOVER_INTERIOR_OVERLAY", DrawInterior },
-	{ "IMAGE_BACKGROUND4_GAMEOVER_INTERIOR_OVERLAY", DrawInterior },
-	{ "IMAGE_BACKGROUND1_GAMEOVER_MASK", DrawDoorMask },
-	{ "IMAGE_BACKGROUND2_GAMEOVER_MASK", DrawDoorMask },
-	{ "IMAGE_BACKGROUND3_GAMEOVER_MASK", DrawDoorMask },
-	{ "IMAGE_BACKGROUND4_GAMEOVER_MASK", DrawDoorMask },
-	{ "IMAGE_BACKGROUND5_GAMEOVER_MASK", DrawDoorMask },
-	{ "IMAGE_BACKGROUND6_GAMEOVER_MASK", DrawDoorMask },
+	{"IMAGE_BACKGROUND1", DrawLevelBackground<false, false, false, true>},
+	{"IMAGE_BACKGROUND1UNSODDED", DrawLevelBackground<false, false, false, false>},
+	{"IMAGE_BACKGROUND2", DrawLevelBackground<true, false, false, true>},
+	{"IMAGE_BACKGROUND3", DrawLevelBackground<false, true, false, true>},
+	{"IMAGE_BACKGROUND4", DrawLevelBackground<true, true, false, true>},
+	{"IMAGE_BACKGROUND5", DrawLevelBackground<false, false, true, true>},
+	{"IMAGE_BACKGROUND6BOSS", DrawLevelBackground<true, false, true, true>},
+	{"IMAGE_SOD1ROW", DrawSod1},
+	{"IMAGE_SOD3ROW", DrawSod3},
+	{"IMAGE_POOL", DrawPoolPicture},
+	{"IMAGE_POOL_NIGHT", DrawPoolPicture},
+	{"IMAGE_POOL_BASE", DrawPoolPicture},
+	{"IMAGE_POOL_BASE_NIGHT", DrawPoolPicture},
+	{"IMAGE_POOL_SHADING", DrawPoolShading},
+	{"IMAGE_POOL_SHADING_NIGHT", DrawPoolShading},
+	{"IMAGE_POOL_CAUSTIC_EFFECT", DrawCaustics},
+	{"IMAGE_BACKGROUND_MUSHROOMGARDEN", DrawMushroomGarden},
+	{"IMAGE_BACKGROUND_GREENHOUSE", DrawGreenhouse},
+	{"IMAGE_AQUARIUM1", DrawAquarium},
+	{"IMAGE_BACKGROUND_GREENHOUSE_OVERLAY", DrawGreenhouseOverlay},
+	{"IMAGE_WAVECENTER", DrawWave},
+	{"IMAGE_WAVESIDE", DrawWave},
+	{"IMAGE_DADERODER_TWIST_OVERLAY", DrawTwistOverlay},
+	{"IMAGE_BACKGROUND1_GAMEOVER_INTERIOR_OVERLAY", DrawInterior},
+	{"IMAGE_BACKGROUND2_GAMEOVER_INTERIOR_OVERLAY", DrawInterior},
+	{"IMAGE_BACKGROUND3_GAMEOVER_INTERIOR_OVERLAY", DrawInterior},
+	{"IMAGE_BACKGROUND4_GAMEOVER_INTERIOR_OVERLAY", DrawInterior},
+	{"IMAGE_BACKGROUND1_GAMEOVER_MASK", DrawDoorMask},
+	{"IMAGE_BACKGROUND2_GAMEOVER_MASK", DrawDoorMask},
+	{"IMAGE_BACKGROUND3_GAMEOVER_MASK", DrawDoorMask},
+	{"IMAGE_BACKGROUND4_GAMEOVER_MASK", DrawDoorMask},
+	{"IMAGE_BACKGROUND5_GAMEOVER_MASK", DrawDoorMask},
+	{"IMAGE_BACKGROUND6_GAMEOVER_MASK", DrawDoorMask},
 };
 
 } // namespace

@@ -35,41 +35,41 @@ struct Word
 
 // The first word found in a name decides; more particular words come first.
 constexpr Word kWords[] = {
-	{ "SNOWPEA_SPLAT", Kind::Splat, 0xBFEFFFu },
-	{ "PEA_SPLAT", Kind::Splat, 0x7AD83Au },
-	{ "STAR_SPLAT", Kind::Splat, 0xFFE03Au },
-	{ "SPLAT", Kind::Splat, 0x8AD04Au },
-	{ "SPLASH", Kind::Water, 0xBFE8FFu },
-	{ "WATER", Kind::Water, 0xBFE8FFu },
-	{ "RAIN", Kind::Rain, 0xCFE4FFu },
-	{ "SNOW", Kind::Snow, 0xF4FBFFu },
-	{ "ICE", Kind::Snow, 0xDDF4FFu },
-	{ "FREEZE", Kind::Snow, 0xDDF4FFu },
-	{ "SMOKE", Kind::Smoke, 0x8A8A8Au },
-	{ "DUST", Kind::Smoke, 0xC8B898u },
-	{ "DIRT", Kind::Dirt, 0x6B4A2Bu },
-	{ "ROCK", Kind::Dirt, 0x8A8A84u },
-	{ "GRAVE", Kind::Dirt, 0x8A8A84u },
-	{ "CHUNK", Kind::Dirt, 0xC8783Au },
-	{ "WALLNUT", Kind::Dirt, 0xB88A4Au },
-	{ "POTATO", Kind::Dirt, 0xB88A4Au },
-	{ "EXPLO", Kind::Burst, 0xFF8A2Au },
-	{ "DOOM", Kind::Burst, 0x9A4ADCu },
-	{ "CHERRY", Kind::Burst, 0xFF6A2Au },
-	{ "JALAPENO", Kind::Burst, 0xFF5A1Au },
-	{ "FIRE", Kind::Burst, 0xFF7A1Au },
-	{ "POW", Kind::Burst, 0xFFD84Au },
-	{ "BOOM", Kind::Burst, 0xFF8A2Au },
-	{ "BURST", Kind::Burst, 0xFF8AC8u },
-	{ "SPARK", Kind::Spark, 0xFFF6A0u },
-	{ "STAR", Kind::Spark, 0xFFE84Au },
-	{ "GLOW", Kind::Spark, 0xFFF6C0u },
-	{ "SHINE", Kind::Spark, 0xFFFFFFu },
-	{ "SPOTLIGHT", Kind::Spark, 0xFFFFE8u },
-	{ "MELON", Kind::Splat, 0x5AB84Au },
-	{ "PEA", Kind::Splat, 0x7AD83Au },
-	{ "PUFF", Kind::Puff, 0xE8E0F0u },
-	{ "CLOUD", Kind::Puff, 0xF0F0F8u },
+	{"SNOWPEA_SPLAT", Kind::Splat, 0xBFEFFFu},
+	{"PEA_SPLAT", Kind::Splat, 0x7AD83Au},
+	{"STAR_SPLAT", Kind::Splat, 0xFFE03Au},
+	{"SPLAT", Kind::Splat, 0x8AD04Au},
+	{"SPLASH", Kind::Water, 0xBFE8FFu},
+	{"WATER", Kind::Water, 0xBFE8FFu},
+	{"RAIN", Kind::Rain, 0xCFE4FFu},
+	{"SNOW", Kind::Snow, 0xF4FBFFu},
+	{"ICE", Kind::Snow, 0xDDF4FFu},
+	{"FREEZE", Kind::Snow, 0xDDF4FFu},
+	{"SMOKE", Kind::Smoke, 0x8A8A8Au},
+	{"DUST", Kind::Smoke, 0xC8B898u},
+	{"DIRT", Kind::Dirt, 0x6B4A2Bu},
+	{"ROCK", Kind::Dirt, 0x8A8A84u},
+	{"GRAVE", Kind::Dirt, 0x8A8A84u},
+	{"CHUNK", Kind::Dirt, 0xC8783Au},
+	{"WALLNUT", Kind::Dirt, 0xB88A4Au},
+	{"POTATO", Kind::Dirt, 0xB88A4Au},
+	{"EXPLO", Kind::Burst, 0xFF8A2Au},
+	{"DOOM", Kind::Burst, 0x9A4ADCu},
+	{"CHERRY", Kind::Burst, 0xFF6A2Au},
+	{"JALAPENO", Kind::Burst, 0xFF5A1Au},
+	{"FIRE", Kind::Burst, 0xFF7A1Au},
+	{"POW", Kind::Burst, 0xFFD84Au},
+	{"BOOM", Kind::Burst, 0xFF8A2Au},
+	{"BURST", Kind::Burst, 0xFF8AC8u},
+	{"SPARK", Kind::Spark, 0xFFF6A0u},
+	{"STAR", Kind::Spark, 0xFFE84Au},
+	{"GLOW", Kind::Spark, 0xFFF6C0u},
+	{"SHINE", Kind::Spark, 0xFFFFFFu},
+	{"SPOTLIGHT", Kind::Spark, 0xFFFFE8u},
+	{"MELON", Kind::Splat, 0x5AB84Au},
+	{"PEA", Kind::Splat, 0x7AD83Au},
+	{"PUFF", Kind::Puff, 0xE8E0F0u},
+	{"CLOUD", Kind::Puff, 0xF0F0F8u},
 };
 
 void DrawPuff(cairo_t* theCr, const Cel& theCel, uint32_t theRgb)
@@ -134,8 +134,8 @@ void DrawSnow(cairo_t* theCr, const Cel& theCel, uint32_t theRgb)
 	for (int i = 0; i < 3; i++)
 	{
 		const double anAngle = i * M_PI / 3;
-		Line(theCr, x - aR * 0.8 * std::cos(anAngle), y - aR * 0.8 * std::sin(anAngle), x + aR * 0.8 * std::cos(anAngle),
-			y + aR * 0.8 * std::sin(anAngle), theRgb, std::max(1.0, aR * 0.1));
+		Line(theCr, x - aR * 0.8 * std::cos(anAngle), y - aR * 0.8 * std::sin(anAngle),
+			x + aR * 0.8 * std::cos(anAngle), y + aR * 0.8 * std::sin(anAngle), theRgb, std::max(1.0, aR * 0.1));
 	}
 }
 
@@ -192,15 +192,33 @@ void DrawEffect(const Cel& theCel)
 	cairo_translate(aCr, -theCel.mWidth / 2.0, -theCel.mHeight / 2.0);
 	switch (aKind)
 	{
-	case Kind::Puff: DrawPuff(aCr, theCel, aRgb); break;
-	case Kind::Spark: DrawSpark(aCr, theCel, aRgb); break;
-	case Kind::Smoke: DrawSmoke(aCr, theCel, aRgb); break;
-	case Kind::Dirt: DrawDirt(aCr, theCel, aRgb); break;
-	case Kind::Splat: DrawSplat(aCr, theCel, aRgb); break;
-	case Kind::Snow: DrawSnow(aCr, theCel, aRgb); break;
-	case Kind::Rain: DrawRain(aCr, theCel, aRgb); break;
-	case Kind::Burst: DrawBurst(aCr, theCel, aRgb); break;
-	case Kind::Water: DrawWater(aCr, theCel, aRgb); break;
+	case Kind::Puff:
+		DrawPuff(aCr, theCel, aRgb);
+		break;
+	case Kind::Spark:
+		DrawSpark(aCr, theCel, aRgb);
+		break;
+	case Kind::Smoke:
+		DrawSmoke(aCr, theCel, aRgb);
+		break;
+	case Kind::Dirt:
+		DrawDirt(aCr, theCel, aRgb);
+		break;
+	case Kind::Splat:
+		DrawSplat(aCr, theCel, aRgb);
+		break;
+	case Kind::Snow:
+		DrawSnow(aCr, theCel, aRgb);
+		break;
+	case Kind::Rain:
+		DrawRain(aCr, theCel, aRgb);
+		break;
+	case Kind::Burst:
+		DrawBurst(aCr, theCel, aRgb);
+		break;
+	case Kind::Water:
+		DrawWater(aCr, theCel, aRgb);
+		break;
 	}
 }
 
@@ -225,51 +243,51 @@ void DrawSleep(const Cel& theCel)
 }
 
 constexpr Recipe kRecipes[] = {
-	{ "IMAGE_PARTICLE_*", DrawEffect },
-	{ "IMAGE_DIRTBIG", DrawEffect },
-	{ "IMAGE_DIRTSMALL", DrawEffect },
-	{ "IMAGE_ROCKSMALL", DrawEffect },
-	{ "IMAGE_DUST_PUFFS", DrawEffect },
-	{ "IMAGE_PEA_PARTICLES", DrawEffect },
-	{ "IMAGE_PEA_SPLATS", DrawEffect },
-	{ "IMAGE_SNOWPEA_PARTICLES", DrawEffect },
-	{ "IMAGE_SNOWPEA_PUFF", DrawEffect },
-	{ "IMAGE_SNOWPEA_SPLATS", DrawEffect },
-	{ "IMAGE_STAR_PARTICLES", DrawEffect },
-	{ "IMAGE_STAR_SPLATS", DrawEffect },
-	{ "IMAGE_SNOWFLAKES", DrawEffect },
-	{ "IMAGE_RAIN", DrawEffect },
-	{ "IMAGE_DOOMSHROOM_EXPLOSION_BASE", DrawEffect },
-	{ "IMAGE_ZAMBONISMOKE", DrawEffect },
-	{ "IMAGE_WATERDROP", DrawEffect },
-	{ "IMAGE_WATERPARTICLE", DrawEffect },
-	{ "IMAGE_WHITEWATER", DrawEffect },
-	{ "IMAGE_MELONPULT_PARTICLES", DrawEffect },
-	{ "IMAGE_WINTERMELON_PARTICLES", DrawEffect },
-	{ "IMAGE_POTATOMINE_PARTICLES", DrawEffect },
-	{ "IMAGE_WALLNUTPARTICLESLARGE", DrawEffect },
-	{ "IMAGE_WALLNUTPARTICLESSMALL", DrawEffect },
-	{ "IMAGE_RAVEVEZ_PARTICLES", DrawEffect },
-	{ "IMAGE_ICE_SPARKLES", DrawEffect },
-	{ "IMAGE_ICETRAP_PARTICLES", DrawEffect },
-	{ "IMAGE_IMITATERCLOUDS", DrawEffect },
-	{ "IMAGE_IMITATERPUFFS", DrawEffect },
-	{ "IMAGE_RIRIRA_BOSS_FIREBALL_PARTICLES", DrawEffect },
-	{ "IMAGE_RIRIRA_BOSS_FIREBALL_GROUNDPARTICLES", DrawEffect },
-	{ "IMAGE_RIRIRA_BOSS_ICEBALL_PARTICLES", DrawEffect },
-	{ "IMAGE_RIRIRA_BOSS_ICEBALL_GROUNDPARTICLES", DrawEffect },
-	{ "IMAGE_VASE_CHUNKS", DrawEffect },
-	{ "IMAGE_CANDYBURST", DrawEffect },
-	{ "IMAGE_POOLSPARKLY", DrawEffect },
-	{ "IMAGE_AWARDPICKUPGLOW", DrawEffect },
-	{ "IMAGE_SPOTLIGHT", DrawEffect },
-	{ "IMAGE_SPOTLIGHT2", DrawEffect },
-	{ "IMAGE_REANIM_SPLASH_*", DrawEffect },
-	{ "IMAGE_REANIM_RAIN_*", DrawEffect },
-	{ "IMAGE_REANIM_DIGGER_RISING_DIRT_*", DrawEffect },
-	{ "IMAGE_REANIM_PUFF_*", DrawEffect },
-	{ "IMAGE_REANIM_FIRE_*", DrawEffect },
-	{ "IMAGE_REANIM_Z_*", DrawSleep },
+	{"IMAGE_PARTICLE_*", DrawEffect},
+	{"IMAGE_DIRTBIG", DrawEffect},
+	{"IMAGE_DIRTSMALL", DrawEffect},
+	{"IMAGE_ROCKSMALL", DrawEffect},
+	{"IMAGE_DUST_PUFFS", DrawEffect},
+	{"IMAGE_PEA_PARTICLES", DrawEffect},
+	{"IMAGE_PEA_SPLATS", DrawEffect},
+	{"IMAGE_SNOWPEA_PARTICLES", DrawEffect},
+	{"IMAGE_SNOWPEA_PUFF", DrawEffect},
+	{"IMAGE_SNOWPEA_SPLATS", DrawEffect},
+	{"IMAGE_STAR_PARTICLES", DrawEffect},
+	{"IMAGE_STAR_SPLATS", DrawEffect},
+	{"IMAGE_SNOWFLAKES", DrawEffect},
+	{"IMAGE_RAIN", DrawEffect},
+	{"IMAGE_DOOMSHROOM_EXPLOSION_BASE", DrawEffect},
+	{"IMAGE_ZAMBONISMOKE", DrawEffect},
+	{"IMAGE_WATERDROP", DrawEffect},
+	{"IMAGE_WATERPARTICLE", DrawEffect},
+	{"IMAGE_WHITEWATER", DrawEffect},
+	{"IMAGE_MELONPULT_PARTICLES", DrawEffect},
+	{"IMAGE_WINTERMELON_PARTICLES", DrawEffect},
+	{"IMAGE_POTATOMINE_PARTICLES", DrawEffect},
+	{"IMAGE_WALLNUTPARTICLESLARGE", DrawEffect},
+	{"IMAGE_WALLNUTPARTICLESSMALL", DrawEffect},
+	{"IMAGE_RAVEVEZ_PARTICLES", DrawEffect},
+	{"IMAGE_ICE_SPARKLES", DrawEffect},
+	{"IMAGE_ICETRAP_PARTICLES", DrawEffect},
+	{"IMAGE_IMITATERCLOUDS", DrawEffect},
+	{"IMAGE_IMITATERPUFFS", DrawEffect},
+	{"IMAGE_RIRIRA_BOSS_FIREBALL_PARTICLES", DrawEffect},
+	{"IMAGE_RIRIRA_BOSS_FIREBALL_GROUNDPARTICLES", DrawEffect},
+	{"IMAGE_RIRIRA_BOSS_ICEBALL_PARTICLES", DrawEffect},
+	{"IMAGE_RIRIRA_BOSS_ICEBALL_GROUNDPARTICLES", DrawEffect},
+	{"IMAGE_VASE_CHUNKS", DrawEffect},
+	{"IMAGE_CANDYBURST", DrawEffect},
+	{"IMAGE_POOLSPARKLY", DrawEffect},
+	{"IMAGE_AWARDPICKUPGLOW", DrawEffect},
+	{"IMAGE_SPOTLIGHT", DrawEffect},
+	{"IMAGE_SPOTLIGHT2", DrawEffect},
+	{"IMAGE_REANIM_SPLASH_*", DrawEffect},
+	{"IMAGE_REANIM_RAIN_*", DrawEffect},
+	{"IMAGE_REANIM_DIGGER_RISING_DIRT_*", DrawEffect},
+	{"IMAGE_REANIM_PUFF_*", DrawEffect},
+	{"IMAGE_REANIM_FIRE_*", DrawEffect},
+	{"IMAGE_REANIM_Z_*", DrawSleep},
 };
 
 } // namespace

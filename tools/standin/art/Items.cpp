@@ -78,11 +78,7 @@ void DrawCoin(const Cel& theCel)
 	const uint32_t aMetal = Has(theCel, "GOLD") ? 0xF2C230u : 0xC8CCD4u;
 	FillEllipse(aCr, Cx(theCel), Cy(theCel), aR, aR, Shade(aMetal, 0.7));
 	Ball(aCr, Cx(theCel), Cy(theCel), aR * 0.85, aMetal);
-	cairo_new_path(aCr);
-	cairo_arc(aCr, Cx(theCel), Cy(theCel), aR * 0.55, 0, 2 * M_PI);
-	SetColor(aCr, Shade(aMetal, 0.75));
-	cairo_set_line_width(aCr, 1.5);
-	cairo_stroke(aCr);
+	StrokeArc(aCr, Cx(theCel), Cy(theCel), aR * 0.55, 0, 2 * M_PI, Shade(aMetal, 0.75), 1.5, 1.0);
 }
 
 void DrawDiamond(const Cel& theCel)
@@ -145,11 +141,8 @@ void DrawCabbage(const Cel& theCel)
 	Ball(aCr, Cx(theCel), Cy(theCel), aR, 0x8ED060u);
 	for (int i = 0; i < 3; i++)
 	{
-		cairo_new_path(aCr);
-		cairo_arc(aCr, Cx(theCel) - aR * 0.3 + i * aR * 0.3, Cy(theCel), aR * (0.9 - i * 0.2), M_PI * 1.1, M_PI * 1.9);
-		SetColor(aCr, 0x4C8A2Cu);
-		cairo_set_line_width(aCr, 1.5);
-		cairo_stroke(aCr);
+		StrokeArc(aCr, Cx(theCel) - aR * 0.3 + i * aR * 0.3, Cy(theCel), aR * (0.9 - i * 0.2), M_PI * 1.1, M_PI * 1.9,
+			0x4C8A2Cu, 1.5, 1.0);
 	}
 }
 
@@ -178,8 +171,8 @@ void DrawKernel(const Cel& theCel)
 	const double aR = Radius(theCel, 0.18);
 	cairo_new_path(aCr);
 	cairo_move_to(aCr, Cx(theCel) - aR, Cy(theCel) + aR);
-	cairo_curve_to(aCr, Cx(theCel) - aR * 1.2, Cy(theCel) - aR, Cx(theCel) + aR * 1.2, Cy(theCel) - aR,
-		Cx(theCel) + aR, Cy(theCel) + aR);
+	cairo_curve_to(aCr, Cx(theCel) - aR * 1.2, Cy(theCel) - aR, Cx(theCel) + aR * 1.2, Cy(theCel) - aR, Cx(theCel) + aR,
+		Cy(theCel) + aR);
 	cairo_close_path(aCr);
 	FillAndStroke(aCr, 0xF7D84Au, 0xC89A1Eu, 1.5);
 }
@@ -244,12 +237,9 @@ void DrawTarget(const Cel& theCel)
 	cairo_t* aCr = theCel.mCairo;
 	for (int i = 0; i < 3; i++)
 	{
-		cairo_new_path(aCr);
-		cairo_arc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.45 - i * 0.14), 0, 2 * M_PI);
-		const uint32_t aRing = Has(theCel, "BUNGEE") ? 0x2A2A2Au : 0xE02A2Au;
-		SetColor(aCr, i % 2 == 0 ? aRing : Has(theCel, "BUNGEE") ? 0xFFD84Au : 0xFFFFFFu, 0.85);
-		cairo_set_line_width(aCr, 4);
-		cairo_stroke(aCr);
+		const bool isBungee = Has(theCel, "BUNGEE");
+		const uint32_t aRing = i % 2 == 0 ? (isBungee ? 0x2A2A2Au : 0xE02A2Au) : (isBungee ? 0xFFD84Au : 0xFFFFFFu);
+		StrokeArc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.45 - i * 0.14), 0, 2 * M_PI, aRing, 4, 0.85);
 	}
 }
 
@@ -315,8 +305,8 @@ void DrawPacket(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const double s = theCel.mWidth / 50.0;
-	static constexpr uint32_t kCards[] = { 0xB8D880u, 0x98C8E8u, 0xE8C878u, 0xD8A0D8u, 0xA8A8A8u, 0xE89878u,
-		0x88D8B8u, 0xC8B898u, 0xF0E090u };
+	static constexpr uint32_t kCards[] = {0xB8D880u, 0x98C8E8u, 0xE8C878u, 0xD8A0D8u, 0xA8A8A8u, 0xE89878u, 0x88D8B8u,
+		0xC8B898u, 0xF0E090u};
 	const uint32_t aCard = kCards[theCel.mIndex % 9];
 	const bool isGrey = Has(theCel, "DISABLED") || Has(theCel, "SILHOUETTE");
 	if (Has(theCel, "SILHOUETTE"))
@@ -427,13 +417,14 @@ void DrawCrater(const Cel& theCel)
 	}
 	const uint32_t aShade = Has(theCel, "NIGHT") ? Shade(aRim, 0.6) : aRim;
 	FillEllipse(aCr, Cx(theCel), Cy(theCel) + 6, Radius(theCel, 0.46), Radius(theCel, 0.3), aShade, anAlpha);
-	FillEllipse(aCr, Cx(theCel), Cy(theCel) + 8, Radius(theCel, 0.34), Radius(theCel, 0.2), Shade(aShade, 0.45), anAlpha);
+	FillEllipse(aCr, Cx(theCel), Cy(theCel) + 8, Radius(theCel, 0.34), Radius(theCel, 0.2), Shade(aShade, 0.45),
+		anAlpha);
 }
 
 void DrawVase(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
-	static constexpr uint32_t kLooks[] = { 0xC8783Au, 0x5AA05Au, 0x6A7AD8u };
+	static constexpr uint32_t kLooks[] = {0xC8783Au, 0x5AA05Au, 0x6A7AD8u};
 	const uint32_t aClay = kLooks[theCel.mCol % 3];
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
@@ -460,11 +451,7 @@ void DrawBrain(const Cel& theCel)
 	FillEllipse(aCr, Cx(theCel), Cy(theCel), aR * 1.2, aR, 0xF0A0B0u);
 	for (int i = -1; i <= 1; i++)
 	{
-		cairo_new_path(aCr);
-		cairo_arc(aCr, Cx(theCel) + i * aR * 0.5, Cy(theCel), aR * 0.45, M_PI, 2 * M_PI);
-		SetColor(aCr, 0xC06070u);
-		cairo_set_line_width(aCr, 1.5);
-		cairo_stroke(aCr);
+		StrokeArc(aCr, Cx(theCel) + i * aR * 0.5, Cy(theCel), aR * 0.45, M_PI, 2 * M_PI, 0xC06070u, 1.5);
 	}
 }
 
@@ -483,11 +470,8 @@ void DrawPortal(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	Glow(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.5), 0x9A4AFFu, 0.9);
-	cairo_new_path(aCr);
-	cairo_arc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.35), 0, 2 * M_PI);
-	SetColor(aCr, Has(theCel, "SQUARE") ? 0xFFD84Au : 0x4ADCFFu);
-	cairo_set_line_width(aCr, 4);
-	cairo_stroke(aCr);
+	StrokeArc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.35), 0, 2 * M_PI,
+		Has(theCel, "SQUARE") ? 0xFFD84Au : 0x4ADCFFu, 4, 1.0);
 }
 
 // The mowers: a red lawn mower with wheels and a handle, the pool cleaner blue, the roof
@@ -514,11 +498,7 @@ void DrawSodRoll(const Cel& theCel)
 	FillEllipse(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.45), Radius(theCel, 0.45), 0x4A9E2Eu);
 	for (int i = 1; i < 4; i++)
 	{
-		cairo_new_path(aCr);
-		cairo_arc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.1 * i), 0, 2 * M_PI);
-		SetColor(aCr, 0x6B4A2Bu);
-		cairo_set_line_width(aCr, 2);
-		cairo_stroke(aCr);
+		StrokeArc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.1 * i), 0, 2 * M_PI, 0x6B4A2Bu, 2, 1.0);
 	}
 }
 
@@ -566,7 +546,8 @@ void DrawMoneyBag(const Cel& theCel)
 		cairo_scale(aCr, 1.2, 1.2);
 		cairo_translate(aCr, -Cx(theCel), -Cy(theCel));
 	}
-	FillEllipse(aCr, Cx(theCel), Cy(theCel) + Radius(theCel, 0.1), Radius(theCel, 0.38), Radius(theCel, 0.34), 0xC8A060u);
+	FillEllipse(aCr, Cx(theCel), Cy(theCel) + Radius(theCel, 0.1), Radius(theCel, 0.38), Radius(theCel, 0.34),
+		0xC8A060u);
 	FillRoundedRect(aCr, Cx(theCel) - 6, Cy(theCel) - Radius(theCel, 0.4), 12, 8, 2, 0x8A6A30u);
 	FillCircle(aCr, Cx(theCel), Cy(theCel) + 4, Radius(theCel, 0.14), 0xF2C230u);
 }
@@ -665,83 +646,83 @@ void DrawTool(const Cel& theCel)
 }
 
 constexpr Recipe kRecipes[] = {
-	{ "IMAGE_REANIM_SUN_*", DrawSun },
-	{ "IMAGE_REANIM_SUN_SUN2", DrawSunHalo },
-	{ "IMAGE_REANIM_SUN_SUN3", DrawSunHalo },
-	{ "IMAGE_REANIM_COIN_SILVER*", DrawCoin },
-	{ "IMAGE_REANIM_COIN_GOLD*", DrawCoin },
-	{ "IMAGE_REANIM_DIAMOND*", DrawDiamond },
-	{ "IMAGE_REANIM_COINGLOW", DrawCoinGlow },
-	{ "IMAGE_PLANTSHADOW", DrawShadow },
-	{ "IMAGE_PLANTSHADOW2", DrawShadow },
-	{ "IMAGE_PEA_SHADOWS", DrawShadow },
-	{ "IMAGE_WHITEWATER_SHADOW", DrawShadow },
-	{ "IMAGE_PROJECTILEPEA", DrawPea },
-	{ "IMAGE_PROJECTILESNOWPEA", DrawSnowPea },
-	{ "IMAGE_REANIM_CABBAGEPULT_CABBAGE", DrawCabbage },
-	{ "IMAGE_REANIM_MELONPULT_MELON", DrawMelon },
-	{ "IMAGE_REANIM_WINTERMELON_PROJECTILE", DrawMelon },
-	{ "IMAGE_REANIM_CORNPULT_KERNAL", DrawKernel },
-	{ "IMAGE_REANIM_CORNPULT_BUTTER", DrawButter },
-	{ "IMAGE_REANIM_CORNPULT_BUTTER_SPLAT", DrawButter },
-	{ "IMAGE_PROJECTILECACTUS", DrawSpike },
-	{ "IMAGE_PROJECTILE_STAR", DrawStar },
-	{ "IMAGE_PUFFSHROOM_PUFF1", DrawSpore },
-	{ "IMAGE_REANIM_COBCANNON_COB", DrawCob },
-	{ "IMAGE_COBCANNON_TARGET", DrawTarget },
-	{ "IMAGE_COBCANNON_POPCORN", DrawPopcorn },
-	{ "IMAGE_SEEDBANK", DrawSeedBank },
-	{ "IMAGE_SUNBANK", DrawSunBank },
-	{ "IMAGE_SHOVELBANK", DrawShovelBank },
-	{ "IMAGE_SHOVEL", DrawShovel },
-	{ "IMAGE_SHOVEL_HI_RES", DrawShovel },
-	{ "IMAGE_SEEDS", DrawPacket },
-	{ "IMAGE_SEEDPACKET_LARGER", DrawPacket },
-	{ "IMAGE_SEEDPACKETSILHOUETTE", DrawPacket },
-	{ "IMAGE_IMITATERSEED", DrawPacket },
-	{ "IMAGE_IMITATERSEEDDISABLED", DrawPacket },
-	{ "IMAGE_SEEDPACKETFLASH", DrawPacketFlash },
-	{ "IMAGE_FLAGMETER", DrawFlagMeter },
-	{ "IMAGE_FLAGMETERPARTS", DrawFlagMeterParts },
-	{ "IMAGE_FLAGMETERLEVELPROGRESS", DrawLevelProgress },
-	{ "IMAGE_TOMBSTONES", DrawTombstone },
-	{ "IMAGE_TOMBSTONE_MOUNDS", DrawMound },
-	{ "IMAGE_NIGHT_GRAVE_GRAPHIC", DrawGraveGraphic },
-	{ "IMAGE_CRATER*", DrawCrater },
-	{ "IMAGE_SCARY_POT", DrawVase },
-	{ "IMAGE_BRAIN", DrawBrain },
-	{ "IMAGE_REANIM_RAKE_*", DrawRake },
-	{ "IMAGE_ICON_RAKE", DrawRake },
-	{ "IMAGE_REANIM_PORTAL_*", DrawPortal },
-	{ "IMAGE_REANIM_VOVEMOWER_*", DrawMachine },
-	{ "IMAGE_REANIM_POOLCLEANER_*", DrawMachine },
-	{ "IMAGE_REANIM_ROOFCLEANER_*", DrawMachine },
-	{ "IMAGE_ICON_POOLCLEANER", DrawMachine },
-	{ "IMAGE_ICON_ROOFCLEANER", DrawMachine },
-	{ "IMAGE_REANIM_SODROLL*", DrawSodRoll },
-	{ "IMAGE_ICE", DrawIce },
-	{ "IMAGE_ICE_CAP", DrawIce },
-	{ "IMAGE_ICETRAP", DrawIceTrap },
-	{ "IMAGE_ICETRAP2", DrawIceTrap },
-	{ "IMAGE_FOG", DrawFog },
-	{ "IMAGE_FOG_SOFTWARE", DrawFog },
-	{ "IMAGE_MONEYBAG", DrawMoneyBag },
-	{ "IMAGE_MONEYBAG_HI_RES", DrawMoneyBag },
-	{ "IMAGE_COINBANK", DrawCoinBank },
-	{ "IMAGE_CONVEYORBELT", DrawConveyor },
-	{ "IMAGE_CONVEYORBELT_BACKDROP", DrawConveyorBackdrop },
-	{ "IMAGE_WALLNUT_BOWLINGSTRIPE", DrawBowlingStripe },
-	{ "IMAGE_BUNGEETARGET", DrawTarget },
-	{ "IMAGE_PRESENT", DrawPresent },
-	{ "IMAGE_PRESENTOPEN", DrawPresent },
-	{ "IMAGE_PLANTSPEECHBUBBLE", DrawSpeechBubble },
-	{ "IMAGE_WATERINGCAN", DrawTool },
-	{ "IMAGE_WATERINGCANGOLD", DrawTool },
-	{ "IMAGE_FERTILIZER", DrawTool },
-	{ "IMAGE_TREEFOOD", DrawTool },
-	{ "IMAGE_BUG_SPRAY", DrawTool },
-	{ "IMAGE_PHONOGRAPH", DrawTool },
-	{ "IMAGE_CHOCOLATE", DrawTool },
+	{"IMAGE_REANIM_SUN_*", DrawSun},
+	{"IMAGE_REANIM_SUN_SUN2", DrawSunHalo},
+	{"IMAGE_REANIM_SUN_SUN3", DrawSunHalo},
+	{"IMAGE_REANIM_COIN_SILVER*", DrawCoin},
+	{"IMAGE_REANIM_COIN_GOLD*", DrawCoin},
+	{"IMAGE_REANIM_DIAMOND*", DrawDiamond},
+	{"IMAGE_REANIM_COINGLOW", DrawCoinGlow},
+	{"IMAGE_PLANTSHADOW", DrawShadow},
+	{"IMAGE_PLANTSHADOW2", DrawShadow},
+	{"IMAGE_PEA_SHADOWS", DrawShadow},
+	{"IMAGE_WHITEWATER_SHADOW", DrawShadow},
+	{"IMAGE_PROJECTILEPEA", DrawPea},
+	{"IMAGE_PROJECTILESNOWPEA", DrawSnowPea},
+	{"IMAGE_REANIM_CABBAGEPULT_CABBAGE", DrawCabbage},
+	{"IMAGE_REANIM_MELONPULT_MELON", DrawMelon},
+	{"IMAGE_REANIM_WINTERMELON_PROJECTILE", DrawMelon},
+	{"IMAGE_REANIM_CORNPULT_KERNAL", DrawKernel},
+	{"IMAGE_REANIM_CORNPULT_BUTTER", DrawButter},
+	{"IMAGE_REANIM_CORNPULT_BUTTER_SPLAT", DrawButter},
+	{"IMAGE_PROJECTILECACTUS", DrawSpike},
+	{"IMAGE_PROJECTILE_STAR", DrawStar},
+	{"IMAGE_PUFFSHROOM_PUFF1", DrawSpore},
+	{"IMAGE_REANIM_COBCANNON_COB", DrawCob},
+	{"IMAGE_COBCANNON_TARGET", DrawTarget},
+	{"IMAGE_COBCANNON_POPCORN", DrawPopcorn},
+	{"IMAGE_SEEDBANK", DrawSeedBank},
+	{"IMAGE_SUNBANK", DrawSunBank},
+	{"IMAGE_SHOVELBANK", DrawShovelBank},
+	{"IMAGE_SHOVEL", DrawShovel},
+	{"IMAGE_SHOVEL_HI_RES", DrawShovel},
+	{"IMAGE_SEEDS", DrawPacket},
+	{"IMAGE_SEEDPACKET_LARGER", DrawPacket},
+	{"IMAGE_SEEDPACKETSILHOUETTE", DrawPacket},
+	{"IMAGE_IMITATERSEED", DrawPacket},
+	{"IMAGE_IMITATERSEEDDISABLED", DrawPacket},
+	{"IMAGE_SEEDPACKETFLASH", DrawPacketFlash},
+	{"IMAGE_FLAGMETER", DrawFlagMeter},
+	{"IMAGE_FLAGMETERPARTS", DrawFlagMeterParts},
+	{"IMAGE_FLAGMETERLEVELPROGRESS", DrawLevelProgress},
+	{"IMAGE_TOMBSTONES", DrawTombstone},
+	{"IMAGE_TOMBSTONE_MOUNDS", DrawMound},
+	{"IMAGE_NIGHT_GRAVE_GRAPHIC", DrawGraveGraphic},
+	{"IMAGE_CRATER*", DrawCrater},
+	{"IMAGE_SCARY_POT", DrawVase},
+	{"IMAGE_BRAIN", DrawBrain},
+	{"IMAGE_REANIM_RAKE_*", DrawRake},
+	{"IMAGE_ICON_RAKE", DrawRake},
+	{"IMAGE_REANIM_PORTAL_*", DrawPortal},
+	{"IMAGE_REANIM_VOVEMOWER_*", DrawMachine},
+	{"IMAGE_REANIM_POOLCLEANER_*", DrawMachine},
+	{"IMAGE_REANIM_ROOFCLEANER_*", DrawMachine},
+	{"IMAGE_ICON_POOLCLEANER", DrawMachine},
+	{"IMAGE_ICON_ROOFCLEANER", DrawMachine},
+	{"IMAGE_REANIM_SODROLL*", DrawSodRoll},
+	{"IMAGE_ICE", DrawIce},
+	{"IMAGE_ICE_CAP", DrawIce},
+	{"IMAGE_ICETRAP", DrawIceTrap},
+	{"IMAGE_ICETRAP2", DrawIceTrap},
+	{"IMAGE_FOG", DrawFog},
+	{"IMAGE_FOG_SOFTWARE", DrawFog},
+	{"IMAGE_MONEYBAG", DrawMoneyBag},
+	{"IMAGE_MONEYBAG_HI_RES", DrawMoneyBag},
+	{"IMAGE_COINBANK", DrawCoinBank},
+	{"IMAGE_CONVEYORBELT", DrawConveyor},
+	{"IMAGE_CONVEYORBELT_BACKDROP", DrawConveyorBackdrop},
+	{"IMAGE_WALLNUT_BOWLINGSTRIPE", DrawBowlingStripe},
+	{"IMAGE_BUNGEETARGET", DrawTarget},
+	{"IMAGE_PRESENT", DrawPresent},
+	{"IMAGE_PRESENTOPEN", DrawPresent},
+	{"IMAGE_PLANTSPEECHBUBBLE", DrawSpeechBubble},
+	{"IMAGE_WATERINGCAN", DrawTool},
+	{"IMAGE_WATERINGCANGOLD", DrawTool},
+	{"IMAGE_FERTILIZER", DrawTool},
+	{"IMAGE_TREEFOOD", DrawTool},
+	{"IMAGE_BUG_SPRAY", DrawTool},
+	{"IMAGE_PHONOGRAPH", DrawTool},
+	{"IMAGE_CHOCOLATE", DrawTool},
 };
 
 } // namespace
