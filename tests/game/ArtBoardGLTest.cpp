@@ -159,7 +159,12 @@ TEST_P(ArtBoardReviewGLTest, WritesAScreenshotWhenAsked)
 	const int aRow = aBoard.StageHasPool() ? 1 : 2;
 	for (int aCol = 0; aCol < 3; aCol++)
 		aBoard.NewPlant(aCol, aRow, PEASHOOTER, SEED_NONE);
-	aBoard.AddRiriraInRow(RIRIRA, aRow, -1);
+	// The zombie already on the lawn, so that the peas fly at it.
+	if (Ririra* aRirira = aBoard.AddRiriraInRow(RIRIRA, aRow, -1))
+	{
+		aRirira->posX = 560.0f;
+		aRirira->x = 560;
+	}
 	aBoard.AddCoin(400, 60, COIN_SUN, MOTION_FROM_SKY);
 	aBoard.AddCoin(500, 300, COIN_GOLD_DOLLAR, MOTION_DROPPED);
 	RunUpdates(150);
