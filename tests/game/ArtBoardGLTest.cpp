@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,11 @@ struct ReviewShot
 	const char* mName;
 	int mLevel;
 };
+
+void PrintTo(const ReviewShot& theShot, std::ostream* theStream)
+{
+	*theStream << theShot.mName << " (level " << theShot.mLevel << ")";
+}
 
 class ArtBoardReviewGLTest : public ArtBoardGLTest, public testing::WithParamInterface<ReviewShot>
 {
