@@ -13,6 +13,10 @@
 #include <unistd.h>
 
 #include "bench/RatioBench.h"
+#include "framework/ResourceManager.h"
+#include "game/PoolEffect.h"
+#include "game/ReanimationVove.h"
+#include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "tools/standin/StandIn.h"
 
@@ -66,13 +70,35 @@ private:
 	std::filesystem::path mPath;
 };
 
+// The game started on theData as a screen's benchmark starts it: the resource extraction hooked
+// in, Init, the loading screen's groups loaded on this thread, and the pool effect and the
+// reanimation cache the loading thread would make. False when the game or a group does not start.
+inline bool StartGameWithLoadedEffects(BenchApp& theApp, const DataFolder& theData)
+{
+	gVoveApp = &theApp;
+	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	theApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
+	theApp.Init();
+	if (theApp.mShutdown)
+		return false;
+	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
+		if (!theApp.LoadGroup(aGroup, 0))
+			return false;
+	theApp.poolEffect = new PoolEffect();
+	theApp.poolEffect->PoolEffectInitialize();
+	theApp.reanimatorCache = new ReanimatorCache();
+	theApp.reanimatorCache->ReanimatorCacheInitialize();
+	return true;
+}
+
 // The main of a ratio benchmark on one started scene: offscreen video and dummy audio, the
 // stand-in set in a fresh folder named after theDataName, a SceneT started on it and reachable
-// through theScene while the benchmark runs. Exit 2 when the scene does not start.
+// through theScene while the benchmark runs. Exit 2 when the scene does not start. theIterations
+// as RunRatioProgram takes it.
 template <typename SceneT>
 int RunSceneRatioProgram(int argc, char** argv, const char* theDataName, const char* theWhat, SceneT*& theScene,
 	const char* theName, void (*theBenchmark)(benchmark::State&), const double& theRatio, const char* theLabel,
-	double theBound)
+	double theBound, int theIterations = 0)
 {
 	setenv("SDL_VIDEODRIVER", "offscreen", 0);
 	setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -86,7 +112,7 @@ int RunSceneRatioProgram(int argc, char** argv, const char* theDataName, const c
 		return 2;
 	}
 	theScene = aScene.get();
-	const int aResult = RunRatioProgram(argc, argv, theName, theBenchmark, theRatio, theLabel, theBound);
+	const int aResult = RunRatioProgram(argc, argv, theName, theBenchmark, theRatio, theLabel, theBound, theIterations);
 	theScene = nullptr;
 	return aResult;
 }

@@ -83,11 +83,14 @@ double TimeAgainstBaselineWithSetUp(benchmark::State& theState, const char* theM
 
 // Registers theBenchmark as theName in real time, runs what the command line asks, then prints
 // theLabel with theRatio, which the benchmark has set by then. Returns the exit code: 2 for an
-// unknown argument, 1 when the ratio passes theBound, else 0.
+// unknown argument, 1 when the ratio passes theBound, else 0. theIterations, when above 0, fixes
+// the iteration count, for a benchmark whose iterations step through a sequence it must cover.
 inline int RunRatioProgram(int argc, char** argv, const char* theName, void (*theBenchmark)(benchmark::State&),
-	const double& theRatio, const char* theLabel, double theBound)
+	const double& theRatio, const char* theLabel, double theBound, int theIterations = 0)
 {
-	benchmark::RegisterBenchmark(theName, theBenchmark)->UseRealTime();
+	benchmark::internal::Benchmark* aBenchmark = benchmark::RegisterBenchmark(theName, theBenchmark)->UseRealTime();
+	if (theIterations > 0)
+		aBenchmark->Iterations(theIterations);
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))
 		return 2;

@@ -2,9 +2,9 @@
 // reanimation and one particle system, beside 150 free-standing reanimations. A tick is the
 // effect system's update, one AttachmentUpdateAndMove per owner and the delete queue; the
 // baseline makes the same Update, SetPosition and SystemMove calls directly over a list of
-// pointers built beforehand. Each iteration times one of each; the benchmark reports the tick's
-// time over the baseline's as the counter "vs_direct", and the program exits with 1 when that is
-// above 1.3.
+// pointers built beforehand. Each iteration times one of each, taking turns at going first; the
+// benchmark reports the tick's time over the baseline's as the counter "vs_direct", and the
+// program exits with 1 when that is above 1.3.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -138,19 +138,32 @@ double ThreadCpuMs()
 // changes during the run slows both alike; and both are timed by this thread's processor time,
 // as they run on this thread alone: on a machine shared with other work the wall time mostly
 // measures the waits for a processor.
+// NOTE: the two also take turns at going first. Both update the same emitters, which spawn on
+// every other update (50 a second at 100 updates a second): with the tick always first, every
+// spawn (and its random draws) fell to the tick, which then did about twice the direct calls'
+// particle work.
 void BM_Tick(benchmark::State& theState)
 {
 	World& w = *gWorld;
 	double aTickMs = 0;
 	double aDirectMs = 0;
+	bool aTickFirst = true;
 	for (auto _ : theState)
 	{
 		const double aStart = ThreadCpuMs();
-		Tick(w);
+		if (aTickFirst)
+			Tick(w);
+		else
+			Direct(w);
 		const double aMiddle = ThreadCpuMs();
-		Direct(w);
-		aTickMs += aMiddle - aStart;
-		aDirectMs += ThreadCpuMs() - aMiddle;
+		if (aTickFirst)
+			Direct(w);
+		else
+			Tick(w);
+		const double anEnd = ThreadCpuMs();
+		aTickMs += aTickFirst ? aMiddle - aStart : anEnd - aMiddle;
+		aDirectMs += aTickFirst ? anEnd - aMiddle : aMiddle - aStart;
+		aTickFirst = !aTickFirst;
 	}
 	const double n = double(std::max<int64_t>(theState.iterations(), 1));
 	theState.counters["tick_ms"] = aTickMs / n;

@@ -1,6 +1,7 @@
 # What keeps a full build and test run short on a small machine: the LLVM linker, precompiled
 # standard and test-framework headers under clang, the compiler cache told how to treat them,
-# lighter optimisation and debug info under the sanitizers, and line tables alone in the tests.
+# lighter optimisation and debug info under the sanitizers, and the tests' own sources compiled
+# lightly.
 
 # NOTE: clang only. With the standard headers precompiled, g++ 12 reports false array-bounds
 # warnings inside std::string wherever strings are joined, which stop the -Werror build.
@@ -70,11 +71,16 @@ function(tarvon_precompile target)
   endif()
 endfunction()
 
-# tarvon_test_flags(<target>): g++ writes line tables alone for the tests' own sources, enough for
-# backtraces and stepping by line; full debug info there costs about a third of their compile
-# time. The libraries under test keep it.
+# tarvon_test_flags(<target>): the tests' own sources are compiled for the compiler's speed, not
+# theirs: their time goes to the libraries under test, which keep their optimisation. g++ uses
+# -Og with line tables alone (enough for backtraces and stepping by line), which compiles a test
+# source in about half the time of -O2 with full debug info; under the sanitizers the tests' own
+# code is not optimised at all (-O0 compiles a test source in a fifth of -O1's time, and loses
+# no check), while the libraries keep -O1.
 function(tarvon_test_flags target)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT TARVON_SANITIZE)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+  if(TARVON_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-Og -g1>)
   endif()
 endfunction()

@@ -32,7 +32,7 @@ bool TarvResourceManager::TarvLoadResources(const std::string& theGroup)
 	}
 	if (mApp->mShutdown)
 		return false;
-	if (!HadError() && (Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(this, theGroup.c_str())))
+	if (!HadError() && ExtractGroup(theGroup.c_str()))
 	{
 		mLoadedGroups.insert(theGroup);
 		const double aDuration = aTimer.GetDuration();
@@ -45,9 +45,18 @@ bool TarvResourceManager::TarvLoadResources(const std::string& theGroup)
 	return false;
 }
 
+bool TarvResourceManager::ExtractGroup(const char* theGroup)
+{
+	std::lock_guard aLock(mMapMutex);
+	return Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(this, theGroup);
+}
+
 bool TarvResourceManager::TarvLoadNextResource()
 {
 	TarvHesitationTrace("preres");
+	// NOTE: held from the skip test to the record's filling: a definition looking this record up
+	// on the other thread must not find it half loaded or load it a second time.
+	std::lock_guard aLock(mMapMutex);
 	if (mCurResGroupList == nullptr)
 		return false;
 	// Stand the cursor on the next resource that needs loading, so the base loads exactly it.

@@ -26,14 +26,19 @@ public:
 	// Loads the next resource of the current group that still needs loading; false when the group
 	// is done or a load failed.
 	bool TarvLoadNextResource();
+	// Fills the group's resource variables (when the game has set the extraction), under the map
+	// lock, as the extraction looks every record up by id.
+	bool ExtractGroup(const char* theGroup);
 	// The first id, in key order, whose record holds the image or font.
 	bool FindImagePath(Vorla::Image* theImage, std::string* theOutName);
 	bool FindFontPath(Vorla::_Font* theFont, std::string* theOutName);
 	// Registers an image record named theName sharing theImage; an existing name is kept.
 	void AddImageToMap(Vorla::SharedImageRef* theImage, const std::string& theName);
 
-	// NOTE: the loading thread and the main thread both look images and fonts up by name and
-	// register images while definitions load; this lock guards those walks of the two maps.
+	// NOTE: the loading thread and the main thread both look images and fonts up by name, load
+	// records and register images while definitions load; this lock guards the two maps and their
+	// records: the walks, the lookups, a group load's step and its extraction. Drawing never takes
+	// it: what draws holds the image the lookup gave.
 	std::recursive_mutex mMapMutex;
 };
 

@@ -279,8 +279,12 @@ void GfxEnd()
 	if (gNumVertices > 0)
 	{
 		gGL.BindBuffer(GL_ARRAY_BUFFER, gVbo);
-		gGL.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(gNumVertices) * GLsizeiptr(sizeof(GLVertex)), gVertices.data(),
-			GL_DYNAMIC_DRAW);
+		const GLsizeiptr aBytes = GLsizeiptr(gNumVertices) * GLsizeiptr(sizeof(GLVertex));
+		// NOTE: the storage is first orphaned. Replacing storage of the same size in place lets a
+		// driver that queues draws (Mesa's software rasteriser) wait for every queued draw that
+		// still reads the old vertices; fresh storage never does, so a frame is drawn at once.
+		gGL.BufferData(GL_ARRAY_BUFFER, aBytes, nullptr, GL_DYNAMIC_DRAW);
+		gGL.BufferData(GL_ARRAY_BUFFER, aBytes, gVertices.data(), GL_DYNAMIC_DRAW);
 		const GLsizei aStride = sizeof(GLVertex);
 		gGL.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, aStride, reinterpret_cast<const void*>(0));
 		gGL.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, aStride, reinterpret_cast<const void*>(12));

@@ -100,8 +100,12 @@ void Challenge::InitLevel()
 	}
 	if (app->IsFinalBossLevel())
 		PreloadConveyorBelt({ CABBAGE_PULT, JALAPENO, CABBAGE_PULT, ICE_SHROOM });
+	// Every start of the mode opens the main garden, wherever the last visit ended.
 	if (aMode == GAME_MODE_ZEN_GARDEN && app->zenGarden != nullptr)
+	{
+		app->zenGarden->gardenType = GARDEN_MAIN;
 		app->zenGarden->ZenGardenInitLevel();
+	}
 	if (aMode == GAME_MODE_COLUMN_AS_YOU_SEE_EM)
 		PreloadConveyorBelt({ POTATO_MINE, TALL_NUT, MELON_PULT, MAGNET_SHROOM, COFFEE_BEAN, MELON_PULT });
 	if (aMode == GAME_MODE_INVISIGHOUL)

@@ -416,6 +416,10 @@ void GridItem::DrawStinky(Vorla::Graphics* g)
 	const float aTime = aReanim->animTime;
 	const Vorla::VorlaTransform2D aMatrix = aReanim->overlayMatrix;
 	const Vorla::Color aColor = aReanim->colorOverride;
+	// A mirrored snail stands 69 px right of its position; its ghosts stand the same way.
+	const bool isMirrored =
+		gridItemState == GRIDITEM_STATE_STINKY_TURNING_LEFT || gridItemState == GRIDITEM_STATE_STINKY_WALKING_RIGHT;
+	const float aShiftX = isMirrored ? 69.0f : 0.0f;
 	// Oldest ghost first so the newest lands on top.
 	for (int i = std::min(motionTrailCount, NUM_MOTION_TRAIL_FRAMES) - 1; i >= 0; i--)
 	{
@@ -423,7 +427,7 @@ void GridItem::DrawStinky(Vorla::Graphics* g)
 			continue;
 		const MotionTrailFrame& aFrame = motionTrailFrames[i];
 		aReanim->animTime = aFrame.animTime;
-		aReanim->SetPosition(aFrame.posX, aFrame.posY);
+		aReanim->SetPosition(aFrame.posX + aShiftX, aFrame.posY);
 		aReanim->colorOverride = WhiteWithAlpha(TarvAnimateCurve(0, 11, i, 64, 16, TarvCurves::Linear));
 		aReanim->Draw(g);
 	}

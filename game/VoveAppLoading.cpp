@@ -79,6 +79,14 @@ bool PreloadsRiriraKind(VoveApp* theApp, int theKind)
 		theApp->playerInfo->level >= GetRiriraDefinition(static_cast<RiriraType>(theKind)).startingLevel;
 }
 
+// Fills a loaded group's resource variables; under the game manager's map lock when it is one.
+bool ExtractLoadedGroup(Vorla::ResourceManager* theManager, const char* theGroupName)
+{
+	if (TarvResourceManager* aManager = dynamic_cast<TarvResourceManager*>(theManager))
+		return aManager->ExtractGroup(theGroupName);
+	return Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(theManager, theGroupName);
+}
+
 } // namespace
 
 void VoveApp::LoadingThreadProc()
@@ -149,8 +157,7 @@ bool VoveApp::LoadGroup(const char* theGroupName, int theGroupAveMsToLoad)
 	}
 	if (mShutdown || closeRequested || mShutdownRequested)
 		return false;
-	if (!mResourceManager->HadError() &&
-		(Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(mResourceManager, theGroupName)))
+	if (!mResourceManager->HadError() && ExtractLoadedGroup(mResourceManager, theGroupName))
 		return true;
 	ShowResourceError(true);
 	mShutdownRequested = true;

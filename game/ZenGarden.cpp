@@ -1,8 +1,7 @@
 // The zen garden's clock, the spots of its three gardens, the potted plants kept in the profile
 // (adding, placing on the open garden's board, moving, removing), the capacity tests, the reward
-// plant and the drawing of potted plants away from their garden. The care is ZenGardenCare.cpp.
-// NOTE: the garden screens, input, tutorial and the snail are still least forms here: their
-// bodies give the neutral answer (nothing done, false, 0 or null).
+// plant and the drawing of potted plants away from their garden. The care is ZenGardenCare.cpp,
+// the screens ZenGardenScreen.cpp and the snail ZenGardenSnail.cpp.
 #include "game/ZenGarden.h"
 
 #include "effects/Reanimator.h"
@@ -562,45 +561,3 @@ void ZenGarden::DrawBackdrop(Vorla::Graphics* g)
 		TarvDrawImageScaledF(g, Vorla::IMAGE_PLANTSHADOW, float(aSpot.pixelX - 35), float(aSpot.pixelY + 33), 1.7f, 1.7f);
 	}
 }
-
-// ---- garden screens, input and tutorial ----
-
-// NOTE: least form; only its first step (the board and the clock) is in place, until the garden
-// screens place the records, start the snail and the music.
-void ZenGarden::ZenGardenInitLevel()
-{
-	board = app != nullptr ? app->board : nullptr;
-	ReadClock();
-}
-
-void ZenGarden::ZenGardenUpdate() {}
-void ZenGarden::GotoNextGarden() {}
-void ZenGarden::LeaveGarden() {}
-void ZenGarden::OpenStore() {}
-bool ZenGarden::MouseDownZenGarden(int, int, int, HitResult*) { return false; }
-void ZenGarden::MouseDownWithTool(int, int, CursorType) {}
-void ZenGarden::MouseDownWithFullWheelBarrow(int, int) {}
-void ZenGarden::MouseDownWithEmptyWheelBarrow(Plant*) {}
-PottedPlant* ZenGarden::GetPottedPlantInWheelbarrow() { return nullptr; }
-void ZenGarden::MouseDownWithMoneySign(Plant*) {}
-int ZenGarden::GetPlantSellPrice(Plant*) { return 0; }
-void ZenGarden::SetupForZenTutorial() {}
-void ZenGarden::AdvanceCrazyZuzoDialog() {}
-void ZenGarden::ShowTutorialArrowOnWateringCan() {}
-
-// ---- the snail ----
-
-void ZenGarden::AddStinky() {}
-void ZenGarden::StinkyUpdate(GridItem*) {}
-void ZenGarden::StinkyPickGoal(GridItem*) {}
-void ZenGarden::StinkyWakeUp(GridItem*) {}
-void ZenGarden::StinkyStartFallingAsleep(GridItem*) {}
-void ZenGarden::StinkyFinishFallingAsleep(GridItem*, int) {}
-void ZenGarden::UpdateStinkyMotionTrail(GridItem*, bool) {}
-void ZenGarden::StinkyAnimRateUpdate(GridItem*) {}
-GridItem* ZenGarden::GetStinky() { return nullptr; }
-bool ZenGarden::IsStinkySleeping() { return false; }
-bool ZenGarden::IsStinkyHighOnChocolate() { return false; }
-bool ZenGarden::ShouldStinkyBeAwake() { return false; }
-void ZenGarden::WakeStinky() {}
-void ZenGarden::ResetStinkyTimers() {}

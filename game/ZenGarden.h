@@ -1,6 +1,7 @@
 // The zen garden of the application: the garden clock, the spots of the three gardens, potted
 // plants and their needs, the care tools, the garden screens and input, and the snail.
-// The clock, spots and potted plants live in ZenGarden.cpp, the plants' care in ZenGardenCare.cpp.
+// The clock, spots and potted plants live in ZenGarden.cpp, the plants' care in ZenGardenCare.cpp,
+// the screens, input and lesson in ZenGardenScreen.cpp and the snail in ZenGardenSnail.cpp.
 #pragma once
 
 #include "game/CursorObject.h"
@@ -11,6 +12,7 @@
 #include <vector>
 
 class Board;
+class Reanimation;
 class GridItem;
 class VoveApp;
 struct HitResult;
@@ -160,6 +162,25 @@ private:
 	bool IsTimeToday(int64_t theTime);
 	// Takes one of a consumable (StoreItem entry held as 1000 + count) while any is left.
 	void UseConsumable(int theStoreItem);
+	// ---- garden screens (ZenGardenScreen.cpp) ----
+	void UpdateIdleFade();
+	GardenType NextGardenOf(GardenType theGarden);
+	void RemovePottedPlantRecord(int theIndex);
+	std::string SellText(Plant* thePlant, int thePrice);
+	void AddTutorialMarigolds();
+	// ---- the snail (ZenGardenSnail.cpp) ----
+	// Stamps the snail's wake time with now (1 stands in for 0).
+	void StampStinkyWakeTime();
+	// Plays theLayer on the snail once and holds it, or loops it.
+	void PlayStinky(GridItem* theStinky, const char* theLayer, bool isLooping, int theBlendTime);
+	// The snail's Zs on its shell, or null.
+	Reanimation* GetStinkySleepZs(GridItem* theStinky);
+	void PlaceStinkyReanim(GridItem* theStinky);
+	bool StinkyPickCoinGoal(GridItem* theStinky);
+	void StinkyPickSpotGoal(GridItem* theStinky);
+	void StinkyMove(GridItem* theStinky, bool isHigh);
+	// Steps 2 to 5 of the snail's update; true when the update stops there.
+	bool StinkyUpdateSleep(GridItem* theStinky, bool isAwake);
 };
 
 // The purchase entries of the garden's goods; chocolate has no store item of its own.

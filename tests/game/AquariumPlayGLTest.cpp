@@ -160,6 +160,7 @@ protected:
 	testing::AssertionResult PlayUpToTheTrophy()
 	{
 		Board* aBoard = App().board;
+		FewerDrawnFrames aFewerDraws(App());
 		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
 		{
 			if (aBoard->HasLevelAwardDropped())

@@ -1,10 +1,12 @@
 // The first level's lesson walked through as a player meets it: the real game on the stand-in
 // set, the real main loop on the manual clock, mouse presses as platform events. The first wave
-// waits while the lesson runs and comes 99 updates after the second peashooter.
+// waits while the lesson runs and comes 99 updates after the second peashooter; each step's
+// advice is the stand-in list's text for its key. With TARVON_WRITE_ART_REVIEW set, each step's
+// screen is written out for review.
 #include "tests/game/LevelGLKit.h"
+#include "tests/game/StandInSetKit.h"
 
 #include "effects/TarvParticle.h"
-#include "effects/TarvStringFile.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/MessageWidget.h"
@@ -95,16 +97,22 @@ TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondP
 	TarvParticleSystem* anArrow = anApp.ParticleTryToGet(aBoard.tutorialParticleID);
 	ASSERT_NE(anArrow, nullptr);
 	EXPECT_EQ(anArrow->effectType, ParticleEffect::SeedPacketPick);
+	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_CLICK_SEED_PACKET"));
+	WriteReviewPicture("tutorial-1-pick-a-packet");
 
 	ClickPacket(aBoard, 0);
 	EXPECT_EQ(aBoard.tutorialState, 2);
 	EXPECT_EQ(aBoard.tutorialParticleID, 0u);
+	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_CLICK_ON_GRASS"));
+	WriteReviewPicture("tutorial-2-plant-it");
 	ClickCell(aBoard, 2, 2);
 	Plant* aPea = aBoard.GetTopPlantAt(2, 2, PICK_ANY);
 	ASSERT_NE(aPea, nullptr);
 	EXPECT_EQ(aPea->seedType, PEASHOOTER);
 	EXPECT_EQ(aBoard.tutorialState, 3);
 	EXPECT_EQ(aBoard.sunMoney, 150);
+	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_PLANTED_PEASHOOTER"));
+	WriteReviewPicture("tutorial-3-planted");
 
 	// The recharge: no wave and no countdown while the lesson holds the waves.
 	const int aCountDown = aBoard.ririraCountDown;
@@ -117,16 +125,18 @@ TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondP
 	}
 	EXPECT_TRUE(aPacket.active);
 	EXPECT_EQ(aBoard.tutorialState, 1);
-	EXPECT_EQ(Label(aBoard), TarvStringTranslate("[ADVICE_ENOUGH_SUN]"));
+	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_ENOUGH_SUN"));
+	WriteReviewPicture("tutorial-4-enough-sun");
 	RunUpdates(399);
-	EXPECT_EQ(Label(aBoard), TarvStringTranslate("[ADVICE_ENOUGH_SUN]"));
+	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_ENOUGH_SUN"));
 	RunUpdates(1);
-	EXPECT_EQ(Label(aBoard), TarvStringTranslate("[ADVICE_CLICK_PEASHOOTER]"));
+	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_CLICK_PEASHOOTER"));
 
 	ClickPacket(aBoard, 0);
 	ClickCell(aBoard, 3, 2);
 	EXPECT_EQ(aBoard.tutorialState, 4);
-	EXPECT_EQ(Label(aBoard), TarvStringTranslate("[ADVICE_RIRIRA_ONSLAUGHT]"));
+	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_RIRIRA_ONSLAUGHT"));
+	WriteReviewPicture("tutorial-5-here-they-come");
 	EXPECT_EQ(aBoard.ririraCountDown, 99);
 	RunUpdates(98);
 	EXPECT_EQ(aBoard.currentWave, 0);

@@ -2,6 +2,7 @@
 // the onslaught's count, and the change between stages, both called alone and reached through the
 // board when a stage's last zombie dies.
 #include "tests/game/ChallengeTestKit.h"
+#include "tests/game/StandInSetKit.h"
 
 #include "effects/TarvStringFile.h"
 #include "game/Coin.h"
@@ -181,7 +182,8 @@ TEST_F(LastStandTest, TheDefendedMessageCountsTheFlagsSoFar)
 		EXPECT_EQ(B().advice->style, MESSAGE_STYLE_BIG_MIDDLE_FAST);
 		EXPECT_EQ(B().helpIndex, ADVICE_NONE);
 	}
-	EXPECT_NE(kRows[0].text.find("Successfully Defended: One Flag: 1"), std::string::npos);
+	EXPECT_EQ(kRows[0].text,
+		FillIn(StandInText("SUCCESSFULLY_DEFENDED"), "FLAGS", FillIn(StandInText("ONE_FLAG"), "COUNT", "1")));
 }
 
 TEST_F(LastStandTest, AStagesLastDeathLeadsThroughTheBoardToTheNextStage)

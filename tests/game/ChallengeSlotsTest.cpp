@@ -2,6 +2,7 @@
 // reels running on to their stop, what each result pays, the goal of 2000 sun and its advice,
 // and the machine drawn beside the bank.
 #include "tests/game/ChallengeTestKit.h"
+#include "tests/game/StandInSetKit.h"
 
 #include "effects/Reanimator.h"
 #include "effects/TarvCommon.h"
@@ -270,7 +271,7 @@ TEST_F(ChallengeSlotsTest, TheCollectAdviceComesOnceThenSpinAgainWheneverTheReel
 	Slots();
 	B().ClearAdviceImmediately();
 	C().UpdateSlotMachine();
-	EXPECT_EQ(Advice(), "Advice Slot Machine Collect Sun: 2000");
+	EXPECT_EQ(Advice(), FillIn(StandInText("ADVICE_SLOT_MACHINE_COLLECT_SUN"), "SCORE", "2000"));
 	EXPECT_EQ(B().advice->style, MESSAGE_STYLE_SLOT_MACHINE);
 	EXPECT_EQ(B().helpIndex, static_cast<AdviceType>(44));
 	// Up, it stays.
@@ -282,7 +283,7 @@ TEST_F(ChallengeSlotsTest, TheCollectAdviceComesOnceThenSpinAgainWheneverTheReel
 		SCOPED_TRACE(aTime);
 		B().ClearAdviceImmediately();
 		C().UpdateSlotMachine();
-		EXPECT_EQ(Advice(), "Advice Slot Machine Spin Again: 2000");
+		EXPECT_EQ(Advice(), FillIn(StandInText("ADVICE_SLOT_MACHINE_SPIN_AGAIN"), "SCORE", "2000"));
 		EXPECT_EQ(B().advice->style, MESSAGE_STYLE_SLOT_MACHINE);
 		EXPECT_EQ(B().helpIndex, static_cast<AdviceType>(55));
 	}

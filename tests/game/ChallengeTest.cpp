@@ -2,6 +2,7 @@
 // machine's own reanimation, the level set-up and play start by mode, the per-update hook, the
 // input hooks, the planting limits, the level award and the scripted calls.
 #include "tests/game/ChallengeTestKit.h"
+#include "tests/game/StandInSetKit.h"
 
 #include "effects/Reanimator.h"
 #include "effects/TarvStringFile.h"
@@ -250,11 +251,11 @@ TEST_F(ChallengeTest, PlayStartGivesEachModeItsOpeningAdvice)
 		int helpIndex;
 	};
 	const Case kCases[] = {
-		{ "normal survival", GAME_MODE_SURVIVAL_DAY_NORMAL, 1, "Advice Survive Flags: 5", MESSAGE_STYLE_HINT_FAST, 63 },
-		{ "hard survival", GAME_MODE_SURVIVAL_POOL_HARD, 1, "Advice Survive Flags: 10", MESSAGE_STYLE_HINT_FAST, 63 },
+		{ "normal survival", GAME_MODE_SURVIVAL_DAY_NORMAL, 1, FillIn(StandInText("ADVICE_SURVIVE_FLAGS"), "FLAGS", "5"), MESSAGE_STYLE_HINT_FAST, 63 },
+		{ "hard survival", GAME_MODE_SURVIVAL_POOL_HARD, 1, FillIn(StandInText("ADVICE_SURVIVE_FLAGS"), "FLAGS", "10"), MESSAGE_STYLE_HINT_FAST, 63 },
 		{ "endless survival", GAME_MODE_SURVIVAL_DAY_ENDLESS, 1, TarvStringTranslate("[ADVICE_SURVIVE_ENDLESS]"),
 			MESSAGE_STYLE_HINT_FAST, 63 },
-		{ "last stand", GAME_MODE_LAST_STAND, 1, "Advice Survive Flags: 5", MESSAGE_STYLE_BIG_MIDDLE_FAST, 63 },
+		{ "last stand", GAME_MODE_LAST_STAND, 1, FillIn(StandInText("ADVICE_SURVIVE_FLAGS"), "FLAGS", "5"), MESSAGE_STYLE_BIG_MIDDLE_FAST, 63 },
 		{ "wall-nut picture", GAME_MODE_ART_CHALLENGE_WALL_NUT, 1, TarvStringTranslate("[ADVICE_FILL_IN_WALLNUTS]"),
 			MESSAGE_STYLE_HINT_FAST, -1 },
 		{ "sunflower picture", GAME_MODE_ART_CHALLENGE_SUNFLOWER, 1, TarvStringTranslate("[ADVICE_FILL_IN_SPACES]"),

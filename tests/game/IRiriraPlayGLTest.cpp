@@ -213,6 +213,7 @@ protected:
 	{
 		const uint32_t aLast = mApp->mUpdateCount + kMaxUpdates;
 		uint32_t anActedAt = 0;
+		FewerDrawnFrames aFewerDraws(*mApp);
 		while (mApp->mUpdateCount < aLast)
 		{
 			if (theDone())

@@ -230,9 +230,12 @@ TEST_F(LastStandPlayGLTest, StartedWithNothingPlantedTheStandEndsWithItsDeathMes
 	Board* aBoard = App().board;
 	ASSERT_TRUE(RunUpdates(5));
 	PressButton();
-	ASSERT_TRUE(StepUntil(
-		[&] { return App().GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr || App().board != aBoard; }, 60000,
-		"the game-over dialog"));
+	{
+		FewerDrawnFrames aFewerDraws(App());
+		ASSERT_TRUE(StepUntil(
+			[&] { return App().GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr || App().board != aBoard; }, 60000,
+			"the game-over dialog"));
+	}
 	ASSERT_EQ(App().board, aBoard);
 	EXPECT_EQ(aBoard->plants.size, 0u);
 	auto* aDialog = static_cast<GameOverDialog*>(App().GetDialog(VOVE_DIALOG_GAME_OVER));

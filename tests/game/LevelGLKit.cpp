@@ -193,6 +193,11 @@ void LevelGLTest::EndIntro()
 	}
 }
 
+void LevelGLTest::WriteReviewPicture(const std::string& theName)
+{
+	TarvonTest::WriteReviewPicture(mApp->mWidgetManager, theName);
+}
+
 void LevelGLTest::RunUpdates(uint32_t theCount)
 {
 	const uint32_t anEnd = mApp->mUpdateCount + theCount;

@@ -1,10 +1,11 @@
 // The game as the program starts it, and a day level of the adventure in play, for the GL tests
 // of the board and its actors: the real VoveApp on the stand-in set with its window and GL renderer, a
-// profile at level 1, the manual clock; and the screen read back.
+// profile at level 1, the manual clock; and the screen read back, or written out for review.
 #pragma once
 #include "game/VoveApp.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ReviewPicture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -71,6 +72,9 @@ protected:
 	void PushButton(uint32_t theType, int x, int y);
 	void TakeEvents();
 	void Click(int x, int y);
+
+	// The screen as a review picture, when asked (tests/support/ReviewPicture.h).
+	void WriteReviewPicture(const std::string& theName);
 
 	ManualClock mClock { 1000 };
 	LogCapture mLogs;

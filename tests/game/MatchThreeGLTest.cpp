@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace TarvonTest
@@ -163,6 +164,7 @@ TEST_F(MatchThreeGLTest, ValidSwapsReachSeventyFiveMatchesAndTheTrophyIsSaved)
 	ASSERT_EQ(SavedProfile().challengeRecords[GAME_MODE_DADERODER - 1], 0u);
 	Board* aBoard = mApp->board;
 	int aSteps = 0;
+	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, *mApp);
 	for (; aSteps < kMaxPlaySteps && !aBoard->HasLevelAwardDropped(); aSteps++)
 	{
 		ASSERT_EQ(mApp->gameScene, APP_SCENE_PLAYING) << Tally();
@@ -171,6 +173,7 @@ TEST_F(MatchThreeGLTest, ValidSwapsReachSeventyFiveMatchesAndTheTrophyIsSaved)
 		mClock.Advance(10);
 		ASSERT_TRUE(mApp->UpdateAppStep(nullptr)) << "the main loop ended on the board";
 	}
+	aFewerDraws.reset();
 	ASSERT_TRUE(aBoard->HasLevelAwardDropped()) << "no award after " << kMaxPlaySteps << " steps: " << Tally();
 	EXPECT_EQ(aBoard->challenge->challengeScore, 75);
 	EXPECT_EQ(mApp->boardOutcome, BOARD_OUTCOME_WON);

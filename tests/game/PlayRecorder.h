@@ -22,8 +22,9 @@ public:
 		PlayRecorder* mOwner;
 		int64_t mId;
 		double mPitch = 0;
+		bool mPlaying = false;
 		Instance(PlayRecorder* theOwner, int64_t theId) : mOwner(theOwner), mId(theId) {}
-		void Release() override {}
+		void Release() override { mPlaying = false; }
 		void SetBaseVolume(double) override {}
 		void SetBasePan(int) override {}
 		void AdjustPitch(double theSteps) override { mPitch = theSteps; }
@@ -32,10 +33,11 @@ public:
 		bool Play(bool, bool) override
 		{
 			mOwner->mPlays.push_back({ mId, mPitch });
+			mPlaying = mOwner->mHoldsPlays;
 			return true;
 		}
-		void Stop() override {}
-		bool IsPlaying() override { return false; }
+		void Stop() override { mPlaying = false; }
+		bool IsPlaying() override { return mPlaying; }
 		bool IsReleased() override { return false; }
 		double GetVolume() override { return 0; }
 	};
@@ -46,6 +48,9 @@ public:
 	};
 	std::vector<Play> mPlays;
 	std::vector<std::unique_ptr<Instance>> mInstances;
+	// Plays last until their instance is stopped or released, so a foley keeps its slot and
+	// reads as playing; otherwise every play has ended by the next look.
+	bool mHoldsPlays = false;
 
 	int Count(int64_t theId) const
 	{

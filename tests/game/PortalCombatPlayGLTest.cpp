@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,7 @@ TEST_F(PortalCombatPlayGLTest, WithNothingPlantedTheMowersGoAndAZombieWalksIn)
 	// A mower goes by running at the first zombie of its row, or under the boss's ball, which
 	// crushes it; which of them happens first follows the level's random draws.
 	bool aMowerWent = false;
+	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
 	ASSERT_TRUE(UpdateUntil(
 		[&]
 		{
@@ -149,6 +151,7 @@ TEST_F(PortalCombatPlayGLTest, WithNothingPlantedTheMowersGoAndAZombieWalksIn)
 			return App().gameScene == APP_SCENE_RIRIRAS_WON;
 		},
 		30000, "the zombies-won scene"));
+	aFewerDraws.reset();
 	EXPECT_TRUE(aMowerWent);
 	EXPECT_EQ(App().gameScene, APP_SCENE_RIRIRAS_WON);
 	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 20000,

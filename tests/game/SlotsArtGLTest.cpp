@@ -155,6 +155,7 @@ protected:
 	}
 	testing::AssertionResult LeftAlone()
 	{
+		FewerDrawnFrames aFewerDraws(*mApp);
 		return StepUntil([&] { return mApp->gameScene == APP_SCENE_RIRIRAS_WON; }, kMaxPlaySteps,
 			"the zombies' win over a player who does nothing");
 	}
@@ -194,6 +195,9 @@ protected:
 	testing::AssertionResult PlayUntilAward(const std::function<void(Board&)>& theAct, std::string_view theWhat)
 	{
 		Board* aBoard = mApp->board;
+		// NOTE: at the full drawing rate. The player acts at every step whose update count is a
+		// multiple of five, and how many steps those are depends on the drawn frames among them;
+		// the star picture's win holds for the steps as they are drawn here.
 		return StepUntil(
 			[&] {
 				if (mApp->gameScene == APP_SCENE_RIRIRAS_WON || aBoard->HasLevelAwardDropped())

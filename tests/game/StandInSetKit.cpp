@@ -2,10 +2,13 @@
 #include "tests/game/StandInSetKit.h"
 
 #include "tools/standin/StandIn.h"
+#include "tools/standin/StandInStrings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace TarvonTest
 {
@@ -48,6 +51,24 @@ void UseStandInArtSet(const std::string& theResDir)
 	const fs::path aLink = fs::path(theResDir) / "main.pak";
 	fs::remove(aLink);
 	fs::create_symlink(fs::path(StandInArtFolder()) / "main.pak", aLink);
+}
+
+std::string StandInText(const std::string& theKey)
+{
+	static const std::vector<std::pair<std::string, std::string>> kEntries = TarvonStandIn::StringEntries();
+	for (const auto& [aKey, aText] : kEntries)
+		if (aKey == theKey)
+			return aText;
+	ADD_FAILURE() << "no stand-in text for " << theKey;
+	return std::string();
+}
+
+std::string FillIn(std::string theText, const std::string& theTag, const std::string& theValue)
+{
+	const std::string aTag = "{" + theTag + "}";
+	for (size_t aPos = theText.find(aTag); aPos != std::string::npos; aPos = theText.find(aTag, aPos + theValue.size()))
+		theText.replace(aPos, aTag.size(), theValue);
+	return theText;
 }
 
 } // namespace TarvonTest

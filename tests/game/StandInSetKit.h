@@ -1,6 +1,7 @@
 // The stand-in data sets the game's own tests start the program on: written once per test run
 // into the build tree by the fixture tests VoveStandInSet and VoveStandInArtSet, or here when a
-// test runs outside CTest.
+// test runs outside CTest; and the texts of the string list, which tests that check a shown text
+// compare with.
 #pragma once
 #include <string>
 
@@ -14,5 +15,11 @@ const std::string& StandInFolder();
 const std::string& StandInArtFolder();
 // Points theResDir's main.pak at the drawn set instead of the flat one.
 void UseStandInArtSet(const std::string& theResDir);
+
+// The stand-in string list's text for theKey (without brackets), as the generator writes it;
+// a test fails when the key has no row.
+std::string StandInText(const std::string& theKey);
+// theText with each "{<theTag>}" fill-in replaced by theValue.
+std::string FillIn(std::string theText, const std::string& theTag, const std::string& theValue);
 
 } // namespace TarvonTest

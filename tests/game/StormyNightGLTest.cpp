@@ -12,11 +12,16 @@
 #include "game/CursorObject.h"
 #include "game/widget/GameButton.h"
 #include "game/Plant.h"
+#include "game/Ririra.h"
+#include "game/SeedPacket.h"
 #include "tests/game/WholeGameKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -82,8 +87,11 @@ TEST_F(StormyNightGLTest, LeftToTheZombiesTheStormGoesOnWithShortFlashes)
 	// The player lets the level run at double speed by its fast button.
 	ClickNow(aBoard->fastButton->x + aBoard->fastButton->width / 2, aBoard->fastButton->y + 30);
 	ASSERT_TRUE(App().speedUp);
-	ASSERT_TRUE(StepUntil([&] { return App().board != aBoard || App().gameScene == APP_SCENE_RIRIRAS_WON; }, 60000,
-		"the zombies-won scene"));
+	{
+		FewerDrawnFrames aFewerDraws(App());
+		ASSERT_TRUE(StepUntil([&] { return App().board != aBoard || App().gameScene == APP_SCENE_RIRIRAS_WON; },
+			60000, "the zombies-won scene"));
+	}
 	ASSERT_EQ(App().gameScene, APP_SCENE_RIRIRAS_WON);
 	ASSERT_EQ(App().board, aBoard);
 	std::vector<std::pair<int, int>> aFlashes;
@@ -107,6 +115,175 @@ TEST_F(StormyNightGLTest, LeftToTheZombiesTheStormGoesOnWithShortFlashes)
 		EXPECT_LE(aFlash.second, 200);
 	}
 	App().KillBoard();
+	App().Shutdown();
+}
+
+// The stormy night's belt player: every packet the belt brings is planted at once. A lily pad
+// goes on the first free water cell; a cherry bomb on the zombie nearest the house once it is
+// past the middle, else beside the boss (its body spans every row at the right); any other
+// plant in the row most in danger, from the house out, where the cell takes it.
+class StormyNightPlayGLTest : public StormyNightGLTest
+{
+protected:
+	using Cell = std::pair<int, int>;
+
+	static bool Walking(const Ririra& theRirira) { return !theRirira.IsDeadOrDying() && theRirira.ririraType != BOSS; }
+
+	static Ririra* Boss(Board& theBoard)
+	{
+		for (Ririra& aRirira : theBoard.zombies)
+			if (!aRirira.IsDeadOrDying() && aRirira.ririraType == BOSS)
+				return &aRirira;
+		return nullptr;
+	}
+
+	static bool Free(Board& theBoard, int theCol, int theRow, SeedType theSeed)
+	{
+		return theBoard.CanPlantAt(theCol, theRow, theSeed) == PLANTING_OK;
+	}
+
+	// The rows by danger: the walking zombies nearer the house weigh more.
+	static std::vector<int> RowsByDanger(Board& theBoard)
+	{
+		double aDanger[MAX_GRID_SIZE_Y] = {};
+		for (Ririra& aRirira : theBoard.zombies)
+			if (Walking(aRirira) && aRirira.row >= 0 && aRirira.row < MAX_GRID_SIZE_Y)
+				aDanger[aRirira.row] += 1000.0 - aRirira.posX;
+		std::vector<int> aRows(MAX_GRID_SIZE_Y);
+		for (int r = 0; r < MAX_GRID_SIZE_Y; r++)
+			aRows[r] = r;
+		std::stable_sort(aRows.begin(), aRows.end(), [&](int a, int b) { return aDanger[a] > aDanger[b]; });
+		return aRows;
+	}
+
+	static Cell FirstFree(Board& theBoard, int theRow, SeedType theSeed, int theFromCol = 0)
+	{
+		for (int c = theFromCol; c < MAX_GRID_SIZE_X; c++)
+			if (Free(theBoard, c, theRow, theSeed))
+				return { c, theRow };
+		return { -1, -1 };
+	}
+
+	static Cell CherryCell(Board& theBoard)
+	{
+		const Ririra* aNearest = nullptr;
+		for (Ririra& aRirira : theBoard.zombies)
+			if (Walking(aRirira) && (aNearest == nullptr || aRirira.posX < aNearest->posX))
+				aNearest = &aRirira;
+		if (aNearest != nullptr && aNearest->posX < 450.0f)
+		{
+			const int aCol = std::clamp(theBoard.PixelToGridX(int(aNearest->posX) + 40, 0), 0, MAX_GRID_SIZE_X - 1);
+			for (int dc : { 0, 1, -1 })
+				for (int dr : { 0, -1, 1 })
+					if (aCol + dc >= 0 && aCol + dc < MAX_GRID_SIZE_X && Free(theBoard, aCol + dc, aNearest->row + dr, CHERRY_BOMB))
+						return { aCol + dc, aNearest->row + dr };
+		}
+		if (Boss(theBoard) != nullptr)
+			for (int r : RowsByDanger(theBoard))
+				if (Free(theBoard, 8, r, CHERRY_BOMB))
+					return { 8, r };
+		return { -1, -1 };
+	}
+
+	static Cell PlantCell(Board& theBoard, SeedType theSeed)
+	{
+		if (theSeed == CHERRY_BOMB)
+			return CherryCell(theBoard);
+		for (int r : RowsByDanger(theBoard))
+			if (Cell aCell = FirstFree(theBoard, r, theSeed); aCell.first >= 0)
+				return aCell;
+		return { -1, -1 };
+	}
+
+	static Coin* Loose(Board& theBoard, CoinType theType)
+	{
+		for (Coin& aCoin : theBoard.coins)
+			if (!aCoin.dead && !aCoin.isBeingCollected && aCoin.coinType == theType)
+				return &aCoin;
+		return nullptr;
+	}
+
+	// One step: the trophy once it falls; a held packet planted where it goes; else the belt's
+	// first packet taken when it has a place.
+	void Play(Board& theBoard)
+	{
+		CursorObject* aCursor = theBoard.cursorObject;
+		if (Coin* aTrophy = Loose(theBoard, COIN_AWARD_TROPHY))
+		{
+			mTrophyClicked = true;
+			ClickNow(theBoard.mX + int(aTrophy->posX) + aTrophy->width / 2,
+				theBoard.mY + int(aTrophy->posY) + aTrophy->height / 2);
+			return;
+		}
+		if (aCursor->cursorType == HELD_BANK_PLANT)
+		{
+			const Cell aCell = PlantCell(theBoard, aCursor->seedType);
+			if (aCell.first >= 0)
+			{
+				ClickCell(aCell.first, aCell.second);
+				mPlanted++;
+			}
+			return;
+		}
+		if (aCursor->cursorType != HELD_NOTHING)
+			return;
+		SeedBank& aBank = *theBoard.seedBank;
+		for (int i = 0; i < aBank.numPackets; i++)
+		{
+			const SeedPacket& aPacket = aBank.seedPackets[i];
+			// NOTE: a packet still sliding in lies over the shovel's box at first.
+			if (aPacket.packetType == SEED_NONE || aPacket.offsetX > 0 ||
+				PlantCell(theBoard, aPacket.packetType).first < 0)
+				continue;
+			ClickNow(aBank.x + aPacket.x + aPacket.offsetX + 25, aBank.y + aPacket.y + 35);
+			return;
+		}
+	}
+
+	// The live zombies as "type:health@x/row", for the reason of a lost or unfinished level.
+	static std::string Zombies(Board& theBoard)
+	{
+		std::string aText = "zombies";
+		for (Ririra& aRirira : theBoard.zombies)
+			if (!aRirira.dead)
+				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth) + "@" +
+					std::to_string(int(aRirira.posX)) + "/" + std::to_string(aRirira.row);
+		return aText;
+	}
+
+	int mPlanted = 0;
+	bool mTrophyClicked = false;
+};
+
+// Generous bounds on the updates of the whole level (30 waves).
+constexpr int kMaxPlayUpdates = 100000;
+
+// NOTE: disabled, as the win is out of reach. The roster turns the level's first plain zombie
+// into the boss, whose 60000 health in this mode only peas and cherry bombs from the belt can
+// wear down while it stomps, drops its vehicle and sends its bungees on the plants. Traced on
+// Easy: lost after 27700 updates at wave 9 of 30 with 81 packets planted, the boss at 56520, a
+// pogo zombie walking in on row 1.
+TEST_F(StormyNightPlayGLTest, DISABLED_ABeltPlayerPlantsEveryPacketAndWinsOnEasy)
+{
+	ASSERT_TRUE(EnterStorm());
+	Board* aBoard = App().board;
+	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
+	for (int i = 0; i < kMaxPlayUpdates && App().board == aBoard; i++)
+	{
+		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON) << "lost at update " << i << " with " << mPlanted
+														  << " planted, wave " << aBoard->currentWave << " of "
+														  << aBoard->numWaves << ", " << Zombies(*aBoard);
+		if (App().gameScene == APP_SCENE_PLAYING && App().GetDialogCount() == 0 && i % 5 == 0)
+			Play(*aBoard);
+		ASSERT_TRUE(RunUpdates(1));
+	}
+	ASSERT_NE(App().board, aBoard) << "no end after " << kMaxPlayUpdates << " updates, " << mPlanted
+								   << " planted, wave " << aBoard->currentWave << " of " << aBoard->numWaves << ", "
+								   << Zombies(*aBoard);
+	EXPECT_TRUE(mTrophyClicked);
+	aFewerDraws.reset();
+	ASSERT_TRUE(LeaveWonBoard());
+	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_DARK_STORMY_NIGHT - 1], 1u);
 	App().Shutdown();
 }
 

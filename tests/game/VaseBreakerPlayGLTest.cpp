@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -386,9 +387,7 @@ TEST_F(VaseBreakerPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZomb
 {
 	ASSERT_TRUE(EnterVases());
 	Board* aBoard = App().board;
-	// NOTE: the main loop draws once in ten updates at the multiplier 1 and once in a hundred at
-	// 10; the updates run as before, one per step of the clock, and what they do is the same.
-	App().mUpdateMultiplier = 10.0;
+	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
 	for (int i = 0; i < kMaxPlayUpdates && App().board == aBoard; i++)
 	{
 		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON)
@@ -402,13 +401,8 @@ TEST_F(VaseBreakerPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZomb
 								   << Vases().size() << " vases left, sun " << aBoard->sunMoney << ", "
 								   << mCherryBombs << " cherry bombs, " << Zombies(*aBoard);
 	EXPECT_TRUE(mTrophyClicked);
-	App().mUpdateMultiplier = 1.0;
-	ASSERT_TRUE(StepUntil(
-		[&] {
-			return App().board == nullptr &&
-				(App().gameScene == APP_SCENE_AWARD_SCREEN || App().gameScene == APP_SCENE_CHALLENGE_SCREEN);
-		},
-		3000, "the award or challenge screen"));
+	aFewerDraws.reset();
+	ASSERT_TRUE(LeaveWonBoard());
 	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_SCARY_POTTER_1 - 1], 1u);
 	App().Shutdown();
 }

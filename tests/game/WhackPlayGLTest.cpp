@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace TarvonTest
@@ -137,6 +138,7 @@ TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTr
 	ASSERT_TRUE(EnterWhack());
 	Board* aBoard = App().board;
 	bool aBossCame = false;
+	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
 	for (int i = 0; i < kMaxPlayUpdates && App().board == aBoard; i++)
 	{
 		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON)
@@ -151,13 +153,9 @@ TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTr
 	ASSERT_NE(App().board, aBoard) << "no end of the level after " << kMaxPlayUpdates << " updates, wave "
 								   << aBoard->currentWave << ", " << Zombies(*aBoard);
 	EXPECT_TRUE(aBossCame);
+	aFewerDraws.reset();
 	// The clicked trophy ends the level: the win is in the profile on disk.
-	ASSERT_TRUE(StepUntil(
-		[&] {
-			return App().board == nullptr &&
-				(App().gameScene == APP_SCENE_AWARD_SCREEN || App().gameScene == APP_SCENE_CHALLENGE_SCREEN);
-		},
-		3000, "the award or challenge screen"));
+	ASSERT_TRUE(LeaveWonBoard());
 	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_WHACK_A_RIRIRA - 1], 1u);
 	App().Shutdown();
 }

@@ -83,8 +83,7 @@ testing::AssertionResult WholeGameTest::StepUntil(const std::function<bool()>& t
 	{
 		if (theDone())
 			return testing::AssertionSuccess();
-		mClock.Advance(10);
-		if (!mApp->UpdateAppStep(nullptr))
+		if (!StepOnce())
 			return testing::AssertionFailure() << "the main loop ended while waiting for " << theWhat;
 	}
 	if (theDone())
@@ -341,11 +340,22 @@ testing::AssertionResult WholeGameTest::FinishedPlayerAtMenu(const char* theName
 	return ChooseDifficulty(theDifficulty);
 }
 
+bool WholeGameTest::StepOnce()
+{
+	mClock.Advance(10);
+	return mApp->UpdateAppStep(nullptr);
+}
+
+void WholeGameTest::TakeEvents()
+{
+	for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
+		mApp->UpdateAppStep(nullptr);
+}
+
 void WholeGameTest::ClickNow(int x, int y)
 {
 	PushClick(x, y);
-	for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
-		mApp->UpdateAppStep(nullptr);
+	TakeEvents();
 }
 
 int WholeGameTest::FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage)
@@ -610,6 +620,7 @@ testing::AssertionResult WholeGameTest::LeftToTheZombies(int theMaxSteps, bool* 
 	Board* aBoard = mApp->board;
 	if (aBoard == nullptr)
 		return testing::AssertionFailure() << "no board";
+	FewerDrawnFrames aFewerDraws(*mApp);
 	if (auto aResult = StepUntil(
 			[&] {
 				if (mApp->board != aBoard)
@@ -625,6 +636,16 @@ testing::AssertionResult WholeGameTest::LeftToTheZombies(int theMaxSteps, bool* 
 	if (mApp->board != aBoard)
 		return testing::AssertionFailure() << "the board went before the zombies won";
 	return StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 20000, "the game-over dialog");
+}
+
+testing::AssertionResult WholeGameTest::LeaveWonBoard()
+{
+	return StepUntil(
+		[&] {
+			return mApp->board == nullptr &&
+				(mApp->gameScene == APP_SCENE_AWARD_SCREEN || mApp->gameScene == APP_SCENE_CHALLENGE_SCREEN);
+		},
+		3000, "the award or challenge screen");
 }
 
 void WholeGameTest::ClickCell(int theCol, int theRow)

@@ -45,6 +45,27 @@ private:
 	std::vector<char*> mArgv;
 };
 
+// While it lives, the main loop draws once in a hundred updates instead of once in ten: for long
+// stretches of play whose checks read the game and not the screen. The updates run one per step
+// of the clock as before, and what they do is the same; a check of the screen draws anew.
+class FewerDrawnFrames
+{
+public:
+	explicit FewerDrawnFrames(Vorla::VorlaAppBase& theApp)
+		: mApp(theApp)
+		, mOld(theApp.mUpdateMultiplier)
+	{
+		theApp.mUpdateMultiplier = 10.0;
+	}
+	~FewerDrawnFrames() { mApp.mUpdateMultiplier = mOld; }
+	FewerDrawnFrames(const FewerDrawnFrames&) = delete;
+	FewerDrawnFrames& operator=(const FewerDrawnFrames&) = delete;
+
+private:
+	Vorla::VorlaAppBase& mApp;
+	double mOld;
+};
+
 class WholeGameTest : public TempDirTest
 {
 protected:
@@ -132,14 +153,23 @@ protected:
 	// and not one lying over it.
 	std::vector<Vorla::TPoint<int>> VisiblePoints(Vorla::Widget* theWidget);
 
-	// A click pushed and taken at once: main-loop steps with the clock standing until the loop has
-	// handled its events.
+	// A click pushed and taken at once: TakeEvents.
 	void ClickNow(int x, int y);
+	// One step of the game 10 ms later on the clock, for StepUntil: a main-loop step (an event,
+	// an update or a draw); false when the loop ended. A fixture that runs the game without the
+	// loop's drawing steps it its own way.
+	virtual bool StepOnce();
+	// The pushed events taken at once: main-loop steps with the clock standing until the loop has
+	// handled them.
+	virtual void TakeEvents();
 	// A click taken at once on the board's seed packet theIndex.
 	void ClickSeedPacket(Board& theBoard, int theIndex);
 	// ClickNow at the middle of a cell of the board in play, and on a packet of its bank.
 	void ClickCell(int theCol, int theRow);
 	void ClickPacket(int theIndex);
+	// After a won level's trophy: steps until the board has gone and the award screen or the
+	// challenge screen shows.
+	testing::AssertionResult LeaveWonBoard();
 	// With no input: steps until the zombies walk into the house (scene 4) and up to the
 	// game-over dialog; theMowerRan, when given, tells whether a mower of the board ran meanwhile.
 	testing::AssertionResult LeftToTheZombies(int theMaxSteps, bool* theMowerRan);

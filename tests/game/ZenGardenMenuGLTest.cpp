@@ -86,9 +86,11 @@ TEST_F(ZenGardenMenuGLTest, AThirstySproutShowsItsDropOnTheMenuAndItsBubbleInThe
 		"the zen garden's board"));
 	EXPECT_EQ(anApp.board->tutorialState, TUTORIAL_OFF);
 	EXPECT_EQ(anApp.zenGarden->board, anApp.board);
-	// NOTE: the garden's start does not place its records yet; the test places the sprout.
-	Plant* aSprout = anApp.zenGarden->PlacePottedPlant(0);
-	ASSERT_NE(aSprout, nullptr);
+	// The garden's start places the sprout's record.
+	int aPlaced = 0;
+	for (Plant& aPlant : anApp.board->plants)
+		aPlaced += !aPlant.dead && aPlant.pottedPlantIndex == 0 ? 1 : 0;
+	EXPECT_EQ(aPlaced, 1);
 	ASSERT_TRUE(RunUpdates(3));
 	Redraw();
 	const int aSpotX = anApp.zenGarden->GridToPixelX(2, 1) + anApp.board->mX;

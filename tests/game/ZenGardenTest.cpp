@@ -227,8 +227,9 @@ TEST_F(ZenRecordTest, PlacingMakesThePotAndThePlantInTheirLooks)
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mName);
-		Garden(aCase.mGarden);
+		// The garden's start places the records there are, so the list is emptied first.
 		mPlayer->numPottedPlants = 0;
+		Garden(aCase.mGarden);
 		Record(aCase.mType, aCase.mAge, aCase.mGarden, 2, 0);
 		Plant* aPlant = Z().PlacePottedPlant(0);
 		ASSERT_NE(aPlant, nullptr);

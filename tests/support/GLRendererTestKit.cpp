@@ -33,10 +33,16 @@ void RecordDrawArrays(GLenum theMode, GLint theFirst, GLsizei theCount)
 	gDriver.DrawArrays(theMode, theFirst, theCount);
 }
 
+// Keeps each upload of vertices; a call that only orphans the storage (no data) carries none.
 void RecordBufferData(GLenum theTarget, GLsizeiptr theSize, const void* theData, GLenum theUsage)
 {
+	if (theData == nullptr)
+	{
+		gDriver.BufferData(theTarget, theSize, theData, theUsage);
+		return;
+	}
 	std::vector<uint8_t> aBytes(size_t(theSize > 0 ? theSize : 0));
-	if (theData != nullptr && !aBytes.empty())
+	if (!aBytes.empty())
 		std::memcpy(aBytes.data(), theData, aBytes.size());
 	gRecorder->mBufferUploads.push_back(std::move(aBytes));
 	gDriver.BufferData(theTarget, theSize, theData, theUsage);

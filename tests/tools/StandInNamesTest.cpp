@@ -466,7 +466,8 @@ TEST_F(StandInNamesTest, BothStringListsLoadWithEveryKeyAndItsTags)
 }
 
 // What the users of the families read: each talk from its opening line to the first missing
-// number, the credits' headings, and the tags the almanac, Revid Zuzo and the tour react to.
+// number, the credits' headings, the tags the almanac, Revid Zuzo and the tour react to, and the
+// fill-ins the game replaces.
 TEST_F(StandInNamesTest, FamiliesCarryWhatTheirUsersReadAndTalksEnd)
 {
 	TarvStringListLoad(kStringsPath);
@@ -498,6 +499,36 @@ TEST_F(StandInNamesTest, FamiliesCarryWhatTheirUsersReadAndTalksEnd)
 		{ "[BUCKETHEAD_RIRIRA_DESCRIPTION]", "{METAL}" },
 		{ "[TREE_OF_WISDOM_HIEGHT]", "{HEIGHT}" },
 		{ "[UPGRADE_DIALOG_BODY]", "{SLOTS}" },
+		{ "[CRAZY_ZUZO_1700]", "{SELL_PRICE}" },
+		{ "[CRAZY_ZUZO_1700]", "{PLANT_TYPE}" },
+		{ "[ADVICE_SURVIVE_FLAGS]", "{FLAGS}" },
+		{ "[SUCCESSFULLY_DEFENDED]", "{FLAGS}" },
+		{ "[SURVIVAL_DEATH_MESSAGE]", "{FLAGS}" },
+		{ "[LAST_STAND_DEATH_MESSAGE]", "{FLAGS}" },
+		{ "[FLAGS_COMPLETED]", "{FLAGS}" },
+		{ "[ONE_FLAG]", "{COUNT}" },
+		{ "[COUNT_FLAGS]", "{COUNT}" },
+		{ "[GOLD_SUNFLOWER_TOOLTIP]", "{COUNT}" },
+		{ "[GOLD_SUNFLOWER_TOOLTIP_PLURAL]", "{COUNT}" },
+		{ "[ENDLESS_STREAK]", "{STREAK}" },
+		{ "[ENDLESS_PUZZLE_DEATH_MESSAGE]", "{STREAK}" },
+		{ "[LONGEST_STREAK]", "{STREAK}" },
+		{ "[ADVICE_MORE_IRIRIRA]", "{STREAK}" },
+		{ "[ADVICE_MORE_SCARY_POTS]", "{STREAK}" },
+		{ "[ADVICE_DADERODER_MATCH_3]", "{SCORE}" },
+		{ "[ADVICE_SLOT_MACHINE_COLLECT_SUN]", "{SCORE}" },
+		{ "[ADVICE_SLOT_MACHINE_SPIN_AGAIN]", "{SCORE}" },
+		{ "[ADVICE_ZOMBIQUARIUM_COLLECT_SUN]", "{SCORE}" },
+		{ "[ADVICE_WRONG_ART_TYPE]", "{SEED}" },
+		{ "[PAGE_X]", "{PAGE}" },
+		{ "[STORE_PAGE]", "{PAGE}" },
+		{ "[STORE_PAGE]", "{NUM_PAGES}" },
+		{ "[STORE_UPGRADE_SLOTS]", "{SLOTS}" },
+		{ "[PLAYERS_HOUSE]", "{PLAYER}" },
+		{ "[PLAYERS_BACKYARD]", "{PLAYER}" },
+		{ "[PLAYERS_ROOF]", "{PLAYER}" },
+		{ "[SEED_CHOOSER_UPGRADE_WARNING]", "{UPGRADE_FROM}" },
+		{ "[SEED_CHOOSER_UPGRADE_WARNING]", "{UPGRADE_TO}" },
 	};
 	for (const auto& aCase : kTagged)
 		EXPECT_NE(TarvStringTranslate(aCase.mKey).find(aCase.mTag), std::string::npos) << aCase.mKey << " " << aCase.mTag;

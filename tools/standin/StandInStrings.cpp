@@ -1,10 +1,9 @@
-// Writing the stand-in string lists. The texts are made from the keys' own words, so they are
-// plainly placeholders; the families add the tags their users read: the almanac's format tags
-// in descriptions, Revid Zuzo's fill-ins, moods, hand-overs and timings in his talks, and the
-// heading mark of the credits' roles.
+// Writing the stand-in string lists from the written tables: the fixed keys, the plant and
+// zombie kinds (name, tool tip, almanac page), and the numbered talks. Revid Zuzo's lines get
+// the tags his talk code reads on top of their words: the items he shows, his hand-overs, a
+// mood on the other lines in turn, and talk and pause times on the tour.
 #include "tools/standin/StandInStrings.h"
 
-#include <cctype>
 #include <set>
 
 namespace TarvonStandIn
@@ -13,34 +12,13 @@ namespace TarvonStandIn
 namespace
 {
 
-// "SNOW_PEA" as "Snow Pea".
-std::string Words(std::string_view theKey)
-{
-	std::string aText;
-	bool isStart = true;
-	for (char aChar : theKey)
-	{
-		if (aChar == '_')
-		{
-			aText += ' ';
-			isStart = true;
-			continue;
-		}
-		const unsigned char aByte = static_cast<unsigned char>(aChar);
-		aText += static_cast<char>(isStart ? std::toupper(aByte) : std::tolower(aByte));
-		isStart = false;
-	}
-	return aText;
-}
-
-// What a line of Revid Zuzo's carries besides its words: the fill-ins and hand-overs on the
-// lines that need them, a mood on the others in turn, and talk and pause times on the tour.
+// The tags of a line of Revid Zuzo's besides its words' fill-ins.
 std::string ZuzoTags(int theLine)
 {
 	switch (theLine)
 	{
 	case 101:
-		return " {PLAYER_NAME}";
+		return "";
 	case 107:
 	case 2407:
 	case 3400:
@@ -49,7 +27,7 @@ std::string ZuzoTags(int theLine)
 		return " {SHOW_HAMMER}";
 	case 1501:
 	case 1551:
-		return " {SHOW_MONEYBAG} {MONEY} {UPGRADE_COST}";
+		return " {SHOW_MONEYBAG}";
 	case 2100:
 		return " {SHOW_FERTILIZER}";
 	case 3200:
@@ -66,27 +44,11 @@ std::string ZuzoTags(int theLine)
 	return kMoods[theLine % std::size(kMoods)];
 }
 
-std::string TalkText(const StandInTalk& theTalk, int theNumber)
+std::string TalkText(const StandInTalkLine& theLine)
 {
-	const std::string aPrefix = theTalk.mPrefix;
-	if (aPrefix == "CRAZY_ZUZO_")
-		return "Revid Zuzo, line " + std::to_string(theNumber) + "." + ZuzoTags(theNumber);
-	if (aPrefix == "TREE_OF_WISDOM_")
-		return "Wisdom number " + std::to_string(theNumber) + ": water the placeholders.";
-	if (aPrefix == "CREDITS_ROLES")
-		return theNumber % 3 == 0 ? "^Stand-in part " + std::to_string(theNumber / 3) : "Role one\nRole two";
-	return "Someone " + std::to_string(theNumber) + "\nSomeone else";
-}
-
-// The almanac text of a plant or zombie: its kind in the keyword colour, a stat line, a flavour
-// paragraph, and for zombies a passage shown only once metal can be pulled away.
-std::string Description(std::string_view theName, bool isRirira)
-{
-	std::string aText = "{KEYWORD}" + Words(theName) + "{NORMAL} is a stand-in " + (isRirira ? "zombie" : "plant") +
-		".\n\n{STAT}Toughness:{NORMAL} placeholder\n\n{FLAVOR}It waits for its real words.";
-	if (isRirira)
-		aText += "\n{METAL}Metal parts can be pulled off.{KEYMETAL} Metal";
-	return aText;
+	if (std::string_view(theLine.mPrefix) == "CRAZY_ZUZO_")
+		return theLine.mText + ZuzoTags(theLine.mNumber);
+	return theLine.mText;
 }
 
 void Add(std::vector<std::pair<std::string, std::string>>& theEntries, std::set<std::string>& theKeys,
@@ -96,6 +58,22 @@ void Add(std::vector<std::pair<std::string, std::string>>& theEntries, std::set<
 		theEntries.emplace_back(theKey, theText);
 }
 
+// The rows of the kinds named in theNames, in that order (a name listed twice once).
+void AddKinds(std::vector<std::pair<std::string, std::string>>& theEntries, std::set<std::string>& theKeys,
+	std::span<const char* const> theNames, std::span<const StandInKind> theKinds)
+{
+	for (std::string_view aName : theNames)
+		for (const StandInKind& aKind : theKinds)
+		{
+			if (aName != aKind.mKey)
+				continue;
+			Add(theEntries, theKeys, aKind.mKey, aKind.mName);
+			if (aKind.mToolTip != nullptr)
+				Add(theEntries, theKeys, std::string(aKind.mKey) + "_TOOLTIP", aKind.mToolTip);
+			Add(theEntries, theKeys, std::string(aKind.mKey) + "_DESCRIPTION", aKind.mDescription);
+		}
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, std::string>> StringEntries()
@@ -103,21 +81,11 @@ std::vector<std::pair<std::string, std::string>> StringEntries()
 	std::vector<std::pair<std::string, std::string>> anEntries;
 	std::set<std::string> aKeys;
 	for (const StandInString& aString : StandInStrings())
-		Add(anEntries, aKeys, aString.mKey, aString.mText != nullptr ? aString.mText : Words(aString.mKey));
-	for (const char* aName : StandInPlantNames())
-	{
-		Add(anEntries, aKeys, aName, Words(aName));
-		Add(anEntries, aKeys, std::string(aName) + "_TOOLTIP", "Plants a stand-in " + Words(aName));
-		Add(anEntries, aKeys, std::string(aName) + "_DESCRIPTION", Description(aName, false));
-	}
-	for (const char* aName : StandInRiriraNames())
-	{
-		Add(anEntries, aKeys, aName, Words(aName));
-		Add(anEntries, aKeys, std::string(aName) + "_DESCRIPTION", Description(aName, true));
-	}
-	for (const StandInTalk& aTalk : StandInTalks())
-		for (int n = aTalk.mFirst; n <= aTalk.mLast; n++)
-			Add(anEntries, aKeys, aTalk.mPrefix + std::to_string(n), TalkText(aTalk, n));
+		Add(anEntries, aKeys, aString.mKey, aString.mText);
+	AddKinds(anEntries, aKeys, StandInPlantNames(), StandInPlantKinds());
+	AddKinds(anEntries, aKeys, StandInRiriraNames(), StandInRiriraKinds());
+	for (const StandInTalkLine& aLine : StandInTalkLines())
+		Add(anEntries, aKeys, aLine.mPrefix + std::to_string(aLine.mNumber), TalkText(aLine));
 	return anEntries;
 }
 
@@ -131,9 +99,31 @@ std::string MakeStringList()
 
 std::string MakeTermsList()
 {
+	constexpr const char* kTerms[] = {
+		"The face maker lets you build a zombie face from parts and colours.",
+		"Faces you make are kept on this computer only.",
+		"A face shows on the menu once it is done.",
+		"You may delete a face at any time from the face maker.",
+		"A deleted face cannot be brought back.",
+		"Faces are for fun: please keep them friendly.",
+		"The parts and colours may change in later versions.",
+		"A face made with parts that are later removed may look different.",
+		"The face maker is free to use.",
+		"Playing the rest of the game does not need a face.",
+		"You can skip the face maker and come back later.",
+		"Each player profile keeps its own faces.",
+		"Deleting a player profile deletes its faces too.",
+		"Faces are saved when you press Done.",
+		"Leaving with Back keeps the face you had before.",
+		"The number of faces a profile can keep is limited.",
+		"Pages of faces are turned with the arrows.",
+		"These terms may be shown again after an update.",
+		"By going on you agree to play nicely.",
+		"Thank you, and enjoy making faces!",
+	};
 	std::string aText = "[GHOULMASK_TOS]\n";
-	for (int i = 1; i <= 20; i++)
-		aText += "Term " + std::to_string(i) + " of the stand-in avatar terms: this line is only here to fill the box.\n";
+	for (const char* aLine : kTerms)
+		aText += std::string(aLine) + "\n";
 	return aText;
 }
 

@@ -6,6 +6,7 @@
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvStringFile.h"
+#include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Music.h"
@@ -18,6 +19,7 @@
 #include "tests/game/BoardDrawTestKit.h"
 #include "tests/game/widget/AlmanacTestKit.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +341,57 @@ TEST_F(AlmanacDialogTest, ButtonsSoundOnPressAndActOnRelease)
 	}
 }
 
+// Acts at each update of the nested loop an opener runs while the almanac is open: presses and
+// releases the almanac's close button through the widget manager, and after kGiveUp updates with
+// the almanac still open ends the wait by an answer, so that a close that fails ends the test.
+class CloseScript : public Vorla::Widget
+{
+public:
+	static constexpr int kGiveUp = 50;
+	int mUpdatesWhileOpen = 0;
+	bool mPressed = false;
+
+	void Update() override
+	{
+		Vorla::Widget::Update();
+		Vorla::Dialog* anAlmanac = gVoveApp->GetDialog(VOVE_DIALOG_ALMANAC);
+		if (anAlmanac == nullptr)
+			return;
+		if (++mUpdatesWhileOpen >= kGiveUp)
+		{
+			anAlmanac->ButtonDepress(Vorla::DIALOG_BUTTON_OK);
+			return;
+		}
+		if (mPressed)
+			return;
+		mPressed = true;
+		Vorla::WidgetManager* aManager = gVoveApp->mWidgetManager;
+		aManager->MouseMove(680, 570);
+		aManager->MouseDown(680, 570, 1);
+		aManager->MouseUp(680, 570, 1);
+	}
+};
+
+TEST_F(AlmanacDialogTest, TheCloseButtonEndsTheModalWaitOfTheSeedChoosersAlmanacButton)
+{
+	Start(30);
+	ManualClock aClock { 1000 };
+	// The fixture's answerer leaves the almanac to the script.
+	mAnswerer.mIds = { VOVE_DIALOG_SEED_CHOOSER_WARNING };
+	CloseScript aScript;
+	aScript.mMouseVisible = false;
+	mApp->mWidgetManager->AddWidget(&aScript);
+	mApp->mWidgetManager->BringToFront(&aScript);
+	ASSERT_FALSE(C().almanacButton->hidden);
+	// The chooser's almanac button, as its release calls it: the almanac and its wait.
+	LogCapture aLogs;
+	C().ButtonDepress(103);
+	mApp->mWidgetManager->RemoveWidget(&aScript);
+	EXPECT_TRUE(aScript.mPressed);
+	EXPECT_LT(aScript.mUpdatesWhileOpen, CloseScript::kGiveUp);
+	EXPECT_EQ(mApp->GetDialog(VOVE_DIALOG_ALMANAC), nullptr);
+}
+
 TEST_F(AlmanacDialogTest, EscapeGoesBackToTheIndexThenClosesAndOtherKeysDoNothing)
 {
 	Open(PEASHOOTER);
@@ -491,18 +544,20 @@ TEST_F(AlmanacDialogTest, TheCardNamesThePlantAndGivesCostAndWaitButNotForTheImi
 	{
 		const char* mName;
 		SeedType mSeed;
-		// NOTE: the wait word is not yet found among the drawn lines; see the report.
+		int mRefresh;
+		// The wait line's last drawn run: the length word, right-aligned in (600, 520, 139, 50).
 		const char* mWait;
 	};
 	const Case kCases[] = {
-		{ "refresh 750", PEASHOOTER, "fast" },
-		{ "refresh 3000", CHERRY_BOMB, "slow" },
-		{ "refresh 5000", POTATO_MINE, "very slow" },
+		{ "refresh 750", PEASHOOTER, 750, "fast" },
+		{ "refresh 3000", POTATO_MINE, 3000, "slow" },
+		{ "refresh 5000", CHERRY_BOMB, 5000, "very slow" },
 	};
 	OwnAll();
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mName);
+		ASSERT_EQ(GetPlantDefinition(aCase.mSeed).refreshTime, aCase.mRefresh);
 		Open(aCase.mSeed);
 		mFont.mDrawn->clear();
 		DrawDialog();
@@ -510,6 +565,12 @@ TEST_F(AlmanacDialogTest, TheCardNamesThePlantAndGivesCostAndWaitButNotForTheImi
 		EXPECT_TRUE(Drew(*mFont.mDrawn, "Cost:"));
 		EXPECT_TRUE(Drew(*mFont.mDrawn, " " + std::to_string(GetPlantDefinition(aCase.mSeed).seedCost)));
 		EXPECT_TRUE(Drew(*mFont.mDrawn, "Recharge:"));
+		// Each drawn run is "x,y text"; the word ends at the box's right edge (10 pixels a letter).
+		const std::string aWord = aCase.mWait;
+		const auto aLine = std::find_if(mFont.mDrawn->begin(), mFont.mDrawn->end(), [&](const std::string& theLine)
+			{ return theLine.size() > aWord.size() && theLine.compare(theLine.find(' ') + 1, std::string::npos, aWord) == 0; });
+		ASSERT_NE(aLine, mFont.mDrawn->end());
+		EXPECT_EQ(std::stoi(*aLine) + 10 * int(aWord.size()), 600 + 139) << *aLine;
 	}
 	Open(IMITATER);
 	mFont.mDrawn->clear();
@@ -528,7 +589,17 @@ TEST_F(AlmanacDialogTest, AnAlmanacOverAPausedLevelLeavesTheLevelAsItWas)
 	const uint32_t aZombies = aBoard.zombies.size;
 	const uint32_t aPlants = aBoard.plants.size;
 	const uint32_t aCoins = aBoard.coins.size;
-	const uint32_t aReanims = mApp->effectSystem->reanimationHolder->reanimations.size;
+	auto& aReanimations = mApp->effectSystem->reanimationHolder->reanimations;
+	auto aLive = [&]()
+	{
+		uint32_t aCount = 0;
+		for (Reanimation& aReanim : aReanimations)
+			aCount += aReanim.dead ? 0 : 1;
+		return aCount;
+	};
+	mApp->effectSystem->ProcessDeleteQueue();
+	const uint32_t aReanims = aReanimations.size;
+	const uint32_t aLiveReanims = aLive();
 	bool aDefeated[33];
 	std::copy(std::begin(gRiriraDefeated), std::end(gRiriraDefeated), aDefeated);
 
@@ -536,10 +607,15 @@ TEST_F(AlmanacDialogTest, AnAlmanacOverAPausedLevelLeavesTheLevelAsItWas)
 	UpdateDialog(20);
 	D().SetPage(ALMANAC_PAGE_PLANTS);
 	UpdateDialog(20);
-	EXPECT_GT(mApp->effectSystem->reanimationHolder->reanimations.size, aReanims);
+	EXPECT_GT(aLive(), aLiveReanims);
+	// The previews' reanimations die as the dialog leaves the widget manager, and the effect
+	// system's next sweep frees them.
 	mApp->KillAlmanacDialog();
+	EXPECT_EQ(aLive(), aLiveReanims);
 	mApp->ProcessSafeDeleteList();
 	mDialog = nullptr;
+	mApp->effectSystem->ProcessDeleteQueue();
+	EXPECT_EQ(aReanimations.size, aReanims);
 
 	EXPECT_EQ(aBoard.zombies.size, aZombies);
 	EXPECT_EQ(aBoard.plants.size, aPlants);

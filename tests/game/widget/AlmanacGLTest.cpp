@@ -1,16 +1,19 @@
 // The almanac as a player meets it: the real game on the stand-in set, offscreen GL, the manual
 // clock and platform events; opened from the main menu, whose wait for it runs main-loop steps of
 // its own, so a script widget in front of every other acts inside that loop on what it reads.
+// With TARVON_WRITE_ART_REVIEW set, the football zombie's page is written out for review.
 #include "game/widget/AlmanacDialog.h"
 
 #include "framework/ResourceManager.h"
 #include "framework/WidgetManager.h"
 #include "game/Music.h"
+#include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "tests/game/WholeGameKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,7 @@ protected:
 				mSeen.mDescribed = anAlmanac->RiriraHasDescription(FOOTBALL_RIRIRA);
 				mTest->Redraw();
 				mSeen.mCardFill = AlmanacGLTest::FillPixels(457, 80, 56, 56, "IMAGE_ALMANAC_RIRIRACARD");
+				WriteReviewPicture(gVoveApp->mWidgetManager, "almanac-zombie-page");
 				AlmanacGLTest::PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
 				mStep = 3;
 			}
@@ -152,6 +156,9 @@ TEST_F(AlmanacGLTest, FromTheMenuToTheFootballZombiesCardAndBackWithEscape)
 	EXPECT_EQ(anApp.gameScene, APP_SCENE_GAME_SELECTOR);
 	EXPECT_EQ(anApp.music->currentTune, MUSIC_TUNE_TITLE);
 	EXPECT_EQ(FileBytes(aProfileFile), aProfileBytes);
+	// The deleted dialog released its group, which stays loaded with its pictures.
+	EXPECT_TRUE(anApp.mResourceManager->IsGroupLoaded("DelayLoad_Almanac"));
+	EXPECT_NE(Vorla::IMAGE_ALMANAC_INDEXBACK, nullptr);
 	anApp.Shutdown();
 }
 

@@ -5,6 +5,7 @@
 
 #include "effects/TarvStringFile.h"
 #include "framework/Graphics.h"
+#include "framework/ImageLib.h"
 #include "game/Plant.h"
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
@@ -288,6 +289,54 @@ TEST_F(AlmanacRiriraTest, ThePreviewsShadowMovesByItsKindsOffsetInsideTheCardsCl
 	EXPECT_DOUBLE_EQ(aBalloon[0].mX, aShadow.mCalls[0].mX);
 }
 
+TEST_F(AlmanacRiriraTest, TheBossPreviewIsMovedUpAndLeftOfItsPlace)
+{
+	// A boss whose body shows one picture, so that its draws can be read. The boss's art lies far
+	// right of and below its place; the card's shift brings it inside the card's clip.
+	ImageLib::Image aPicture;
+	aPicture.mWidth = 10;
+	aPicture.mHeight = 10;
+	aPicture.mBits = new uint32_t[100];
+	std::fill(aPicture.mBits, aPicture.mBits + 100, 0xFF20E020u);
+	ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File("res/reanim/Ririra_boss_body.png"), &aPicture));
+	WriteReanim("Ririra_boss", "<fps>12</fps><track><name>Boss_body</name><t><x>560</x><y>200</y><f>0</f>"
+							   "<i>IMAGE_REANIM_Ririra_boss_body</i></t><t><x>561</x></t></track>");
+	SetProgress(5, 1);
+	Open(SEED_NONE, BOSS);
+	Ririra& aBoss = *D().previewRirira;
+	ASSERT_EQ(aBoss.ririraType, BOSS);
+	// The same object drawn where it stands, as the index page draws its previews, into a
+	// recording wide enough to hold it.
+	RecordingImage aPlain(1600, 1000);
+	{
+		Vorla::Graphics g(&aPlain);
+		ASSERT_TRUE(aBoss.BeginDraw(&g));
+		aBoss.Draw(&g);
+	}
+	ASSERT_FALSE(aPlain.mCalls.empty());
+	std::vector<DrawCall> aCard;
+	const std::unique_ptr<RecordingImage> aScreen = DrawDialog();
+	for (const DrawCall& aCall : aScreen->mCalls)
+		if (std::any_of(aPlain.mCalls.begin(), aPlain.mCalls.end(),
+				[&](const DrawCall& thePlain) { return thePlain.mSource == aCall.mSource; }))
+			aCard.push_back(aCall);
+	ASSERT_EQ(aCard.size(), aPlain.mCalls.size());
+	// The reanimation draws its pictures as triangles, clipped to the card by the batch itself.
+	const Vorla::TRect<int> kClip(559 - 42, 175 - 51, 197, 187);
+	for (size_t i = 0; i < aCard.size(); i++)
+	{
+		SCOPED_TRACE(i);
+		ASSERT_EQ(aCard[i].mCorners.size(), aPlain.mCalls[i].mCorners.size());
+		for (size_t v = 0; v < aCard[i].mCorners.size(); v++)
+		{
+			const Vorla::TriVertex& aMoved = aCard[i].mCorners[v];
+			EXPECT_FLOAT_EQ(aMoved.x, aPlain.mCalls[i].mCorners[v].x - 540.0f);
+			EXPECT_FLOAT_EQ(aMoved.y, aPlain.mCalls[i].mCorners[v].y - 175.0f);
+			EXPECT_TRUE(kClip.Contains(int(aMoved.x), int(aMoved.y))) << aMoved.x << ", " << aMoved.y;
+		}
+	}
+}
+
 TEST_F(AlmanacRiriraTest, TheCardTextsNameTheZombieAndRevealItsDescriptionOnlyWhenKnown)
 {
 	SetProgress(16, 0);
@@ -348,6 +397,9 @@ TEST_F(AlmanacRiriraTest, MetalPassagesShowAndTakeRoomOnlyOnceTheMagnetShroomIsO
 	};
 	const Case kCases[] = { { "with", 5, 1, 255, 0 }, { "without", 16, 0, 0, -17 } };
 	int aHeights[2] = {};
+	int aLastLineY[2] = {};
+	// Described on its own level once one has been defeated.
+	AlmanacPlayerDefeatedRirira(FOOTBALL_RIRIRA);
 	for (int i = 0; i < 2; i++)
 	{
 		SCOPED_TRACE(kCases[i].mName);
@@ -367,9 +419,16 @@ TEST_F(AlmanacRiriraTest, MetalPassagesShowAndTakeRoomOnlyOnceTheMagnetShroomIsO
 		}
 		EXPECT_EQ(aRows, 2);
 		aHeights[i] = aHeight();
+		mFont.mDrawn->clear();
+		DrawDialog();
+		const std::vector<std::string> aLast = Lines("It charges.");
+		ASSERT_EQ(aLast.size(), 1u);
+		aLastLineY[i] = std::stoi(aLast[0].substr(aLast[0].find(',') + 1));
 	}
-	// NOTE: the wrapped height of the fixed-metric font does not shrink yet; see the report.
-	EXPECT_LE(aHeights[1], aHeights[0]);
+	// The metal line of the description ends in the metal format: without the magnet-shroom its
+	// 18-pixel line step is cut by 17, and the line after it moves up by as much.
+	EXPECT_EQ(aHeights[0] - aHeights[1], 17);
+	EXPECT_EQ(aLastLineY[0] - aLastLineY[1], 17);
 	// Back as the table starts, for the tests after this one.
 	SetProgress(5, 1);
 	DrawDialog();

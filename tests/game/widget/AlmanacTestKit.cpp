@@ -50,7 +50,9 @@ AlmanacTest::AlmanacTest()
 										"[NOT_ENCOUNTERED_YET]\nNot met yet\n[PEASHOOTER]\nPea Shooter\n"
 										"[FOOTBALL_RIRIRA]\nFootball\n"
 										"[FOOTBALL_RIRIRA_DESCRIPTION]\n{KEYWORD}Football{NORMAL} runs.\n"
-										"{METAL}Its helmet is metal.{KEYMETAL} Metal\n"));
+										"{METAL}Its helmet is {KEYMETAL}metal.\n{NORMAL}It charges.\n"));
+	// The game's text formats, as the program's entry installs them.
+	TarvStringListSetColors(gVoveStringFormats, gVoveStringFormatCount);
 	mApp->mWidgetManager->mMouseIn = true;
 	TakeSounds();
 }
@@ -60,6 +62,7 @@ AlmanacTest::~AlmanacTest()
 	mApp->KillAlmanacDialog();
 	mApp->ProcessSafeDeleteList();
 	mDialog = nullptr;
+	TarvStringListSetColors(nullptr, 0);
 	// The fixture's own board goes before the seed chooser's fixture kills the application's.
 	DeleteBoard();
 	delete mApp->poolEffect;

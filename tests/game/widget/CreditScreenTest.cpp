@@ -15,12 +15,20 @@
 #include "game/widget/GameButton.h"
 #include "tests/game/DialogHubFixture.h"
 #include "tests/game/PlantingTestKit.h"
+#include "tests/game/SoundListenKit.h"
 #include "framework/DummyMusicInterface.h"
+#include "framework/SDLMusicInterface.h"
+#include "framework/SDLMusicMixer.h"
+#include "framework/SDLSoundManager.h"
 #include "tests/support/GraphicsTestKit.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/SoundFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -574,6 +582,53 @@ TEST_F(CreditScreenTest, AJumpRestartsSongAndMovieAtTheFrame)
 	mApp->mRecordingDemo = false;
 }
 
+TEST_F(CreditScreenTest, AJumpToTheFirstFrameRestartsTheRealStreamFromItsStart)
+{
+	// The real interface over the real mixer, the device left to the dummy driver; only the test
+	// mixes, so the stream moves exactly as far as it is mixed.
+	ScopedEnv aDriver("SDL_AUDIODRIVER", "dummy");
+	Vorla::SDLSoundManager aDevice;
+	ASSERT_TRUE(aDevice.Initialized());
+	auto anInterface = std::make_unique<Vorla::SDLMusicInterface>();
+	ASSERT_TRUE(anInterface->mMixerOpen);
+	anInterface->mMixer->Unhook();
+	const std::string aSong =
+		MakeOggVorbis(MakeTone(44100, 2, 44100, 330.0, 8000.0), 2, 44100);
+	ASSERT_TRUE(anInterface->LoadMusicFromMemory(MUSIC_FILE_CREDITS, "credits.ogg",
+		std::vector<uint8_t>(aSong.begin(), aSong.end())));
+	mApp->mMusicInterface = anInterface.get();
+	mApp->music->musicInterface = anInterface.get();
+	// The screen goes, and the recording interface comes back, before the real one is freed.
+	struct PutBack
+	{
+		VoveApp* mApp;
+		Vorla::MusicInterface* mRecording;
+		~PutBack()
+		{
+			if (mApp->creditScreen != nullptr)
+				mApp->KillCreditScreen();
+			mApp->ProcessSafeDeleteList();
+			mApp->mMusicInterface = mRecording;
+			mApp->music->musicInterface = mRecording;
+		}
+	} aPutBack { mApp.get(), mMusic };
+	auto aMix = [&](int theFrames)
+	{
+		std::vector<int16_t> aSamples(size_t(theFrames) * 2);
+		anInterface->mMixer->Mix(aSamples.data(), theFrames);
+		return std::any_of(aSamples.begin(), aSamples.end(), [](int16_t theSample) { return theSample != 0; });
+	};
+
+	CreditScreen& aScreen = Started();
+	EXPECT_TRUE(aMix(4410));
+	ASSERT_EQ(anInterface->GetMusicOrder(MUSIC_FILE_CREDITS), 2 * 4410);
+	aScreen.JumpToFrame(CREDITS_PHASE_MAIN, 0.0f);
+	EXPECT_TRUE(anInterface->IsPlaying(MUSIC_FILE_CREDITS));
+	EXPECT_EQ(anInterface->GetMusicOrder(MUSIC_FILE_CREDITS), 0) << "offset -900 plays from the start";
+	EXPECT_TRUE(aMix(100));
+	EXPECT_EQ(anInterface->GetMusicOrder(MUSIC_FILE_CREDITS), 2 * 100);
+}
+
 TEST_F(CreditScreenTest, DebugKeysJumpAndLockTheFrameOnlyInDebugModeAndUnpaused)
 {
 	CreditScreen& aScreen = Started();
@@ -690,6 +745,12 @@ TEST_F(CreditScreenTest, ThePauseBoxResumesTheSongWhereItStoppedOrLeavesForTheMa
 		{ Vorla::KEYCODE_ESCAPE, 1000 },
 		{ Vorla::KEYCODE_SPACE, 1001 },
 	};
+	Vorla::SoundManager* anOldSounds = mApp->mSoundManager;
+	// The scream holds its foley slot until stopped.
+	auto aListener = std::make_unique<SoundListener>(*mApp, SoundListener::Foley::On,
+		std::initializer_list<int64_t*> { &Vorla::SOUND_PAUSE });
+	SoundListener& aSounds = *aListener;
+	aSounds.Recorder().mHoldsPlays = true;
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mKey);
@@ -697,14 +758,21 @@ TEST_F(CreditScreenTest, ThePauseBoxResumesTheSongWhereItStoppedOrLeavesForTheMa
 		aScreen.movieTimer.SetStartTime(4000);
 		mMusic->mPaused.clear();
 		mMusic->mResumed.clear();
+		mApp->PlayFoley(FOLEY_SCREAM);
+		ASSERT_TRUE(mApp->foley->IsFoleyPlaying(FOLEY_SCREAM));
+		aSounds.Clear();
 		int aBoxes = 0;
 		bool aPausedInside = false;
+		bool aScreamInside = true;
+		std::vector<int64_t> aHeardInside;
 		mApp->mOnUpdate = [&](uint32_t) {
 			VoveDialog* aBox = DialogAs<VoveDialog>(VOVE_DIALOG_MESSAGE);
 			if (aBox == nullptr)
 				return;
 			aBoxes++;
 			aPausedInside = aScreen.paused;
+			aScreamInside = mApp->foley->IsFoleyPlaying(FOLEY_SCREAM);
+			aHeardInside = aSounds.Heard();
 			aScreen.KeyDown(aCase.mKey);
 			mClock.Advance(5000);
 			aBox->ButtonDepress(aCase.mAnswer);
@@ -713,6 +781,8 @@ TEST_F(CreditScreenTest, ThePauseBoxResumesTheSongWhereItStoppedOrLeavesForTheMa
 		mApp->mOnUpdate = nullptr;
 		EXPECT_EQ(aBoxes, 1);
 		EXPECT_TRUE(aPausedInside);
+		EXPECT_FALSE(aScreamInside) << "the scream stops with the pause";
+		EXPECT_EQ(aHeardInside, std::vector<int64_t> { Vorla::SOUND_PAUSE });
 		EXPECT_FALSE(aScreen.paused) << "the last steps run on the killed screen too";
 		EXPECT_EQ(mMusic->mPaused, std::vector<int> { MUSIC_FILE_CREDITS });
 		EXPECT_EQ(int(aScreen.movieTimer.GetDuration()), 4000);
@@ -731,6 +801,8 @@ TEST_F(CreditScreenTest, ThePauseBoxResumesTheSongWhereItStoppedOrLeavesForTheMa
 			mApp->KillCreditScreen();
 		mApp->ProcessSafeDeleteList();
 	}
+	aListener.reset();
+	mApp->mSoundManager = anOldSounds;
 }
 
 // ---- Drawing ----

@@ -368,4 +368,19 @@ TEST_F(StoreItemsTest, ASlotBoughtWithABoardOpenWidensItsBank)
 	EXPECT_EQ(B().seedBank->numPackets, B().GetNumSeedsInBank());
 }
 
+TEST_F(StoreItemsTest, AGatlingPeaBoughtWithTheChooserOpenLaysItOutInSevenRows)
+{
+	Start(8);
+	ASSERT_FALSE(C().Has7Rows());
+	ASSERT_EQ(Seed(PEASHOOTER).y, 128);
+	Open();
+	Buy(STORE_ITEM_GATLING_PEA);
+	EXPECT_TRUE(C().Has7Rows());
+	EXPECT_EQ(Seed(PEASHOOTER).y, 123) << "the chooser laid out again at once";
+	EXPECT_EQ(Seed(PEASHOOTER).endY, 123);
+	int x, y;
+	C().GetSeedPositionInChooser(GATLING_PEA, x, y);
+	EXPECT_EQ(Seed(GATLING_PEA).y, y) << "the new plant in its place";
+}
+
 } // namespace

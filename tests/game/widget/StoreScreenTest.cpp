@@ -3,9 +3,12 @@
 // gift diamond, and where the items, prices and money are drawn.
 #include "game/widget/StoreScreen.h"
 
+#include "effects/TarvCommon.h"
 #include "effects/TarvStringFile.h"
 #include "framework/Graphics.h"
+#include "framework/MTRand.h"
 #include "framework/WidgetManager.h"
+#include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace TarvonTest;
 
@@ -52,6 +56,28 @@ protected:
 		ASSERT_TRUE(S().bubbleClick);
 	}
 };
+
+TEST_F(StoreScreenTest, ConstructionDrawsTheMarigoldsFacingFeedingsAndLookInThatOrder)
+{
+	for (uint32_t aSeed : { 1u, 2u, 4242u })
+	{
+		SCOPED_TRACE(aSeed);
+		Vorla::SRand(aSeed);
+		const int aFacing = RandRangeInt(0, 1);
+		const int aFeedings = RandRangeInt(3, 5);
+		const int aLook = RandRangeInt(2, 12);
+		const int aNext = Vorla::Rand(1000);
+		Vorla::SRand(aSeed);
+		Open();
+		EXPECT_EQ(S().storePottedPlant.seedType, MARIGOLD);
+		EXPECT_EQ(int(S().storePottedPlant.facing), aFacing);
+		EXPECT_EQ(int(S().storePottedPlant.feedingsPerGrow), aFeedings);
+		EXPECT_EQ(int(S().storePottedPlant.drawVariation), aLook);
+		EXPECT_EQ(Vorla::Rand(1000), aNext) << "no other draw while the store is built";
+		mApp->KillDialog(VOVE_DIALOG_STORE);
+		mApp->ProcessSafeDeleteList();
+	}
+}
 
 TEST_F(StoreScreenTest, RevidZuzoWalksInOnlyAfterTheFirstFrameOrTheDemosSecondUpdate)
 {
@@ -125,6 +151,14 @@ TEST_F(StoreScreenTest, PagesTurnThroughTheOnesShownAndShakeTheCarForFourteenUpd
 	OpenAndWalkIn();
 	TakeStoreSounds();
 	const int aMainY = S().mainMenuButton->mY;
+	const int aNextX = S().nextButton->mX;
+	// The shake is the turn's only draw: one a shaking update.
+	constexpr uint32_t kSeed = 77;
+	Vorla::SRand(kSeed);
+	std::vector<int> aShakes;
+	for (int i = 0; i < 14; i++)
+		aShakes.push_back(RandRangeInt(1, 3));
+	Vorla::SRand(kSeed);
 	S().ButtonPress(102);
 	S().ButtonDepress(102);
 	EXPECT_EQ(TakeStoreSounds(), std::vector<int64_t> { Vorla::SOUND_HATCHBACK_CLOSE });
@@ -134,14 +168,10 @@ TEST_F(StoreScreenTest, PagesTurnThroughTheOnesShownAndShakeTheCarForFourteenUpd
 		EXPECT_TRUE(S().nextButton->mDisabled);
 		EXPECT_FALSE(S().CanInteractWithButtons());
 		Tick();
-		if (anUpdate <= 14)
-		{
-			EXPECT_GE(S().shakeY, 1);
-			EXPECT_LE(S().shakeY, 3);
-		}
-		else
-			EXPECT_EQ(S().shakeY, 0);
+		EXPECT_EQ(S().shakeY, anUpdate <= 14 ? aShakes[anUpdate - 1] : 0);
+		EXPECT_EQ(S().shakeX, 0);
 		EXPECT_EQ(S().mainMenuButton->mY, aMainY + S().shakeY);
+		EXPECT_EQ(S().nextButton->mX, aNextX);
 	}
 	EXPECT_FALSE(S().nextButton->mDisabled);
 	EXPECT_FALSE(S().mainMenuButton->mDisabled);
@@ -393,6 +423,74 @@ TEST_F(StoreScreenTest, ItemsPricesAndMoneyAreDrawnAtTheirPlaces)
 	EXPECT_NE(std::find_if(aTexts.begin(), aTexts.end(),
 				  [](const std::string& theText) { return theText.find(" Page 3 of 3") != std::string::npos; }),
 		aTexts.end());
+}
+
+TEST_F(StoreScreenTest, BoxesAndSmallTextsSitInTheirSlotsAndRevidZuzoBesideTheCar)
+{
+	// The fixed font: 10 pixels a character, 16 high with its baseline 12 down, lines 18 apart;
+	// a text is logged at its baseline.
+	Vorla::MemoryImage* aBubble = Install(Vorla::IMAGE_STORE_SPEECHBUBBLE, 20, 20);
+	Vorla::MemoryImage* anUpgrade = Install(Vorla::IMAGE_STORE_PACKETUPGRADE, 40, 40);
+	mPlayer->level = 45;
+	mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1016;
+	mPlayer->purchases[STORE_ITEM_SEED_SLOT] = 2;
+	OpenAndWalkIn();
+	S().page = STORE_PAGE_GARDEN_CARE;
+	S().SetBubbleText(2015, 800, false);
+	RecordingImage anImage(800, 600);
+	Vorla::Graphics g(&anImage);
+	auto aDrawnTexts = [&]
+	{
+		mFont.mDrawn->clear();
+		anImage.mCalls.clear();
+		S().Draw(&g);
+		return *mFont.mDrawn;
+	};
+	auto aCount = [](const std::vector<std::string>& theTexts, const std::string& theText)
+	{ return std::count(theTexts.begin(), theTexts.end(), theText); };
+
+	struct TextRow
+	{
+		const char* mName;
+		std::string mText;
+	};
+	// Marigold 1 (slot 0 at (422, 206)) is announced, the fertilizer (slot 4 at (372, 310))
+	// sold out; "Soon" centred in 60 x 70, "Sold" in 50 x 70; "x5" ends at x + 56 on y + 62.
+	const std::vector<std::string> aCarePage = aDrawnTexts();
+	for (const TextRow& aRow : { TextRow { "coming soon", "432,245 Soon" }, TextRow { "sold out", "377,349 Sold" },
+			 TextRow { "fertilizer x5", "408,372 x5" }, TextRow { "bug spray x5", "482,372 x5" } })
+	{
+		SCOPED_TRACE(aRow.mName);
+		EXPECT_EQ(aCount(aCarePage, aRow.mText), 1);
+	}
+	// His bubble's place in the store, (105, -58), moved with him by (-42, 68).
+	const auto aBubbleCall = std::find_if(anImage.mCalls.begin(), anImage.mCalls.end(),
+		[&](const DrawCall& theCall) { return theCall.mSource == aBubble; });
+	ASSERT_NE(aBubbleCall, anImage.mCalls.end());
+	EXPECT_EQ(aBubbleCall->mX, 105 - 42);
+	EXPECT_EQ(aBubbleCall->mY, -58 + 68);
+
+	// The hovered seed slot (slot 0 of page 0): its picture again at alpha 32, its two lines
+	// "9" and "slots" centred in {x, y + 6, 55, 70} in both passes.
+	S().page = STORE_PAGE_VOVE_GEAR;
+	MouseAt(430, 220);
+	Tick();
+	ASSERT_EQ(S().hoveredItem, STORE_ITEM_SEED_SLOT);
+	const std::vector<std::string> aGearPage = aDrawnTexts();
+	EXPECT_EQ(aCount(aGearPage, "444,242 9"), 2);
+	EXPECT_EQ(aCount(aGearPage, "424,260 slots"), 2);
+	std::vector<DrawCall> anUpgrades;
+	std::copy_if(anImage.mCalls.begin(), anImage.mCalls.end(), std::back_inserter(anUpgrades),
+		[&](const DrawCall& theCall) { return theCall.mSource == anUpgrade; });
+	ASSERT_EQ(anUpgrades.size(), 2u);
+	for (const DrawCall& aCall : anUpgrades)
+	{
+		EXPECT_EQ(aCall.mX, 422 - 7);
+		EXPECT_EQ(aCall.mY, 206 + 7);
+	}
+	EXPECT_EQ(anUpgrades[0].mDrawMode, 0);
+	EXPECT_EQ(anUpgrades[1].mDrawMode, 1);
+	EXPECT_EQ(anUpgrades[1].mColor.mAlpha, 32);
 }
 
 } // namespace
