@@ -1,4 +1,4 @@
-// The stand-in data set of the game's tests; see StandInSetKit.h.
+// The stand-in data sets of the game's tests; see StandInSetKit.h.
 #include "tests/game/StandInSetKit.h"
 
 #include "tools/standin/StandIn.h"
@@ -13,20 +13,44 @@
 namespace TarvonTest
 {
 
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::string EnsureSet(const char* theFolder, bool isFlat)
+{
+	std::string aFolder = theFolder;
+	if (!fs::exists(fs::path(aFolder) / "main.pak"))
+	{
+		std::string anError;
+		fs::create_directories(aFolder);
+		TarvonStandIn::PictureOptions anOptions;
+		anOptions.mFlat = isFlat;
+		EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, anOptions, &anError)) << anError;
+	}
+	return aFolder;
+}
+
+} // namespace
+
 const std::string& StandInFolder()
 {
-	namespace fs = std::filesystem;
-	static const std::string kFolder = [] {
-		std::string aFolder = TARVON_STANDIN_DIR;
-		if (!fs::exists(fs::path(aFolder) / "main.pak"))
-		{
-			std::string anError;
-			fs::create_directories(aFolder);
-			EXPECT_TRUE(TarvonStandIn::WriteStandInSet(aFolder, &anError)) << anError;
-		}
-		return aFolder;
-	}();
+	static const std::string kFolder = EnsureSet(TARVON_STANDIN_DIR, true);
 	return kFolder;
+}
+
+const std::string& StandInArtFolder()
+{
+	static const std::string kFolder = EnsureSet(TARVON_STANDIN_ART_DIR, false);
+	return kFolder;
+}
+
+void UseStandInArtSet(const std::string& theResDir)
+{
+	const fs::path aLink = fs::path(theResDir) / "main.pak";
+	fs::remove(aLink);
+	fs::create_symlink(fs::path(StandInArtFolder()) / "main.pak", aLink);
 }
 
 std::string StandInText(const std::string& theKey)

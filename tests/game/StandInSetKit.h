@@ -1,14 +1,20 @@
-// The stand-in data set the game's own tests start the program on: written once per test run
-// into the build tree by the fixture test VoveStandInSet, or here when a test runs outside CTest;
-// and the texts of its string list, which tests that check a shown text compare with.
+// The stand-in data sets the game's own tests start the program on: written once per test run
+// into the build tree by the fixture tests VoveStandInSet and VoveStandInArtSet, or here when a
+// test runs outside CTest; and the texts of the string list, which tests that check a shown text
+// compare with.
 #pragma once
 #include <string>
 
 namespace TarvonTest
 {
 
-// The folder holding the stand-in set's main.pak.
+// The folder holding the flat set's main.pak: every picture the labelled box of one fill colour
+// per cel (TarvonStandIn::CelColor), so a pixel read back tells which picture lies there.
 const std::string& StandInFolder();
+// The folder holding the drawn set's main.pak, the one a player sees.
+const std::string& StandInArtFolder();
+// Points theResDir's main.pak at the drawn set instead of the flat one.
+void UseStandInArtSet(const std::string& theResDir);
 
 // The stand-in string list's text for theKey (without brackets), as the generator writes it;
 // a test fails when the key has no row.

@@ -77,6 +77,9 @@ TEST(StandInProgramTest, WrongCallsAndUnusableFoldersFail)
 	EXPECT_EQ(RunProgram({}), 2);
 	EXPECT_EQ(RunProgram({ "a", "b" }), 2);
 	EXPECT_EQ(RunProgram({ "" }), 2);
+	// The options without a folder, and an option the program does not know.
+	EXPECT_EQ(RunProgram({ "--flat", "--labels" }), 2);
+	EXPECT_EQ(RunProgram({ "--frame" }), 2);
 
 	aTemp.Write("file", "not a folder");
 	EXPECT_EQ(RunProgram({ aTemp.File("file") }), 1);

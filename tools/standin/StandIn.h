@@ -71,8 +71,25 @@ const ImageShape& ShapeOf(std::string_view theName);
 std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName);
 // The same picture in a shape given by the caller.
 std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName, const ImageShape& theShape);
-// The fill colour of a cel, 0xAARRGGBB.
+// The fill colour of a cel of the labelled box, 0xAARRGGBB.
 uint32_t CelColor(std::string_view theName, int theCel);
+// Writes the name (and on cel images the cel's index) across every cel of a picture, as on the
+// labelled box.
+void AddLabels(ImageLib::Image& theImage, std::string_view theName, const ImageShape& theShape);
+
+// How the set's pictures are made: drawn by their recipes (tools/standin/art), a picture without
+// one the labelled box; or every picture the flat labelled box, whose one fill colour per cel
+// tells a test reading the screen which picture lies where; and with the names written over the
+// drawn pictures, for finding an id on the screen.
+struct PictureOptions
+{
+	bool mFlat = false;
+	bool mLabels = false;
+};
+
+// The picture of an image id in theShape as theOptions ask, with the shape's alpha rule.
+std::unique_ptr<ImageLib::Image> MakePicture(std::string_view theName, const ImageShape& theShape,
+	const PictureOptions& theOptions);
 
 // ---- Fonts ----
 
@@ -103,11 +120,13 @@ std::string MakePartnerProperties();
 // Writes theFolder/main.pak holding the whole set for theResources. False with *theError on
 // failure.
 bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEntry>& theResources,
-	std::string* theError);
-// The set of the game's resource ids.
+	const PictureOptions& theOptions, std::string* theError);
+// The drawn set of the game's resource ids.
 bool WriteStandInSet(const std::string& theFolder, std::string* theError);
+bool WriteStandInSet(const std::string& theFolder, const PictureOptions& theOptions, std::string* theError);
 
-// The program: tarvon_standin <folder>. 0 on success, 1 on failure, 2 on a wrong call.
+// The program: tarvon_standin [--flat] [--labels] <folder>. 0 on success, 1 on failure, 2 on a
+// wrong call.
 int StandInMain(int argc, char** argv);
 
 } // namespace TarvonStandIn

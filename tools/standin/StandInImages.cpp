@@ -1,8 +1,11 @@
-// The stand-in images: every cel is filled with a colour taken from the image's name, framed,
-// given a simple shape and labelled with the name (and on cel images the cel's index) in the
-// tool's pixel font. Integer arithmetic throughout, so the pixels are the same everywhere.
+// The labelled box, the picture of an image without a recipe and of the flat set: every cel is
+// filled with a colour taken from the image's name, framed, given a simple shape and labelled
+// with the name (and on cel images the cel's index) in the tool's pixel font. Integer arithmetic
+// throughout, so the pixels are the same everywhere. Also the choice between it and the drawn
+// picture, and the alpha rule both keep.
 #include "tools/standin/PixelFont.h"
 #include "tools/standin/StandIn.h"
+#include "tools/standin/art/ArtCanvas.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -173,6 +176,20 @@ void DrawHollowCel(const PixelGrid& theCel, std::string_view theName, int theInd
 	theCel.FillRect(aBorder, aBorder, theCel.mWidth - 2 * aBorder, theCel.mHeight - 2 * aBorder, 0x00000000u);
 }
 
+// Calls theFunc with a grid of each cel of theImage and the cel's index.
+template <typename Func>
+void ForEachCel(ImageLib::Image& theImage, const ImageShape& theShape, Func theFunc)
+{
+	for (int aRow = 0; aRow < theShape.mRows; aRow++)
+		for (int aCol = 0; aCol < theShape.mCols; aCol++)
+		{
+			const size_t anOffset = static_cast<size_t>(aRow * theShape.mCelHeight) * static_cast<size_t>(theImage.mWidth) +
+				static_cast<size_t>(aCol * theShape.mCelWidth);
+			theFunc(PixelGrid { theImage.mBits + anOffset, theShape.mCelWidth, theShape.mCelHeight, theImage.mWidth },
+				aRow * theShape.mCols + aCol);
+		}
+}
+
 } // namespace
 
 uint32_t CelColor(std::string_view theName, int theCel)
@@ -193,22 +210,47 @@ std::unique_ptr<ImageLib::Image> MakeImage(std::string_view theName, const Image
 	anImage->mBits = new uint32_t[static_cast<size_t>(anImage->mWidth) * static_cast<size_t>(anImage->mHeight)];
 
 	const bool isCelImage = aShape.mRows * aShape.mCols > 1;
-	for (int aRow = 0; aRow < aShape.mRows; aRow++)
-		for (int aCol = 0; aCol < aShape.mCols; aCol++)
-		{
-			const size_t anOffset = static_cast<size_t>(aRow * aShape.mCelHeight) * static_cast<size_t>(anImage->mWidth) +
-				static_cast<size_t>(aCol * aShape.mCelWidth);
-			const PixelGrid aCel { anImage->mBits + anOffset, aShape.mCelWidth, aShape.mCelHeight, anImage->mWidth };
-			if (aShape.mHollow)
-				DrawHollowCel(aCel, theName, aRow * aShape.mCols + aCol);
-			else
-				DrawCel(aCel, theName, aRow * aShape.mCols + aCol, isCelImage);
-		}
+	ForEachCel(*anImage, aShape, [&](const PixelGrid& theCel, int theIndex) {
+		if (aShape.mHollow)
+			DrawHollowCel(theCel, theName, theIndex);
+		else
+			DrawCel(theCel, theName, theIndex, isCelImage);
+	});
 	if (aShape.mAlpha < 255)
 	{
 		const size_t aCount = static_cast<size_t>(anImage->mWidth) * static_cast<size_t>(anImage->mHeight);
 		for (size_t i = 0; i < aCount; i++)
 			anImage->mBits[i] = (anImage->mBits[i] & 0x00FFFFFFu) | static_cast<uint32_t>(aShape.mAlpha) << 24;
+	}
+	return anImage;
+}
+
+void AddLabels(ImageLib::Image& theImage, std::string_view theName, const ImageShape& theShape)
+{
+	const bool isCelImage = theShape.mRows * theShape.mCols > 1;
+	ForEachCel(theImage, theShape, [&](const PixelGrid& theCel, int theIndex) {
+		const int aBorder = std::max(1, std::min(theCel.mWidth, theCel.mHeight) / 30);
+		DrawLabel(theCel, aBorder + 1, theName, theIndex, isCelImage);
+	});
+}
+
+std::unique_ptr<ImageLib::Image> MakePicture(std::string_view theName, const ImageShape& theShape,
+	const PictureOptions& theOptions)
+{
+	std::unique_ptr<ImageLib::Image> anImage = theOptions.mFlat ? nullptr : Art::DrawPicture(theName, theShape);
+	if (anImage == nullptr)
+		return MakeImage(theName, theShape);
+	if (theOptions.mLabels)
+		AddLabels(*anImage, theName, theShape);
+	// A drawn picture keeps its own transparency under the shape's opacity.
+	if (theShape.mAlpha < 255)
+	{
+		const size_t aCount = static_cast<size_t>(anImage->mWidth) * static_cast<size_t>(anImage->mHeight);
+		for (size_t i = 0; i < aCount; i++)
+		{
+			const uint32_t anAlpha = (anImage->mBits[i] >> 24) * static_cast<uint32_t>(theShape.mAlpha) / 255u;
+			anImage->mBits[i] = (anImage->mBits[i] & 0x00FFFFFFu) | anAlpha << 24;
+		}
 	}
 	return anImage;
 }

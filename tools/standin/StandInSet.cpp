@@ -36,7 +36,8 @@ namespace fs = std::filesystem;
 class EncodedImages
 {
 public:
-	explicit EncodedImages(const std::vector<ResourceEntry>& theResources)
+	EncodedImages(const std::vector<ResourceEntry>& theResources, const PictureOptions& theOptions) :
+		mOptions(theOptions)
 	{
 		for (const ResourceEntry& anEntry : theResources)
 			if (anEntry.mKind == ResourceKind::Image)
@@ -118,13 +119,14 @@ private:
 		for (size_t i = mNext++; i < mJobs.size(); i = mNext++)
 		{
 			Job& aJob = mJobs[i];
-			std::unique_ptr<ImageLib::Image> anImage = aJob.mIsFont ? MakeFontAtlas(FontScale(aJob.mName))
-				: aJob.mShape.has_value()                           ? MakeImage(aJob.mName, *aJob.mShape)
-																	: MakeImage(aJob.mName);
+			std::unique_ptr<ImageLib::Image> anImage = aJob.mIsFont
+				? MakeFontAtlas(FontScale(aJob.mName))
+				: MakePicture(aJob.mName, aJob.mShape.has_value() ? *aJob.mShape : ShapeOf(aJob.mName), mOptions);
 			aJob.mEncoded = ImageLib::EncodePNGImage(anImage.get(), &aJob.mData);
 		}
 	}
 
+	PictureOptions mOptions;
 	std::vector<Job> mJobs;
 	mutable std::unordered_map<std::string, size_t> mIndex;
 	std::atomic<size_t> mNext { 0 };
@@ -197,7 +199,7 @@ private:
 } // namespace
 
 bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEntry>& theResources,
-	std::string* theError)
+	const PictureOptions& theOptions, std::string* theError)
 {
 	std::error_code anError;
 	fs::create_directories(theFolder, anError);
@@ -211,7 +213,7 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 	// NOTE: the credits song takes as long to encode as all the pictures together; it is made
 	// meanwhile on a thread of its own (or afterwards, when the system refuses one).
 	std::future<std::vector<uint8_t>> aCreditsSong = std::async(std::launch::async | std::launch::deferred, MakeCreditsSong);
-	EncodedImages anImages(theResources);
+	EncodedImages anImages(theResources, theOptions);
 	const size_t aReanimImagesFirst = anImages.Count();
 	for (const ReanimImage& anImage : ReanimImages())
 		anImages.AddShaped(anImage.mId, anImage.mPath + ".png",
@@ -268,18 +270,39 @@ bool WriteStandInSet(const std::string& theFolder, const std::vector<ResourceEnt
 
 bool WriteStandInSet(const std::string& theFolder, std::string* theError)
 {
-	return WriteStandInSet(theFolder, GameResources(), theError);
+	return WriteStandInSet(theFolder, PictureOptions {}, theError);
+}
+
+bool WriteStandInSet(const std::string& theFolder, const PictureOptions& theOptions, std::string* theError)
+{
+	return WriteStandInSet(theFolder, GameResources(), theOptions, theError);
 }
 
 int StandInMain(int argc, char** argv)
 {
-	if (argc != 2 || argv[1][0] == '\0')
+	PictureOptions anOptions;
+	std::string aFolder;
+	int aFolders = 0;
+	for (int i = 1; i < argc; i++)
 	{
-		std::fprintf(stderr, "usage: %s <folder>\n", argc > 0 ? argv[0] : "tarvon_standin");
+		const std::string_view anArg = argv[i];
+		if (anArg == "--flat")
+			anOptions.mFlat = true;
+		else if (anArg == "--labels")
+			anOptions.mLabels = true;
+		else
+		{
+			aFolder = anArg;
+			aFolders++;
+		}
+	}
+	if (aFolders != 1 || aFolder.empty() || aFolder.starts_with("--"))
+	{
+		std::fprintf(stderr, "usage: %s [--flat] [--labels] <folder>\n", argc > 0 ? argv[0] : "tarvon_standin");
 		return 2;
 	}
 	std::string anError;
-	if (!WriteStandInSet(argv[1], &anError))
+	if (!WriteStandInSet(aFolder, anOptions, &anError))
 	{
 		std::fprintf(stderr, "tarvon_standin: %s\n", anError.c_str());
 		return 1;

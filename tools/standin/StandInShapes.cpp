@@ -23,6 +23,10 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_BACKGROUND4", 1400, 600, 1, 1 },
 	{ "IMAGE_BACKGROUND5", 1400, 600, 1, 1 },
 	{ "IMAGE_BACKGROUND6BOSS", 1400, 600, 1, 1 },
+	// The sod rolled out on the first levels: one row laid at (19, 265) over the middle row's
+	// cells, three rows at (15, 149) over rows 1 to 3, each reaching past the ninth column.
+	{ "IMAGE_SOD1ROW", 771, 117, 1, 1 },
+	{ "IMAGE_SOD3ROW", 773, 336, 1, 1 },
 
 	// Drawn as the whole screen at (0, 0).
 	{ "IMAGE_TITLESCREEN", 800, 600, 1, 1 },

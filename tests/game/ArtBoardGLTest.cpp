@@ -1,0 +1,188 @@
+// The drawn stand-in set as a player sees it on the board: the real program on the drawn set,
+// adventure levels in play on the manual clock, the screen read back. The planting cells are
+// grass in alternating shades where the board puts them, the house side and the street are not,
+// the pool rows are water, a falling sun is a yellow disc and a flying pea is green. With
+// TARVON_WRITE_ART_REVIEW set to a folder, the review test writes screenshots there.
+#include "game/Board.h"
+#include "game/Coin.h"
+#include "game/Plant.h"
+#include "game/Projectile.h"
+#include "game/Ririra.h"
+#include "game/VoveApp.h"
+
+#include "framework/GLFunctions.h"
+#include "framework/ImageLib.h"
+#include "framework/WidgetManager.h"
+#include "tests/game/LevelGLKit.h"
+#include "tests/game/StandInSetKit.h"
+#include "tests/tools/ArtColors.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+class ArtBoardGLTest : public LevelGLTest
+{
+protected:
+	ArtBoardGLTest() { UseStandInArtSet(mResDir); }
+
+	void Redraw()
+	{
+		mApp->mWidgetManager->MarkAllDirty();
+		mApp->mWidgetManager->DrawScreen();
+	}
+
+	// The centre pixel of a planting cell on the screen.
+	uint32_t CellCentre(int theCol, int theRow, int theRowHeight)
+	{
+		Board& aBoard = *mApp->board;
+		return ScreenPixel(aBoard.mX + aBoard.GridToPixelX(theCol, theRow) + 40,
+			aBoard.mY + aBoard.GridToPixelY(theCol, theRow) + theRowHeight / 2);
+	}
+
+	// Every cell of theRows is grass, each a shade other than its left neighbour's; the house
+	// side and the street are not grass.
+	void ExpectLawn(const std::vector<int>& theRows, int theRowHeight)
+	{
+		for (int aRow : theRows)
+			for (int aCol = 0; aCol < 9; aCol++)
+			{
+				SCOPED_TRACE(std::to_string(aCol) + "," + std::to_string(aRow));
+				const uint32_t aCentre = CellCentre(aCol, aRow, theRowHeight);
+				EXPECT_TRUE(IsGreen(aCentre)) << std::hex << aCentre;
+				if (aCol > 0)
+				{
+					EXPECT_NE(aCentre, CellCentre(aCol - 1, aRow, theRowHeight));
+				}
+			}
+		const int aY = mApp->board->GridToPixelY(0, theRows.front()) + theRowHeight / 2;
+		EXPECT_FALSE(IsGreen(ScreenPixel(12, aY))) << "the house side";
+		EXPECT_FALSE(IsGreen(ScreenPixel(790, aY))) << "the street";
+	}
+};
+
+TEST_F(ArtBoardGLTest, LevelOneShowsItsSoddedRowAFallingSunAndAFlyingPea)
+{
+	FastStartLevel(1);
+	Board& aBoard = *mApp->board;
+	aBoard.sodPosition = 1000;
+	Coin* aSun = aBoard.AddCoin(400, 60, COIN_SUN, MOTION_FROM_SKY);
+	ASSERT_NE(aSun, nullptr);
+	Projectile* aPea = aBoard.AddProjectile(300, aBoard.GridToPixelY(0, 2) + 30, 0, 2, PROJECTILE_PEA);
+	ASSERT_NE(aPea, nullptr);
+	RunUpdates(10);
+	Redraw();
+	ExpectLawn({2}, 100);
+
+	const uint32_t aSunPixel =
+		ScreenPixel(aBoard.mX + aSun->x + aSun->width / 2, aBoard.mY + aSun->y + aSun->height / 2);
+	EXPECT_TRUE(IsBrightYellow(aSunPixel)) << std::hex << aSunPixel;
+	const uint32_t aPeaPixel = ScreenPixel(aBoard.mX + aPea->x + 30, aBoard.mY + aPea->y + 30);
+	EXPECT_TRUE(IsGreen(aPeaPixel)) << std::hex << aPeaPixel;
+	// Over a grass cell the pea is its own green, not the lawn's.
+	EXPECT_NE(aPeaPixel, ScreenPixel(aBoard.mX + aPea->x + 30, aBoard.mY + aPea->y + 30 - 25));
+}
+
+TEST_F(ArtBoardGLTest, LevelTwoShowsItsThreeSoddedRows)
+{
+	FastStartLevel(2);
+	mApp->board->sodPosition = 1000;
+	RunUpdates(1);
+	Redraw();
+	ExpectLawn({1, 2, 3}, 100);
+}
+
+TEST_F(ArtBoardGLTest, APoolLevelShowsWaterInThePoolRowsAndGrassBeside)
+{
+	FastStartLevel(21);
+	Board& aBoard = *mApp->board;
+	ASSERT_EQ(aBoard.background, BACKGROUND_POOL);
+	RunUpdates(1);
+	Redraw();
+	ExpectLawn({0, 1, 4, 5}, 85);
+	for (int aRow : {2, 3})
+		for (int aCol = 0; aCol < 9; aCol++)
+		{
+			const uint32_t aCentre = CellCentre(aCol, aRow, 85);
+			EXPECT_TRUE(IsWater(aCentre)) << aCol << "," << aRow << std::hex << " " << aCentre;
+		}
+}
+
+// The screen as a picture.
+std::unique_ptr<ImageLib::Image> Screenshot()
+{
+	std::vector<uint8_t> aRgba(800 * 600 * 4);
+	Vorla::gGL.ReadPixels(0, 0, 800, 600, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aRgba.data());
+	auto anImage = std::make_unique<ImageLib::Image>();
+	anImage->mWidth = 800;
+	anImage->mHeight = 600;
+	anImage->mBits = new uint32_t[800 * 600];
+	for (int y = 0; y < 600; y++)
+		for (int x = 0; x < 800; x++)
+		{
+			const uint8_t* p = &aRgba[size_t((599 - y) * 800 + x) * 4];
+			anImage->mBits[y * 800 + x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+		}
+	return anImage;
+}
+
+struct ReviewShot
+{
+	const char* mName;
+	int mLevel;
+};
+
+void PrintTo(const ReviewShot& theShot, std::ostream* theStream)
+{
+	*theStream << theShot.mName << " (level " << theShot.mLevel << ")";
+}
+
+class ArtBoardReviewGLTest : public ArtBoardGLTest, public testing::WithParamInterface<ReviewShot>
+{
+};
+
+// Writes a screenshot of a fight on a day, a night, a pool or a roof level for a person to
+// look at.
+TEST_P(ArtBoardReviewGLTest, WritesAScreenshotWhenAsked)
+{
+	const char* aFolder = std::getenv("TARVON_WRITE_ART_REVIEW");
+	if (aFolder == nullptr)
+		GTEST_SKIP() << "TARVON_WRITE_ART_REVIEW is not set";
+	FastStartLevel(GetParam().mLevel);
+	Board& aBoard = *mApp->board;
+	aBoard.sodPosition = 1000;
+	Plant::PreloadPlantResources(PEASHOOTER);
+	Ririra::PreloadRiriraResources(RIRIRA);
+	const int aRow = aBoard.StageHasPool() ? 1 : 2;
+	for (int aCol = 0; aCol < 3; aCol++)
+		aBoard.NewPlant(aCol, aRow, PEASHOOTER, SEED_NONE);
+	// The zombie already on the lawn, so that the peas fly at it.
+	if (Ririra* aRirira = aBoard.AddRiriraInRow(RIRIRA, aRow, -1))
+	{
+		aRirira->posX = 560.0f;
+		aRirira->x = 560;
+	}
+	aBoard.AddCoin(400, 60, COIN_SUN, MOTION_FROM_SKY);
+	aBoard.AddCoin(500, 300, COIN_GOLD_DOLLAR, MOTION_DROPPED);
+	RunUpdates(150);
+	Redraw();
+	const std::string aPath = std::string(aFolder) + "/" + GetParam().mName + ".png";
+	EXPECT_TRUE(ImageLib::WritePNGImage(aPath, Screenshot().get())) << aPath;
+	std::printf("review screenshot %s\n", aPath.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ArtBoardReviewGLTest,
+	testing::Values(ReviewShot{"day", 1}, ReviewShot{"night", 11}, ReviewShot{"pool", 21}, ReviewShot{"roof", 41}),
+	[](const testing::TestParamInfo<ReviewShot>& theInfo) { return std::string(theInfo.param.mName); });
+
+} // namespace
+} // namespace TarvonTest

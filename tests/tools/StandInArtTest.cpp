@@ -1,0 +1,249 @@
+// The drawn pictures of the stand-in set on their own: which ids have a recipe, that a picture
+// without one stays the labelled box, that the drawn pictures keep their shapes and alpha rules,
+// and that the lawns, sod, pool, roof and seed bank line up with where the game draws on them.
+#include "tools/standin/StandIn.h"
+#include "tools/standin/StandInParticles.h"
+#include "tools/standin/art/ArtRecipes.h"
+
+#include "tests/tools/ArtColors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+using namespace TarvonStandIn;
+
+std::unique_ptr<ImageLib::Image> Drawn(const std::string& theName)
+{
+	return MakePicture(theName, ShapeOf(theName), {});
+}
+
+uint32_t At(const ImageLib::Image& theImage, int theX, int theY)
+{
+	return theImage.mBits[size_t(theY) * size_t(theImage.mWidth) + size_t(theX)];
+}
+
+bool SamePixels(const ImageLib::Image& theA, const ImageLib::Image& theB)
+{
+	return theA.mWidth == theB.mWidth && theA.mHeight == theB.mHeight &&
+		std::memcmp(theA.mBits, theB.mBits, sizeof(uint32_t) * size_t(theA.mWidth) * size_t(theA.mHeight)) == 0;
+}
+
+struct FamilyCase
+{
+	const char* mFamily;
+	std::vector<std::string> mIds;
+};
+
+// The pictures of the board, its items and the effects, by family, as the game draws them.
+std::vector<FamilyCase> FamilyCases()
+{
+	std::vector<std::string> anEffects = {"IMAGE_DIRTBIG", "IMAGE_DIRTSMALL", "IMAGE_DUST_PUFFS", "IMAGE_PEA_PARTICLES",
+		"IMAGE_PEA_SPLATS", "IMAGE_SNOWPEA_SPLATS", "IMAGE_STAR_SPLATS", "IMAGE_SNOWFLAKES", "IMAGE_RAIN",
+		"IMAGE_DOOMSHROOM_EXPLOSION_BASE", "IMAGE_ZAMBONISMOKE", "IMAGE_WATERDROP", "IMAGE_WHITEWATER",
+		"IMAGE_MELONPULT_PARTICLES", "IMAGE_WALLNUTPARTICLESSMALL", "IMAGE_ICE_SPARKLES", "IMAGE_VASE_CHUNKS"};
+	for (const ParticleImage& anImage : ParticleImages())
+		anEffects.push_back(anImage.mId);
+	return {
+		{"board",
+			{"IMAGE_BACKGROUND1", "IMAGE_BACKGROUND1UNSODDED", "IMAGE_BACKGROUND2", "IMAGE_BACKGROUND3",
+				"IMAGE_BACKGROUND4", "IMAGE_BACKGROUND5", "IMAGE_BACKGROUND6BOSS", "IMAGE_SOD1ROW", "IMAGE_SOD3ROW",
+				"IMAGE_BACKGROUND_MUSHROOMGARDEN", "IMAGE_BACKGROUND_GREENHOUSE", "IMAGE_AQUARIUM1", "IMAGE_POOL",
+				"IMAGE_POOL_BASE_NIGHT", "IMAGE_POOL_SHADING", "IMAGE_POOL_CAUSTIC_EFFECT",
+				"IMAGE_BACKGROUND1_GAMEOVER_INTERIOR_OVERLAY", "IMAGE_BACKGROUND6_GAMEOVER_MASK"}},
+		{"items",
+			{"IMAGE_REANIM_SUN_SUN1", "IMAGE_REANIM_SUN_SUN3", "IMAGE_REANIM_COIN_SILVER_DOLLAR",
+				"IMAGE_REANIM_COIN_GOLD_DOLLAR", "IMAGE_REANIM_DIAMOND", "IMAGE_PLANTSHADOW", "IMAGE_PEA_SHADOWS",
+				"IMAGE_PROJECTILEPEA", "IMAGE_PROJECTILESNOWPEA", "IMAGE_REANIM_CABBAGEPULT_CABBAGE",
+				"IMAGE_REANIM_CORNPULT_KERNAL", "IMAGE_REANIM_CORNPULT_BUTTER", "IMAGE_REANIM_MELONPULT_MELON",
+				"IMAGE_REANIM_WINTERMELON_PROJECTILE", "IMAGE_PROJECTILECACTUS", "IMAGE_PROJECTILE_STAR",
+				"IMAGE_PUFFSHROOM_PUFF1", "IMAGE_REANIM_COBCANNON_COB", "IMAGE_COBCANNON_TARGET", "IMAGE_SEEDBANK",
+				"IMAGE_SEEDS", "IMAGE_SEEDPACKET_LARGER", "IMAGE_SHOVEL", "IMAGE_SHOVELBANK", "IMAGE_FLAGMETER",
+				"IMAGE_FLAGMETERPARTS", "IMAGE_TOMBSTONES", "IMAGE_TOMBSTONE_MOUNDS", "IMAGE_CRATER",
+				"IMAGE_CRATER_WATER_NIGHT", "IMAGE_SCARY_POT", "IMAGE_BRAIN", "IMAGE_ICE", "IMAGE_FOG",
+				"IMAGE_ICON_POOLCLEANER", "IMAGE_ICON_ROOFCLEANER"}},
+		{"effects", anEffects},
+	};
+}
+
+TEST(StandInArtTest, EveryBoardItemAndEffectPictureHasARecipeOfItsFamily)
+{
+	for (const FamilyCase& aCase : FamilyCases())
+	{
+		SCOPED_TRACE(aCase.mFamily);
+		EXPECT_EQ(Art::IdsWithoutRecipe(aCase.mIds), std::vector<std::string>{});
+		for (const std::string& anId : aCase.mIds)
+		{
+			const Art::Family* aFamily = Art::FamilyOf(anId);
+			ASSERT_NE(aFamily, nullptr) << anId;
+			EXPECT_STREQ(aFamily->mName, aCase.mFamily) << anId;
+		}
+	}
+	// Every id of these families in the set is drawn: the list of the set's missing recipes
+	// holds none of them.
+	const std::vector<std::string> aMissing = Art::MissingRecipes();
+	for (const FamilyCase& aCase : FamilyCases())
+		for (const std::string& anId : aCase.mIds)
+			EXPECT_EQ(std::count(aMissing.begin(), aMissing.end(), anId), 0) << anId;
+}
+
+TEST(StandInArtTest, APictureWithoutARecipeStaysTheLabelledBoxAndIsListed)
+{
+	const std::vector<std::string> anIds = {"IMAGE_BACKGROUND1", "IMAGE_NO_SUCH_PICTURE", "IMAGE_PARTICLE_X_0"};
+	EXPECT_EQ(Art::IdsWithoutRecipe(anIds), std::vector<std::string>{"IMAGE_NO_SUCH_PICTURE"});
+	EXPECT_EQ(Art::FindRecipe("IMAGE_NO_SUCH_PICTURE"), nullptr);
+	const ImageShape& aShape = ShapeOf("IMAGE_NO_SUCH_PICTURE");
+	EXPECT_TRUE(SamePixels(*MakePicture("IMAGE_NO_SUCH_PICTURE", aShape, {}), *MakeImage("IMAGE_NO_SUCH_PICTURE")));
+
+	// The missing list is drawn from the set's own pictures.
+	const std::vector<std::string> aSet = Art::SetImageIds();
+	for (const std::string& anId : Art::MissingRecipes())
+		EXPECT_NE(std::find(aSet.begin(), aSet.end(), anId), aSet.end()) << anId;
+}
+
+TEST(StandInArtTest, DrawnPicturesKeepTheirShapesAndAlphaAndCarryNoNameUnlessAsked)
+{
+	for (const char* aName : {"IMAGE_BACKGROUND1", "IMAGE_SEEDS", "IMAGE_TOMBSTONES", "IMAGE_SCARY_POT",
+			 "IMAGE_FLAGMETER", "IMAGE_POOL_SHADING", "IMAGE_RAIN", "IMAGE_SOD3ROW"})
+	{
+		SCOPED_TRACE(aName);
+		const ImageShape& aShape = ShapeOf(aName);
+		std::unique_ptr<ImageLib::Image> aDrawn = Drawn(aName);
+		std::unique_ptr<ImageLib::Image> aFlat = MakePicture(aName, aShape, {true, false});
+		ASSERT_EQ(aDrawn->mWidth, aShape.mCelWidth * aShape.mCols);
+		ASSERT_EQ(aDrawn->mHeight, aShape.mCelHeight * aShape.mRows);
+		EXPECT_TRUE(SamePixels(*aFlat, *MakeImage(aName)));
+		EXPECT_FALSE(SamePixels(*aDrawn, *aFlat));
+		const size_t aCount = size_t(aDrawn->mWidth) * size_t(aDrawn->mHeight);
+		uint32_t aMostOpaque = 0;
+		for (size_t i = 0; i < aCount; i++)
+			aMostOpaque = std::max(aMostOpaque, aDrawn->mBits[i] >> 24);
+		EXPECT_LE(aMostOpaque, uint32_t(aShape.mAlpha));
+		EXPECT_GT(aMostOpaque, 0u);
+
+		// The names come back only when asked, in the labelled box's text colour.
+		auto CountText = [aCount](const ImageLib::Image& theImage)
+		{
+			return std::count(theImage.mBits, theImage.mBits + aCount, 0xFF101010u);
+		};
+		EXPECT_EQ(CountText(*aDrawn), 0);
+		if (aShape.mAlpha == 255)
+		{
+			EXPECT_GT(CountText(*MakePicture(aName, aShape, {false, true})), 20);
+		}
+	}
+}
+
+// A point of the day lawn's picture as the board sees it: the picture is drawn at (-220, 0).
+uint32_t LawnAt(const ImageLib::Image& theLawn, int theBoardX, int theBoardY)
+{
+	return At(theLawn, theBoardX + 220, theBoardY);
+}
+
+TEST(StandInArtTest, TheLawnsCellsRowsHouseAndStreetLieWhereTheBoardPutsThem)
+{
+	for (const char* aName : {"IMAGE_BACKGROUND1", "IMAGE_BACKGROUND2", "IMAGE_BACKGROUND3"})
+	{
+		SCOPED_TRACE(aName);
+		const bool isPool = std::strcmp(aName, "IMAGE_BACKGROUND3") == 0;
+		std::unique_ptr<ImageLib::Image> aLawn = Drawn(aName);
+		const int aRows = isPool ? 6 : 5;
+		const int aRowHeight = isPool ? 85 : 100;
+		for (int aRow = 0; aRow < aRows; aRow++)
+			for (int aCol = 0; aCol < 9; aCol++)
+			{
+				const int x = 40 + aCol * 80 + 40;
+				const int y = 80 + aRow * aRowHeight + aRowHeight / 2;
+				const uint32_t aCentre = LawnAt(*aLawn, x, y);
+				if (isPool && (aRow == 2 || aRow == 3))
+				{
+					EXPECT_TRUE(IsWater(aCentre)) << aCol << "," << aRow << std::hex << " " << aCentre;
+					continue;
+				}
+				EXPECT_TRUE(IsGreen(aCentre)) << aCol << "," << aRow << std::hex << " " << aCentre;
+				if (aCol > 0)
+				{
+					EXPECT_NE(aCentre, LawnAt(*aLawn, x - 80, y)) << aCol << "," << aRow;
+				}
+			}
+		// The house's path left of the first column and the pavement right of the last.
+		EXPECT_FALSE(IsGreen(LawnAt(*aLawn, 10, 330)));
+		EXPECT_FALSE(IsGreen(LawnAt(*aLawn, 790, 330)));
+		EXPECT_FALSE(IsGreen(LawnAt(*aLawn, 1000, 330)));
+	}
+
+	// The night lawn is the day lawn darker and bluer.
+	const Rgb aDay = RgbOf(LawnAt(*Drawn("IMAGE_BACKGROUND1"), 120, 130));
+	const Rgb aNight = RgbOf(LawnAt(*Drawn("IMAGE_BACKGROUND2"), 120, 130));
+	EXPECT_LT(aNight.r + aNight.g + aNight.b, aDay.r + aDay.g + aDay.b);
+	EXPECT_GT(aNight.b - aNight.g, aDay.b - aDay.g);
+}
+
+TEST(StandInArtTest, TheRoofsCellsClimbWithItsFirstColumns)
+{
+	std::unique_ptr<ImageLib::Image> aRoof = Drawn("IMAGE_BACKGROUND5");
+	for (int aCol = 0; aCol < 9; aCol++)
+		for (int aRow = 0; aRow < 5; aRow++)
+		{
+			const int aTop = aCol > 4 ? aRow * 85 + 70 : aRow * 85 - aCol * 20 + 170;
+			const int x = 40 + aCol * 80 + 40;
+			const Rgb c = RgbOf(LawnAt(*aRoof, x, aTop + 42));
+			EXPECT_GT(c.r, c.g + 40) << aCol << "," << aRow;
+			if (aRow > 0)
+			{
+				EXPECT_NE(LawnAt(*aRoof, x, aTop + 42), LawnAt(*aRoof, x, aTop - 43)) << aCol << "," << aRow;
+			}
+		}
+}
+
+TEST(StandInArtTest, TheSodRollsMatchTheLawnWhereTheyAreLaid)
+{
+	std::unique_ptr<ImageLib::Image> aLawn = Drawn("IMAGE_BACKGROUND1");
+	std::unique_ptr<ImageLib::Image> anUnsodded = Drawn("IMAGE_BACKGROUND1UNSODDED");
+	struct Sod
+	{
+		const char* mName;
+		int mX;
+		int mY;
+		int mFirstRow;
+		int mRows;
+	};
+	for (const Sod& aSod : {Sod{"IMAGE_SOD1ROW", 19, 265, 2, 1}, Sod{"IMAGE_SOD3ROW", 15, 149, 1, 3}})
+	{
+		SCOPED_TRACE(aSod.mName);
+		std::unique_ptr<ImageLib::Image> aRoll = Drawn(aSod.mName);
+		for (int aRow = aSod.mFirstRow; aRow < aSod.mFirstRow + aSod.mRows; aRow++)
+			for (int aCol = 0; aCol < 9; aCol++)
+			{
+				const int x = 40 + aCol * 80 + 40;
+				const int y = 80 + aRow * 100 + 50;
+				EXPECT_EQ(At(*aRoll, x - aSod.mX, y - aSod.mY), LawnAt(*aLawn, x, y)) << aCol << "," << aRow;
+				EXPECT_FALSE(IsGreen(LawnAt(*anUnsodded, x, y))) << aCol << "," << aRow;
+			}
+	}
+}
+
+TEST(StandInArtTest, TheSeedBanksSlotsLieWhereThePacketsGo)
+{
+	std::unique_ptr<ImageLib::Image> aBank = Drawn("IMAGE_SEEDBANK");
+	const uint32_t aSlot = At(*aBank, 85 + 25, 43);
+	for (int i = 0; i < 6; i++)
+	{
+		SCOPED_TRACE(i);
+		EXPECT_EQ(At(*aBank, 85 + 59 * i + 25, 43), aSlot);
+		EXPECT_EQ(At(*aBank, 85 + 59 * i + 2, 10), aSlot);
+		EXPECT_NE(At(*aBank, 85 + 59 * i + 55, 43), aSlot);
+	}
+}
+
+} // namespace
+} // namespace TarvonTest

@@ -1,0 +1,735 @@
+// The things on the board a player picks up, plants from or watches fly: the sun, the coins,
+// the shadows, each projectile by kind, the seed bank with its slots and the packets, the
+// shovel, the progress meter, the mowers and the grid items. Each is drawn to the place the
+// game draws it: a projectile or a coin centred in its cel, a packet's plant window above its
+// cost strip, the bank's slots where the packets go (x 85 + 59 per packet, y 8).
+#include "tools/standin/art/ArtCanvas.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace TarvonStandIn::Art
+{
+
+namespace
+{
+
+bool Has(const Cel& theCel, std::string_view theWord)
+{
+	return theCel.mName.find(theWord) != std::string_view::npos;
+}
+
+double Cx(const Cel& theCel)
+{
+	return theCel.mWidth / 2.0;
+}
+
+double Cy(const Cel& theCel)
+{
+	return theCel.mHeight / 2.0;
+}
+
+double Radius(const Cel& theCel, double theShare)
+{
+	return std::min(theCel.mWidth, theCel.mHeight) * theShare;
+}
+
+// A star of theTips points.
+void StarPath(cairo_t* theCr, double theCx, double theCy, double theOuter, double theInner, int theTips)
+{
+	cairo_new_path(theCr);
+	for (int i = 0; i < theTips * 2; i++)
+	{
+		const double anAngle = -M_PI / 2.0 + i * M_PI / theTips;
+		const double aR = i % 2 == 0 ? theOuter : theInner;
+		cairo_line_to(theCr, theCx + aR * std::cos(anAngle), theCy + aR * std::sin(anAngle));
+	}
+	cairo_close_path(theCr);
+}
+
+// The sun: a glowing yellow disc with rays; its second and third parts are the halo laid over
+// it, faint so that the disc reads as one wherever the parts stand.
+void DrawSunHalo(const Cel& theCel)
+{
+	Glow(theCel.mCairo, Cx(theCel), Cy(theCel), Radius(theCel, 0.5), 0xFFF6A0u, 0.35);
+}
+
+// NOTE: the sun's first part is a strip of three cels that its animation draws whole, so the
+// disc is in the first cel only and the others stay empty.
+void DrawSun(const Cel& theCel)
+{
+	if (theCel.mIndex > 0)
+		return;
+	cairo_t* aCr = theCel.mCairo;
+	const double aR = Radius(theCel, 0.5);
+	Glow(aCr, Cx(theCel), Cy(theCel), aR, 0xFFF27Au, 0.9);
+	StarPath(aCr, Cx(theCel), Cy(theCel), aR * 0.95, aR * 0.6, 12);
+	SetColor(aCr, 0xFFD21Eu);
+	cairo_fill(aCr);
+	FillCircle(aCr, Cx(theCel), Cy(theCel), aR * 0.58, 0xFFE84Au);
+	FillCircle(aCr, Cx(theCel), Cy(theCel), aR * 0.4, 0xFFF6A0u);
+}
+
+// A coin with a rim and a shine, gold or silver by its name; the diamond a cut gem.
+void DrawCoin(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double aR = Radius(theCel, 0.42);
+	const uint32_t aMetal = Has(theCel, "GOLD") ? 0xF2C230u : 0xC8CCD4u;
+	FillEllipse(aCr, Cx(theCel), Cy(theCel), aR, aR, Shade(aMetal, 0.7));
+	Ball(aCr, Cx(theCel), Cy(theCel), aR * 0.85, aMetal);
+	StrokeArc(aCr, Cx(theCel), Cy(theCel), aR * 0.55, 0, 2 * M_PI, Shade(aMetal, 0.75), 1.5, 1.0);
+}
+
+void DrawDiamond(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double aR = Radius(theCel, 0.42);
+	const double x = Cx(theCel);
+	const double y = Cy(theCel);
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, x - aR, y - aR * 0.3);
+	cairo_line_to(aCr, x - aR * 0.5, y - aR * 0.8);
+	cairo_line_to(aCr, x + aR * 0.5, y - aR * 0.8);
+	cairo_line_to(aCr, x + aR, y - aR * 0.3);
+	cairo_line_to(aCr, x, y + aR);
+	cairo_close_path(aCr);
+	FillAndStroke(aCr, 0x7FE8FFu, 0x2A8AB8u, 1.5);
+	Line(aCr, x - aR, y - aR * 0.3, x + aR, y - aR * 0.3, 0x2A8AB8u, 1);
+	FillEllipse(aCr, x - aR * 0.3, y - aR * 0.5, aR * 0.25, aR * 0.12, 0xFFFFFFu, 0.9);
+}
+
+void DrawCoinGlow(const Cel& theCel)
+{
+	Glow(theCel.mCairo, Cx(theCel), Cy(theCel), Radius(theCel, 0.5), 0xFFF6C0u, 0.8);
+}
+
+// A soft dark ellipse under a plant or a projectile.
+// The second plant shadow is the lighter one, the splash's shadow a flatter, bluer one.
+void DrawShadow(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const bool isWater = Has(theCel, "WHITEWATER");
+	cairo_save(aCr);
+	cairo_translate(aCr, Cx(theCel), Cy(theCel));
+	cairo_scale(aCr, 1.0, isWater ? 0.25 : 0.4);
+	Glow(aCr, 0, 0, theCel.mWidth * 0.45, isWater ? 0x10284Au : 0x000000u, Has(theCel, "SHADOW2") ? 0.35 : 0.55);
+	cairo_restore(aCr);
+}
+
+// The projectiles: balls of their plant's colour, centred where the game puts their middle.
+void DrawBallProjectile(const Cel& theCel, uint32_t theRgb, double theShare)
+{
+	Ball(theCel.mCairo, Cx(theCel), Cy(theCel), Radius(theCel, theShare), theRgb);
+}
+
+void DrawPea(const Cel& theCel)
+{
+	DrawBallProjectile(theCel, 0x52C41Eu, 0.22);
+}
+
+void DrawSnowPea(const Cel& theCel)
+{
+	Glow(theCel.mCairo, Cx(theCel), Cy(theCel), Radius(theCel, 0.34), 0xDDF4FFu, 0.7);
+	DrawBallProjectile(theCel, 0x9CDCF8u, 0.22);
+}
+
+void DrawCabbage(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double aR = Radius(theCel, 0.3);
+	Ball(aCr, Cx(theCel), Cy(theCel), aR, 0x8ED060u);
+	for (int i = 0; i < 3; i++)
+	{
+		StrokeArc(aCr, Cx(theCel) - aR * 0.3 + i * aR * 0.3, Cy(theCel), aR * (0.9 - i * 0.2), M_PI * 1.1, M_PI * 1.9,
+			0x4C8A2Cu, 1.5, 1.0);
+	}
+}
+
+void DrawMelon(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const bool isWinter = Has(theCel, "WINTER");
+	const uint32_t aRind = isWinter ? 0x8CC8E8u : 0x3C9A3Cu;
+	const double aR = Radius(theCel, 0.34);
+	FillEllipse(aCr, Cx(theCel), Cy(theCel), aR * 1.15, aR, Shade(aRind, 0.7));
+	for (int i = -2; i <= 2; i++)
+	{
+		cairo_new_path(aCr);
+		Ellipse(aCr, Cx(theCel), Cy(theCel), aR * 1.1 * (1.0 - std::abs(i) * 0.3), aR * 0.98);
+		SetColor(aCr, Shade(aRind, 1.3));
+		cairo_set_line_width(aCr, 1.5);
+		cairo_stroke(aCr);
+	}
+	if (isWinter)
+		Glow(aCr, Cx(theCel), Cy(theCel), aR * 1.3, 0xE8F8FFu, 0.4);
+}
+
+void DrawKernel(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double aR = Radius(theCel, 0.18);
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, Cx(theCel) - aR, Cy(theCel) + aR);
+	cairo_curve_to(aCr, Cx(theCel) - aR * 1.2, Cy(theCel) - aR, Cx(theCel) + aR * 1.2, Cy(theCel) - aR, Cx(theCel) + aR,
+		Cy(theCel) + aR);
+	cairo_close_path(aCr);
+	FillAndStroke(aCr, 0xF7D84Au, 0xC89A1Eu, 1.5);
+}
+
+void DrawButter(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double aW = theCel.mWidth * 0.5;
+	const double aH = theCel.mHeight * 0.3;
+	const bool isSplat = Has(theCel, "SPLAT");
+	if (isSplat)
+	{
+		for (int i = 0; i < 7; i++)
+			FillCircle(aCr, Cx(theCel) + (Noise(61, i, 0) - 0.5) * aW, Cy(theCel) + (Noise(67, i, 0) - 0.5) * aH,
+				aH * 0.35, 0xFFE680u);
+		return;
+	}
+	FillRoundedRect(aCr, Cx(theCel) - aW / 2, Cy(theCel) - aH / 2, aW, aH, 4, 0xFFE680u);
+	FillRoundedRect(aCr, Cx(theCel) - aW / 2, Cy(theCel) - aH / 2, aW, aH * 0.35, 4, 0xFFF4C0u);
+}
+
+void DrawSpike(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, theCel.mWidth * 0.15, Cy(theCel) - 4);
+	cairo_line_to(aCr, theCel.mWidth * 0.85, Cy(theCel));
+	cairo_line_to(aCr, theCel.mWidth * 0.15, Cy(theCel) + 4);
+	cairo_close_path(aCr);
+	FillAndStroke(aCr, 0xE8E0B0u, 0x7A6A3Au, 1);
+}
+
+void DrawStar(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double aR = Radius(theCel, 0.3);
+	StarPath(aCr, Cx(theCel), Cy(theCel), aR, aR * 0.45, 5);
+	FillAndStroke(aCr, 0xFFE03Au, 0xC89A10u, 1.5);
+}
+
+void DrawSpore(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	Glow(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.3), 0xD8B0F0u, 0.9);
+	FillCircle(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.12), 0xB080D8u);
+}
+
+void DrawCob(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double aW = theCel.mWidth * 0.8;
+	const double aH = theCel.mHeight * 0.36;
+	FillEllipse(aCr, Cx(theCel), Cy(theCel), aW / 2, aH / 2, 0xF2C83Au);
+	for (int i = 0; i < 8; i++)
+		Line(aCr, Cx(theCel) - aW / 2 + 6 + i * (aW - 12) / 7, Cy(theCel) - aH / 2 + 3,
+			Cx(theCel) - aW / 2 + 6 + i * (aW - 12) / 7, Cy(theCel) + aH / 2 - 3, 0xC8961Eu, 1);
+	FillEllipse(aCr, Cx(theCel) - aW / 2, Cy(theCel), aW * 0.12, aH * 0.6, 0x6AAA3Au);
+}
+
+void DrawTarget(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	for (int i = 0; i < 3; i++)
+	{
+		const bool isBungee = Has(theCel, "BUNGEE");
+		const uint32_t aRing = i % 2 == 0 ? (isBungee ? 0x2A2A2Au : 0xE02A2Au) : (isBungee ? 0xFFD84Au : 0xFFFFFFu);
+		StrokeArc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.45 - i * 0.14), 0, 2 * M_PI, aRing, 4, 0.85);
+	}
+}
+
+void DrawPopcorn(const Cel& theCel)
+{
+	for (int i = 0; i < 5; i++)
+		FillCircle(theCel.mCairo, Cx(theCel) + (Noise(71, i, 0) - 0.5) * 20, Cy(theCel) + (Noise(73, i, 0) - 0.5) * 20,
+			6, 0xFFF8E0u);
+}
+
+// The seed bank: a wooden tray, the sun counter's well on the left and one slot per packet.
+void DrawSeedBank(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 8, 0x8A5A2Eu);
+	for (int y = 6; y < theCel.mHeight; y += 14)
+		Line(aCr, 4, y, theCel.mWidth - 4, y, 0x74461Eu, 1.5);
+	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, 8, 0x5A3612u, 4);
+	FillRoundedRect(aCr, 8, 8, 66, 70, 6, 0x5A3612u);
+	FillCircle(aCr, 41, 36, 18, 0xFFD84Au);
+	FillRoundedRect(aCr, 14, 60, 54, 16, 4, 0xF2E6C8u);
+	for (int x = 85; x + 50 <= theCel.mWidth; x += 59)
+		FillRoundedRect(aCr, x - 1, 7, 52, 72, 4, 0x4A2C10u);
+}
+
+void DrawSunBank(const Cel& theCel)
+{
+	FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, 6, 0x5A3612u);
+	FillCircle(theCel.mCairo, Cx(theCel), Cy(theCel) - 6, Radius(theCel, 0.28), 0xFFD84Au);
+}
+
+void DrawShovelBank(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 8, 0x8A5A2Eu);
+	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, 8, 0x5A3612u, 4);
+	FillRoundedRect(aCr, 8, 8, theCel.mWidth - 16, theCel.mHeight - 16, 6, 0x4A2C10u);
+}
+
+// A shovel: the grey blade down to the left, the wooden handle up to the right.
+void DrawShovel(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	// The fine copy fills more of its cel.
+	const double aGrow = Has(theCel, "HI_RES") ? 1.15 : 1.0;
+	const double w = theCel.mWidth * aGrow;
+	const double h = theCel.mHeight * aGrow;
+	cairo_translate(aCr, (theCel.mWidth - w) / 2, (theCel.mHeight - h) / 2);
+	Line(aCr, w * 0.45, h * 0.55, w * 0.85, h * 0.15, 0xA8743Au, w * 0.08);
+	Line(aCr, w * 0.78, h * 0.1, w * 0.92, h * 0.24, 0xA8743Au, w * 0.08);
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, w * 0.38, h * 0.45);
+	cairo_line_to(aCr, w * 0.55, h * 0.62);
+	cairo_line_to(aCr, w * 0.25, h * 0.92);
+	cairo_line_to(aCr, w * 0.08, h * 0.75);
+	cairo_close_path(aCr);
+	FillAndStroke(aCr, 0xB8BCC4u, 0x6A6E76u, 2);
+}
+
+// A seed packet: a card with a window for its plant and a pale strip for its cost; the cels
+// differ in the card's colour. The larger copy is the same card twice the size.
+void DrawPacket(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double s = theCel.mWidth / 50.0;
+	static constexpr uint32_t kCards[] = {0xB8D880u, 0x98C8E8u, 0xE8C878u, 0xD8A0D8u, 0xA8A8A8u, 0xE89878u, 0x88D8B8u,
+		0xC8B898u, 0xF0E090u};
+	const uint32_t aCard = kCards[theCel.mIndex % 9];
+	const bool isGrey = Has(theCel, "DISABLED") || Has(theCel, "SILHOUETTE");
+	if (Has(theCel, "SILHOUETTE"))
+	{
+		// Only the card's outline, where a packet has been taken out of the chooser.
+		StrokeRoundedRect(aCr, 2 * s, 2 * s, 46 * s, 66 * s, 4 * s, 0x5A5A5Au, 2 * s);
+		FillRoundedRect(aCr, 3 * s, 3 * s, 44 * s, 64 * s, 3 * s, 0x000000u, 0.25);
+		return;
+	}
+	FillRoundedRect(aCr, 1 * s, 1 * s, 48 * s, 68 * s, 4 * s, isGrey ? 0x8A8A8Au : Shade(aCard, 0.7));
+	FillRoundedRect(aCr, 3 * s, 3 * s, 44 * s, 64 * s, 3 * s, isGrey ? 0xA8A8A8u : aCard);
+	FillRoundedRect(aCr, 6 * s, 6 * s, 38 * s, 42 * s, 3 * s, isGrey ? 0xC0C0C0u : Shade(aCard, 1.5));
+	FillRoundedRect(aCr, 6 * s, 52 * s, 38 * s, 14 * s, 3 * s, isGrey ? 0xD0D0D0u : 0xF8F2DCu);
+}
+
+void DrawPacketFlash(const Cel& theCel)
+{
+	FillRoundedRect(theCel.mCairo, 1, 1, theCel.mWidth - 2, theCel.mHeight - 2, 4, 0xFFFFFFu, 0.8);
+}
+
+// The progress meter: row 0 the empty bar, row 1 the green fill, drawn from its right end.
+void DrawFlagMeter(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	if (theCel.mRow == 0)
+	{
+		FillRoundedRect(aCr, 0, 0, w, h, h / 2, 0x3A2A1Au);
+		FillRoundedRect(aCr, 4, 4, w - 8, h - 8, (h - 8) / 2, 0x6A5A4Au);
+		return;
+	}
+	FillVertical(aCr, 0, 4, w, h - 8, 0x9AE05Au, 0x4AA02Au);
+}
+
+// The meter's parts: the zombie's head, the flag's pole and the flag, each in its cel's top left
+// where the game places the cel.
+void DrawFlagMeterParts(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	if (theCel.mIndex == 0)
+	{
+		FillCircle(aCr, 13, 13, 11, 0x9AB08Au);
+		FillCircle(aCr, 9, 11, 2.5, 0xFFFFFFu);
+		FillCircle(aCr, 16, 11, 2.5, 0xFFFFFFu);
+		Line(aCr, 8, 18, 18, 18, 0x3A2A1Au, 2);
+	}
+	else if (theCel.mIndex == 1)
+		Line(aCr, 3, 2, 3, 26, 0x5A3A1Au, 2);
+	else
+	{
+		FillRoundedRect(aCr, 4, 2, 14, 10, 1, 0xD02A2Au);
+		Line(aCr, 3, 1, 3, 14, 0x5A3A1Au, 2);
+	}
+}
+
+void DrawLevelProgress(const Cel& theCel)
+{
+	FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, 12, 3, 0x3A2A1Au, 0.6);
+}
+
+// Gravestones: rounded stones in five looks, the rows slightly different greys; their mounds
+// of earth below them.
+void DrawTombstone(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const uint32_t aStone = Mix(0x9A9A9Eu, 0x7A8078u, theCel.mRow / 4.0);
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	const double aW = w * (0.5 + 0.05 * (theCel.mCol % 3));
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, w / 2 - aW / 2, h * 0.95);
+	cairo_line_to(aCr, w / 2 - aW / 2, h * 0.35);
+	cairo_arc(aCr, w / 2, h * 0.35, aW / 2, M_PI, 2 * M_PI);
+	cairo_line_to(aCr, w / 2 + aW / 2, h * 0.95);
+	cairo_close_path(aCr);
+	FillAndStroke(aCr, aStone, Shade(aStone, 0.55), 2);
+	Line(aCr, w / 2, h * 0.3, w / 2, h * 0.6, Shade(aStone, 0.5), 3);
+	Line(aCr, w / 2 - 8, h * 0.4, w / 2 + 8, h * 0.4, Shade(aStone, 0.5), 3);
+}
+
+void DrawMound(const Cel& theCel)
+{
+	FillEllipse(theCel.mCairo, Cx(theCel), theCel.mHeight * 0.6, theCel.mWidth * 0.45, theCel.mHeight * 0.35,
+		Mix(0x5A3D22u, 0x3A2A1Au, theCel.mCol / 5.0));
+}
+
+void DrawGraveGraphic(const Cel& theCel)
+{
+	DrawTombstone(theCel);
+}
+
+// A crater: a dark hole with a rim, cel 1 the fading one; in water a ring of ripples; on the
+// roof broken tiles.
+void DrawCrater(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const bool isWater = Has(theCel, "WATER");
+	const bool isRoof = Has(theCel, "ROOF");
+	const double anAlpha = theCel.mIndex == 1 || Has(theCel, "FADING") ? 0.6 : 1.0;
+	const uint32_t aRim = isWater ? 0x2A6AA8u : isRoof ? 0x7A3020u : 0x5A3D22u;
+	// At night the water is darker; on the roof's slanted left part the hole is tilted with it.
+	if (isRoof && Has(theCel, "LEFT"))
+	{
+		cairo_translate(aCr, Cx(theCel), Cy(theCel));
+		cairo_rotate(aCr, -0.25);
+		cairo_translate(aCr, -Cx(theCel), -Cy(theCel));
+	}
+	const uint32_t aShade = Has(theCel, "NIGHT") ? Shade(aRim, 0.6) : aRim;
+	FillEllipse(aCr, Cx(theCel), Cy(theCel) + 6, Radius(theCel, 0.46), Radius(theCel, 0.3), aShade, anAlpha);
+	FillEllipse(aCr, Cx(theCel), Cy(theCel) + 8, Radius(theCel, 0.34), Radius(theCel, 0.2), Shade(aShade, 0.45),
+		anAlpha);
+}
+
+void DrawVase(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	static constexpr uint32_t kLooks[] = {0xC8783Au, 0x5AA05Au, 0x6A7AD8u};
+	const uint32_t aClay = kLooks[theCel.mCol % 3];
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	if (theCel.mRow == 0)
+	{
+		FillEllipse(aCr, w / 2, h * 0.3, w * 0.3, h * 0.08, Shade(aClay, 0.4));
+		return;
+	}
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, w * 0.3, h * 0.25);
+	cairo_curve_to(aCr, w * 0.0, h * 0.5, w * 0.1, h * 0.95, w * 0.5, h * 0.95);
+	cairo_curve_to(aCr, w * 0.9, h * 0.95, w * 1.0, h * 0.5, w * 0.7, h * 0.25);
+	cairo_close_path(aCr);
+	SetColor(aCr, aClay);
+	cairo_fill(aCr);
+	FillEllipse(aCr, w / 2, h * 0.25, w * 0.22, h * 0.05, Shade(aClay, 1.3));
+	Line(aCr, w * 0.2, h * 0.6, w * 0.8, h * 0.6, Shade(aClay, 0.7), 2);
+}
+
+void DrawBrain(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double aR = Radius(theCel, 0.32);
+	FillEllipse(aCr, Cx(theCel), Cy(theCel), aR * 1.2, aR, 0xF0A0B0u);
+	for (int i = -1; i <= 1; i++)
+	{
+		StrokeArc(aCr, Cx(theCel) + i * aR * 0.5, Cy(theCel), aR * 0.45, M_PI, 2 * M_PI, 0xC06070u, 1.5);
+	}
+}
+
+void DrawRake(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	Line(aCr, w * 0.2, h * 0.5, w * 0.95, h * 0.5, 0xA8743Au, 3);
+	Line(aCr, w * 0.15, h * 0.2, w * 0.15, h * 0.8, 0x8A8E96u, 3);
+	for (int i = 0; i < 5; i++)
+		Line(aCr, w * 0.15, h * (0.22 + i * 0.14), w * 0.05, h * (0.22 + i * 0.14), 0x8A8E96u, 2);
+}
+
+void DrawPortal(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	Glow(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.5), 0x9A4AFFu, 0.9);
+	StrokeArc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.35), 0, 2 * M_PI,
+		Has(theCel, "SQUARE") ? 0xFFD84Au : 0x4ADCFFu, 4, 1.0);
+}
+
+// The mowers: a red lawn mower with wheels and a handle, the pool cleaner blue, the roof
+// cleaner grey; their icons the same machines smaller.
+void DrawMachine(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	const uint32_t aBody = Has(theCel, "POOL") ? 0x3A8AD8u : Has(theCel, "ROOF") ? 0x8A8E96u : 0xD83A2Au;
+	Line(aCr, w * 0.55, h * 0.45, w * 0.9, h * 0.1, 0x3A3A3Au, std::max(2.0, w * 0.05));
+	FillRoundedRect(aCr, w * 0.08, h * 0.4, w * 0.62, h * 0.32, h * 0.08, aBody);
+	FillRoundedRect(aCr, w * 0.16, h * 0.44, w * 0.3, h * 0.1, h * 0.04, Shade(aBody, 1.4));
+	FillCircle(aCr, w * 0.2, h * 0.78, h * 0.14, 0x2A2A2Au);
+	FillCircle(aCr, w * 0.6, h * 0.78, h * 0.14, 0x2A2A2Au);
+	FillCircle(aCr, w * 0.2, h * 0.78, h * 0.05, 0xB8B8B8u);
+	FillCircle(aCr, w * 0.6, h * 0.78, h * 0.05, 0xB8B8B8u);
+}
+
+// The sod roll: a rolled-up cylinder of grass.
+void DrawSodRoll(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillEllipse(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.45), Radius(theCel, 0.45), 0x4A9E2Eu);
+	for (int i = 1; i < 4; i++)
+	{
+		StrokeArc(aCr, Cx(theCel), Cy(theCel), Radius(theCel, 0.1 * i), 0, 2 * M_PI, 0x6B4A2Bu, 2, 1.0);
+	}
+}
+
+// Ice on the lawn (the sled's trail), its cap, and the fog's soft cloud cels.
+void DrawIce(const Cel& theCel)
+{
+	// The cap is the rounded front end of the trail.
+	if (Has(theCel, "CAP"))
+	{
+		FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, theCel.mHeight / 2.0, 0xDDF4FFu);
+		return;
+	}
+	FillVertical(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, 0xE8F8FFu, 0xB8E0F4u);
+	for (int i = 0; i < 6; i++)
+		Line(theCel.mCairo, Noise(81, i, 0) * theCel.mWidth, Noise(83, i, 0) * theCel.mHeight,
+			Noise(81, i, 0) * theCel.mWidth + 12, Noise(83, i, 0) * theCel.mHeight + 4, 0xFFFFFFu, 1.5);
+}
+
+void DrawFog(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	for (int i = 0; i < 5; i++)
+		Glow(aCr, theCel.mWidth * (0.2 + 0.15 * i), Cy(theCel) + (Noise(91, theCel.mIndex, i) - 0.5) * 20,
+			Radius(theCel, 0.45), 0xC8C8D8u, 0.85);
+}
+
+// The block of ice round a frozen zombie; the second look is its cracked front.
+void DrawIceTrap(const Cel& theCel)
+{
+	FillRoundedRect(theCel.mCairo, 4, 4, theCel.mWidth - 8, theCel.mHeight - 8, 8, 0xC8ECFFu, 0.7);
+	StrokeRoundedRect(theCel.mCairo, 4, 4, theCel.mWidth - 8, theCel.mHeight - 8, 8, 0xFFFFFFu, 2);
+	if (Has(theCel, "TRAP2"))
+	{
+		Line(theCel.mCairo, Cx(theCel), 8, Cx(theCel) - 8, Cy(theCel), 0xFFFFFFu, 1.5);
+		Line(theCel.mCairo, Cx(theCel) - 8, Cy(theCel), Cx(theCel) + 6, theCel.mHeight - 10, 0xFFFFFFu, 1.5);
+	}
+}
+
+void DrawMoneyBag(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	if (Has(theCel, "HI_RES"))
+	{
+		cairo_translate(aCr, Cx(theCel), Cy(theCel));
+		cairo_scale(aCr, 1.2, 1.2);
+		cairo_translate(aCr, -Cx(theCel), -Cy(theCel));
+	}
+	FillEllipse(aCr, Cx(theCel), Cy(theCel) + Radius(theCel, 0.1), Radius(theCel, 0.38), Radius(theCel, 0.34),
+		0xC8A060u);
+	FillRoundedRect(aCr, Cx(theCel) - 6, Cy(theCel) - Radius(theCel, 0.4), 12, 8, 2, 0x8A6A30u);
+	FillCircle(aCr, Cx(theCel), Cy(theCel) + 4, Radius(theCel, 0.14), 0xF2C230u);
+}
+
+void DrawCoinBank(const Cel& theCel)
+{
+	FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, 8, 0x3A2A1Au, 0.85);
+	FillCircle(theCel.mCairo, 16, Cy(theCel), 10, 0xF2C230u);
+}
+
+// The conveyor belt: dark rubber with treads that move on by a sixth of their spacing per cel,
+// and the box it runs in.
+void DrawConveyor(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillVertical(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 0x4A4A4Eu, 0x2A2A2Eu);
+	const double aStep = 12.0;
+	for (double x = -aStep + theCel.mIndex * aStep / theCel.mCols; x < theCel.mWidth; x += aStep)
+		Line(aCr, x, 4, x, theCel.mHeight - 4, 0x6A6A70u, 3);
+}
+
+void DrawConveyorBackdrop(const Cel& theCel)
+{
+	FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, 6, 0x6A4A2Au);
+	FillRoundedRect(theCel.mCairo, 4, 4, theCel.mWidth - 8, theCel.mHeight - 8, 4, 0x2A2A2Eu);
+}
+
+// The bowling line across the lawn: a red stripe down the cel.
+void DrawBowlingStripe(const Cel& theCel)
+{
+	FillRoundedRect(theCel.mCairo, Cx(theCel) - 3, 0, 6, theCel.mHeight, 2, 0xD83A3Au);
+}
+
+// A present: a box with a ribbon, open or closed.
+void DrawPresent(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	const bool isOpen = Has(theCel, "OPEN");
+	FillRoundedRect(aCr, w * 0.2, h * 0.4, w * 0.6, h * 0.5, 3, 0xD84A8Au);
+	if (!isOpen)
+		FillRoundedRect(aCr, w * 0.15, h * 0.3, w * 0.7, h * 0.14, 3, 0xE86A9Au);
+	Line(aCr, w * 0.5, h * (isOpen ? 0.4 : 0.3), w * 0.5, h * 0.9, 0xFFE04Au, 4);
+}
+
+// The white speech bubble of advice and the plants' words.
+void DrawSpeechBubble(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight * 0.75, 10, 0xFFFFFFu);
+	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight * 0.75, 10, 0x3A3A3Au, 2);
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, theCel.mWidth * 0.3, theCel.mHeight * 0.76);
+	cairo_line_to(aCr, theCel.mWidth * 0.2, theCel.mHeight * 0.98);
+	cairo_line_to(aCr, theCel.mWidth * 0.45, theCel.mHeight * 0.76);
+	SetColor(aCr, 0xFFFFFFu);
+	cairo_fill(aCr);
+}
+
+// The tools a player holds as the cursor: the watering cans, the fertilizer and tree food bags,
+// the bug spray, the phonograph, the chocolate.
+void DrawTool(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	if (Has(theCel, "WATERINGCAN"))
+	{
+		const uint32_t aMetal = Has(theCel, "GOLD") ? 0xF2C230u : 0x6AA8D8u;
+		FillRoundedRect(aCr, w * 0.3, h * 0.4, w * 0.45, h * 0.45, 6, aMetal);
+		Line(aCr, w * 0.35, h * 0.6, w * 0.08, h * 0.3, aMetal, 5);
+		Line(aCr, w * 0.7, h * 0.5, w * 0.85, h * 0.35, Shade(aMetal, 0.7), 4);
+		return;
+	}
+	if (Has(theCel, "BUG_SPRAY"))
+	{
+		FillRoundedRect(aCr, w * 0.35, h * 0.3, w * 0.3, h * 0.6, 5, 0xD8D84Au);
+		FillRoundedRect(aCr, w * 0.42, h * 0.15, w * 0.16, h * 0.16, 2, 0x3A3A3Au);
+		return;
+	}
+	if (Has(theCel, "PHONOGRAPH"))
+	{
+		FillRoundedRect(aCr, w * 0.15, h * 0.6, w * 0.7, h * 0.3, 4, 0x8A5A2Eu);
+		FillEllipse(aCr, w * 0.6, h * 0.35, w * 0.25, h * 0.25, 0xE8C040u);
+		return;
+	}
+	if (Has(theCel, "CHOCOLATE"))
+	{
+		FillRoundedRect(aCr, w * 0.2, h * 0.3, w * 0.6, h * 0.4, 3, 0x6A3A1Au);
+		return;
+	}
+	// The bags: fertilizer and the tree's food.
+	FillRoundedRect(aCr, w * 0.25, h * 0.25, w * 0.5, h * 0.65, 6, Has(theCel, "TREE") ? 0x8AC85Au : 0xC8A060u);
+	FillRoundedRect(aCr, w * 0.32, h * 0.45, w * 0.36, h * 0.2, 3, 0xF2EAD0u);
+}
+
+constexpr Recipe kRecipes[] = {
+	{"IMAGE_REANIM_SUN_*", DrawSun},
+	{"IMAGE_REANIM_SUN_SUN2", DrawSunHalo},
+	{"IMAGE_REANIM_SUN_SUN3", DrawSunHalo},
+	{"IMAGE_REANIM_COIN_SILVER*", DrawCoin},
+	{"IMAGE_REANIM_COIN_GOLD*", DrawCoin},
+	{"IMAGE_REANIM_DIAMOND*", DrawDiamond},
+	{"IMAGE_REANIM_COINGLOW", DrawCoinGlow},
+	{"IMAGE_PLANTSHADOW", DrawShadow},
+	{"IMAGE_PLANTSHADOW2", DrawShadow},
+	{"IMAGE_PEA_SHADOWS", DrawShadow},
+	{"IMAGE_WHITEWATER_SHADOW", DrawShadow},
+	{"IMAGE_PROJECTILEPEA", DrawPea},
+	{"IMAGE_PROJECTILESNOWPEA", DrawSnowPea},
+	{"IMAGE_REANIM_CABBAGEPULT_CABBAGE", DrawCabbage},
+	{"IMAGE_REANIM_MELONPULT_MELON", DrawMelon},
+	{"IMAGE_REANIM_WINTERMELON_PROJECTILE", DrawMelon},
+	{"IMAGE_REANIM_CORNPULT_KERNAL", DrawKernel},
+	{"IMAGE_REANIM_CORNPULT_BUTTER", DrawButter},
+	{"IMAGE_REANIM_CORNPULT_BUTTER_SPLAT", DrawButter},
+	{"IMAGE_PROJECTILECACTUS", DrawSpike},
+	{"IMAGE_PROJECTILE_STAR", DrawStar},
+	{"IMAGE_PUFFSHROOM_PUFF1", DrawSpore},
+	{"IMAGE_REANIM_COBCANNON_COB", DrawCob},
+	{"IMAGE_COBCANNON_TARGET", DrawTarget},
+	{"IMAGE_COBCANNON_POPCORN", DrawPopcorn},
+	{"IMAGE_SEEDBANK", DrawSeedBank},
+	{"IMAGE_SUNBANK", DrawSunBank},
+	{"IMAGE_SHOVELBANK", DrawShovelBank},
+	{"IMAGE_SHOVEL", DrawShovel},
+	{"IMAGE_SHOVEL_HI_RES", DrawShovel},
+	{"IMAGE_SEEDS", DrawPacket},
+	{"IMAGE_SEEDPACKET_LARGER", DrawPacket},
+	{"IMAGE_SEEDPACKETSILHOUETTE", DrawPacket},
+	{"IMAGE_IMITATERSEED", DrawPacket},
+	{"IMAGE_IMITATERSEEDDISABLED", DrawPacket},
+	{"IMAGE_SEEDPACKETFLASH", DrawPacketFlash},
+	{"IMAGE_FLAGMETER", DrawFlagMeter},
+	{"IMAGE_FLAGMETERPARTS", DrawFlagMeterParts},
+	{"IMAGE_FLAGMETERLEVELPROGRESS", DrawLevelProgress},
+	{"IMAGE_TOMBSTONES", DrawTombstone},
+	{"IMAGE_TOMBSTONE_MOUNDS", DrawMound},
+	{"IMAGE_NIGHT_GRAVE_GRAPHIC", DrawGraveGraphic},
+	{"IMAGE_CRATER*", DrawCrater},
+	{"IMAGE_SCARY_POT", DrawVase},
+	{"IMAGE_BRAIN", DrawBrain},
+	{"IMAGE_REANIM_RAKE_*", DrawRake},
+	{"IMAGE_ICON_RAKE", DrawRake},
+	{"IMAGE_REANIM_PORTAL_*", DrawPortal},
+	{"IMAGE_REANIM_VOVEMOWER_*", DrawMachine},
+	{"IMAGE_REANIM_POOLCLEANER_*", DrawMachine},
+	{"IMAGE_REANIM_ROOFCLEANER_*", DrawMachine},
+	{"IMAGE_ICON_POOLCLEANER", DrawMachine},
+	{"IMAGE_ICON_ROOFCLEANER", DrawMachine},
+	{"IMAGE_REANIM_SODROLL*", DrawSodRoll},
+	{"IMAGE_ICE", DrawIce},
+	{"IMAGE_ICE_CAP", DrawIce},
+	{"IMAGE_ICETRAP", DrawIceTrap},
+	{"IMAGE_ICETRAP2", DrawIceTrap},
+	{"IMAGE_FOG", DrawFog},
+	{"IMAGE_FOG_SOFTWARE", DrawFog},
+	{"IMAGE_MONEYBAG", DrawMoneyBag},
+	{"IMAGE_MONEYBAG_HI_RES", DrawMoneyBag},
+	{"IMAGE_COINBANK", DrawCoinBank},
+	{"IMAGE_CONVEYORBELT", DrawConveyor},
+	{"IMAGE_CONVEYORBELT_BACKDROP", DrawConveyorBackdrop},
+	{"IMAGE_WALLNUT_BOWLINGSTRIPE", DrawBowlingStripe},
+	{"IMAGE_BUNGEETARGET", DrawTarget},
+	{"IMAGE_PRESENT", DrawPresent},
+	{"IMAGE_PRESENTOPEN", DrawPresent},
+	{"IMAGE_PLANTSPEECHBUBBLE", DrawSpeechBubble},
+	{"IMAGE_WATERINGCAN", DrawTool},
+	{"IMAGE_WATERINGCANGOLD", DrawTool},
+	{"IMAGE_FERTILIZER", DrawTool},
+	{"IMAGE_TREEFOOD", DrawTool},
+	{"IMAGE_BUG_SPRAY", DrawTool},
+	{"IMAGE_PHONOGRAPH", DrawTool},
+	{"IMAGE_CHOCOLATE", DrawTool},
+};
+
+} // namespace
+
+std::span<const Recipe> ItemRecipes()
+{
+	return kRecipes;
+}
+
+} // namespace TarvonStandIn::Art
