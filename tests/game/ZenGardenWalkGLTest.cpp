@@ -133,8 +133,13 @@ protected:
 			!r)
 			return r;
 		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		return StepUntil([&] { return mApp->board != nullptr && mApp->gameMode == GAME_MODE_ZEN_GARDEN; }, 1500,
-			"the zen garden's board");
+		return StepUntil(
+			[&]
+			{
+				return mApp->board != nullptr && mApp->gameMode == GAME_MODE_ZEN_GARDEN &&
+					mApp->gameScene == APP_SCENE_PLAYING;
+			},
+			1500, "the zen garden in play");
 	}
 
 	// A click on a tool bar button of the board.
@@ -357,6 +362,141 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 		EXPECT_EQ(aSaved.pottedPlants[i].plantAge, 1);
 	}
 	EXPECT_EQ(aSaved.purchases[STORE_ITEM_FERTILIZER], kZenConsumableBase + 3);
+	anApp.Shutdown();
+}
+
+// A record of a potted plant standing in theGarden's spot (theGridX, theGridY), three feedings a stage.
+PottedPlant RecordAt(SeedType theSeed, GardenType theGarden, int theGridX, int theGridY)
+{
+	PottedPlant aRecord;
+	aRecord.seedType = theSeed;
+	aRecord.whichGarden = theGarden;
+	aRecord.gridX = theGridX;
+	aRecord.gridY = theGridY;
+	aRecord.feedingsPerGrow = 3;
+	return aRecord;
+}
+
+TEST_F(ZenGardenWalkGLTest, TheSnailTakesACoinASproutIsSoldAndTheNextGardensLeadToTheTree)
+{
+	// The snail, woken and on chocolate at kNow, waits right of where the second sprout's coins
+	// land: (spot + (40, 45..64)), taken from 30 px under the coin.
+	int aSnailX = 0;
+	int aSnailY = 0;
+	ASSERT_TRUE(StartAtMenu("Otto",
+		[&](PlayerInfo& thePlayer)
+		{
+			thePlayer.level = 1;
+			thePlayer.finishedAdventure = 1;
+			thePlayer.coins = 500;
+			thePlayer.purchases[STORE_ITEM_STINKY] = static_cast<uint32_t>(kNow);
+			thePlayer.hasStartedStinky = 1;
+			thePlayer.lastStinkyChocolateTime = static_cast<uint32_t>(kNow);
+			thePlayer.purchases[STORE_ITEM_MUSHROOM_GARDEN] = 1;
+			thePlayer.purchases[STORE_ITEM_TREE_OF_WISDOM] = 1;
+			// The tree's introduction has been seen.
+			thePlayer.purchases[STORE_ITEM_TREE_FOOD] = kZenConsumableBase;
+			thePlayer.pottedPlants[0] = RecordAt(MARIGOLD, GARDEN_MAIN, 2, 0);
+			thePlayer.pottedPlants[1] = RecordAt(MARIGOLD, GARDEN_MAIN, 5, 2);
+			thePlayer.pottedPlants[2] = RecordAt(PUFF_SHROOM, GARDEN_MUSHROOM, 1, 1);
+			thePlayer.numPottedPlants = 3;
+			// The spots of the main garden, before the game's own garden is made.
+			ZenGarden aMainGarden;
+			aSnailX = aMainGarden.GridToPixelX(5, 2) + 100;
+			aSnailY = aMainGarden.GridToPixelY(5, 2) + 85;
+			thePlayer.stinkyPosX = aSnailX;
+			thePlayer.stinkyPosY = aSnailY;
+		}));
+	WholeGameApp& anApp = App();
+	ASSERT_TRUE(OpenZenGardenFromMenu());
+	ASSERT_TRUE(RunUpdates(2));
+	Board& aBoard = *anApp.board;
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_OFF);
+	std::vector<Plant*> aPlants = PottedPlants();
+	ASSERT_EQ(aPlants.size(), 2u) << "the main garden's records";
+	Plant* aForSale = aPlants[0]->pottedPlantIndex == 0 ? aPlants[0] : aPlants[1];
+	Plant* aWatered = aPlants[0]->pottedPlantIndex == 1 ? aPlants[0] : aPlants[1];
+	GridItem* aSnail = anApp.zenGarden->GetStinky();
+	ASSERT_NE(aSnail, nullptr);
+	EXPECT_LE(aSnail->gridItemState, GRIDITEM_STATE_STINKY_TURNING_RIGHT) << "awake: walking or turning";
+
+	// The watering's coin: the pointer kept away, the snail crawls to it and takes it.
+	const int aCoins = anApp.playerInfo->coins;
+	ASSERT_GT(BubblePixels(aWatered), 20);
+	ASSERT_TRUE(UseTool(GAME_OBJECT_WATERING_CAN, HELD_WATERING_CAN, aWatered));
+	EXPECT_EQ(RecordOf(aWatered).timesFed, 1);
+	PushMouseMove(20, 590);
+	{
+		FewerDrawnFrames aFewer(anApp);
+		ASSERT_TRUE(StepUntil([&] { return anApp.playerInfo->coins == aCoins + 1; }, 2000, "the snail's coin"));
+	}
+	EXPECT_EQ(anApp.zenGarden->GetStinky(), aSnail);
+
+	// The money sign on the other sprout: Revid Zuzo names it and its price, and yes sells it.
+	std::string aSaleText;
+	InsideWait aSaleScript(
+		this, [&] { return anApp.GetDialog(VOVE_DIALOG_CONFIRM_SELL) != nullptr; },
+		[&]
+		{
+			auto* aBox = dynamic_cast<VoveDialog*>(anApp.GetDialog(VOVE_DIALOG_CONFIRM_SELL));
+			if (aBox == nullptr || aBox->firstButton == nullptr || aBox->firstButton->mDisabled)
+				return false;
+			aSaleText = anApp.crazyZuzoMessageText;
+			ClickMiddleOf(aBox->firstButton);
+			return true;
+		},
+		[&] { anApp.KillDialog(VOVE_DIALOG_CONFIRM_SELL); });
+	ClickToolButton(GAME_OBJECT_MONEY_SIGN);
+	ASSERT_EQ(aBoard.cursorObject->cursorType, HELD_MONEY_SIGN);
+	const Vorla::TPoint<int> aSalePoint = PlantPoint(aForSale);
+	PushMouseMove(aSalePoint.mX, aSalePoint.mY);
+	ASSERT_TRUE(RunUpdates(2));
+	ClickNow(aSalePoint.mX, aSalePoint.mY);
+	ASSERT_TRUE(StepUntil([&] { return aSaleScript.mDone && anApp.GetDialog(VOVE_DIALOG_CONFIRM_SELL) == nullptr; },
+		200, "the sale's answer"));
+	EXPECT_FALSE(aSaleScript.mGaveUp);
+	EXPECT_NE(aSaleText.find(TarvStringTranslate("[MARIGOLD_SPROUT]")), std::string::npos) << aSaleText;
+	EXPECT_NE(aSaleText.find("150"), std::string::npos) << aSaleText;
+	EXPECT_EQ(anApp.playerInfo->coins, aCoins + 1 + 150);
+	ASSERT_EQ(anApp.playerInfo->numPottedPlants, 2);
+	ASSERT_EQ(PottedPlants().size(), 1u);
+	EXPECT_EQ(PottedPlants()[0]->pottedPlantIndex, 0) << "the watered sprout's record moved down";
+
+	// The next garden, once Revid Zuzo has gone: the mushroom garden with its one record.
+	{
+		FewerDrawnFrames aFewer(anApp);
+		ASSERT_TRUE(StepUntil([&] { return anApp.crazyZuzoPhase == ZUZO_PHASE_OFF; }, 300, "Revid Zuzo's leaving"));
+	}
+	ClickToolButton(GAME_OBJECT_NEXT_GARDEN);
+	ASSERT_EQ(anApp.board, &aBoard);
+	EXPECT_EQ(anApp.zenGarden->gardenType, GARDEN_MUSHROOM);
+	EXPECT_EQ(aBoard.background, BACKGROUND_MUSHROOM_GARDEN);
+	ASSERT_TRUE(RunUpdates(2));
+	aPlants = PottedPlants();
+	ASSERT_EQ(aPlants.size(), 1u);
+	EXPECT_EQ(RecordOf(aPlants[0]).seedType, PUFF_SHROOM);
+	EXPECT_EQ(aPlants[0]->pottedPlantIndex, 1);
+	EXPECT_EQ(anApp.zenGarden->GetStinky(), nullptr) << "the snail keeps to the main garden";
+	Redraw();
+	EXPECT_GT(FillPixels(120, 120, 80, 80, "IMAGE_BACKGROUND_MUSHROOMGARDEN"), 1200) << "of 1600";
+
+	// Again: the tree of wisdom, whose menu button leads back to the main menu.
+	ClickToolButton(GAME_OBJECT_NEXT_GARDEN);
+	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr && anApp.gameMode == GAME_MODE_TREE_OF_WISDOM; }, 200,
+		"the tree of wisdom"));
+	GameButton* aMenuButton = anApp.board->menuButton;
+	ASSERT_TRUE(StepUntil([&] { return !aMenuButton->hidden && !aMenuButton->disabled; }, 500, "the tree's menu button"));
+	ClickNow(aMenuButton->x + aMenuButton->width / 2, aMenuButton->y + aMenuButton->height - 10);
+	ASSERT_TRUE(StepUntil([&] { return anApp.gameSelector != nullptr && anApp.board == nullptr; }, 200, "the main menu"));
+
+	const PlayerInfo aSaved = SavedProfile();
+	EXPECT_EQ(aSaved.coins, aCoins + 1 + 150);
+	ASSERT_EQ(aSaved.numPottedPlants, 2);
+	EXPECT_EQ(aSaved.pottedPlants[0].seedType, MARIGOLD);
+	EXPECT_EQ(aSaved.pottedPlants[0].whichGarden, GARDEN_MAIN);
+	EXPECT_EQ(aSaved.pottedPlants[0].timesFed, 1);
+	EXPECT_EQ(aSaved.pottedPlants[1].seedType, PUFF_SHROOM);
+	EXPECT_EQ(aSaved.pottedPlants[1].whichGarden, GARDEN_MUSHROOM);
 	anApp.Shutdown();
 }
 
