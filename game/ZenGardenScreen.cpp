@@ -234,8 +234,8 @@ void ZenGarden::GotoNextGarden()
 	ZenGardenInitLevel();
 }
 
-// NOTE: the store deletes itself inside its wait: its tree choice comes back through an
-// outcome, and nothing of the board is touched once the board or the application has gone.
+// NOTE: the store may be deleted inside its wait, so its tree choice comes back through
+// WaitForStoreOutcome; nothing of the board is touched once the board or the application has gone.
 void ZenGarden::OpenStore()
 {
 	if (board == nullptr)
@@ -255,14 +255,7 @@ void ZenGarden::OpenStore()
 	if (aStore->mainMenuButton != nullptr)
 		aStore->mainMenuButton->SetLabel("[STORE_BACK_TO_GAME]");
 	aStore->page = STORE_PAGE_GARDEN_CARE;
-	StoreOutcome anOutcome;
-	aStore->outcome = &anOutcome;
-	aStore->WaitForResult(true);
-	if (!anOutcome.deleted)
-	{
-		anOutcome.goToTree = aStore->goToTree;
-		aStore->outcome = nullptr;
-	}
+	const StoreOutcome anOutcome = WaitForStoreOutcome(aStore);
 	if (anApp->mShutdown)
 		return;
 	if (anOutcome.goToTree)

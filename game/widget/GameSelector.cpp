@@ -983,15 +983,7 @@ void OpenStore(GameSelector& theMenu)
 	StoreScreen* aStore = anApp->ShowStoreScreen();
 	if (aStore == nullptr)
 		return;
-	// NOTE: the store may be deleted inside its wait; its flag comes through the outcome.
-	StoreOutcome anOutcome;
-	aStore->outcome = &anOutcome;
-	aStore->WaitForResult(true);
-	if (!anOutcome.deleted)
-	{
-		anOutcome.goToTree = aStore->goToTree;
-		aStore->outcome = nullptr;
-	}
+	const StoreOutcome anOutcome = WaitForStoreOutcome(aStore);
 	if (anOutcome.goToTree)
 	{
 		anApp->KillGameSelector();

@@ -618,22 +618,14 @@ void SeedChooserScreen::ButtonDepress(int theId)
 	}
 }
 
-// NOTE: a store closed by its own buttons is deleted at the end of a step of its modal wait, so
-// its flag comes through the outcome record, filled by its destructor or read here when it still
-// lives. After KillBoard this screen is on its way out; nothing of it is touched afterwards.
+// NOTE: the store may be deleted inside its wait (WaitForStoreOutcome). After KillBoard this screen
+// is on its way out; nothing of it is touched afterwards.
 void SeedChooserScreen::OpenStore()
 {
 	StoreScreen* aStore = app->ShowStoreScreen();
 	if (aStore->mainMenuButton != nullptr)
 		aStore->mainMenuButton->SetLabel("[STORE_BACK_TO_GAME]");
-	StoreOutcome anOutcome;
-	aStore->outcome = &anOutcome;
-	aStore->WaitForResult(true);
-	if (!anOutcome.deleted)
-	{
-		anOutcome.goToTree = aStore->goToTree;
-		aStore->outcome = nullptr;
-	}
+	const StoreOutcome anOutcome = WaitForStoreOutcome(aStore);
 	VoveApp* anApp = app;
 	if (anOutcome.goToTree)
 	{

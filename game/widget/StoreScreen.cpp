@@ -154,6 +154,19 @@ StoreScreen::StoreScreen(VoveApp* theApp) :
 	goToTree = false;
 }
 
+StoreOutcome WaitForStoreOutcome(StoreScreen* theStore)
+{
+	StoreOutcome anOutcome;
+	theStore->outcome = &anOutcome;
+	theStore->WaitForResult(true);
+	if (!anOutcome.deleted)
+	{
+		anOutcome.goToTree = theStore->goToTree;
+		theStore->outcome = nullptr;
+	}
+	return anOutcome;
+}
+
 StoreScreen::~StoreScreen()
 {
 	if (outcome != nullptr)

@@ -202,3 +202,9 @@ private:
 	void OpenHatchback();
 	void ApplyShake(int theSign);
 };
+
+// Runs theStore's modal wait to its end. The store may be deleted inside the wait (its own buttons
+// close it at the end of a step), so what the opener learns comes back through an outcome record,
+// filled by the destructor or read here while the store still lives; nothing of the store is
+// touched once it has gone.
+StoreOutcome WaitForStoreOutcome(StoreScreen* theStore);

@@ -133,13 +133,8 @@ protected:
 			!r)
 			return r;
 		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		return StepUntil(
-			[&]
-			{
-				return mApp->board != nullptr && mApp->gameMode == GAME_MODE_ZEN_GARDEN &&
-					mApp->gameScene == APP_SCENE_PLAYING;
-			},
-			1500, "the zen garden in play");
+		return StepUntil([&] { return mApp->board != nullptr && mApp->gameMode == GAME_MODE_ZEN_GARDEN; }, 1500,
+			"the zen garden's board");
 	}
 
 	// A click on a tool bar button of the board.
@@ -409,7 +404,7 @@ TEST_F(ZenGardenWalkGLTest, TheSnailTakesACoinASproutIsSoldAndTheNextGardensLead
 		}));
 	WholeGameApp& anApp = App();
 	ASSERT_TRUE(OpenZenGardenFromMenu());
-	ASSERT_TRUE(RunUpdates(2));
+	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_PLAYING; }, 300, "the garden in play"));
 	Board& aBoard = *anApp.board;
 	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_OFF);
 	std::vector<Plant*> aPlants = PottedPlants();
