@@ -129,7 +129,7 @@ class StormyNightPlayGLTest : public StormyNightGLTest
 protected:
 	using Cell = std::pair<int, int>;
 
-	// The stomps reach the columns right of this one.
+	// The boss's stomps reach every column from this one on.
 	static constexpr int kSafeColumns = 5;
 
 	static bool Walking(const Ririra& theRirira)
@@ -360,7 +360,7 @@ constexpr int kMaxPlayUpdates = 150000;
 // into the boss, 60000 health in this mode, and the level ends only with the boss down. Its body
 // takes damage only while its head is lowered, which is rare: the van it drops at every other
 // bungee attack sets the head's wait back to its full length, and the shooters' peas mostly
-// strike the zombies in front of it. The stage's coneheads come as gargantuars, in the water
+// strike the zombies in front of it. The level's coneheads come as gargantuars, in the water
 // rows too. Traced on Easy with this player: lost after 67510 updates at wave 23 of 30 with 193
 // packets planted; 12 cherry bombs went to the boss and 28 to zombies that broke through; the
 // boss kept 33460 health, none of it lost after update 40000.
