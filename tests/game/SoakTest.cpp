@@ -70,8 +70,8 @@ constexpr int kRoundTrips = 10;
 constexpr int kRoundTripUpdates = 500;
 
 // The bank: sun, the shooters and the upgrade, the wall and its shell, a defence against flying
-// zombies (so the chooser has no warning to give) and two instant kills.
-const std::vector<SeedType> kPicks = { SUNFLOWER, PEASHOOTER, REPEATER, GATLING_PEA, TORCHWOOD, TALL_NUT, PUMPKIN,
+// zombies (so the chooser has no warning to give) and three instant kills.
+const std::vector<SeedType> kPicks = { SUNFLOWER, REPEATER, GATLING_PEA, TORCHWOOD, WALL_NUT, PUMPKIN, SQUASH,
 	CACTUS, JALAPENO, CHERRY_BOMB };
 
 struct Planting
@@ -81,10 +81,12 @@ struct Planting
 	SeedType seed;
 };
 
-// The lawn the player keeps, in the order a gap is filled: sunflowers in the first two
-// columns, a peashooter and two repeaters grown into gatling peas behind a torchwood, a cactus
-// for balloons, and a tall-nut in a pumpkin at the front. The last column stays free for the
-// instant kills.
+// The lawn the player keeps, in the order a gap is filled. The first plain zombie of a stage
+// turns into the boss, whose stomps crush what stands right of column 4, so the whole lawn keeps
+// to the first five columns. The stage's coneheads come as gargantuars, whose imps land deep in
+// the lawn: the shooters stand at the house, repeaters grown into gatling peas, so an imp lands
+// in front of them; then two columns of sunflowers, a torchwood, and a wall-nut in a pumpkin in
+// front.
 std::vector<Planting> LawnPlan()
 {
 	std::vector<Planting> aPlan;
@@ -92,17 +94,13 @@ std::vector<Planting> LawnPlan()
 		for (int aRow = 0; aRow < 5; aRow++)
 			aPlan.push_back({ theCol, aRow, theSeed });
 	};
-	aColumn(0, SUNFLOWER);
-	aColumn(2, PEASHOOTER);
 	aColumn(1, SUNFLOWER);
-	aColumn(3, REPEATER);
-	aColumn(7, TALL_NUT);
-	aColumn(4, REPEATER);
-	aColumn(5, TORCHWOOD);
-	aColumn(3, GATLING_PEA);
-	aColumn(6, CACTUS);
-	aColumn(4, GATLING_PEA);
-	aColumn(7, PUMPKIN);
+	aColumn(0, REPEATER);
+	aColumn(4, WALL_NUT);
+	aColumn(2, SUNFLOWER);
+	aColumn(3, TORCHWOOD);
+	aColumn(0, GATLING_PEA);
+	aColumn(4, PUMPKIN);
 	return aPlan;
 }
 
@@ -212,6 +210,9 @@ protected:
 				"the menu open");
 			!r)
 			return r;
+		// On Easy the boss acts at half its pace and new zombies start slowed.
+		if (auto r = ChooseDifficulty(0); !r)
+			return r;
 		if (auto r = OpenChallengePage(CHALLENGE_PAGE_LIMBO); !r)
 			return r;
 		if (auto r = StartChallenge(GAME_MODE_SURVIVAL_DAY_ENDLESS); !r)
@@ -248,6 +249,7 @@ protected:
 		{
 			NotePeaks();
 			mLosses++;
+			NoteLostStand();
 			PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
 			TakeEvents();
 			return ChooseAndPlay();
@@ -330,20 +332,38 @@ protected:
 		return true;
 	}
 
-	// A zombie deep in the lawn, or a gargantuar nearing the shooters, meets a jalapeno in its row or a
-	// cherry bomb in the free column.
+	// A zombie past the wall, or a gargantuar nearing it, meets a squash, a jalapeno in its row
+	// or a cherry bomb; a rolling ice ball meets a jalapeno in its row.
 	bool StopBreakthrough(Board& b)
 	{
+		if (Ririra* aBoss = b.GetBossRirira(); aBoss != nullptr && aBoss->bossFireballReanimId != 0 &&
+			!aBoss->isFireball && aBoss->fireballRow >= 0 && aBoss->fireballRow < 5 &&
+			mApp->ReanimationTryToGet(aBoss->bossFireballReanimId) != nullptr)
+		{
+			for (int c = 8; c >= 0; c--)
+				if (TryPlant(b, c, aBoss->fireballRow, JALAPENO))
+					return true;
+		}
 		const int aWallX = b.GridToPixelX(4, 0);
 		for (Ririra& z : b.zombies)
 		{
-			if (z.dead || z.IsDeadOrDying() || !z.IsOnBoard() || z.row < 0 || z.row > 4)
+			if (z.dead || z.IsDeadOrDying() || !z.IsOnBoard() || z.row < 0 || z.row > 4 || z.ririraType == BOSS ||
+				z.ririraType == BUNGEE_RIRIRA)
 				continue;
 			const bool isGiant = z.ririraType == GARGANTUAR || z.ririraType == REDEYED_GARGANTUAR;
-			if (!(z.posX < aWallX - 40 || (isGiant && z.posX < aWallX + 240)))
+			if (!(z.posX < aWallX - 40 || (isGiant && z.posX < aWallX + 160)))
 				continue;
-			if (TryPlant(b, 8, z.row, JALAPENO) || TryPlant(b, 8, z.row, CHERRY_BOMB))
-				return true;
+			const int aCol = std::clamp(b.PixelToGridX(int(z.posX) + 40, 0), 0, 8);
+			for (int c : { aCol - 1, aCol, aCol + 1 })
+				if (c >= 0 && c <= 8 && TryPlant(b, c, z.row, SQUASH))
+					return true;
+			for (int c = 8; c >= 5; c--)
+				if (TryPlant(b, c, z.row, JALAPENO))
+					return true;
+			for (int c : { aCol, aCol + 1, aCol - 1 })
+				for (int r : { z.row, z.row - 1, z.row + 1 })
+					if (c >= 0 && c <= 8 && r >= 0 && r <= 4 && TryPlant(b, c, r, CHERRY_BOMB))
+						return true;
 		}
 		return false;
 	}
@@ -430,6 +450,19 @@ protected:
 		mRoundTrips++;
 	}
 
+	// Where and to what a stand was lost, for the figures.
+	void NoteLostStand()
+	{
+		Board& b = *mApp->board;
+		std::string aText = "update " + std::to_string(mApp->mUpdateCount) + ", stage " +
+			std::to_string(b.challenge->survivalStage) + " wave " + std::to_string(b.currentWave) + ", zombies";
+		for (Ririra& z : b.zombies)
+			if (!z.dead)
+				aText += " " + std::to_string(z.ririraType) + ":" + std::to_string(z.bodyHealth) + "@" +
+					std::to_string(int(z.posX)) + "/" + std::to_string(z.row);
+		mLostStands.push_back(aText);
+	}
+
 	// The pools' high-water marks before a new board empties them.
 	void NotePeaks()
 	{
@@ -452,6 +485,8 @@ protected:
 				std::printf("  %u", p.live);
 			std::printf("\n");
 		}
+		for (const std::string& aStand : mLostStands)
+			std::printf("soak: stand lost at %s\n", aStand.c_str());
 		for (const auto& [aName, aPeak] : mPeakHighWater)
 			std::printf("soak: peak high-water mark of %s: %u\n", aName.c_str(), aPeak);
 	}
@@ -461,14 +496,15 @@ protected:
 	const std::vector<Planting> mPlan = LawnPlan();
 	std::vector<MinuteSample> mSamples;
 	std::map<std::string, uint32_t> mPeakHighWater;
+	std::vector<std::string> mLostStands;
 	int mStages = 0;
 	int mLosses = 0;
 	int mPlanted = 0;
 	int mRoundTrips = 0;
 };
 
-// The ceilings of the board's pools, from what the lawn can hold: the plan's 45 plants and the
-// free column's instant kills (50); three waves on the lawn at once, a wave listing at most 50
+// The ceilings of the board's pools, from what the lawn can hold: the plan's 30 plants (25 cells
+// and 5 pumpkins) and the instant kills in the 20 free cells (50); three waves on the lawn at once, a wave listing at most 50
 // zombies; a handful of shots in flight from each plant; the suns and coins of a few seconds; one
 // mower per row; a ladder or crater per cell.
 struct Ceiling

@@ -118,23 +118,42 @@ TEST_F(StormyNightGLTest, LeftToTheZombiesTheStormGoesOnWithShortFlashes)
 	App().Shutdown();
 }
 
-// The stormy night's belt player: every packet the belt brings is planted at once. A lily pad
-// goes on the first free water cell; a cherry bomb on the zombie nearest the house once it is
-// past the middle, else beside the boss (its body spans every row at the right); any other
-// plant in the row most in danger, from the house out, where the cell takes it.
+// The stormy night's belt player. The first plain zombie a wave brings turns into the boss, and
+// the level is won only once the boss is down; its body takes damage only while its head is
+// lowered. So the player builds a wall of shooters out of reach of the boss's stomps (columns 0
+// to 4, lily pads first in the water rows), in the rows with the fewest shooters and the most
+// danger, puts puff-shrooms in front of them, and keeps the cherry bombs on the belt: they go
+// beside the boss while its head is down, or on a zombie that breaks through.
 class StormyNightPlayGLTest : public StormyNightGLTest
 {
 protected:
 	using Cell = std::pair<int, int>;
 
-	static bool Walking(const Ririra& theRirira) { return !theRirira.IsDeadOrDying() && theRirira.ririraType != BOSS; }
+	// The boss's stomps reach every column from this one on.
+	static constexpr int kSafeColumns = 5;
+
+	static bool Walking(const Ririra& theRirira)
+	{
+		return !theRirira.dead && !theRirira.IsDeadOrDying() && theRirira.IsOnBoard() && theRirira.ririraType != BOSS &&
+			theRirira.ririraType != BUNGEE_RIRIRA && theRirira.row >= 0 && theRirira.row < MAX_GRID_SIZE_Y;
+	}
 
 	static Ririra* Boss(Board& theBoard)
 	{
 		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.IsDeadOrDying() && aRirira.ririraType == BOSS)
+			if (!aRirira.dead && !aRirira.IsDeadOrDying() && aRirira.ririraType == BOSS)
 				return &aRirira;
 		return nullptr;
+	}
+
+	// The boss's head is down, long enough for a cherry bomb's fuse.
+	static bool BossOpen(Board& theBoard)
+	{
+		const Ririra* aBoss = Boss(theBoard);
+		if (aBoss == nullptr)
+			return false;
+		return aBoss->phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT || aBoss->phase == PHASE_BOSS_HEAD_SPIT ||
+			(aBoss->phase == PHASE_BOSS_HEAD_IDLE_AFTER_SPIT && aBoss->phaseCounter > 150);
 	}
 
 	static bool Free(Board& theBoard, int theCol, int theRow, SeedType theSeed)
@@ -142,56 +161,131 @@ protected:
 		return theBoard.CanPlantAt(theCol, theRow, theSeed) == PLANTING_OK;
 	}
 
-	// The rows by danger: the walking zombies nearer the house weigh more.
-	static std::vector<int> RowsByDanger(Board& theBoard)
+	static int Health(const Ririra& theRirira)
 	{
-		double aDanger[MAX_GRID_SIZE_Y] = {};
-		for (Ririra& aRirira : theBoard.zombies)
-			if (Walking(aRirira) && aRirira.row >= 0 && aRirira.row < MAX_GRID_SIZE_Y)
-				aDanger[aRirira.row] += 1000.0 - aRirira.posX;
-		std::vector<int> aRows(MAX_GRID_SIZE_Y);
-		for (int r = 0; r < MAX_GRID_SIZE_Y; r++)
-			aRows[r] = r;
-		std::stable_sort(aRows.begin(), aRows.end(), [&](int a, int b) { return aDanger[a] > aDanger[b]; });
-		return aRows;
+		return theRirira.bodyHealth + theRirira.helmHealth + theRirira.shieldHealth;
 	}
 
-	static Cell FirstFree(Board& theBoard, int theRow, SeedType theSeed, int theFromCol = 0)
+	// Each row's danger: the walking zombies' health, weighing more the nearer the house.
+	static std::vector<double> Danger(Board& theBoard)
 	{
-		for (int c = theFromCol; c < MAX_GRID_SIZE_X; c++)
+		std::vector<double> aDanger(MAX_GRID_SIZE_Y, 0.0);
+		for (Ririra& aRirira : theBoard.zombies)
+			if (Walking(aRirira))
+				aDanger[aRirira.row] += Health(aRirira) * (1000.0 - std::max(aRirira.posX, 0.0f)) / 1000.0;
+		return aDanger;
+	}
+
+	static int Shooters(Board& theBoard, int theRow)
+	{
+		int aCount = 0;
+		for (Plant& aPlant : theBoard.plants)
+			if (!aPlant.dead && aPlant.row == theRow && (aPlant.seedType == PEASHOOTER || aPlant.seedType == CACTUS))
+				aCount++;
+		return aCount;
+	}
+
+	static int OnBelt(Board& theBoard, SeedType theSeed)
+	{
+		int aCount = 0;
+		for (int i = 0; i < theBoard.seedBank->numPackets; i++)
+			aCount += theBoard.seedBank->seedPackets[i].packetType == theSeed ? 1 : 0;
+		return aCount;
+	}
+
+	static Cell FirstFree(Board& theBoard, int theRow, SeedType theSeed, int theFromCol, int theToCol)
+	{
+		for (int c = theFromCol; c < theToCol; c++)
 			if (Free(theBoard, c, theRow, theSeed))
 				return { c, theRow };
 		return { -1, -1 };
 	}
 
-	static Cell CherryCell(Board& theBoard)
+	// The rows by what they lack: fewer shooters against more danger first.
+	static std::vector<int> RowsByNeed(Board& theBoard)
+	{
+		const std::vector<double> aDanger = Danger(theBoard);
+		std::vector<double> aNeed(MAX_GRID_SIZE_Y);
+		for (int r = 0; r < MAX_GRID_SIZE_Y; r++)
+			aNeed[r] = aDanger[r] / 300.0 - Shooters(theBoard, r);
+		std::vector<int> aRows(MAX_GRID_SIZE_Y);
+		for (int r = 0; r < MAX_GRID_SIZE_Y; r++)
+			aRows[r] = r;
+		std::stable_sort(aRows.begin(), aRows.end(), [&](int a, int b) { return aNeed[a] > aNeed[b]; });
+		return aRows;
+	}
+
+	// A zombie that has broken through: the nearest the house past column 3, or a gargantuar
+	// past the middle.
+	static const Ririra* BreakThrough(Board& theBoard)
 	{
 		const Ririra* aNearest = nullptr;
 		for (Ririra& aRirira : theBoard.zombies)
-			if (Walking(aRirira) && (aNearest == nullptr || aRirira.posX < aNearest->posX))
-				aNearest = &aRirira;
-		if (aNearest != nullptr && aNearest->posX < 450.0f)
 		{
-			const int aCol = std::clamp(theBoard.PixelToGridX(int(aNearest->posX) + 40, 0), 0, MAX_GRID_SIZE_X - 1);
+			if (!Walking(aRirira))
+				continue;
+			const bool isGiant = aRirira.ririraType == GARGANTUAR || aRirira.ririraType == REDEYED_GARGANTUAR;
+			if (aRirira.posX < (isGiant ? 480.0f : 260.0f) && (aNearest == nullptr || aRirira.posX < aNearest->posX))
+				aNearest = &aRirira;
+		}
+		return aNearest;
+	}
+
+	static Cell CherryCell(Board& theBoard)
+	{
+		if (BossOpen(theBoard))
+			for (int c : { 8, 7 })
+				for (int r = 0; r < MAX_GRID_SIZE_Y; r++)
+					if (Free(theBoard, c, r, CHERRY_BOMB))
+						return { c, r };
+		if (const Ririra* aRirira = BreakThrough(theBoard))
+		{
+			const int aCol = std::clamp(theBoard.PixelToGridX(int(aRirira->posX) + 40, 0), 0, MAX_GRID_SIZE_X - 1);
 			for (int dc : { 0, 1, -1 })
 				for (int dr : { 0, -1, 1 })
-					if (aCol + dc >= 0 && aCol + dc < MAX_GRID_SIZE_X && Free(theBoard, aCol + dc, aNearest->row + dr, CHERRY_BOMB))
-						return { aCol + dc, aNearest->row + dr };
+					if (aCol + dc >= 0 && aCol + dc < MAX_GRID_SIZE_X && Free(theBoard, aCol + dc, aRirira->row + dr, CHERRY_BOMB))
+						return { aCol + dc, aRirira->row + dr };
 		}
-		if (Boss(theBoard) != nullptr)
-			for (int r : RowsByDanger(theBoard))
-				if (Free(theBoard, 8, r, CHERRY_BOMB))
-					return { 8, r };
 		return { -1, -1 };
 	}
 
 	static Cell PlantCell(Board& theBoard, SeedType theSeed)
 	{
-		if (theSeed == CHERRY_BOMB)
+		switch (theSeed)
+		{
+		case CHERRY_BOMB:
 			return CherryCell(theBoard);
-		for (int r : RowsByDanger(theBoard))
-			if (Cell aCell = FirstFree(theBoard, r, theSeed); aCell.first >= 0)
-				return aCell;
+		case LILY_PAD:
+		{
+			// The water row with fewer pads, from the house out, while the shooters need them;
+			// beyond that only the belt's surplus, as the belt brings fewer pads while it holds a
+			// few.
+			Cell aBest { -1, -1 };
+			const int aTo = OnBelt(theBoard, LILY_PAD) > 3 ? MAX_GRID_SIZE_X : kSafeColumns;
+			for (int r = 0; r < MAX_GRID_SIZE_Y; r++)
+				if (Cell aCell = FirstFree(theBoard, r, LILY_PAD, 0, aTo);
+					aCell.first >= 0 && (aBest.first < 0 || aCell.first < aBest.first))
+					aBest = aCell;
+			return aBest;
+		}
+		case PUFF_SHROOM:
+		{
+			// In front of the shooters of the row most in danger.
+			const std::vector<double> aDanger = Danger(theBoard);
+			std::vector<int> aRows = RowsByNeed(theBoard);
+			std::stable_sort(aRows.begin(), aRows.end(), [&](int a, int b) { return aDanger[a] > aDanger[b]; });
+			for (int r : aRows)
+				if (Cell aCell = FirstFree(theBoard, r, theSeed, 3, MAX_GRID_SIZE_X); aCell.first >= 0)
+					return aCell;
+			break;
+		}
+		default:
+			for (int aTo : { kSafeColumns, MAX_GRID_SIZE_X })
+				for (int r : RowsByNeed(theBoard))
+					if (Cell aCell = FirstFree(theBoard, r, theSeed, 0, aTo); aCell.first >= 0)
+						return aCell;
+			break;
+		}
 		return { -1, -1 };
 	}
 
@@ -220,6 +314,8 @@ protected:
 			const Cell aCell = PlantCell(theBoard, aCursor->seedType);
 			if (aCell.first >= 0)
 			{
+				if (aCursor->seedType == CHERRY_BOMB)
+					(BossOpen(theBoard) ? mBossCherries : mRescueCherries)++;
 				ClickCell(aCell.first, aCell.second);
 				mPlanted++;
 			}
@@ -252,27 +348,33 @@ protected:
 	}
 
 	int mPlanted = 0;
+	int mBossCherries = 0;
+	int mRescueCherries = 0;
 	bool mTrophyClicked = false;
 };
 
-// Generous bounds on the updates of the whole level (30 waves).
-constexpr int kMaxPlayUpdates = 100000;
+// Generous bounds on the updates of the whole level (30 waves and the boss).
+constexpr int kMaxPlayUpdates = 150000;
 
 // NOTE: disabled, as the win is out of reach. The roster turns the level's first plain zombie
-// into the boss, whose 60000 health in this mode only peas and cherry bombs from the belt can
-// wear down while it stomps, drops its vehicle and sends its bungees on the plants. Traced on
-// Easy: lost after 27700 updates at wave 9 of 30 with 81 packets planted, the boss at 56520, a
-// pogo zombie walking in on row 1.
+// into the boss, 60000 health in this mode, and the level ends only with the boss down. Its body
+// takes damage only while its head is lowered, which is rare: the van it drops at every other
+// bungee attack sets the head's wait back to its full length, and the shooters' peas mostly
+// strike the zombies in front of it. The level's coneheads come as gargantuars, in the water
+// rows too. Traced on Easy with this player: lost after 67510 updates at wave 23 of 30 with 193
+// packets planted; 12 cherry bombs went to the boss and 28 to zombies that broke through; the
+// boss kept 33460 health, none of it lost after update 40000.
 TEST_F(StormyNightPlayGLTest, DISABLED_ABeltPlayerPlantsEveryPacketAndWinsOnEasy)
 {
 	ASSERT_TRUE(EnterStorm());
 	Board* aBoard = App().board;
-	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
+	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App(), 1000);
 	for (int i = 0; i < kMaxPlayUpdates && App().board == aBoard; i++)
 	{
-		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON) << "lost at update " << i << " with " << mPlanted
-														  << " planted, wave " << aBoard->currentWave << " of "
-														  << aBoard->numWaves << ", " << Zombies(*aBoard);
+		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON)
+			<< "lost at update " << i << " with " << mPlanted << " planted (cherry bombs: " << mBossCherries
+			<< " at the boss, " << mRescueCherries << " on zombies that broke through), wave " << aBoard->currentWave
+			<< " of " << aBoard->numWaves << ", " << Zombies(*aBoard);
 		if (App().gameScene == APP_SCENE_PLAYING && App().GetDialogCount() == 0 && i % 5 == 0)
 			Play(*aBoard);
 		ASSERT_TRUE(RunUpdates(1));

@@ -45,17 +45,19 @@ private:
 	std::vector<char*> mArgv;
 };
 
-// While it lives, the main loop draws once in a hundred updates instead of once in ten: for long
-// stretches of play whose checks read the game and not the screen. The updates run one per step
-// of the clock as before, and what they do is the same; a check of the screen draws anew.
+// While it lives, the main loop draws once in a hundred updates instead of once in ten (or once
+// in theUpdatesPerDraw): for long stretches of play whose checks read the game and not the
+// screen. The updates run one per step of the clock as before, and what they do is the same; a
+// check of the screen draws anew.
 class FewerDrawnFrames
 {
 public:
-	explicit FewerDrawnFrames(Vorla::VorlaAppBase& theApp)
+	explicit FewerDrawnFrames(Vorla::VorlaAppBase& theApp, int theUpdatesPerDraw = 100)
 		: mApp(theApp)
 		, mOld(theApp.mUpdateMultiplier)
 	{
-		theApp.mUpdateMultiplier = 10.0;
+		// The loop draws once its undrawn steps reach ten times the multiplier.
+		theApp.mUpdateMultiplier = theUpdatesPerDraw / 10.0;
 	}
 	~FewerDrawnFrames() { mApp.mUpdateMultiplier = mOld; }
 	FewerDrawnFrames(const FewerDrawnFrames&) = delete;
