@@ -18,36 +18,77 @@ TarvResourceManager::~TarvResourceManager() = default;
 
 bool TarvResourceManager::TarvLoadResources(const std::string& theGroup)
 {
+	// NOTE: the loading thread loads its groups a resource at a time through the one cursor of the
+	// manager, and a screen may load a group on the main thread meanwhile. Holding the lock for the
+	// whole group keeps the other thread's steps out of it; the other load's place and error are
+	// set aside and put back, so its next step goes on where it stood.
+	std::unique_lock aLock(mMapMutex);
 	if (IsGroupLoaded(theGroup))
 		return true;
+	const LoadPlace anOtherLoad = SavePlace();
 	Vorla::PerfTimer aTimer;
 	aTimer.Start();
 	StartLoadResources(theGroup);
 	for (;;)
 	{
 		if (mApp->mShutdown)
+		{
+			RestorePlace(anOtherLoad, false);
 			return false;
+		}
 		if (!TarvLoadNextResource())
 			break;
 	}
 	if (mApp->mShutdown)
+	{
+		RestorePlace(anOtherLoad, false);
 		return false;
+	}
 	if (!HadError() && (Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(this, theGroup.c_str())))
 	{
 		mLoadedGroups.insert(theGroup);
+		RestorePlace(anOtherLoad, false);
+		aLock.unlock();
 		const double aDuration = aTimer.GetDuration();
 		if (aDuration >= 0 && static_cast<int64_t>(aDuration) > 20)
 			TarvTraceAndLogLn("LOADED: '%s' %d ms on %s", theGroup.c_str(), static_cast<int>(aDuration),
 				VoveGetCurrentLevelName().c_str());
 		return true;
 	}
+	RestorePlace(anOtherLoad, true);
+	aLock.unlock();
 	mApp->ShowResourceError(true);
 	return false;
+}
+
+TarvResourceManager::LoadPlace TarvResourceManager::SavePlace() const
+{
+	return LoadPlace { mCurResGroup, mCurResGroupList, mCurResGroupItr, mHadError, mErrorText };
+}
+
+void TarvResourceManager::RestorePlace(const LoadPlace& thePlace, bool keepError)
+{
+	mCurResGroup = thePlace.mGroup;
+	mCurResGroupList = thePlace.mList;
+	mCurResGroupItr = thePlace.mItr;
+	if (keepError)
+		return;
+	mHadError = thePlace.mHadError;
+	mErrorText = thePlace.mErrorText;
+}
+
+void TarvResourceManager::StartLoadResources(const std::string& theGroup)
+{
+	std::lock_guard aLock(mMapMutex);
+	ResourceManager::StartLoadResources(theGroup);
 }
 
 bool TarvResourceManager::TarvLoadNextResource()
 {
 	TarvHesitationTrace("preres");
+	// NOTE: held from the skip test to the record's filling: a definition looking this record up
+	// on the other thread must not find it half loaded or load it a second time.
+	std::lock_guard aLock(mMapMutex);
 	if (mCurResGroupList == nullptr)
 		return false;
 	// Stand the cursor on the next resource that needs loading, so the base loads exactly it.

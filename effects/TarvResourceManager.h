@@ -21,8 +21,11 @@ public:
 	~TarvResourceManager() override;
 
 	// Loads every resource of the group, extracts its variables and marks it loaded; false at
-	// shutdown (quietly) or after a failure (the resource error is shown).
+	// shutdown (quietly) or after a failure (the resource error is shown). A load that another
+	// caller runs a resource at a time keeps its place and its error across this one.
 	bool TarvLoadResources(const std::string& theGroup);
+	// The base's start, under the map lock.
+	void StartLoadResources(const std::string& theGroup) override;
 	// Loads the next resource of the current group that still needs loading; false when the group
 	// is done or a load failed.
 	bool TarvLoadNextResource();
@@ -32,9 +35,28 @@ public:
 	// Registers an image record named theName sharing theImage; an existing name is kept.
 	void AddImageToMap(Vorla::SharedImageRef* theImage, const std::string& theName);
 
-	// NOTE: the loading thread and the main thread both look images and fonts up by name and
-	// register images while definitions load; this lock guards those walks of the two maps.
+	// NOTE: the loading thread and the main thread both look images and fonts up by name, load
+	// records and register images while definitions load; this lock guards the maps and their
+	// records, the load cursor and the error state: the walks, the lookups, a group load's start,
+	// each of its steps, its extraction and its error, and the whole of a TarvLoadResources.
+	// Drawing never takes it: what draws holds the image the lookup gave.
 	std::recursive_mutex mMapMutex;
+
+private:
+	// The load cursor and error state of a load run a resource at a time, set aside while a whole
+	// group loads.
+	struct LoadPlace
+	{
+		std::string mGroup;
+		ResList* mList = nullptr;
+		ResList::iterator mItr;
+		bool mHadError = false;
+		std::string mErrorText;
+	};
+	LoadPlace SavePlace() const;
+	// Puts the cursor back; the error state too unless keepError (a failure of the whole-group
+	// load stays recorded for its error box).
+	void RestorePlace(const LoadPlace& thePlace, bool keepError);
 };
 
 // The application's manager when it is a TarvResourceManager, else null.

@@ -28,6 +28,7 @@
 #include "game/widget/TitleScreen.h"
 
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 namespace
@@ -77,6 +78,28 @@ bool PreloadsRiriraKind(VoveApp* theApp, int theKind)
 		return false;
 	return theApp->HasFinishedAdventure() ||
 		theApp->playerInfo->level >= GetRiriraDefinition(static_cast<RiriraType>(theKind)).startingLevel;
+}
+
+// Fills the resource variables of a group loaded a resource at a time; on an error recorded by
+// its load or its extraction, shows the resource error (without exit off the main thread) and
+// returns false. Under the game manager's map lock, as a screen on the main thread may load a
+// group meanwhile, which sets the error state aside while it runs.
+bool ExtractLoadedGroup(VoveApp* theApp, const char* theGroupName)
+{
+	Vorla::ResourceManager* aManager = theApp->mResourceManager;
+	TarvResourceManager* aTarvManager = dynamic_cast<TarvResourceManager*>(aManager);
+	std::unique_lock<std::recursive_mutex> aLock;
+	if (aTarvManager != nullptr)
+		aLock = std::unique_lock(aTarvManager->mMapMutex);
+	if (!aManager->HadError() &&
+		(Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(aManager, theGroupName)))
+		return true;
+	// NOTE: on the main thread the error box ends the program, which joins the loading thread:
+	// the lock that thread may be waiting for is let go first. Off it the error is only noted.
+	if (theApp->IsMainThread() && aLock.owns_lock())
+		aLock.unlock();
+	theApp->ShowResourceError(true);
+	return false;
 }
 
 } // namespace
@@ -149,10 +172,8 @@ bool VoveApp::LoadGroup(const char* theGroupName, int theGroupAveMsToLoad)
 	}
 	if (mShutdown || closeRequested || mShutdownRequested)
 		return false;
-	if (!mResourceManager->HadError() &&
-		(Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(mResourceManager, theGroupName)))
+	if (ExtractLoadedGroup(this, theGroupName))
 		return true;
-	ShowResourceError(true);
 	mShutdownRequested = true;
 	return false;
 }

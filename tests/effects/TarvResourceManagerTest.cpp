@@ -2,12 +2,15 @@
 // shutdown stop; a failure on the loading thread; the reverse lookups and image registration.
 #include "tests/effects/DefinitionTestKit.h"
 
+#include "effects/Definition.h"
 #include "effects/TarvCommon.h"
 #include "framework/GLImage.h"
 #include "framework/SharedImage.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +28,26 @@ bool RecordExtraction(Vorla::ResourceManager*, const char* theGroup)
 	return true;
 }
 
+// Whether a thread other than the caller can take the manager's map lock just now.
+bool MapLockFreeElsewhere(TarvResourceManager& theManager)
+{
+	bool aFree = false;
+	std::thread([&] {
+		aFree = theManager.mMapMutex.try_lock();
+		if (aFree)
+			theManager.mMapMutex.unlock();
+	}).join();
+	return aFree;
+}
+
+std::vector<bool> gLockFreeDuringExtraction;
+
+bool ProbeExtraction(Vorla::ResourceManager* theManager, const char* theGroup)
+{
+	gLockFreeDuringExtraction.push_back(MapLockFreeElsewhere(*static_cast<TarvResourceManager*>(theManager)));
+	return RecordExtraction(theManager, theGroup);
+}
+
 bool RefuseExtraction(Vorla::ResourceManager*, const char* theGroup)
 {
 	gExtracted.push_back(theGroup);
@@ -38,6 +61,8 @@ public:
 	using OpenTarvResourceManager::OpenTarvResourceManager;
 
 	int mLoads = 0;
+	// Called at the start of each image load, on the thread that loads.
+	std::function<void(ImageRes*)> mOnLoad;
 	uint32_t mMsPerLoad = 0;
 	ManualClock* mClock = nullptr;
 	int mShutdownAtLoad = 0;
@@ -46,6 +71,8 @@ public:
 	bool DoLoadImage(ImageRes* theRes) override
 	{
 		mLoads++;
+		if (mOnLoad)
+			mOnLoad(theRes);
 		if (mClock != nullptr)
 			mClock->Advance(mMsPerLoad);
 		if (mShutdownAtLoad == mLoads)
@@ -143,6 +170,33 @@ TEST_F(TarvResourceManagerTest, TheCursorStandsOnEachResourceItLoads)
 	EXPECT_EQ(mCounting->mLoads, 2);
 }
 
+// The loading thread loads its groups a resource at a time; a screen on the main thread may load
+// a whole group between two of those steps. That load leaves the step load's place and error as
+// they stood.
+TEST_F(TarvResourceManagerTest, AGroupLoadedBetweenTheStepsOfAnotherLeavesItsPlace)
+{
+	mManager->StartLoadResources("G");
+	ASSERT_TRUE(TarvLoadNextResource());
+	ASSERT_TRUE(TarvLoadResources("Shared"));
+	EXPECT_TRUE(TarvLoadNextResource()) << "IMAGE_B is still to load";
+	EXPECT_NE(Loaded("IMAGE_B"), nullptr);
+	EXPECT_FALSE(TarvLoadNextResource());
+	EXPECT_EQ(mCounting->mLoads, 3);
+}
+
+TEST_F(TarvResourceManagerTest, AGroupLoadedAfterAFailedStepLeavesTheFailureRecorded)
+{
+	mCounting->mFail = true;
+	mManager->StartLoadResources("G");
+	ASSERT_FALSE(TarvLoadNextResource());
+	mCounting->mFail = false;
+	ASSERT_TRUE(TarvLoadResources("Shared"));
+	EXPECT_TRUE(mManager->HadError());
+	EXPECT_NE(mManager->GetErrorText().find("cannot load IMAGE_A"), std::string::npos) << mManager->GetErrorText();
+	EXPECT_FALSE(TarvLoadNextResource()) << "a failed load goes no further";
+	EXPECT_EQ(Loaded("IMAGE_B"), nullptr);
+}
+
 TEST_F(TarvResourceManagerTest, AShutdownMidGroupStopsQuietly)
 {
 	mCounting->mShutdownAtLoad = 1;
@@ -215,6 +269,75 @@ TEST_F(TarvResourceManagerTest, ReverseLookupsGiveTheFirstIdInKeyOrder)
 	EXPECT_FALSE(TarvFindImagePath(&aStranger, &aName));
 	EXPECT_EQ(aName, "unchanged");
 	EXPECT_FALSE(TarvFindFontPath(nullptr, &aName));
+}
+
+// The steps of a resource-at-a-time load, as the loading thread runs them.
+void LoadStepByStep(const char* theGroup)
+{
+	TarvResourceManager* aManager = TarvGetResourceManager();
+	aManager->StartLoadResources(theGroup);
+	while (aManager->TarvLoadNextResource())
+	{
+	}
+}
+
+// The loading thread fills records while definitions on the main thread look images up by id in
+// the same maps: each image load of either kind of group load, and a whole-group load's
+// extraction, holds the lock.
+TEST_F(TarvResourceManagerTest, GroupLoadsFillTheirRecordsAndExtractThemUnderTheMapLock)
+{
+	struct Loader
+	{
+		const char* mName;
+		void (*mLoad)();
+		std::vector<bool> mFreeDuringExtraction;
+	};
+	const Loader kLoaders[] = {
+		{ "whole group", [] { TarvLoadResources("G"); }, { false } },
+		{ "step by step", [] { LoadStepByStep("G"); }, {} },
+	};
+	for (const auto& [aName, aLoad, aFreeDuringExtraction] : kLoaders)
+	{
+		SCOPED_TRACE(aName);
+		mManager->DeleteResources("");
+		mManager->mLoadedGroups.clear();
+		std::vector<bool> aFreeDuringLoad;
+		mCounting->mOnLoad = [&](Vorla::ResourceManager::ImageRes*) {
+			aFreeDuringLoad.push_back(MapLockFreeElsewhere(*mManager));
+		};
+		gLockFreeDuringExtraction.clear();
+		Vorla::gExtractResourcesByName = ProbeExtraction;
+		std::thread aLoader(aLoad);
+		aLoader.join();
+		EXPECT_EQ(aFreeDuringLoad, (std::vector<bool> { false, false }));
+		EXPECT_EQ(gLockFreeDuringExtraction, aFreeDuringExtraction);
+	}
+}
+
+// A definition asks for the image the loading thread is loading at that moment: it gets the
+// record's one image, loaded once.
+TEST_F(TarvResourceManagerTest, ADefinitionAskingForAnImageMidLoadGetsTheOneTheGroupLoads)
+{
+	const std::thread::id aMainThread = std::this_thread::get_id();
+	std::atomic<bool> aLoaderInside { false };
+	std::atomic<bool> aLookupStarted { false };
+	mCounting->mOnLoad = [&](Vorla::ResourceManager::ImageRes* theRes) {
+		if (std::this_thread::get_id() == aMainThread || theRes->mId != "IMAGE_A")
+			return;
+		aLoaderInside = true;
+		while (!aLookupStarted)
+			std::this_thread::yield();
+	};
+	std::thread aLoader([] { LoadStepByStep("G"); });
+	while (!aLoaderInside)
+		std::this_thread::yield();
+	aLookupStarted = true;
+	Vorla::Image* anImage = nullptr;
+	const bool aFound = DefinitionLoadImage(&anImage, "IMAGE_A");
+	aLoader.join();
+	ASSERT_TRUE(aFound);
+	EXPECT_EQ(anImage, static_cast<Vorla::Image*>(Loaded("IMAGE_A")));
+	EXPECT_EQ(mCounting->mLoads, 2) << "each of IMAGE_A and IMAGE_B loaded once";
 }
 
 } // namespace

@@ -439,6 +439,14 @@ protected:
 		aScreen.Update();
 		EXPECT_EQ(aScreen.phase, TITLE_PHASE_LOADER_BAR);
 		EXPECT_EQ(aScreen.phaseCounter, 99);
+		// NOTE: the loading thread still runs, so what the key asks for waits: a scene started now
+		// would load its groups beside it and meet fonts and images not loaded yet.
+		for (int i = 0; i < 150; i++)
+			aScreen.Update();
+		EXPECT_FALSE(aScreen.loadingComplete);
+		EXPECT_EQ(App().titleScreen, &aScreen);
+		EXPECT_EQ(App().board, nullptr);
+		EXPECT_EQ(App().gameScene, APP_SCENE_GAME_LOADING);
 		App().FinishLoading();
 		for (int i = 0; i < 200 && App().titleScreen != nullptr; i++)
 			aScreen.Update();
@@ -463,6 +471,13 @@ TEST_F(TitleScreenShortcutGLTest, TStartsTheAdventureOnABoard)
 	EXPECT_EQ(App().gameMode, GAME_MODE_ADVENTURE);
 	EXPECT_NE(App().board, nullptr);
 	EXPECT_EQ(App().gameSelector, nullptr);
+}
+
+TEST_F(TitleScreenShortcutGLTest, IStartsTheIntroOnceLoadingIsDone)
+{
+	PressAndFinish('I');
+	EXPECT_EQ(App().gameMode, GAME_MODE_INTRO);
+	EXPECT_NE(App().board, nullptr);
 }
 
 TEST_F(TitleScreenShortcutGLTest, ZGoesToTheZenGardenWithoutShowingTheMenu)
