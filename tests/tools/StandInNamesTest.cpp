@@ -7,6 +7,7 @@
 #include "tools/standin/StandIn.h"
 #include "tools/standin/StandInParticles.h"
 #include "tools/standin/StandInReanim.h"
+#include "tools/standin/StandInRigs.h"
 #include "tools/standin/StandInStrings.h"
 
 #include "effects/Definition.h"
@@ -124,10 +125,37 @@ std::pair<int, int> ShownRun(const ReanimatorTrack& theTrack)
 	return { aFirst, aCount };
 }
 
+// A plant that plays its head as a reanimation of its own (a layer "anim_head_idle…") shows its
+// head parts only over its head's layers and its other parts only over its body's: the first
+// frame and count of that run, or (-1, 0) for a type without its own head.
+std::pair<int, int> OwnHeadRun(ReanimationType theType, const char* theTrack)
+{
+	const bool isHeadPart = PlaceOfPart(theType, theTrack).mRole == RigRole::Head;
+	if (FamilyOfType(theType) != RigFamily::Plant)
+		return { -1, 0 };
+	bool hasOwnHead = false;
+	int aStart = 0;
+	int aFirst = -1;
+	int aCount = 0;
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		if (aLayer.mType == theType)
+		{
+			hasOwnHead = hasOwnHead || std::string_view(aLayer.mLayer).find("head_idle") != std::string_view::npos;
+			if (IsHeadLayer(aLayer.mLayer) == isHeadPart)
+			{
+				if (aFirst < 0)
+					aFirst = aStart;
+				aCount += aLayer.mFrames;
+			}
+			aStart += aLayer.mFrames;
+		}
+	return hasOwnHead ? std::make_pair(aFirst, aCount) : std::make_pair(-1, 0);
+}
+
 // The loaded definitions against the table: each layer shown over its own run of frames, one
 // after the other; each part over every frame (or those up to its type's last layer that carries
-// the parts) with its picture, font or text; every track as long as the definition, at the
-// table's frame rate.
+// the parts, or its own head's or body's layers) with its picture, font or text; every track as
+// long as the definition, at the table's frame rate.
 void ExpectReanimationsMatchTheTable()
 {
 	std::vector<int> aLayerStart(NUM_REANIMS, 0);
@@ -163,7 +191,9 @@ void ExpectReanimationsMatchTheTable()
 		if (!isLayer)
 		{
 			const int aShown = aPartFrames[static_cast<int>(aPart.mType)];
-			EXPECT_EQ(ShownRun(*aTrack), std::make_pair(0, aShown < 0 ? aTrack->transforms.Count() : aShown));
+			const std::pair<int, int> aHeadRun = OwnHeadRun(aPart.mType, aPart.mTrack);
+			EXPECT_EQ(ShownRun(*aTrack), aHeadRun.first >= 0 ? aHeadRun
+															   : std::make_pair(0, aShown < 0 ? aTrack->transforms.Count() : aShown));
 		}
 	}
 	for (int aType = 0; aType < NUM_REANIMS; aType++)

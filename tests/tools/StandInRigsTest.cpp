@@ -11,6 +11,7 @@
 #include "game/ReanimationVove.h"
 #include "game/Ririra.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/support/ReviewPicture.h"
 #include "tests/support/TempDir.h"
 #include "tools/standin/StandIn.h"
 #include "tools/standin/StandInReanim.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -312,6 +314,53 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 		aBody.GetCurrentTransform(aGround, &aLast);
 		EXPECT_GT(aLast.x, aFirst.x + 10.0f);
 	}
+}
+
+// With TARVON_WRITE_ART_REVIEW naming a folder: a sheet of every plant's still and every zombie's
+// figure at idle and at the start and a quarter of its walk, for a person to look at.
+TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
+{
+	if (!ReviewPicturesAsked())
+		GTEST_SKIP() << "no review pictures asked for";
+	std::vector<Picture> aCells;
+	for (SeedType aSeed : PlantSeeds())
+		aCells.push_back(PlantStill(aSeed));
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+	{
+		const ReanimationType aReanim = ReanimationType(aType);
+		if (FamilyOfType(aReanim) != RigFamily::Zombie)
+			continue;
+		ReanimatorEnsureDefinitionLoaded(aReanim, false);
+		Reanimation aProbe;
+		aProbe.ReanimationInitializeType(0.0f, 0.0f, aReanim);
+		for (const char* aLayer : { "anim_idle", "anim_walk" })
+			if (aProbe.TrackExists(aLayer))
+				aCells.push_back(LayerFrame(aReanim, aLayer, 0.0f));
+		if (aProbe.TrackExists("anim_walk"))
+			aCells.push_back(LayerFrame(aReanim, "anim_walk", 0.25f));
+	}
+	constexpr int kColumns = 10;
+	constexpr int kCellWidth = 200;
+	constexpr int kCellHeight = 210;
+	const int aRows = int(aCells.size() + kColumns - 1) / kColumns;
+	ImageLib::Image aSheet;
+	aSheet.mWidth = kColumns * kCellWidth;
+	aSheet.mHeight = aRows * kCellHeight;
+	aSheet.mBits = new uint32_t[size_t(aSheet.mWidth) * size_t(aSheet.mHeight)];
+	std::fill(aSheet.mBits, aSheet.mBits + size_t(aSheet.mWidth) * size_t(aSheet.mHeight), 0xFFD8E8C8u);
+	for (size_t i = 0; i < aCells.size(); i++)
+	{
+		const int aLeft = int(i % kColumns) * kCellWidth;
+		const int aTop = int(i / kColumns) * kCellHeight;
+		const Picture& aCell = aCells[i];
+		for (int y = 0; y < std::min(aCell.mHeight, kCellHeight); y++)
+			for (int x = 0; x < std::min(aCell.mWidth, kCellWidth); x++)
+				if (aCell.IsOpaque(x, y))
+					aSheet.mBits[size_t(aTop + y) * size_t(aSheet.mWidth) + size_t(aLeft + x)] = aCell.At(x, y) | 0xFF000000u;
+	}
+	const std::string aPath = std::string(std::getenv("TARVON_WRITE_ART_REVIEW")) + "/figures-sheet.png";
+	EXPECT_TRUE(ImageLib::WritePNGImage(aPath, &aSheet)) << aPath;
+	std::printf("review sheet: %s\n", aPath.c_str());
 }
 
 } // namespace

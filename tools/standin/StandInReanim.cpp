@@ -181,6 +181,8 @@ std::vector<FrameLayer> FrameLayers(ReanimationType theType, int theFrames)
 // parts only over the body's, so the plant shows each part once.
 bool HasOwnHead(ReanimationType theType)
 {
+	if (FamilyOfType(theType) != RigFamily::Plant)
+		return false;
 	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
 		if (aLayer.mType == theType && std::string_view(aLayer.mLayer).find("head_idle") != std::string_view::npos)
 			return true;

@@ -2,6 +2,7 @@
 // "IMAGE_REANIM_<TYPE>_*", drawn by the plants' or the zombies' recipes from the part's role in
 // its rig (tools/standin/StandInRigs.cpp). NOTE: the boss, Revid Zuzo, the snail, the tree and
 // the mowers have no figure recipes yet and stay the labelled boxes.
+#include "tools/standin/art/ArtCanvas.h"
 #include "tools/standin/art/FiguresKit.h"
 
 #include "tools/standin/StandInReanim.h"
@@ -38,6 +39,16 @@ void DrawFigurePart(const Cel& theCel)
 		DrawPlantPart(theCel, aPart);
 	else
 		DrawZombiePart(theCel, aPart);
+	// Parts of one role look alike (a zombie kind's heads, its damage steps without a mark of
+	// their own): a faint wash of the picture's own colour over what is drawn keeps every
+	// picture its own, as each id has its own file.
+	cairo_t* aCr = theCel.mCairo;
+	cairo_save(aCr);
+	cairo_set_operator(aCr, CAIRO_OPERATOR_ATOP);
+	const uint32_t aSeed = NameSeed(theCel.mName);
+	SetColor(aCr, aSeed & 0xFFFFFFu, 0.05);
+	cairo_paint(aCr);
+	cairo_restore(aCr);
 }
 
 } // namespace

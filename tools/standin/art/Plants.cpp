@@ -462,7 +462,16 @@ void DrawPlantPart(const Cel& theCel, const FigurePart& thePart)
 		return;
 	case RigRole::Head:
 		if (aLook.mFeature == Feature::Petals)
-			Petals(aCr, theCel.mWidth / 2.0, theCel.mHeight / 2.0, std::min(theCel.mWidth, theCel.mHeight) * 0.4, aLook);
+		{
+			const double aR = std::min(theCel.mWidth, theCel.mHeight) * 0.4;
+			Petals(aCr, theCel.mWidth / 2.0, theCel.mHeight / 2.0, aR, aLook);
+			// The faces the game swaps in: a wink shuts an eye, a song opens the mouth.
+			if (HasWord(thePart, "wink"))
+				Line(aCr, theCel.mWidth / 2.0 + aR * 0.1, theCel.mHeight / 2.0 - aR * 0.1, theCel.mWidth / 2.0 + aR * 0.3,
+					theCel.mHeight / 2.0 - aR * 0.1, 0x101010u, 2.5);
+			if (HasWord(thePart, "sing"))
+				FillCircle(aCr, theCel.mWidth / 2.0, theCel.mHeight / 2.0 + aR * 0.25, aR * 0.14, 0x3A0A0Au);
+		}
 		else
 			DrawPeaHead(aCr, theCel.mWidth, theCel.mHeight, aLook,
 				thePart.mType == RT::SplitPea && HasWord(thePart, "face2") == false);
