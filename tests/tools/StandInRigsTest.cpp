@@ -188,6 +188,25 @@ protected:
 		return aSeeds;
 	}
 
+	// The zombie figures, their definitions loaded.
+	static std::vector<ReanimationType> ZombieFigures()
+	{
+		std::vector<ReanimationType> aTypes;
+		for (int aType = 0; aType < NUM_REANIMS; aType++)
+			if (FamilyOfType(ReanimationType(aType)) == RigFamily::Zombie)
+			{
+				ReanimatorEnsureDefinitionLoaded(ReanimationType(aType), false);
+				aTypes.push_back(ReanimationType(aType));
+			}
+		return aTypes;
+	}
+	static bool HasTrack(ReanimationType theType, const char* theTrack)
+	{
+		Reanimation aProbe;
+		aProbe.ReanimationInitializeType(0.0f, 0.0f, theType);
+		return aProbe.TrackExists(theTrack);
+	}
+
 	static TempDir* sSet;
 };
 
@@ -212,15 +231,9 @@ TEST_F(StandInRigsTest, PlantsStandInTheirCellOnTheFloorLineAndZombiesWalkOnTheR
 		EXPECT_NEAR(aBox[3], -anOffsetY + kPlantFloorY - 1, 2);
 	}
 	int aWalkers = 0;
-	for (int aType = 0; aType < NUM_REANIMS; aType++)
+	for (ReanimationType aReanim : ZombieFigures())
 	{
-		const ReanimationType aReanim = ReanimationType(aType);
-		if (FamilyOfType(aReanim) != RigFamily::Zombie)
-			continue;
-		ReanimatorEnsureDefinitionLoaded(aReanim, false);
-		Reanimation aProbe;
-		aProbe.ReanimationInitializeType(0.0f, 0.0f, aReanim);
-		if (!aProbe.TrackExists("anim_walk"))
+		if (!HasTrack(aReanim, "anim_walk"))
 			continue;
 		SCOPED_TRACE(ReanimName(aReanim));
 		aWalkers++;
@@ -294,16 +307,12 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 		EXPECT_GT(DifferingShare(aStart, aQuarter), 0.01);
 	}
 
-	for (int aType = 0; aType < NUM_REANIMS; aType++)
+	for (ReanimationType aReanim : ZombieFigures())
 	{
-		const ReanimationType aReanim = ReanimationType(aType);
-		if (FamilyOfType(aReanim) != RigFamily::Zombie)
+		if (!HasTrack(aReanim, "anim_walk") || !HasTrack(aReanim, "_ground"))
 			continue;
-		ReanimatorEnsureDefinitionLoaded(aReanim, false);
 		Reanimation aBody;
 		aBody.ReanimationInitializeType(0.0f, 0.0f, aReanim);
-		if (!aBody.TrackExists("anim_walk") || !aBody.TrackExists("_ground"))
-			continue;
 		SCOPED_TRACE(ReanimName(aReanim));
 		aBody.SetFramesForLayer("anim_walk");
 		const int aGround = aBody.FindTrackIndex("_ground");
@@ -316,8 +325,9 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 	}
 }
 
-// With TARVON_WRITE_ART_REVIEW naming a folder: a sheet of every plant's still and every zombie's
-// figure at idle and at the start and a quarter of its walk, for a person to look at.
+// With TARVON_WRITE_ART_REVIEW naming a folder: a sheet of every plant's and every zombie kind's
+// still, then every zombie figure with all its tracks at idle and at the start and a quarter of
+// its walk, for a person to look at.
 TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
 {
 	if (!ReviewPicturesAsked())
@@ -325,18 +335,14 @@ TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
 	std::vector<Picture> aCells;
 	for (SeedType aSeed : PlantSeeds())
 		aCells.push_back(PlantStill(aSeed));
-	for (int aType = 0; aType < NUM_REANIMS; aType++)
+	for (int aType = RIRIRA; aType <= IMP; aType++)
+		aCells.push_back(ZombieStill(RiriraType(aType)));
+	for (ReanimationType aReanim : ZombieFigures())
 	{
-		const ReanimationType aReanim = ReanimationType(aType);
-		if (FamilyOfType(aReanim) != RigFamily::Zombie)
-			continue;
-		ReanimatorEnsureDefinitionLoaded(aReanim, false);
-		Reanimation aProbe;
-		aProbe.ReanimationInitializeType(0.0f, 0.0f, aReanim);
 		for (const char* aLayer : { "anim_idle", "anim_walk" })
-			if (aProbe.TrackExists(aLayer))
+			if (HasTrack(aReanim, aLayer))
 				aCells.push_back(LayerFrame(aReanim, aLayer, 0.0f));
-		if (aProbe.TrackExists("anim_walk"))
+		if (HasTrack(aReanim, "anim_walk"))
 			aCells.push_back(LayerFrame(aReanim, "anim_walk", 0.25f));
 	}
 	constexpr int kColumns = 10;

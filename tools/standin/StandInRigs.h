@@ -108,7 +108,8 @@ std::span<const StandInReanimPart> RigExtraParts();
 
 // Where a part of theRole stands at thePhase (0 to 1 over its layer) of a theMotion layer.
 RigPose PoseAt(RigFamily theFamily, RigRole theRole, RigMotion theMotion, double thePhase);
-// Whether a part of theRole moves at all (tracks whose position the game reads never do).
+// Whether theTrack of theType keeps its table place and never moves: the tracks whose position
+// the game reads for its rules (where a shot starts, the walk's ground).
 bool IsPinned(ReanimationType theType, std::string_view theTrack);
 
 } // namespace TarvonStandIn

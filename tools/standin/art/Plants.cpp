@@ -176,7 +176,6 @@ void Snouts(cairo_t* theCr, double theX, double theCy, double theR, const PlantL
 void DrawPeaHead(cairo_t* theCr, double theW, double theH, const PlantLook& theLook, bool theFlip)
 {
 	const double aR = std::min(theW * 0.36, theH * 0.46);
-	const double aCx = theFlip ? theW - aR - 2.0 : aR + 2.0;
 	const double aCy = theH * 0.52;
 	if (theFlip)
 	{
@@ -187,7 +186,6 @@ void DrawPeaHead(cairo_t* theCr, double theW, double theH, const PlantLook& theL
 		cairo_restore(theCr);
 		return;
 	}
-	(void)aCx;
 	Snouts(theCr, aR * 1.6, aCy, aR, theLook);
 	Ball(theCr, aR + 2.0, aCy, aR, theLook.mBody);
 	Eye(theCr, aR * 1.25, aCy - aR * 0.3, aR * 0.22);

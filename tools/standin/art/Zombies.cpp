@@ -155,7 +155,14 @@ void Shield(cairo_t* theCr, double w, double h, const FigurePart& thePart)
 			Line(theCr, w * 0.1, h * (0.15 + 0.16 * i), w * (i == 0 ? 0.9 : 0.6), h * (0.15 + 0.16 * i), 0x3A3A3Au,
 				i == 0 ? 3.0 : 1.0);
 		if (aDamage > 0)
-			FillCircle(theCr, w * 0.7, h * 0.6, w * 0.2, 0xF0ECE0u, 0.0);
+		{
+			// A hole torn through the sheet.
+			cairo_save(theCr);
+			cairo_set_operator(theCr, CAIRO_OPERATOR_CLEAR);
+			Ellipse(theCr, w * 0.7, h * 0.6, w * 0.12 * aDamage, h * 0.15 * aDamage);
+			cairo_fill(theCr);
+			cairo_restore(theCr);
+		}
 		Cracks(theCr, w, h, aDamage);
 		return;
 	}
@@ -213,6 +220,14 @@ void DrawZombiePart(const Cel& theCel, const FigurePart& thePart)
 		Gear(aCr, w, h, thePart, aLook);
 		return;
 	case RigRole::ArmUpper:
+		if (DamageOf(thePart) > 0)
+		{
+			// The arm torn off at the elbow: a short sleeve and a ragged stump.
+			FillRoundedRect(aCr, w * 0.45, 0.0, w * 0.55, h, std::min(w, h) * 0.4, aLook.mCoat);
+			FillCircle(aCr, w * 0.45, h / 2.0, h * 0.45, Shade(aLook.mSkin, 0.7));
+			return;
+		}
+		[[fallthrough]];
 	case RigRole::ArmLower:
 	case RigRole::InnerArm:
 		FillRoundedRect(aCr, 0.0, 0.0, w, h, std::min(w, h) * 0.4,
