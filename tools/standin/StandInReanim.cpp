@@ -156,6 +156,7 @@ int PartFrames(ReanimationType theType, int theFrames)
 // What a figure's frame plays: the layer it lies in and how far into that layer it is.
 struct FrameLayer
 {
+	std::string_view mLayer;
 	RigMotion mMotion = RigMotion::Still;
 	double mPhase = 0.0;
 	bool mIsHeadLayer = false;
@@ -169,7 +170,7 @@ std::vector<FrameLayer> FrameLayers(ReanimationType theType, int theFrames)
 		if (aLayer.mType == theType)
 		{
 			for (int i = 0; i < aLayer.mFrames && aStart + i < theFrames; i++)
-				aFrames[static_cast<size_t>(aStart + i)] = { MotionOfLayer(aLayer.mLayer),
+				aFrames[static_cast<size_t>(aStart + i)] = { aLayer.mLayer, MotionOfLayer(aLayer.mLayer),
 					static_cast<double>(i) / aLayer.mFrames, IsHeadLayer(aLayer.mLayer) };
 			aStart += aLayer.mFrames;
 		}
@@ -235,7 +236,8 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 		const FrameLayer& aFrame = theFrames[i];
 		const RigPose aPose = isPinned ? RigPose { 0.0, 0.0, 0.0 }
 									   : PoseAt(aFamily, aPlace.mRole, aFrame.mMotion, aFrame.mPhase);
-		const bool isShown = static_cast<int>(i) < aShownFrames && (!isOwnHead || isHeadPart == aFrame.mIsHeadLayer);
+		const bool isShown = static_cast<int>(i) < aShownFrames && (!isOwnHead || isHeadPart == aFrame.mIsHeadLayer) &&
+			IsShownInLayer(thePart.mType, thePart.mTrack, aFrame.mLayer);
 		const std::string anX = Number(aBaseX + aPose.mX);
 		const std::string aY = Number(aBaseY + aPose.mY);
 		const std::string anAngle = Number(aPose.mAngle);

@@ -190,6 +190,24 @@ constexpr StandInReanimPart kExtraParts[] = {
 	{ RT::Ririra_gargantuar, "Ririra_gargantuar_outerleg", "OUTERLEG", nullptr, nullptr },
 };
 
+// Parts a figure shows only over some of its layers (those whose name holds mLayer), or never
+// (null): the water round a swimmer, and the plain zombie's newspaper, whose place the game reads
+// where a newspaper falls but which the plain zombie does not carry.
+struct LayerBoundPart
+{
+	RT mType;
+	const char* mWord;
+	const char* mLayer;
+};
+
+constexpr LayerBoundPart kLayerBoundParts[] = {
+	{ RT::Ririra, "whitewater", "swim" },
+	{ RT::Ririra, "paper_paper", nullptr },
+	{ RT::Ririra, "mustache", nullptr },
+	{ RT::Ririra_snorkle, "whitewater", "swim" },
+	{ RT::Ririra_dolphinrider, "whitewater", "swim" },
+};
+
 // The tracks whose position the game reads for its own rules: they keep their table place and
 // never move, so where a shot starts or what a zombie carries stays where it was.
 constexpr const char* kPinnedTracks[] = { "anim_stem", "_ground" };
@@ -482,6 +500,15 @@ RigPose PoseAt(RigFamily theFamily, RigRole theRole, RigMotion theMotion, double
 		break;
 	}
 	return { 0.0, 0.0, 0.0 };
+}
+
+bool IsShownInLayer(ReanimationType theType, std::string_view theTrack, std::string_view theLayer)
+{
+	const std::string aName = Lower(theTrack);
+	for (const LayerBoundPart& aPart : kLayerBoundParts)
+		if (aPart.mType == theType && aName.find(aPart.mWord) != std::string::npos)
+			return aPart.mLayer != nullptr && Lower(theLayer).find(aPart.mLayer) != std::string::npos;
+	return true;
 }
 
 bool IsPinned(ReanimationType theType, std::string_view theTrack)

@@ -108,6 +108,9 @@ std::span<const StandInReanimPart> RigExtraParts();
 
 // Where a part of theRole stands at thePhase (0 to 1 over its layer) of a theMotion layer.
 RigPose PoseAt(RigFamily theFamily, RigRole theRole, RigMotion theMotion, double thePhase);
+// Whether theTrack of theType is shown over theLayer: most parts over every layer, a few only
+// over their own (a swimmer's water) or never.
+bool IsShownInLayer(ReanimationType theType, std::string_view theTrack, std::string_view theLayer);
 // Whether theTrack of theType keeps its table place and never moves: the tracks whose position
 // the game reads for its rules (where a shot starts, the walk's ground).
 bool IsPinned(ReanimationType theType, std::string_view theTrack);
