@@ -4,6 +4,7 @@
 #include "tools/standin/StandInRigs.h"
 #include "tools/standin/art/ArtRecipes.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,15 @@ struct FigurePart
 bool FindFigurePart(std::string_view theId, FigurePart& thePart);
 
 bool HasWord(const FigurePart& thePart, std::string_view theWord);
+
+// The row of theType in a table of looks (rows with an mType), or the table's first row.
+template <typename Look, size_t N> const Look& LookOfType(const Look (&theLooks)[N], ReanimationType theType)
+{
+	for (const Look& aLook : theLooks)
+		if (aLook.mType == theType)
+			return aLook;
+	return theLooks[0];
+}
 
 // Draws a plant's part (art/Plants.cpp) and a zombie's (art/Zombies.cpp).
 void DrawPlantPart(const Cel& theCel, const FigurePart& thePart);

@@ -111,14 +111,6 @@ constexpr PlantLook kLooks[] = {
 	{ RT::Imitater, 0xD8D8D8u, 0x8A8A8Au, Feature::Leaf, 1 },
 };
 
-const PlantLook& LookOf(RT theType)
-{
-	for (const PlantLook& aLook : kLooks)
-		if (aLook.mType == theType)
-			return aLook;
-	return kLooks[0];
-}
-
 constexpr uint32_t kLine = 0x1E2A12u;
 constexpr uint32_t kStem = 0x3A9A2Au;
 
@@ -451,7 +443,7 @@ void DrawWhole(const Cel& theCel, const PlantLook& theLook, const FigurePart& th
 
 void DrawPlantPart(const Cel& theCel, const FigurePart& thePart)
 {
-	const PlantLook& aLook = LookOf(thePart.mType);
+	const PlantLook& aLook = LookOfType(kLooks, thePart.mType);
 	cairo_t* aCr = theCel.mCairo;
 	switch (thePart.mRole)
 	{

@@ -46,14 +46,6 @@ constexpr ZombieLook kLooks[] = {
 	{ RT::Ririra_zamboni, 0x3A6AD8u, 0x2A2A5Au, 0x9AB88Au },
 };
 
-const ZombieLook& LookOf(RT theType)
-{
-	for (const ZombieLook& aLook : kLooks)
-		if (aLook.mType == theType)
-			return aLook;
-	return kLooks[0];
-}
-
 constexpr uint32_t kLine = 0x1A1A14u;
 
 // The damage step of a gear picture: 0 whole, then 1 and 2 ever more broken.
@@ -187,7 +179,7 @@ void Shield(cairo_t* theCr, double w, double h, const FigurePart& thePart)
 
 void DrawZombiePart(const Cel& theCel, const FigurePart& thePart)
 {
-	const ZombieLook& aLook = LookOf(thePart.mType);
+	const ZombieLook& aLook = LookOfType(kLooks, thePart.mType);
 	cairo_t* aCr = theCel.mCairo;
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
