@@ -7,6 +7,7 @@
 #include "tools/standin/StandIn.h"
 #include "tools/standin/StandInParticles.h"
 #include "tools/standin/StandInReanim.h"
+#include "tools/standin/StandInRigs.h"
 #include "tools/standin/StandInStrings.h"
 
 #include "effects/Definition.h"
@@ -124,10 +125,43 @@ std::pair<int, int> ShownRun(const ReanimatorTrack& theTrack)
 	return { aFirst, aCount };
 }
 
+// The frames a part is shown over, as its first and count: every frame up to theShownFrames,
+// but a plant that plays its head as a reanimation of its own (a layer "anim_head_idle…") shows
+// its head parts only over its head's layers and its other parts only over its body's, and a
+// few parts are shown only over some layers of their own (StandInRigs' IsShownInLayer).
+std::pair<int, int> ExpectedShownRun(ReanimationType theType, const char* theTrack, int theFrames, int theShownFrames)
+{
+	const bool isHeadPart = PlaceOfPart(theType, theTrack).mRole == RigRole::Head;
+	bool hasOwnHead = false;
+	std::vector<std::string_view> aLayers(static_cast<size_t>(theFrames));
+	int aStart = 0;
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		if (aLayer.mType == theType)
+		{
+			hasOwnHead = hasOwnHead || std::string_view(aLayer.mLayer).find("head_idle") != std::string_view::npos;
+			for (int i = aStart; i < aStart + aLayer.mFrames && i < theFrames; i++)
+				aLayers[static_cast<size_t>(i)] = aLayer.mLayer;
+			aStart += aLayer.mFrames;
+		}
+	hasOwnHead = hasOwnHead && FamilyOfType(theType) == RigFamily::Plant;
+	int aFirst = -1;
+	int aCount = 0;
+	for (int i = 0; i < theShownFrames; i++)
+	{
+		const std::string_view aLayer = aLayers[static_cast<size_t>(i)];
+		const bool isShown = (!hasOwnHead || IsHeadLayer(aLayer) == isHeadPart) &&
+			(FamilyOfType(theType) == RigFamily::Other || IsShownInLayer(theType, theTrack, aLayer));
+		if (isShown && aFirst < 0)
+			aFirst = i;
+		aCount += isShown ? 1 : 0;
+	}
+	return { aFirst, aCount };
+}
+
 // The loaded definitions against the table: each layer shown over its own run of frames, one
 // after the other; each part over every frame (or those up to its type's last layer that carries
-// the parts) with its picture, font or text; every track as long as the definition, at the
-// table's frame rate.
+// the parts, or the layers that show it) with its picture, font or text; every track as
+// long as the definition, at the table's frame rate.
 void ExpectReanimationsMatchTheTable()
 {
 	std::vector<int> aLayerStart(NUM_REANIMS, 0);
@@ -163,7 +197,8 @@ void ExpectReanimationsMatchTheTable()
 		if (!isLayer)
 		{
 			const int aShown = aPartFrames[static_cast<int>(aPart.mType)];
-			EXPECT_EQ(ShownRun(*aTrack), std::make_pair(0, aShown < 0 ? aTrack->transforms.Count() : aShown));
+			const int aFrames = aTrack->transforms.Count();
+			EXPECT_EQ(ShownRun(*aTrack), ExpectedShownRun(aPart.mType, aPart.mTrack, aFrames, aShown < 0 ? aFrames : aShown));
 		}
 	}
 	for (int aType = 0; aType < NUM_REANIMS; aType++)

@@ -3,8 +3,12 @@
 // what changes, as the loader fills the rest from the frame before.
 #include "tools/standin/StandInReanim.h"
 
+#include "tools/standin/StandInRigs.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <set>
 
 namespace TarvonStandIn
@@ -149,21 +153,135 @@ int PartFrames(ReanimationType theType, int theFrames)
 	return theFrames;
 }
 
-void AddPart(std::string& theText, const StandInReanimPart& thePart, int theIndex, int theFrames)
+// What a figure's frame plays: the layer it lies in and how far into that layer it is.
+struct FrameLayer
 {
-	const int aShownFrames = PartFrames(thePart.mType, theFrames);
-	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n<t>" + PartPlacement(thePart, theIndex) +
-		"<f>0</f>";
+	std::string_view mLayer;
+	RigMotion mMotion = RigMotion::Still;
+	double mPhase = 0.0;
+	bool mIsHeadLayer = false;
+};
+
+std::vector<FrameLayer> FrameLayers(ReanimationType theType, int theFrames)
+{
+	std::vector<FrameLayer> aFrames(static_cast<size_t>(theFrames));
+	int aStart = 0;
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		if (aLayer.mType == theType)
+		{
+			for (int i = 0; i < aLayer.mFrames && aStart + i < theFrames; i++)
+				aFrames[static_cast<size_t>(aStart + i)] = { aLayer.mLayer, MotionOfLayer(aLayer.mLayer),
+					static_cast<double>(i) / aLayer.mFrames, IsHeadLayer(aLayer.mLayer) };
+			aStart += aLayer.mFrames;
+		}
+	return aFrames;
+}
+
+// Whether theType plays its head as a reanimation of its own over its stem (a layer
+// "anim_head_idle…"): its head parts are then shown only over the head's layers and its other
+// parts only over the body's, so the plant shows each part once.
+bool HasOwnHead(ReanimationType theType)
+{
+	if (FamilyOfType(theType) != RigFamily::Plant)
+		return false;
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		if (aLayer.mType == theType && std::string_view(aLayer.mLayer).find("head_idle") != std::string_view::npos)
+			return true;
+	return false;
+}
+
+std::string Number(double theValue)
+{
+	char aText[32];
+	std::snprintf(aText, sizeof(aText), "%.1f", std::round(theValue * 10.0) / 10.0 + 0.0);
+	std::string aResult(aText);
+	if (aResult.size() > 2 && aResult.compare(aResult.size() - 2, 2, ".0") == 0)
+		aResult.resize(aResult.size() - 2);
+	return aResult == "-0" ? "0" : aResult;
+}
+
+void AddPartKeys(std::string& theText, const StandInReanimPart& thePart)
+{
 	if (thePart.mImage != nullptr)
 		theText += "<i>IMAGE_REANIM_" + ImageStem(thePart.mType, thePart.mImage) + "</i>";
 	if (thePart.mFont != nullptr)
 		theText += "<font>" + std::string(thePart.mFont) + "</font>";
 	if (thePart.mText != nullptr)
 		theText += "<text>" + Escape(thePart.mText) + "</text>";
+}
+
+// A part the rig places and moves: its place by name and role, per frame the pose of its role
+// in the layer that frame plays, shown over the frames its figure shows it.
+void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const std::vector<FrameLayer>& theFrames)
+{
+	const RigFamily aFamily = FamilyOfType(thePart.mType);
+	const RigPlace aPlace = PlaceOfPart(thePart.mType, thePart.mTrack);
+	const bool isPinned = IsPinned(thePart.mType, thePart.mTrack);
+	double aBaseX = aPlace.mX;
+	double aBaseY = aPlace.mY;
+	for (const StandInReanimPartPlace& aFixed : StandInReanimPartPlaces())
+		if (aFixed.mType == thePart.mType && std::string_view(aFixed.mTrack) == thePart.mTrack)
+		{
+			aBaseX = aFixed.mX;
+			aBaseY = aFixed.mY;
+		}
+	const bool isOwnHead = HasOwnHead(thePart.mType);
+	const bool isHeadPart = aPlace.mRole == RigRole::Head;
+	const int aShownFrames = PartFrames(thePart.mType, static_cast<int>(theFrames.size()));
+	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n";
+	std::string aLastX, aLastY, aLastAngle;
+	int aLastShown = -2;
+	for (size_t i = 0; i < theFrames.size(); i++)
+	{
+		const FrameLayer& aFrame = theFrames[i];
+		const RigPose aPose = isPinned ? RigPose { 0.0, 0.0, 0.0 }
+									   : PoseAt(aFamily, aPlace.mRole, aFrame.mMotion, aFrame.mPhase);
+		const bool isShown = static_cast<int>(i) < aShownFrames && (!isOwnHead || isHeadPart == aFrame.mIsHeadLayer) &&
+			IsShownInLayer(thePart.mType, thePart.mTrack, aFrame.mLayer);
+		const std::string anX = Number(aBaseX + aPose.mX);
+		const std::string aY = Number(aBaseY + aPose.mY);
+		const std::string anAngle = Number(aPose.mAngle);
+		theText += "<t>";
+		if (anX != aLastX)
+			theText += "<x>" + anX + "</x>";
+		if (aY != aLastY)
+			theText += "<y>" + aY + "</y>";
+		if (anAngle != aLastAngle && !(i == 0 && anAngle == "0"))
+			theText += "<kx>" + anAngle + "</kx><ky>" + anAngle + "</ky>";
+		if (static_cast<int>(isShown) != aLastShown)
+			theText += isShown ? "<f>0</f>" : "<f>-1</f>";
+		if (i == 0)
+			AddPartKeys(theText, thePart);
+		theText += "</t>\n";
+		aLastX = anX;
+		aLastY = aY;
+		aLastAngle = anAngle;
+		aLastShown = isShown;
+	}
+	theText += "</track>\n";
+}
+
+void AddPart(std::string& theText, const StandInReanimPart& thePart, int theIndex, int theFrames)
+{
+	const int aShownFrames = PartFrames(thePart.mType, theFrames);
+	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n<t>" + PartPlacement(thePart, theIndex) +
+		"<f>0</f>";
+	AddPartKeys(theText, thePart);
 	theText += "</t>\n";
 	for (int i = 1; i < theFrames; i++)
 		theText += i == aShownFrames ? "<t><f>-1</f></t>\n" : "<t></t>\n";
 	theText += "</track>\n";
+}
+
+// The parts of theType: the table's, then those its rig adds.
+std::vector<const StandInReanimPart*> PartsOf(ReanimationType theType)
+{
+	std::vector<const StandInReanimPart*> aParts;
+	for (std::span<const StandInReanimPart> aList : { StandInReanimParts(), RigExtraParts() })
+		for (const StandInReanimPart& aPart : aList)
+			if (aPart.mType == theType)
+				aParts.push_back(&aPart);
+	return aParts;
 }
 
 } // namespace
@@ -203,15 +321,22 @@ std::vector<ReanimImage> ReanimImages()
 	std::vector<ReanimImage> anImages;
 	std::set<std::string> aSeen;
 	for (int aType = 0; aType < NUM_REANIMS; aType++)
-		for (const StandInReanimPart& aPart : StandInReanimParts())
+		for (const StandInReanimPart* aPartOf : PartsOf(ReanimationType(aType)))
 		{
-			if (static_cast<int>(aPart.mType) != aType || aPart.mImage == nullptr)
+			const StandInReanimPart& aPart = *aPartOf;
+			if (aPart.mImage == nullptr)
 				continue;
 			const std::string aStem = ImageStem(aPart.mType, aPart.mImage);
 			if (!aSeen.insert(aStem).second)
 				continue;
 			ReanimImage anImage { "reanim/" + aStem, "IMAGE_REANIM_" + aStem, 24 + static_cast<int>(aStem.size() % 5) * 8,
 				24 + static_cast<int>(aStem.size() % 3) * 10, 1 };
+			const RigPlace aPlace = PlaceOfPart(aPart.mType, aPart.mTrack);
+			if (aPlace.mWidth > 0 && aPlace.mHeight > 0)
+			{
+				anImage.mCelWidth = aPlace.mWidth;
+				anImage.mCelHeight = aPlace.mHeight;
+			}
 			for (const StandInReanimImageShape& aShape : StandInReanimImageShapes())
 				if (aShape.mType == aPart.mType && std::string_view(aShape.mImage) == aPart.mImage)
 				{
@@ -239,10 +364,18 @@ std::string MakeReanimDefinition(ReanimationType theType)
 		}
 	if (isWalker)
 		AddGround(aText, theType, aFrames);
+	const bool isRigged = FamilyOfType(theType) != RigFamily::Other;
+	const std::vector<FrameLayer> aFrameLayers = isRigged ? FrameLayers(theType, aFrames) : std::vector<FrameLayer>();
 	int anIndex = 0;
-	for (const StandInReanimPart& aPart : StandInReanimParts())
-		if (aPart.mType == theType && !IsLayerName(theType, aPart.mTrack))
-			AddPart(aText, aPart, anIndex++, aFrames);
+	for (const StandInReanimPart* aPart : PartsOf(theType))
+		if (!IsLayerName(theType, aPart->mTrack))
+		{
+			if (isRigged)
+				AddRiggedPart(aText, *aPart, aFrameLayers);
+			else
+				AddPart(aText, *aPart, anIndex, aFrames);
+			anIndex++;
+		}
 	return aText;
 }
 

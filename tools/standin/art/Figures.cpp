@@ -1,13 +1,106 @@
-// The recipes of the figures' part pictures: the plants, the zombies and the other figures of the
-// reanimations. NOTE: none drawn yet; until they are, every part stays the labelled box.
-#include "tools/standin/art/ArtRecipes.h"
+// The recipes of the figures' part pictures: one prefix per plant and zombie reanimation type,
+// "IMAGE_REANIM_<TYPE>_*", drawn by the plants' or the zombies' recipes from the part's role in
+// its rig (tools/standin/StandInRigs.cpp). NOTE: the boss, Revid Zuzo, the snail, the tree and
+// the mowers have no figure recipes yet and stay the labelled boxes.
+#include "tools/standin/art/ArtCanvas.h"
+#include "tools/standin/art/FiguresKit.h"
+
+#include "tools/standin/StandInReanim.h"
+
+#include <algorithm>
+#include <cctype>
+#include <deque>
 
 namespace TarvonStandIn::Art
 {
 
+namespace
+{
+
+std::string UpperName(ReanimationType theType)
+{
+	std::string aName = ReanimName(theType);
+	for (char& aChar : aName)
+		aChar = static_cast<char>(std::toupper(static_cast<unsigned char>(aChar)));
+	return aName;
+}
+
+std::string Prefix(ReanimationType theType)
+{
+	return "IMAGE_REANIM_" + UpperName(theType) + "_";
+}
+
+void DrawFigurePart(const Cel& theCel)
+{
+	FigurePart aPart;
+	if (!FindFigurePart(theCel.mName, aPart))
+		return;
+	if (FamilyOfType(aPart.mType) == RigFamily::Plant)
+		DrawPlantPart(theCel, aPart);
+	else
+		DrawZombiePart(theCel, aPart);
+	// Parts of one role look alike (a zombie kind's heads, its damage steps without a mark of
+	// their own): a faint wash of the picture's own colour over what is drawn keeps every
+	// picture its own, as each id has its own file.
+	cairo_t* aCr = theCel.mCairo;
+	cairo_save(aCr);
+	cairo_set_operator(aCr, CAIRO_OPERATOR_ATOP);
+	const uint32_t aSeed = NameSeed(theCel.mName);
+	SetColor(aCr, aSeed & 0xFFFFFFu, 0.05);
+	cairo_paint(aCr);
+	cairo_restore(aCr);
+}
+
+} // namespace
+
+bool FindFigurePart(std::string_view theId, FigurePart& thePart)
+{
+	size_t aBest = 0;
+	for (int aType = 0; aType < NUM_REANIMS; aType++)
+	{
+		const ReanimationType aReanimType = ReanimationType(aType);
+		if (FamilyOfType(aReanimType) == RigFamily::Other)
+			continue;
+		const std::string aPrefix = Prefix(aReanimType);
+		if (aPrefix.size() > aBest && theId.substr(0, aPrefix.size()) == aPrefix)
+		{
+			aBest = aPrefix.size();
+			thePart.mType = aReanimType;
+		}
+	}
+	if (aBest == 0)
+		return false;
+	thePart.mImage = theId.substr(aBest);
+	thePart.mWords = std::string(theId);
+	std::transform(thePart.mWords.begin(), thePart.mWords.end(), thePart.mWords.begin(),
+		[](char theChar) { return static_cast<char>(std::tolower(static_cast<unsigned char>(theChar))); });
+	const StandInReanimPart* aTablePart = PartOfImage(thePart.mType, thePart.mImage);
+	const std::string anImage = thePart.mWords.substr(aBest);
+	thePart.mRole =
+		PlaceOfPart(thePart.mType, aTablePart != nullptr ? std::string_view(aTablePart->mTrack) : std::string_view(anImage))
+			.mRole;
+	return true;
+}
+
+bool HasWord(const FigurePart& thePart, std::string_view theWord)
+{
+	return thePart.mWords.find(theWord) != std::string::npos;
+}
+
 std::span<const Recipe> FigureRecipes()
 {
-	return {};
+	static const std::vector<Recipe> sRecipes = [] {
+		static std::deque<std::string> sPatterns;
+		std::vector<Recipe> aRecipes;
+		for (int aType = 0; aType < NUM_REANIMS; aType++)
+			if (FamilyOfType(ReanimationType(aType)) != RigFamily::Other)
+			{
+				sPatterns.push_back(Prefix(ReanimationType(aType)) + "*");
+				aRecipes.push_back({ sPatterns.back().c_str(), DrawFigurePart });
+			}
+		return aRecipes;
+	}();
+	return sRecipes;
 }
 
 } // namespace TarvonStandIn::Art

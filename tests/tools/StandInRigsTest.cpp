@@ -1,0 +1,373 @@
+// The drawn stand-in figures as the game shows them: the generator's reanimation definitions and
+// part pictures written into a resource folder, loaded by the game's reanimation code and drawn
+// into memory images. Plants stand in their cell on its floor line, zombies walk on the row line,
+// the still pictures of different kinds can be told apart, and the layers the game plays move.
+#include "effects/Reanimator.h"
+#include "framework/Common.h"
+#include "framework/Graphics.h"
+#include "framework/ImageLib.h"
+#include "framework/MemoryImage.h"
+#include "game/Plant.h"
+#include "game/ReanimationVove.h"
+#include "game/Ririra.h"
+#include "tests/game/ActorTestKit.h"
+#include "tests/support/ReviewPicture.h"
+#include "tests/support/TempDir.h"
+#include "tools/standin/StandIn.h"
+#include "tools/standin/StandInReanim.h"
+#include "tools/standin/StandInRigs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+using namespace TarvonStandIn;
+
+// The zombie still's frame is drawn at (40, 40) of its 200 x 210 picture.
+constexpr int kZombieOrigin = 40;
+
+// A memory image's opaque pixels and where they lie.
+struct Picture
+{
+	int mWidth = 0;
+	int mHeight = 0;
+	std::vector<uint32_t> mPixels;
+
+	uint32_t At(int theX, int theY) const { return mPixels[size_t(theY) * size_t(mWidth) + size_t(theX)]; }
+	bool IsOpaque(int theX, int theY) const { return (At(theX, theY) >> 24) > 64; }
+
+	// The smallest rectangle holding every opaque pixel: left, top, right and bottom inclusive.
+	std::vector<int> Bounds() const
+	{
+		std::vector<int> aBox = { mWidth, mHeight, -1, -1 };
+		for (int y = 0; y < mHeight; y++)
+			for (int x = 0; x < mWidth; x++)
+				if (IsOpaque(x, y))
+					aBox = { std::min(aBox[0], x), std::min(aBox[1], y), std::max(aBox[2], x), std::max(aBox[3], y) };
+		return aBox;
+	}
+};
+
+// The share of the pixels opaque in either picture whose colours differ plainly.
+double DifferingShare(const Picture& theA, const Picture& theB)
+{
+	int aCovered = 0;
+	int aDiffering = 0;
+	for (int y = 0; y < theA.mHeight; y++)
+		for (int x = 0; x < theA.mWidth; x++)
+		{
+			if (!theA.IsOpaque(x, y) && !theB.IsOpaque(x, y))
+				continue;
+			aCovered++;
+			const uint32_t a = theA.At(x, y);
+			const uint32_t b = theB.At(x, y);
+			int aMost = 0;
+			for (int aShift : { 0, 8, 16, 24 })
+				aMost = std::max(aMost, std::abs(int((a >> aShift) & 0xFF) - int((b >> aShift) & 0xFF)));
+			if (aMost > 40)
+				aDiffering++;
+		}
+	return aCovered == 0 ? 0.0 : double(aDiffering) / aCovered;
+}
+
+template <typename Fn> Picture Draw(int theWidth, int theHeight, Fn theDraw)
+{
+	Vorla::MemoryImage anImage;
+	anImage.Create(theWidth, theHeight);
+	anImage.Clear();
+	{
+		Vorla::Graphics g(&anImage);
+		g.SetLinearBlend(true);
+		theDraw(g);
+	}
+	Picture aPicture;
+	aPicture.mWidth = theWidth;
+	aPicture.mHeight = theHeight;
+	const uint32_t* aBits = anImage.GetBits();
+	aPicture.mPixels.assign(aBits, aBits + size_t(theWidth) * size_t(theHeight));
+	return aPicture;
+}
+
+class StandInRigsTest : public ActorTest
+{
+protected:
+	// The drawn set's definitions, and the part pictures of the figures and of the flag the flag
+	// zombie's still carries, written once for the suite.
+	static void SetUpTestSuite()
+	{
+		sSet = new TempDir();
+		std::vector<std::string> aFigures = { "reanim/RIRIRA_FLAGPOLE_" };
+		for (int aType = 0; aType < NUM_REANIMS; aType++)
+		{
+			const ReanimationType aReanim = ReanimationType(aType);
+			sSet->Write("res/" + ReanimPath(aReanim), MakeReanimDefinition(aReanim));
+			if (FamilyOfType(aReanim) != RigFamily::Other)
+			{
+				std::string aName = ReanimName(aReanim);
+				for (char& aChar : aName)
+					aChar = char(std::toupper(static_cast<unsigned char>(aChar)));
+				aFigures.push_back("reanim/" + aName + "_");
+			}
+		}
+		for (const ReanimImage& anImage : ReanimImages())
+		{
+			if (std::none_of(aFigures.begin(), aFigures.end(),
+					[&](const std::string& thePrefix) { return anImage.mPath.rfind(thePrefix, 0) == 0; }))
+				continue;
+			const ImageShape aShape { "", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols };
+			std::unique_ptr<ImageLib::Image> aPicture = MakePicture(anImage.mId, aShape, {});
+			ASSERT_TRUE(ImageLib::WritePNGImage(sSet->File("res/" + anImage.mPath + ".png"), aPicture.get()));
+		}
+	}
+	static void TearDownTestSuite()
+	{
+		delete sSet;
+		sSet = nullptr;
+	}
+
+	StandInRigsTest()
+	{
+		Vorla::SetResourceFolder(sSet->File("res"));
+		ReanimatorFreeDefinitions();
+		ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
+	}
+
+	// A plant's still in its picture's own size, whose top-left corner is theOffset from the
+	// plant's origin.
+	static Picture PlantStill(SeedType theSeed, int* theOffsetX = nullptr, int* theOffsetY = nullptr)
+	{
+		int anOffsetX, anOffsetY, aWidth, aHeight;
+		ReanimatorCache::GetPlantImageSize(theSeed, anOffsetX, anOffsetY, aWidth, aHeight);
+		if (theOffsetX != nullptr)
+			*theOffsetX = anOffsetX;
+		if (theOffsetY != nullptr)
+			*theOffsetY = anOffsetY;
+		// Every picture in the largest size, so that any two can be compared.
+		return Draw(200, 160,
+			[&](Vorla::Graphics& g) { ReanimatorCache::DrawPlantPicture(&g, theSeed, DrawVariation::Normal); });
+	}
+	static Picture ZombieStill(RiriraType theType)
+	{
+		return Draw(200, 210, [&](Vorla::Graphics& g) { ReanimatorCache::DrawRiriraPicture(&g, theType); });
+	}
+	// A frame of a layer, theTime (0 to 1) into it, drawn at (40, 40).
+	static Picture LayerFrame(ReanimationType theType, const char* theLayer, float theTime)
+	{
+		return Draw(200, 210, [&](Vorla::Graphics& g) {
+			Reanimation aReanim;
+			aReanim.ReanimationInitializeType(float(kZombieOrigin), float(kZombieOrigin), theType);
+			aReanim.SetFramesForLayer(theLayer);
+			aReanim.animTime = theTime;
+			aReanim.Update();
+			aReanim.animRate = 0.0f;
+			aReanim.animTime = theTime;
+			aReanim.Draw(&g);
+		});
+	}
+
+	static std::vector<SeedType> PlantSeeds()
+	{
+		std::vector<SeedType> aSeeds;
+		for (int aSeed = PEASHOOTER; aSeed <= IMITATER; aSeed++)
+		{
+			const ReanimationType aType = GetPlantDefinition(SeedType(aSeed)).reanimationType;
+			if (aType != ReanimationType::None && FamilyOfType(aType) == RigFamily::Plant)
+				aSeeds.push_back(SeedType(aSeed));
+		}
+		return aSeeds;
+	}
+
+	// The zombie figures, their definitions loaded.
+	static std::vector<ReanimationType> ZombieFigures()
+	{
+		std::vector<ReanimationType> aTypes;
+		for (int aType = 0; aType < NUM_REANIMS; aType++)
+			if (FamilyOfType(ReanimationType(aType)) == RigFamily::Zombie)
+			{
+				ReanimatorEnsureDefinitionLoaded(ReanimationType(aType), false);
+				aTypes.push_back(ReanimationType(aType));
+			}
+		return aTypes;
+	}
+	static bool HasTrack(ReanimationType theType, const char* theTrack)
+	{
+		Reanimation aProbe;
+		aProbe.ReanimationInitializeType(0.0f, 0.0f, theType);
+		return aProbe.TrackExists(theTrack);
+	}
+
+	static TempDir* sSet;
+};
+
+TempDir* StandInRigsTest::sSet = nullptr;
+
+TEST_F(StandInRigsTest, PlantsStandInTheirCellOnTheFloorLineAndZombiesWalkOnTheRowLine)
+{
+	for (SeedType aSeed : PlantSeeds())
+	{
+		// The coffee bean's still is drawn small, to sit on top of another plant.
+		if (aSeed == COFFEE_BEAN)
+			continue;
+		SCOPED_TRACE(GetPlantDefinition(aSeed).plantName);
+		int anOffsetX, anOffsetY;
+		const std::vector<int> aBox = PlantStill(aSeed, &anOffsetX, &anOffsetY).Bounds();
+		ASSERT_GE(aBox[2], 0) << "nothing drawn";
+		// The cob cannon stands on two cells.
+		const int aCells = aSeed == COB_CANNON ? 2 : 1;
+		EXPECT_GE(aBox[0], -anOffsetX);
+		EXPECT_GE(aBox[1], -anOffsetY);
+		EXPECT_LT(aBox[2], -anOffsetX + aCells * kPlantCellWidth);
+		EXPECT_NEAR(aBox[3], -anOffsetY + kPlantFloorY - 1, 2);
+	}
+	int aWalkers = 0;
+	for (ReanimationType aReanim : ZombieFigures())
+	{
+		if (!HasTrack(aReanim, "anim_walk"))
+			continue;
+		SCOPED_TRACE(ReanimName(aReanim));
+		aWalkers++;
+		const std::vector<int> aBox = LayerFrame(aReanim, "anim_walk", 0.0f).Bounds();
+		EXPECT_NEAR(aBox[3], kZombieOrigin + kZombieFeetY - 1, 2);
+	}
+	EXPECT_GE(aWalkers, 15);
+}
+
+TEST_F(StandInRigsTest, StillsOfDifferentKindsDiffer)
+{
+	// Shares of the pixels either picture covers that must differ plainly.
+	constexpr double kPlantShare = 0.2;
+	constexpr double kZombieShare = 0.05;
+	std::vector<std::pair<SeedType, Picture>> aPlants;
+	for (SeedType aSeed : PlantSeeds())
+		aPlants.emplace_back(aSeed, PlantStill(aSeed));
+	for (size_t i = 0; i < aPlants.size(); i++)
+		for (size_t j = i + 1; j < aPlants.size(); j++)
+		{
+			// The repeater facing left is the repeater.
+			if (aPlants[j].first == REPEATER_LEFT || aPlants[i].first == REPEATER_LEFT)
+				continue;
+			EXPECT_GE(DifferingShare(aPlants[i].second, aPlants[j].second), kPlantShare)
+				<< GetPlantDefinition(aPlants[i].first).plantName << " against " << GetPlantDefinition(aPlants[j].first).plantName;
+		}
+
+	std::vector<std::pair<RiriraType, Picture>> aZombies;
+	for (int aType = RIRIRA; aType <= IMP; aType++)
+		aZombies.emplace_back(RiriraType(aType), ZombieStill(RiriraType(aType)));
+	for (size_t i = 0; i < aZombies.size(); i++)
+		for (size_t j = i + 1; j < aZombies.size(); j++)
+			EXPECT_GE(DifferingShare(aZombies[i].second, aZombies[j].second), kZombieShare)
+				<< aZombies[i].first << " against " << aZombies[j].first;
+
+	// A plant and a zombie, both drawn at the same origin, never look alike.
+	for (SeedType aSeed : { PEASHOOTER, SUNFLOWER, WALL_NUT })
+	{
+		const Picture aPlant = Draw(200, 210, [&](Vorla::Graphics& g) {
+			ReanimatorCache::DrawReanimatorFrame(&g, float(kZombieOrigin), float(kZombieOrigin),
+				GetPlantDefinition(aSeed).reanimationType, "anim_idle", DrawVariation::Normal);
+		});
+		for (const auto& aZombie : aZombies)
+			EXPECT_GE(DifferingShare(aPlant, aZombie.second), kPlantShare) << aSeed << " against " << aZombie.first;
+	}
+}
+
+TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
+{
+	struct Case
+	{
+		ReanimationType mType;
+		const char* mLayer;
+	};
+	const Case kCases[] = {
+		{ ReanimationType::SunFlower, "anim_idle" },
+		{ ReanimationType::PeaShooterSingle, "anim_head_idle" },
+		{ ReanimationType::PeaShooterSingle, "anim_shooting" },
+		{ ReanimationType::Chomper, "anim_bite" },
+		{ ReanimationType::Ririra, "anim_idle" },
+		{ ReanimationType::Ririra, "anim_walk" },
+		{ ReanimationType::Ririra, "anim_eat" },
+		{ ReanimationType::Ririra, "anim_death" },
+		{ ReanimationType::Ririra_football, "anim_walk" },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(std::string(ReanimName(aCase.mType)) + " " + aCase.mLayer);
+		const Picture aStart = LayerFrame(aCase.mType, aCase.mLayer, 0.0f);
+		const Picture aQuarter = LayerFrame(aCase.mType, aCase.mLayer, 0.25f);
+		EXPECT_GT(DifferingShare(aStart, aQuarter), 0.01);
+	}
+
+	for (ReanimationType aReanim : ZombieFigures())
+	{
+		if (!HasTrack(aReanim, "anim_walk") || !HasTrack(aReanim, "_ground"))
+			continue;
+		Reanimation aBody;
+		aBody.ReanimationInitializeType(0.0f, 0.0f, aReanim);
+		SCOPED_TRACE(ReanimName(aReanim));
+		aBody.SetFramesForLayer("anim_walk");
+		const int aGround = aBody.FindTrackIndex("_ground");
+		ReanimatorTransform aFirst, aLast;
+		aBody.animTime = 0.0f;
+		aBody.GetCurrentTransform(aGround, &aFirst);
+		aBody.animTime = 0.9f;
+		aBody.GetCurrentTransform(aGround, &aLast);
+		EXPECT_GT(aLast.x, aFirst.x + 10.0f);
+	}
+}
+
+// With TARVON_WRITE_ART_REVIEW naming a folder: a sheet of every plant's and every zombie kind's
+// still, then every zombie figure with all its tracks at idle and at the start and a quarter of
+// its walk, for a person to look at.
+TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
+{
+	if (!ReviewPicturesAsked())
+		GTEST_SKIP() << "no review pictures asked for";
+	std::vector<Picture> aCells;
+	for (SeedType aSeed : PlantSeeds())
+		aCells.push_back(PlantStill(aSeed));
+	for (int aType = RIRIRA; aType <= IMP; aType++)
+		aCells.push_back(ZombieStill(RiriraType(aType)));
+	for (ReanimationType aReanim : ZombieFigures())
+	{
+		for (const char* aLayer : { "anim_idle", "anim_walk" })
+			if (HasTrack(aReanim, aLayer))
+				aCells.push_back(LayerFrame(aReanim, aLayer, 0.0f));
+		if (HasTrack(aReanim, "anim_walk"))
+			aCells.push_back(LayerFrame(aReanim, "anim_walk", 0.25f));
+	}
+	constexpr int kColumns = 10;
+	constexpr int kCellWidth = 200;
+	constexpr int kCellHeight = 210;
+	const int aRows = int(aCells.size() + kColumns - 1) / kColumns;
+	ImageLib::Image aSheet;
+	aSheet.mWidth = kColumns * kCellWidth;
+	aSheet.mHeight = aRows * kCellHeight;
+	aSheet.mBits = new uint32_t[size_t(aSheet.mWidth) * size_t(aSheet.mHeight)];
+	std::fill(aSheet.mBits, aSheet.mBits + size_t(aSheet.mWidth) * size_t(aSheet.mHeight), 0xFFD8E8C8u);
+	for (size_t i = 0; i < aCells.size(); i++)
+	{
+		const int aLeft = int(i % kColumns) * kCellWidth;
+		const int aTop = int(i / kColumns) * kCellHeight;
+		const Picture& aCell = aCells[i];
+		for (int y = 0; y < std::min(aCell.mHeight, kCellHeight); y++)
+			for (int x = 0; x < std::min(aCell.mWidth, kCellWidth); x++)
+				if (aCell.IsOpaque(x, y))
+					aSheet.mBits[size_t(aTop + y) * size_t(aSheet.mWidth) + size_t(aLeft + x)] = aCell.At(x, y) | 0xFF000000u;
+	}
+	const std::string aPath = std::string(std::getenv("TARVON_WRITE_ART_REVIEW")) + "/figures-sheet.png";
+	EXPECT_TRUE(ImageLib::WritePNGImage(aPath, &aSheet)) << aPath;
+	std::printf("review sheet: %s\n", aPath.c_str());
+}
+
+} // namespace
+} // namespace TarvonTest

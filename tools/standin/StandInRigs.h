@@ -1,0 +1,118 @@
+// The rigs of the stand-in figures: where each part of a plant or a zombie sits in its figure,
+// how big its picture is, and how the part moves in each kind of layer. A part's place follows
+// from its name and role (a stem, a head, an arm, a cone), never from its index in the table.
+//
+// Figure space is the reanimation's own: a plant's origin is its cell's top-left corner, its
+// cell 80 x 100, its base on kPlantFloorY; a zombie's feet stand on kZombieFeetY, the row line
+// where the game draws it (it walks left, so its face looks left).
+#pragma once
+#include "effects/ReanimationTypeList.h"
+#include "tools/standin/StandInReanim.h"
+
+#include <span>
+#include <string_view>
+
+namespace TarvonStandIn
+{
+
+constexpr int kPlantCellWidth = 80;
+constexpr int kPlantCellHeight = 100;
+constexpr int kPlantFloorY = 82;
+constexpr int kZombieFeetY = 120;
+
+enum class RigFamily
+{
+	Plant,
+	Zombie,
+	Other
+};
+
+enum class RigRole
+{
+	// A part with no role of its own: a neutral place inside the figure's box.
+	Neutral,
+	// A plant drawn as one picture (its body), standing on the floor line.
+	Whole,
+	Stem,
+	Head,
+	// A mark on a plant's body or head: an eye, a glow, a light.
+	Mark,
+	// A zombie's trunk and the pieces worn on it (tie, a shirt's front).
+	Body,
+	ZombieHead,
+	// Hair, moustache, glasses: on the zombie's face.
+	FaceWear,
+	// Cone, bucket, helmet, hat: on top of the zombie's head.
+	HeadGear,
+	ArmUpper,
+	ArmLower,
+	Hand,
+	InnerArm,
+	OuterLeg,
+	InnerLeg,
+	Foot,
+	// A door, a newspaper, a ladder: held in front of the body.
+	Shield,
+	// A pole, a flag, a stick: held up beside the body.
+	Pole,
+	// A balloon: high above the head.
+	Balloon,
+	// A tube, a machine or an animal the zombie rides: round the legs.
+	Ride,
+	Tongue
+};
+
+// A part's place (its picture's top-left corner) and picture size in figure space.
+struct RigPlace
+{
+	RigRole mRole;
+	int mX;
+	int mY;
+	int mWidth;
+	int mHeight;
+};
+
+// How a layer moves the parts, from the layer's name.
+enum class RigMotion
+{
+	Idle,
+	Walk,
+	Eat,
+	Shoot,
+	Die,
+	// Layers whose look the game sets itself (faces, openings, loose pieces): no motion.
+	Still
+};
+
+// A part's offset and turn (degrees, clockwise, round its picture's top-left corner) at a moment.
+struct RigPose
+{
+	double mX;
+	double mY;
+	double mAngle;
+};
+
+RigFamily FamilyOfType(ReanimationType theType);
+RigMotion MotionOfLayer(std::string_view theLayer);
+// A layer that plays a plant's head on its own (over the body's stem).
+bool IsHeadLayer(std::string_view theLayer);
+
+// The place of theTrack of theType. Tracks the game reads a position from keep the place the
+// table gives them (StandInReanimPartPlaces).
+RigPlace PlaceOfPart(ReanimationType theType, std::string_view theTrack);
+// The part of theType whose picture is theImage ("BODY"), or null.
+const StandInReanimPart* PartOfImage(ReanimationType theType, std::string_view theImage);
+
+// The parts a figure has beyond the table's: a zombie's two legs.
+std::span<const StandInReanimPart> RigExtraParts();
+
+// Where a part of theRole stands at thePhase (0 to 1 over its layer) of a theMotion layer.
+RigPose PoseAt(RigFamily theFamily, RigRole theRole, RigMotion theMotion, double thePhase);
+// Whether theTrack of theType is shown over theLayer: most parts over every layer, a few only
+// over their own (a swimmer's water) or never.
+bool IsShownInLayer(ReanimationType theType, std::string_view theTrack, std::string_view theLayer);
+// Whether theTrack of theType keeps its table place and never moves: the tracks whose position
+// the game reads for its rules (where a shot starts, the walk's ground).
+bool IsPinned(ReanimationType theType, std::string_view theTrack);
+
+} // namespace TarvonStandIn

@@ -1,0 +1,43 @@
+// What the figures' part recipes share: which reanimation type and part a picture id belongs to,
+// and the part's role in its rig.
+#pragma once
+#include "tools/standin/StandInRigs.h"
+#include "tools/standin/art/ArtRecipes.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TarvonStandIn::Art
+{
+
+struct FigurePart
+{
+	ReanimationType mType;
+	// The picture's own part of the id, e.g. "ANIM_FACE".
+	std::string_view mImage;
+	RigRole mRole;
+	// The id in lower case, for finding words in it.
+	std::string mWords;
+};
+
+// The type whose "IMAGE_REANIM_<TYPE>_" prefix is the longest one of theId, or false.
+bool FindFigurePart(std::string_view theId, FigurePart& thePart);
+
+bool HasWord(const FigurePart& thePart, std::string_view theWord);
+
+// The row of theType in a table of looks (rows with an mType), or the table's first row.
+template <typename Look, size_t N> const Look& LookOfType(const Look (&theLooks)[N], ReanimationType theType)
+{
+	for (const Look& aLook : theLooks)
+		if (aLook.mType == theType)
+			return aLook;
+	return theLooks[0];
+}
+
+// Draws a plant's part (art/Plants.cpp) and a zombie's (art/Zombies.cpp).
+void DrawPlantPart(const Cel& theCel, const FigurePart& thePart);
+void DrawZombiePart(const Cel& theCel, const FigurePart& thePart);
+
+} // namespace TarvonStandIn::Art
