@@ -1,5 +1,6 @@
-// The recipes of the screens: the main menu's garden and tablets, its signs and buttons, and the
-// pictures that stand for words. A tablet is the quadrilateral the menu tests clicks against,
+// The recipes of the screens: the title and the loading bar, the main menu's garden and tablets,
+// its signs and buttons, the award screen's and the seed chooser's panels, and the pictures that
+// stand for words. A tablet is the quadrilateral the menu tests clicks against,
 // drawn a little inside it with its name on it, so where a player sees a tablet is where a
 // click lands. The menu colours a locked tablet grey itself, so the stone is drawn light.
 #include "tools/standin/art/ArtCanvas.h"
@@ -378,6 +379,111 @@ void DrawLevelDigit(const Cel& theCel)
 		{ double(theCel.mHeight), double(theCel.mWidth), 0x3A2E1Eu, 0xF4EEDCu, 1 });
 }
 
+// The title picture: the game's name large over a lawn under an evening sky.
+void DrawTitle(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	FillVertical(aCr, 0, 0, w, h * 0.6, 0x2E3C78u, 0xE8A070u);
+	for (int i = 0; i < 16; i++)
+		FillCircle(aCr, i * w / 15.0, h * 0.6, 34 + 20 * Noise(23, i, 0), Mix(0x2E5A26u, 0x1E401Au, Noise(23, i, 1)));
+	FillVertical(aCr, 0, h * 0.6, w, h * 0.4, 0x4E9A34u, 0x2A6A1Eu);
+	DrawWords(aCr, "Tarvon", w / 2, h * 0.28, { h * 0.22, w * 0.8, 0xF4E070u, 0x3A1E0Au, 4 });
+	DrawWords(aCr, "a garden defence", w / 2, h * 0.42, { h * 0.06, w * 0.6, 0xFFF4D8u, 0x3A1E0Au, 1 });
+}
+
+// The makers' marks shown before the title: each its word on a plain plate.
+void DrawLogo(const Cel& theCel)
+{
+	const char* aWord = Has(theCel, "QEL") ? "Qel" : Has(theCel, "DRAVIK") ? "Dravik" : Has(theCel, "GHOULMASK") ? "Faces" : "Partner";
+	FillRoundedRect(theCel.mCairo, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, 6, 0xF4EEDCu);
+	DrawWords(theCel.mCairo, aWord, theCel.mWidth / 2.0, theCel.mHeight / 2.0,
+		{ theCel.mHeight * 0.5, theCel.mWidth * 0.85, 0x3A2E1Eu });
+}
+
+// The loading bar: a strip of earth that the grass strip covers as loading goes on.
+void DrawLoadDirt(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 0, theCel.mHeight * 0.3, theCel.mWidth, theCel.mHeight * 0.7, 6, 0x6A4424u);
+	for (int i = 0; i < 24; i++)
+		FillCircle(aCr, Noise(31, i, 0) * theCel.mWidth, theCel.mHeight * (0.45 + 0.45 * Noise(31, i, 1)),
+			1.5 + 1.5 * Noise(31, i, 2), 0x8A6440u);
+}
+
+void DrawLoadGrass(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 0, theCel.mHeight * 0.45, theCel.mWidth, theCel.mHeight * 0.55, 4, 0x3E9A2Eu);
+	for (int i = 0; i < theCel.mWidth / 4; i++)
+		Line(aCr, i * 4 + 2, theCel.mHeight * 0.6, i * 4 + 2 + 2 * (Noise(37, i, 0) - 0.5),
+			theCel.mHeight * (0.1 + 0.3 * Noise(37, i, 1)), 0x5CC040u, 1.5);
+}
+
+// The sprouts growing along the bar and the head rolling at its end.
+void DrawLoadSprout(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	Line(aCr, w / 2, h, w / 2, h * 0.35, 0x2E7A24u, 2.5);
+	FillEllipse(aCr, w * 0.34, h * 0.38, w * 0.18, h * 0.1, 0x5CC040u);
+	FillEllipse(aCr, w * 0.66, h * 0.30, w * 0.18, h * 0.1, 0x5CC040u);
+}
+
+void DrawLoadHead(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double cx = theCel.mWidth / 2.0;
+	const double cy = theCel.mHeight / 2.0;
+	const double r = std::min(cx, cy) * 0.9;
+	Ball(aCr, cx, cy, r, 0x8AA888u);
+	FillCircle(aCr, cx - r * 0.35, cy - r * 0.2, r * 0.22, 0xFFFFFFu);
+	FillCircle(aCr, cx + r * 0.3, cy - r * 0.25, r * 0.18, 0xFFFFFFu);
+	FillCircle(aCr, cx - r * 0.32, cy - r * 0.18, r * 0.08, 0x000000u);
+	FillCircle(aCr, cx + r * 0.32, cy - r * 0.22, r * 0.07, 0x000000u);
+	Line(aCr, cx - r * 0.4, cy + r * 0.4, cx + r * 0.4, cy + r * 0.35, 0x3A2A20u, 2);
+}
+
+// The words the game shows as pictures: the level's start and the waves' signs.
+void DrawBigWord(const Cel& theCel)
+{
+	const char* aWord = Has(theCel, "_READY") ? "Ready..." : Has(theCel, "_SET") ? "Set..." : Has(theCel, "_PLANT") ? "Plant!" : "Final Wave!";
+	DrawWords(theCel.mCairo, aWord, theCel.mWidth / 2.0, theCel.mHeight / 2.0,
+		{ theCel.mHeight * 0.8, theCel.mWidth - 4.0, 0xE03020u, 0x200806u, 2 });
+}
+
+// The award screen's backdrop: a sheet of parchment on wood.
+void DrawAwardBack(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	FillVertical(aCr, 0, 0, w, h, 0x7A5230u, 0x5A3A1Eu);
+	FillRoundedRect(aCr, w * 0.08, h * 0.06, w * 0.84, h * 0.88, 12, 0xF0E4C0u);
+	StrokeRoundedRect(aCr, w * 0.08, h * 0.06, w * 0.84, h * 0.88, 12, 0x8A6A40u, 3);
+}
+
+// The seed chooser's panel: a wooden board with a lighter field for the packets.
+void DrawChooserPanel(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 1, 1, theCel.mWidth - 2, theCel.mHeight - 2, 10, 0x8A5E34u);
+	StrokeRoundedRect(aCr, 1.5, 1.5, theCel.mWidth - 3, theCel.mHeight - 3, 10, 0x3A2410u, 3);
+	FillRoundedRect(aCr, 14, 40, theCel.mWidth - 28, theCel.mHeight - 110, 6, 0x6A4424u);
+}
+
+// The chooser's start and small buttons: a rounded slab, glowing when lit and grey when off.
+void DrawChooserButton(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const bool isOff = Has(theCel, "DISABLED");
+	const uint32_t aColour = isOff ? 0x7A7A7Au : IsLit(theCel) ? 0xF0B040u : 0xC88A30u;
+	FillRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, aColour);
+	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, 0x3A2410u, 2);
+}
+
 // A picture that shows nothing, for buttons drawn by the picture under them.
 void DrawNothing(const Cel&) {}
 
@@ -406,6 +512,20 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_SELECTORSCREEN_ZENGARDEN*", DrawZenPot },
 	{ "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_PEDESTAL*", DrawPedestal },
 	{ "IMAGE_SELECTORSCREEN_LEVELNUMBERS", DrawLevelDigit },
+	{ "IMAGE_TITLESCREEN", DrawTitle },
+	{ "IMAGE_PARTNER_LOGO", DrawLogo },
+	{ "IMAGE_QEL_LOGO", DrawLogo },
+	{ "IMAGE_DRAVIK_LOGO", DrawLogo },
+	{ "IMAGE_GHOULMASK_LOGO", DrawLogo },
+	{ "IMAGE_LOADBAR_DIRT", DrawLoadDirt },
+	{ "IMAGE_LOADBAR_GRASS", DrawLoadGrass },
+	{ "IMAGE_REANIM_LOADBAR_SPROUT_*", DrawLoadSprout },
+	{ "IMAGE_REANIM_LOADBAR_RIRIRAHEAD_*", DrawLoadHead },
+	{ "IMAGE_REANIM_STARTREADYSETPLANT_*", DrawBigWord },
+	{ "IMAGE_REANIM_FINALWAVE_*", DrawBigWord },
+	{ "IMAGE_AWARDSCREEN_BACK", DrawAwardBack },
+	{ "IMAGE_SEEDCHOOSER_BACKGROUND", DrawChooserPanel },
+	{ "IMAGE_SEEDCHOOSER_BUTTON*", DrawChooserButton },
 };
 
 } // namespace
