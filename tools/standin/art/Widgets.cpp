@@ -97,7 +97,12 @@ void FillBands(const Cel& theCel, const Edges& theEdges)
 
 void DrawFramePiece(const Cel& theCel)
 {
-	FillBands(theCel, EdgesOf(theCel));
+	const Edges anEdges = EdgesOf(theCel);
+	FillBands(theCel, anEdges);
+	// The tall foot of a dialog with buttons: a groove along its top where the buttons stand.
+	if (Has(theCel, "BIGBOTTOM"))
+		Line(theCel.mCairo, anEdges.mLeft ? kBorder : 0, 8, anEdges.mRight ? theCel.mWidth - kBorder : theCel.mWidth, 8,
+			Shade(kPanel, 0.8), 2);
 }
 
 // The header: a wooden plaque standing on the frame's top edge, the dialog's title written
