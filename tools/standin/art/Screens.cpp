@@ -107,16 +107,7 @@ void DrawTablet(const Cel& theCel)
 	const bool isLit = IsLit(theCel);
 	const uint32_t aStone = isLit ? 0xF4EEDCu : 0xDCD4C0u;
 	aPath();
-	cairo_pattern_t* aFill = cairo_pattern_create_linear(0, 0, 0, theCel.mHeight);
-	const uint32_t aTop = Shade(aStone, 1.08);
-	const uint32_t aBottom = Shade(aStone, 0.82);
-	cairo_pattern_add_color_stop_rgb(aFill, 0, ((aTop >> 16) & 0xFF) / 255.0, ((aTop >> 8) & 0xFF) / 255.0,
-		(aTop & 0xFF) / 255.0);
-	cairo_pattern_add_color_stop_rgb(aFill, 1, ((aBottom >> 16) & 0xFF) / 255.0, ((aBottom >> 8) & 0xFF) / 255.0,
-		(aBottom & 0xFF) / 255.0);
-	cairo_set_source(aCr, aFill);
-	cairo_fill_preserve(aCr);
-	cairo_pattern_destroy(aFill);
+	FillPathVertical(aCr, 0, theCel.mHeight, Shade(aStone, 1.08), Shade(aStone, 0.82));
 	// The rim stays inside the stone: the path clips its own stroke.
 	cairo_save(aCr);
 	cairo_clip_preserve(aCr);
@@ -148,17 +139,28 @@ void DrawTablet(const Cel& theCel)
 	cairo_restore(aCr);
 }
 
-// The garden the menu stands in: sky, far hedges, the lawn and a path to the tablets.
+// Sky down to theHorizon (a share of the height), a row of round trees on it and a lawn below.
+void Landscape(const Cel& theCel, double theHorizon, uint32_t theSkyTop, uint32_t theSkyBottom, uint32_t theLawnTop,
+	uint32_t theLawnBottom)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	const uint32_t aSeed = NameSeed(theCel.mName);
+	FillVertical(aCr, 0, 0, w, h * theHorizon, theSkyTop, theSkyBottom);
+	for (int i = 0; i < 15; i++)
+		FillCircle(aCr, i * w / 14.0, h * theHorizon, 32 + 18 * Noise(aSeed, i, 0),
+			Mix(0x3E7A34u, 0x24501Eu, Noise(aSeed, i, 1)));
+	FillVertical(aCr, 0, h * theHorizon, w, h * (1 - theHorizon), theLawnTop, theLawnBottom);
+}
+
+// The garden the menu stands in: sky, far trees, the lawn and a path to the tablets.
 void DrawGarden(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
-	FillVertical(aCr, 0, 0, w, h * 0.55, 0x6FB7F0u, 0xCDE8F8u);
-	// Far trees.
-	for (int i = 0; i < 14; i++)
-		FillCircle(aCr, i * w / 13.0, h * 0.52, 30 + 18 * Noise(7, i, 0), Mix(0x3E7A34u, 0x2E5E28u, Noise(7, i, 1)));
-	FillVertical(aCr, 0, h * 0.52, w, h * 0.48, 0x6CBF48u, 0x3F8A2Cu);
+	Landscape(theCel, 0.53, 0x6FB7F0u, 0xCDE8F8u, 0x6CBF48u, 0x3F8A2Cu);
 	// Mown stripes.
 	for (int i = 0; i < 8; i++)
 		if (i % 2 == 0)
@@ -385,10 +387,7 @@ void DrawTitle(const Cel& theCel)
 	cairo_t* aCr = theCel.mCairo;
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
-	FillVertical(aCr, 0, 0, w, h * 0.6, 0x2E3C78u, 0xE8A070u);
-	for (int i = 0; i < 16; i++)
-		FillCircle(aCr, i * w / 15.0, h * 0.6, 34 + 20 * Noise(23, i, 0), Mix(0x2E5A26u, 0x1E401Au, Noise(23, i, 1)));
-	FillVertical(aCr, 0, h * 0.6, w, h * 0.4, 0x4E9A34u, 0x2A6A1Eu);
+	Landscape(theCel, 0.6, 0x2E3C78u, 0xE8A070u, 0x4E9A34u, 0x2A6A1Eu);
 	DrawWords(aCr, "Tarvon", w / 2, h * 0.28, { h * 0.22, w * 0.8, 0xF4E070u, 0x3A1E0Au, 4 });
 	DrawWords(aCr, "a garden defence", w / 2, h * 0.42, { h * 0.06, w * 0.6, 0xFFF4D8u, 0x3A1E0Au, 1 });
 }

@@ -152,16 +152,7 @@ void DrawButtonPiece(const Cel& theCel)
 		cairo_rectangle(aCr, x0, aTop, x1 - x0, aBottom - aTop);
 	cairo_close_path(aCr);
 	const uint32_t aStone = isDown ? 0x4E4A5Au : 0x78748Au;
-	cairo_pattern_t* aFill = cairo_pattern_create_linear(0, aTop, 0, aBottom);
-	const uint32_t aHigh = Shade(aStone, isDown ? 0.9 : 1.3);
-	const uint32_t aLow = Shade(aStone, isDown ? 1.1 : 0.75);
-	cairo_pattern_add_color_stop_rgb(aFill, 0, ((aHigh >> 16) & 0xFF) / 255.0, ((aHigh >> 8) & 0xFF) / 255.0,
-		(aHigh & 0xFF) / 255.0);
-	cairo_pattern_add_color_stop_rgb(aFill, 1, ((aLow >> 16) & 0xFF) / 255.0, ((aLow >> 8) & 0xFF) / 255.0,
-		(aLow & 0xFF) / 255.0);
-	cairo_set_source(aCr, aFill);
-	cairo_fill_preserve(aCr);
-	cairo_pattern_destroy(aFill);
+	FillPathVertical(aCr, aTop, aBottom, Shade(aStone, isDown ? 0.9 : 1.3), Shade(aStone, isDown ? 1.1 : 0.75));
 	SetColor(aCr, 0x24202Cu);
 	cairo_set_line_width(aCr, 2);
 	cairo_stroke(aCr);
