@@ -1,5 +1,5 @@
 // The pieces of the stand-in data generator on their own: the pixel font's glyphs, the WAV
-// writer, the images and their cels, the font scales and the text files.
+// writer, the images and their cels, the fonts and the text files.
 #include "tools/standin/PixelFont.h"
 #include "tools/standin/StandIn.h"
 #include "tools/standin/WavWriter.h"
@@ -150,50 +150,38 @@ TEST(StandInImageTest, ImagesDependOnTheirNameAlone)
 	}
 }
 
-TEST(StandInFontTest, TheScaleBringsTheLineHeightNearTheNameNumber)
+TEST(StandInFontTest, TheLineHeightIsTheNamesFirstNumber)
 {
 	struct Case
 	{
 		const char* mName;
-		int mScale;
+		int mHeight;
 	};
 	const Case kCases[] = {
-		{ "FONT_ZARUDOZEVI12", 1 },
-		{ "FONT_CONTINUUMBOLD14OUTLINE", 2 },
-		{ "FONT_DWARVENTARVCRAFT18YELLOW", 2 },
-		{ "FONT_DWARVENTARVCRAFT24", 3 },
-		{ "FONT_HOUSEOFTERROR28", 3 },
-		{ "FONT_ZARUDOZEVI32BLACK", 4 },
-		{ "FONT_DWARVENTARVCRAFT36GREENINSET", 4 },
+		{ "FONT_ZARUDOZEVI12", 12 },
+		{ "FONT_CONTINUUMBOLD14OUTLINE", 14 },
+		{ "FONT_DWARVENTARVCRAFT36GREENINSET", 36 },
 		// No number, or one above 36: as for 12.
-		{ "FONT_TINYBOLD", 1 },
-		{ "FONT_PICO129", 1 },
+		{ "FONT_TINYBOLD", 12 },
+		{ "FONT_PICO129", 12 },
 	};
 	for (const Case& aCase : kCases)
-		EXPECT_EQ(FontScale(aCase.mName), aCase.mScale) << aCase.mName;
+		EXPECT_EQ(NamedLineHeight(aCase.mName), aCase.mHeight) << aCase.mName;
 }
 
-TEST(StandInFontTest, TheAtlasHoldsEveryGlyphWhiteOnTransparent)
+TEST(StandInFontTest, TheDescriptorQuotesEveryCharacterAndGivesEachLayerItsPlaces)
 {
-	std::unique_ptr<ImageLib::Image> anAtlas = MakeFontAtlas(2);
-	ASSERT_EQ(anAtlas->mWidth, kGlyphCount * kFontCellWidth * 2);
-	ASSERT_EQ(anAtlas->mHeight, kFontCellHeight * 2);
-	std::set<uint32_t> aColors(anAtlas->mBits, anAtlas->mBits + anAtlas->mWidth * anAtlas->mHeight);
-	EXPECT_EQ(aColors, (std::set<uint32_t> { 0x00FFFFFFu, 0xFFFFFFFFu }));
-	// The top-left pixel of the 'T' bar, one padding row down.
-	const int aT = ('T' - kFirstGlyph) * kFontCellWidth * 2;
-	EXPECT_EQ(anAtlas->mBits[size_t(2 * anAtlas->mWidth + aT)], 0xFFFFFFFFu);
-	EXPECT_EQ(anAtlas->mBits[size_t(aT)], 0x00FFFFFFu);
-}
-
-TEST(StandInFontTest, TheDescriptorQuotesEveryCharacter)
-{
-	const std::string aText = MakeFontDescriptor("FONT_X", "FONT_X.png", 2);
+	StandInFont aFont;
+	std::string anError;
+	ASSERT_TRUE(MakeFont("FONT_X14OUTLINE", "FONT_X.png", &aFont, &anError)) << anError;
+	const std::string& aText = aFont.mDescriptor;
 	EXPECT_NE(aText.find("Define Chars (' ' '!' '\"' '#'"), std::string::npos);
 	EXPECT_NE(aText.find(" \"'\" '(' "), std::string::npos);
 	EXPECT_NE(aText.find(" '[' '\\\\' ']' "), std::string::npos);
 	EXPECT_NE(aText.find("LayerSetImage Main 'FONT_X.png';\n"), std::string::npos);
-	EXPECT_NE(aText.find("CreateHorzSpanRectList Rects (0 0 0 18) Widths;\n"), std::string::npos);
+	// The outline is a layer of its own, made before the glyphs so it is drawn under them.
+	EXPECT_LT(aText.find("CreateLayer Outline;"), aText.find("CreateLayer Main;"));
+	EXPECT_NE(aText.find("LayerSetImageMap Outline Chars GrownRects;"), std::string::npos);
 	// One command per line, each ending in ";".
 	size_t aStart = 0;
 	while (aStart < aText.size())
@@ -203,6 +191,26 @@ TEST(StandInFontTest, TheDescriptorQuotesEveryCharacter)
 		EXPECT_TRUE(aLine.starts_with("#") || aLine.ends_with(";")) << aLine;
 		aStart = anEnd + 1;
 	}
+	// White glyphs on transparent: every pixel is white, its alpha the glyph's coverage.
+	ASSERT_NE(aFont.mAtlas, nullptr);
+	std::set<uint32_t> anAlphas;
+	const size_t aCount = size_t(aFont.mAtlas->mWidth) * size_t(aFont.mAtlas->mHeight);
+	for (size_t i = 0; i < aCount; i++)
+	{
+		ASSERT_EQ(aFont.mAtlas->mBits[i] & 0xFFFFFFu, 0xFFFFFFu) << i;
+		anAlphas.insert(aFont.mAtlas->mBits[i] >> 24);
+	}
+	EXPECT_GT(anAlphas.size(), 16u) << "anti-aliased edges";
+}
+
+TEST(StandInFontTest, AMissingFaceFailsNamingTheFile)
+{
+	StandInFont aFont;
+	std::string anError;
+	EXPECT_FALSE(MakeFont("FONT_X12", "FONT_X.png", &aFont, &anError, "/nonexistent/faces"));
+	EXPECT_NE(anError.find("/nonexistent/faces/DejaVuSans.ttf"), std::string::npos) << anError;
+	EXPECT_NE(anError.find("FONT_X12"), std::string::npos) << anError;
+	EXPECT_EQ(aFont.mAtlas, nullptr);
 }
 
 TEST(StandInTextTest, TheManifestWritesPlainSelfClosingElements)

@@ -7,6 +7,7 @@
 #include "framework/Buffer.h"
 #include "framework/Common.h"
 #include "framework/Font.h"
+#include "framework/Graphics.h"
 #include "framework/Image.h"
 #include "framework/ImageFont.h"
 #include "framework/MemoryImage.h"
@@ -18,9 +19,11 @@
 #include "game/Resources.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ButtonlessApp.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <memory>
@@ -185,7 +188,13 @@ int NamedHeight(std::string_view theName)
 	return aValue > 36 ? 12 : aValue;
 }
 
-TEST_F(StandInSetTest, FontsMeasureEveryPrintableCharacter)
+// The dark layers a font's name asks for: an outline or an inset shadow.
+size_t LayersOf(std::string_view theName)
+{
+	return theName.find("OUTLINE") != std::string_view::npos || theName.find("INSET") != std::string_view::npos ? 2 : 1;
+}
+
+TEST_F(StandInSetTest, FontsMeasureWithTheFacesAdvancesAndKerning)
 {
 	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "DelayLoad_Credits" })
 		ASSERT_TRUE(mManager->LoadResources(aGroup)) << aGroup << ": " << mManager->GetErrorText();
@@ -200,26 +209,77 @@ TEST_F(StandInSetTest, FontsMeasureEveryPrintableCharacter)
 		ASSERT_NE(aFont, nullptr) << anEntry.mName;
 		for (char32_t aChar = ' '; aChar <= '~'; aChar++)
 			EXPECT_GT(aFont->CharWidth(aChar), 0) << anEntry.mName << " char " << int(aChar);
-		EXPECT_NEAR(aFont->GetHeight(), NamedHeight(anEntry.mName), 5) << anEntry.mName;
-		EXPECT_GT(aFont->GetAscent(), 0) << anEntry.mName;
-		EXPECT_EQ(aFont->StringWidth("Tarvon"), 6 * aFont->CharWidth('T')) << anEntry.mName;
+		EXPECT_NEAR(aFont->GetHeight(), NamedHeight(anEntry.mName), 2) << anEntry.mName;
+		EXPECT_GT(aFont->GetAscent(), aFont->GetHeight() / 2) << anEntry.mName;
+		// A proportional face: the measured width is the face's own, kerning included ("AV",
+		// "To" and "Wa" kern in the face).
+		EXPECT_LT(aFont->CharWidth('i'), aFont->CharWidth('W')) << anEntry.mName;
+		for (const char* aText : { "Hello", "AVATAR Wave", "Tarvon", "Try Again", "Mini-games", "To the lawn!" })
+			EXPECT_NEAR(aFont->StringWidth(aText), TarvonStandIn::FaceStringWidth(anEntry.mName, aText), 1)
+				<< anEntry.mName << " " << aText;
 
 		// Each character is cut from its own place of the atlas, the quoted ones included: a
 		// character lost to bad quoting would shift every later one.
 		auto* anImageFont = dynamic_cast<Vorla::ImageFont*>(aFont);
 		ASSERT_NE(anImageFont, nullptr) << anEntry.mName;
-		ASSERT_EQ(anImageFont->mFontData->mFontLayerList.size(), 1u) << anEntry.mName;
-		const Vorla::FontLayer& aLayer = anImageFont->mFontData->mFontLayerList.front();
-		const int anAdvance = aFont->CharWidth('A');
-		for (char32_t aChar = ' '; aChar <= '~'; aChar++)
+		ASSERT_EQ(anImageFont->mFontData->mFontLayerList.size(), LayersOf(anEntry.mName)) << anEntry.mName;
+		for (const Vorla::FontLayer& aLayer : anImageFont->mFontData->mFontLayerList)
 		{
-			const Vorla::CharData* aData = aLayer.FindCharData(aChar);
-			ASSERT_NE(aData, nullptr) << anEntry.mName << " char " << int(aChar);
-			EXPECT_EQ(aData->mImageRect.mX, int(aChar - ' ') * anAdvance) << anEntry.mName << " char " << int(aChar);
-			EXPECT_EQ(aData->mImageRect.mWidth, anAdvance) << anEntry.mName << " char " << int(aChar);
+			std::set<std::pair<int, int>> aPlaces;
+			for (char32_t aChar = ' '; aChar <= '~'; aChar++)
+			{
+				const Vorla::CharData* aData = aLayer.FindCharData(aChar);
+				ASSERT_NE(aData, nullptr) << anEntry.mName << " char " << int(aChar);
+				EXPECT_EQ(aData->mWidth, aFont->CharWidth(aChar)) << anEntry.mName << " char " << int(aChar);
+				aPlaces.emplace(aData->mImageRect.mX, aData->mImageRect.mY);
+			}
+			EXPECT_EQ(aPlaces.size(), 95u) << anEntry.mName;
 		}
 	}
 	EXPECT_EQ(aFonts, 20);
+}
+
+// A word drawn in black on white with each font: ink inside the box the font measures for it
+// (its width, from the top of the line to its bottom), none outside. The dark layer of an
+// outlined or shadowed font may reach as far as its growth or drop beyond the glyphs.
+TEST_F(StandInSetTest, ADrawnWordStaysInsideItsMeasuredBox)
+{
+	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "DelayLoad_Credits" })
+		ASSERT_TRUE(mManager->LoadResources(aGroup)) << aGroup << ": " << mManager->GetErrorText();
+	for (const ResourceEntry& anEntry : GameResources())
+	{
+		if (anEntry.mKind != ResourceKind::Font)
+			continue;
+		Vorla::_Font* aFont = mManager->GetFont(std::string(anEntry.mName));
+		ASSERT_NE(aFont, nullptr) << anEntry.mName;
+		constexpr int kLeft = 20;
+		constexpr int kBaseline = 50;
+		auto anImage = Filled(200, 80, 0xFFFFFFFF);
+		{
+			Vorla::Graphics g(anImage.get());
+			g.SetFont(aFont);
+			g.SetColor(Vorla::Color(0, 0, 0));
+			g.DrawString("Hello", kLeft, kBaseline);
+		}
+		const int aReach = LayersOf(anEntry.mName) == 1 ? 0 : std::max(1, NamedHeight(anEntry.mName) / 12);
+		const int aRight = kLeft + aFont->StringWidth("Hello") + aReach;
+		const int aTop = kBaseline - aFont->GetAscent();
+		const int aBottom = aTop + aFont->GetHeight() + aReach;
+		int anInside = 0;
+		int anOutside = 0;
+		for (int y = 0; y < anImage->mHeight; y++)
+			for (int x = 0; x < anImage->mWidth; x++)
+			{
+				if ((PixelAt(*anImage, x, y) & 0xFF) >= 128)
+					continue;
+				if (x >= kLeft - aReach && x < aRight && y >= aTop && y < aBottom)
+					anInside++;
+				else
+					anOutside++;
+			}
+		EXPECT_GT(anInside, aFont->GetHeight()) << anEntry.mName;
+		EXPECT_EQ(anOutside, 0) << anEntry.mName;
+	}
 }
 
 TEST_F(StandInSetTest, ImagesHaveTheShapesTheirUsersNeed)

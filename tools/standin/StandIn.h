@@ -1,6 +1,6 @@
 // The stand-in data set: an original, plainly placeholder set of every image, sound and font
-// of the game's resource list (generated shapes, colours, tones and the tool's own pixel
-// font), with the resource list and properties files, packed into one scrambled main.pak. The
+// of the game's resource list (generated shapes, colours, tones and fonts rendered from a
+// free face), with the resource list and properties files, packed into one scrambled main.pak. The
 // program can start and be tested end to end on it. The output depends on the id list alone.
 #pragma once
 #include "framework/ImageLib.h"
@@ -93,18 +93,28 @@ std::unique_ptr<ImageLib::Image> MakePicture(std::string_view theName, const Ima
 
 // ---- Fonts ----
 
-// Glyph cell of the font atlas in pixel-font units: the glyph, one column of spacing after
-// it, one row of padding above and one below.
-constexpr int kFontCellWidth = 6;
-constexpr int kFontCellHeight = 9;
+// The free faces the fonts are rendered from, read at generation time only (Debian's
+// fonts-dejavu-core); the program loads only the generated image fonts.
+inline constexpr std::string_view kFaceFolder = "/usr/share/fonts/truetype/dejavu";
 
-// The integer scale of a font: its line height kFontCellHeight x scale comes nearest the first
-// number in its name, or 12 when there is none or it is above 36.
-int FontScale(std::string_view theName);
-// The 95 printable ASCII glyphs side by side, white on transparent, at theScale.
-std::unique_ptr<ImageLib::Image> MakeFontAtlas(int theScale);
-// The font descriptor of a font whose atlas lies beside it as theImageFile.
-std::string MakeFontDescriptor(std::string_view theName, std::string_view theImageFile, int theScale);
+// One generated image font: its atlas of anti-aliased glyphs, white on transparent, and the
+// descriptor that cuts it into characters with the face's advances and kerning.
+struct StandInFont
+{
+	std::unique_ptr<ImageLib::Image> mAtlas;
+	std::string mDescriptor;
+};
+
+// The line height a font's name asks for: its first number, or 12 when there is none or it is
+// above 36.
+int NamedLineHeight(std::string_view theName);
+// Renders the font theName from its face in theFaceFolder, the atlas named theImageFile in the
+// descriptor. False with the reason in *theError when the face cannot be read.
+bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFont* theFont, std::string* theError,
+	std::string_view theFaceFolder = kFaceFolder);
+// The width the face itself gives theText at the font's size: the sum of its advances and its
+// pairs' kerning, each in whole pixels; -1 when the face cannot be read.
+int FaceStringWidth(std::string_view theName, std::string_view theText);
 
 // ---- Text files ----
 

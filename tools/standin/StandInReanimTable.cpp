@@ -1270,6 +1270,27 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::Sun, "Sun1", -20, -20 },
 	{ RT::Sun, "Sun2", -24, -22 },
 	{ RT::Sun, "Sun3", -24, -22 },
+	// The menu: the garden and its two side layers at the origin (the buttons of the right side
+	// are placed from "SelectorScreen_BG_Right" by the menu's own offsets); the four tablets in
+	// a column on the right, each quadrilateral clear of the next; the wooden signs down the
+	// left, the first where the name written from it lands on the garden's board; the shadows under the almanac and the store; the flowers on their click points
+	// (their pictures are 60 x 60) and the grass at the foot of the right side.
+	{ RT::SelectorScreen, "SelectorScreen_BG", 0, 0 },
+	{ RT::SelectorScreen, "SelectorScreen_BG_Left", 0, 0 },
+	{ RT::SelectorScreen, "SelectorScreen_BG_Right", 0, 0 },
+	{ RT::SelectorScreen, "SelectorScreen_Adventure_button", 405, 30 },
+	{ RT::SelectorScreen, "SelectorScreen_StartAdventure_button", 405, 30 },
+	{ RT::SelectorScreen, "SelectorScreen_Survival_button", 410, 122 },
+	{ RT::SelectorScreen, "SelectorScreen_Challenges_button", 420, 212 },
+	{ RT::SelectorScreen, "SelectorScreen_ZenGarden_button", 428, 290 },
+	{ RT::SelectorScreen, "woodsign1", 0, 0 },
+	{ RT::SelectorScreen, "woodsign2", 16, 140 },
+	{ RT::SelectorScreen, "woodsign3", 16, 196 },
+	{ RT::SelectorScreen, "almanac_key_shadow", 280, 470 },
+	{ RT::SelectorScreen, "flower1", 705, 453 },
+	{ RT::SelectorScreen, "flower2", 603, 425 },
+	{ RT::SelectorScreen, "flower3", 641, 409 },
+	{ RT::SelectorScreen, "leaf1", 600, 560 },
 };
 
 // The menu's picture shows its parts over its opening, idle and sign frames; the grass, flower

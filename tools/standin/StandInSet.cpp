@@ -41,15 +41,15 @@ public:
 	{
 		for (const ResourceEntry& anEntry : theResources)
 			if (anEntry.mKind == ResourceKind::Image)
-				mJobs.push_back({ std::string(anEntry.mName), ImagePath(anEntry.mName), false, {}, {}, false });
+				mJobs.push_back({ std::string(anEntry.mName), ImagePath(anEntry.mName), false, {}, {}, false, {}, {} });
 			else if (anEntry.mKind == ResourceKind::Font)
-				mJobs.push_back({ std::string(anEntry.mName), FontImagePath(anEntry.mName), true, {}, {}, false });
+				mJobs.push_back({ std::string(anEntry.mName), FontImagePath(anEntry.mName), true, {}, {}, false, {}, {} });
 	}
 
 	// Adds a picture of its own shape, not in the resource list.
 	void AddShaped(const std::string& theName, const std::string& thePath, const ImageShape& theShape)
 	{
-		mJobs.push_back({ theName, thePath, false, theShape, {}, false });
+		mJobs.push_back({ theName, thePath, false, theShape, {}, false, {}, {} });
 	}
 
 	// False with the first failed file in *theError.
@@ -75,10 +75,18 @@ public:
 		for (const Job& aJob : mJobs)
 			if (!aJob.mEncoded)
 			{
-				*theError = "cannot encode " + aJob.mPath;
+				*theError = aJob.mError.empty() ? "cannot encode " + aJob.mPath : aJob.mError;
 				return false;
 			}
 		return true;
+	}
+
+	// The descriptor of a font whose atlas was added at thePath.
+	const std::string* FontDescriptor(const std::string& thePath) const
+	{
+		File(thePath);
+		const auto anItr = mIndex.find(thePath);
+		return anItr != mIndex.end() && mJobs[anItr->second].mIsFont ? &mJobs[anItr->second].mDescriptor : nullptr;
 	}
 
 	// The file of a path added before.
@@ -112,6 +120,10 @@ private:
 		std::optional<ImageShape> mShape;
 		std::string mData;
 		bool mEncoded = false;
+		// A font's descriptor, made with its atlas; why a job failed, when it says more than
+		// the path.
+		std::string mDescriptor;
+		std::string mError;
 	};
 
 	void Work()
@@ -119,9 +131,17 @@ private:
 		for (size_t i = mNext++; i < mJobs.size(); i = mNext++)
 		{
 			Job& aJob = mJobs[i];
-			std::unique_ptr<ImageLib::Image> anImage = aJob.mIsFont
-				? MakeFontAtlas(FontScale(aJob.mName))
-				: MakePicture(aJob.mName, aJob.mShape.has_value() ? *aJob.mShape : ShapeOf(aJob.mName), mOptions);
+			if (aJob.mIsFont)
+			{
+				StandInFont aFont;
+				if (!MakeFont(aJob.mName, fs::path(aJob.mPath).filename().string(), &aFont, &aJob.mError))
+					continue;
+				aJob.mDescriptor = std::move(aFont.mDescriptor);
+				aJob.mEncoded = ImageLib::EncodePNGImage(aFont.mAtlas.get(), &aJob.mData);
+				continue;
+			}
+			std::unique_ptr<ImageLib::Image> anImage =
+				MakePicture(aJob.mName, aJob.mShape.has_value() ? *aJob.mShape : ShapeOf(aJob.mName), mOptions);
 			aJob.mEncoded = ImageLib::EncodePNGImage(anImage.get(), &aJob.mData);
 		}
 	}
@@ -161,10 +181,10 @@ public:
 		case ResourceKind::Font:
 		{
 			const std::string anImagePath = FontImagePath(theEntry.mName);
-			const std::string anImageFile = fs::path(anImagePath).filename().string();
-			return AddImage(anImagePath) &&
-				AddText(FontPath(theEntry.mName),
-					MakeFontDescriptor(theEntry.mName, anImageFile, FontScale(theEntry.mName)));
+			const std::string* aDescriptor = mImages.FontDescriptor(anImagePath);
+			if (aDescriptor == nullptr)
+				return Fail("no font " + anImagePath);
+			return AddImage(anImagePath) && AddText(FontPath(theEntry.mName), *aDescriptor);
 		}
 		case ResourceKind::Sound:
 		{

@@ -42,6 +42,20 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_STORE_BACKGROUNDNIGHT", 800, 600, 1, 1 },
 	{ "IMAGE_GHOULMASK_MAIN_BG", 800, 600, 1, 1 },
 	{ "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG", 800, 600, 1, 1 },
+	// The stone button's pieces: narrow ends and a narrow middle tile, so that a dialog's two
+	// buttons, each rounded up to whole tiles, still fit side by side in a narrow dialog.
+	{ "IMAGE_BUTTON_LEFT", 20, 60, 1, 1 },
+	{ "IMAGE_BUTTON_MIDDLE", 10, 60, 1, 1 },
+	{ "IMAGE_BUTTON_RIGHT", 20, 60, 1, 1 },
+	{ "IMAGE_BUTTON_DOWN_LEFT", 20, 60, 1, 1 },
+	{ "IMAGE_BUTTON_DOWN_MIDDLE", 10, 60, 1, 1 },
+	{ "IMAGE_BUTTON_DOWN_RIGHT", 20, 60, 1, 1 },
+	// The options' back button spans the foot of the options panel from (30, 381), so its label
+	// in the 36-pixel font fits on it.
+	{ "IMAGE_OPTIONS_BACKTOGAMEBUTTON0", 380, 80, 1, 1 },
+	{ "IMAGE_OPTIONS_BACKTOGAMEBUTTON2", 380, 80, 1, 1 },
+	// The menu's garden: the size its picture's table gives the same image.
+	{ "IMAGE_REANIM_SELECTORSCREEN_BG", 800, 600, 1, 1 },
 
 	// The almanac's zombie grid: each cell's windows and blank fill its 76 x 76 hit square.
 	{ "IMAGE_ALMANAC_RIRIRAWINDOW", 76, 76, 1, 1 },

@@ -189,7 +189,8 @@ TEST_F(VoveDialogGLTest, ATwoButtonDialogShowsEveryTileWhereTheFormulasPlaceIt)
 	ASSERT_FALSE(anApp.mShutdown);
 	ASSERT_NE(Vorla::IMAGE_DIALOG_TOPLEFT, nullptr);
 	ASSERT_NE(Vorla::FONT_DWARVENTARVCRAFT24, nullptr);
-	auto* aDialog = new VoveDialog(&anApp, 48, true, "Header", "", "", 1);
+	// A header long enough for a frame of several middle columns in the stand-in font.
+	auto* aDialog = new VoveDialog(&anApp, 48, true, "A longer header", "", "", 1);
 	anApp.CenterDialog(aDialog, aDialog->mWidth, aDialog->mHeight);
 	anApp.AddDialog(48, aDialog);
 	DrawAndRead();

@@ -243,6 +243,16 @@ void FillVertical(cairo_t* theCr, double theX, double theY, double theW, double 
 	cairo_pattern_destroy(aPattern);
 }
 
+void FillPathVertical(cairo_t* theCr, double theTop, double theBottom, uint32_t theTopRgb, uint32_t theBottomRgb)
+{
+	cairo_pattern_t* aPattern = cairo_pattern_create_linear(0.0, theTop, 0.0, theBottom);
+	AddStop(aPattern, 0.0, theTopRgb, 1.0);
+	AddStop(aPattern, 1.0, theBottomRgb, 1.0);
+	cairo_set_source(theCr, aPattern);
+	cairo_fill_preserve(theCr);
+	cairo_pattern_destroy(aPattern);
+}
+
 void Line(cairo_t* theCr, double theX0, double theY0, double theX1, double theY1, uint32_t theRgb, double theWidth,
 	double theAlpha)
 {

@@ -53,6 +53,9 @@ void Glow(cairo_t* theCr, double theCx, double theCy, double theR, uint32_t theR
 // A vertical gradient from theTop to theBottom over the rectangle.
 void FillVertical(cairo_t* theCr, double theX, double theY, double theW, double theH, uint32_t theTop,
 	uint32_t theBottom);
+// The current path filled with a vertical gradient from theTopRgb at theTop to theBottomRgb at
+// theBottom; the path is kept.
+void FillPathVertical(cairo_t* theCr, double theTop, double theBottom, uint32_t theTopRgb, uint32_t theBottomRgb);
 // A line of theWidth in theRgb.
 void Line(cairo_t* theCr, double theX0, double theY0, double theX1, double theY1, uint32_t theRgb, double theWidth,
 	double theAlpha = 1.0);

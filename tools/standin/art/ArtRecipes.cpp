@@ -20,6 +20,7 @@ constexpr Family kFamilies[] = {
 	{"effects", EffectRecipes},
 	{"figures", FigureRecipes},
 	{"screens", ScreenRecipes},
+	{"widgets", WidgetRecipes},
 };
 
 struct Match

@@ -53,6 +53,8 @@ std::span<const Recipe> EffectRecipes();
 std::span<const Recipe> FigureRecipes();
 // the screens, widgets and dialogs (art/Screens*.cpp, Widgets*).
 std::span<const Recipe> ScreenRecipes();
+// the dialog frame, the stone buttons, check boxes, sliders and edit boxes (art/Widgets*.cpp).
+std::span<const Recipe> WidgetRecipes();
 
 struct Family
 {

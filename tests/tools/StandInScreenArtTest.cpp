@@ -1,0 +1,183 @@
+// The drawn pictures of the screens and widgets on their own: every menu, title, loading, dialog
+// and widget picture has a recipe of its family and none is left a labelled box; each mode
+// tablet lies inside the quadrilateral the menu tests clicks against; the lit and pressed
+// forms differ from the plain ones; and the word pictures carry ink.
+#include "tools/standin/StandIn.h"
+#include "tools/standin/art/ArtRecipes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+using namespace TarvonStandIn;
+
+std::unique_ptr<ImageLib::Image> Drawn(const std::string& theName)
+{
+	return MakePicture(theName, ShapeOf(theName), {});
+}
+
+uint32_t Alpha(const ImageLib::Image& theImage, int theX, int theY)
+{
+	return theImage.mBits[size_t(theY) * size_t(theImage.mWidth) + size_t(theX)] >> 24;
+}
+
+TEST(StandInScreenArtTest, EveryScreenAndWidgetPictureHasARecipeOfItsFamily)
+{
+	struct Case
+	{
+		const char* mFamily;
+		std::vector<std::string> mIds;
+	};
+	const Case kCases[] = {
+		{ "screens",
+			{ "IMAGE_TITLESCREEN", "IMAGE_LOADBAR_DIRT", "IMAGE_LOADBAR_GRASS", "IMAGE_PARTNER_LOGO",
+				"IMAGE_REANIM_SELECTORSCREEN_BG", "IMAGE_REANIM_SELECTORSCREEN_BG_LEFT",
+				"IMAGE_REANIM_SELECTORSCREEN_BG_RIGHT", "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON",
+				"IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT", "IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON",
+				"IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON", "IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON",
+				"IMAGE_REANIM_SELECTORSCREEN_VASEBREAKER_BUTTON", "IMAGE_REANIM_SELECTORSCREEN_ZENGARDEN_BUTTON",
+				"IMAGE_REANIM_SELECTORSCREEN_WOODSIGN1", "IMAGE_REANIM_SELECTORSCREEN_WOODSIGN2_PRESS",
+				"IMAGE_REANIM_SELECTORSCREEN_ALMANAC_SHADOW", "IMAGE_REANIM_SELECTORSCREEN_KEY_SHADOW",
+				"IMAGE_SELECTORSCREEN_OPTIONS1", "IMAGE_SELECTORSCREEN_OPTIONS2", "IMAGE_SELECTORSCREEN_HELP1",
+				"IMAGE_SELECTORSCREEN_QUIT1", "IMAGE_SELECTORSCREEN_ALMANAC", "IMAGE_SELECTORSCREEN_STORE",
+				"IMAGE_SELECTORSCREEN_ZENGARDEN", "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_PEDESTAL",
+				"IMAGE_SELECTORSCREEN_LEVELNUMBERS", "IMAGE_AWARDSCREEN_BACK", "IMAGE_SEEDCHOOSER_BACKGROUND",
+				"IMAGE_SEEDCHOOSER_BUTTON", "IMAGE_BLANK" } },
+		{ "widgets",
+			{ "IMAGE_DIALOG_TOPLEFT", "IMAGE_DIALOG_TOPMIDDLE", "IMAGE_DIALOG_TOPRIGHT", "IMAGE_DIALOG_CENTERLEFT",
+				"IMAGE_DIALOG_CENTERMIDDLE", "IMAGE_DIALOG_CENTERRIGHT", "IMAGE_DIALOG_BOTTOMLEFT",
+				"IMAGE_DIALOG_BOTTOMMIDDLE", "IMAGE_DIALOG_BOTTOMRIGHT", "IMAGE_DIALOG_BIGBOTTOMLEFT",
+				"IMAGE_DIALOG_HEADER", "IMAGE_BUTTON_LEFT", "IMAGE_BUTTON_MIDDLE", "IMAGE_BUTTON_RIGHT",
+				"IMAGE_BUTTON_DOWN_LEFT", "IMAGE_OPTIONS_CHECKBOX0", "IMAGE_OPTIONS_CHECKBOX1",
+				"IMAGE_OPTIONS_SLIDERSLOT", "IMAGE_OPTIONS_SLIDERKNOB2", "IMAGE_EDITBOX", "IMAGE_OPTIONS_MENUBACK",
+				"IMAGE_OPTIONS_BACKTOGAMEBUTTON0" } },
+	};
+	const std::vector<std::string> aSet = Art::SetImageIds();
+	const std::vector<std::string> aMissing = Art::MissingRecipes();
+	for (const Case& aCase : kCases)
+		for (const std::string& anId : aCase.mIds)
+		{
+			SCOPED_TRACE(anId);
+			EXPECT_NE(std::find(aSet.begin(), aSet.end(), anId), aSet.end()) << "not a picture of the set";
+			const Art::Family* aFamily = Art::FamilyOf(anId);
+			ASSERT_NE(aFamily, nullptr);
+			EXPECT_STREQ(aFamily->mName, aCase.mFamily);
+			EXPECT_EQ(std::count(aMissing.begin(), aMissing.end(), anId), 0);
+		}
+	// Every picture of the set whose name is a screen's or a widget's is drawn.
+	for (const std::string& anId : aMissing)
+		for (const char* aPrefix : { "IMAGE_DIALOG_", "IMAGE_BUTTON_", "IMAGE_REANIM_SELECTORSCREEN_",
+				 "IMAGE_SELECTORSCREEN_O", "IMAGE_LOADBAR_", "IMAGE_REANIM_STARTREADYSETPLANT_" })
+			EXPECT_FALSE(anId.starts_with(aPrefix)) << anId;
+}
+
+// The point-in-quadrilateral test of the menu's tablets: crossings of a ray to the right.
+bool Inside(const double (&theCorners)[4][2], double x, double y)
+{
+	bool isInside = false;
+	for (int i = 0, j = 3; i < 4; j = i++)
+	{
+		const double yi = theCorners[i][1];
+		const double yj = theCorners[j][1];
+		if ((yi > y) != (yj > y) &&
+			x < (theCorners[j][0] - theCorners[i][0]) * (y - yi) / (yj - yi) + theCorners[i][0])
+			isInside = !isInside;
+	}
+	return isInside;
+}
+
+TEST(StandInScreenArtTest, EachTabletLiesInsideItsHitQuadrilateralAndItsLitFormDiffers)
+{
+	struct Case
+	{
+		const char* mButton;
+		const char* mLit;
+		double mCorners[4][2];
+	};
+	// The menu's hit quadrilaterals, in button pixels.
+	const Case kCases[] = {
+		{ "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON", "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT",
+			{ { 7, 1 }, { 328, 30 }, { 314, 125 }, { 1, 78 } } },
+		{ "IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON", "IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_HIGHLIGHT",
+			{ { 7, 1 }, { 328, 30 }, { 314, 125 }, { 1, 78 } } },
+		{ "IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_BUTTON", "IMAGE_REANIM_SELECTORSCREEN_SURVIVAL_HIGHLIGHT",
+			{ { 4, 2 }, { 312, 51 }, { 296, 130 }, { 7, 77 } } },
+		{ "IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_BUTTON", "IMAGE_REANIM_SELECTORSCREEN_CHALLENGES_HIGHLIGHT",
+			{ { 2, 0 }, { 281, 55 }, { 268, 121 }, { 3, 60 } } },
+		{ "IMAGE_REANIM_SELECTORSCREEN_VASEBREAKER_BUTTON", "IMAGE_REANIM_SELECTORSCREEN_VASEBREAKER_HIGHLIGHT",
+			{ { 7, 1 }, { 267, 62 }, { 257, 124 }, { 7, 57 } } },
+	};
+	for (const Case& aCase : kCases)
+		for (const char* anId : { aCase.mButton, aCase.mLit })
+		{
+			SCOPED_TRACE(anId);
+			const std::unique_ptr<ImageLib::Image> anImage = Drawn(anId);
+			int anInk = 0;
+			int anOutside = 0;
+			for (int y = 0; y < anImage->mHeight; y++)
+				for (int x = 0; x < anImage->mWidth; x++)
+				{
+					if (Alpha(*anImage, x, y) == 0)
+						continue;
+					anInk++;
+					// Every corner of the pixel inside: no filtered edge reaches past the line.
+					for (const auto& [dx, dy] : { std::pair { 0, 0 }, { 1, 0 }, { 0, 1 }, { 1, 1 } })
+						if (!Inside(aCase.mCorners, x + dx, y + dy))
+						{
+							anOutside++;
+							break;
+						}
+				}
+			// Most of the quadrilateral is stone (its area by the shoelace formula).
+			double anArea = 0;
+			for (int i = 0, j = 3; i < 4; j = i++)
+				anArea += (aCase.mCorners[j][0] * aCase.mCorners[i][1] - aCase.mCorners[i][0] * aCase.mCorners[j][1]) / 2;
+			EXPECT_GT(anInk, std::abs(anArea) * 0.85);
+			EXPECT_EQ(anOutside, 0);
+		}
+	for (const Case& aCase : kCases)
+	{
+		const std::unique_ptr<ImageLib::Image> aPlain = Drawn(aCase.mButton);
+		const std::unique_ptr<ImageLib::Image> aLit = Drawn(aCase.mLit);
+		EXPECT_NE(std::memcmp(aPlain->mBits, aLit->mBits, sizeof(uint32_t) * size_t(aPlain->mWidth * aPlain->mHeight)),
+			0) << aCase.mLit;
+	}
+}
+
+TEST(StandInScreenArtTest, PressedAndLitFormsDifferFromThePlainOnes)
+{
+	const std::pair<const char*, const char*> kPairs[] = {
+		{ "IMAGE_BUTTON_LEFT", "IMAGE_BUTTON_DOWN_LEFT" },
+		{ "IMAGE_BUTTON_MIDDLE", "IMAGE_BUTTON_DOWN_MIDDLE" },
+		{ "IMAGE_SELECTORSCREEN_OPTIONS1", "IMAGE_SELECTORSCREEN_OPTIONS2" },
+		{ "IMAGE_SELECTORSCREEN_STORE", "IMAGE_SELECTORSCREEN_STOREHIGHLIGHT" },
+		{ "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_PEDESTAL", "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_PEDESTAL_PRESS" },
+		{ "IMAGE_OPTIONS_CHECKBOX0", "IMAGE_OPTIONS_CHECKBOX1" },
+		{ "IMAGE_OPTIONS_BACKTOGAMEBUTTON0", "IMAGE_OPTIONS_BACKTOGAMEBUTTON2" },
+		{ "IMAGE_SEEDCHOOSER_BUTTON", "IMAGE_SEEDCHOOSER_BUTTON_DISABLED" },
+	};
+	for (const auto& [aPlainId, aLitId] : kPairs)
+	{
+		const std::unique_ptr<ImageLib::Image> aPlain = Drawn(aPlainId);
+		const std::unique_ptr<ImageLib::Image> aLit = Drawn(aLitId);
+		ASSERT_EQ(aPlain->mWidth * aPlain->mHeight, aLit->mWidth * aLit->mHeight) << aLitId;
+		int aDiffering = 0;
+		for (int i = 0; i < aPlain->mWidth * aPlain->mHeight; i++)
+			aDiffering += aPlain->mBits[i] != aLit->mBits[i] ? 1 : 0;
+		// A tenth of the picture at least: a visible change, not a stray pixel.
+		EXPECT_GT(aDiffering, aPlain->mWidth * aPlain->mHeight / 10) << aLitId;
+	}
+}
+
+} // namespace
+} // namespace TarvonTest

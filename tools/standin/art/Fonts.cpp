@@ -1,0 +1,470 @@
+// The stand-in image fonts, rendered with FreeType from a free face: the 95 printable ASCII
+// glyphs anti-aliased into an atlas, white on transparent, and a descriptor giving each
+// character its place in the atlas, the face's advance and the face's kerning pairs. A font
+// whose name asks for an outline gets a second, darkened layer of the glyphs grown by a pixel
+// under the first; one that asks for an inset gets a dark shadow layer a little down and right.
+#include "tools/standin/art/Fonts.h"
+#include "tools/standin/StandIn.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace TarvonStandIn
+{
+
+namespace
+{
+
+constexpr int kDefaultLineHeight = 12;
+constexpr int kLargestNamedHeight = 36;
+constexpr char kFirstChar = ' ';
+constexpr char kLastChar = '~';
+// Atlas rows wrap at this width, so even the largest font stays a modest texture.
+constexpr int kAtlasWidth = 1024;
+// Free pixels around each glyph in the atlas: room for the outline and for filtering.
+constexpr int kMargin = 1;
+constexpr uint32_t kClear = 0x00FFFFFF;
+
+enum class Look
+{
+	Plain,
+	Outline,
+	Shadow
+};
+
+struct Style
+{
+	const char* mFaceFile;
+	Look mLook;
+};
+
+Style StyleOf(std::string_view theName)
+{
+	const bool isBold = theName.find("BOLD") != std::string_view::npos ||
+		theName.find("DWARVEN") != std::string_view::npos || theName.find("HOUSEOFTERROR") != std::string_view::npos;
+	Look aLook = Look::Plain;
+	if (theName.find("OUTLINE") != std::string_view::npos)
+		aLook = Look::Outline;
+	else if (theName.find("INSET") != std::string_view::npos)
+		aLook = Look::Shadow;
+	return { isBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", aLook };
+}
+
+// A face opened at the pixel size whose line (ascender to descender) comes nearest the name's
+// line height. Closes itself.
+class Face
+{
+public:
+	Face() = default;
+	Face(const Face&) = delete;
+	Face& operator=(const Face&) = delete;
+	~Face()
+	{
+		if (mFace != nullptr)
+			FT_Done_Face(mFace);
+		if (mLibrary != nullptr)
+			FT_Done_FreeType(mLibrary);
+	}
+
+	bool Open(std::string_view theName, std::string_view theFolder, std::string* theError)
+	{
+		return OpenFile(StyleOf(theName).mFaceFile, theFolder, NamedLineHeight(theName), theName, theError);
+	}
+
+	// Opens theFile of theFolder at the pixel size whose line comes nearest theLineHeight.
+	bool OpenFile(std::string_view theFile, std::string_view theFolder, double theLineHeight, std::string_view theUser,
+		std::string* theError)
+	{
+		const std::string aPath = std::string(theFolder) + "/" + std::string(theFile);
+		if (FT_Init_FreeType(&mLibrary) != 0)
+			return Fail("cannot start FreeType for " + std::string(theUser), theError);
+		if (FT_New_Face(mLibrary, aPath.c_str(), 0, &mFace) != 0)
+			return Fail("cannot read the font face " + aPath + " for " + std::string(theUser) +
+				" (scripts/setup installs fonts-dejavu-core)", theError);
+		return SetLineHeight(theLineHeight, theError);
+	}
+
+	bool SetLineHeight(double theLineHeight, std::string* theError)
+	{
+		const int aUnitLine = mFace->ascender - mFace->descender;
+		const int aPixels =
+			std::max(6, int(std::lround(theLineHeight * mFace->units_per_EM / std::max(1, aUnitLine))));
+		if (FT_Set_Pixel_Sizes(mFace, 0, FT_UInt(aPixels)) != 0)
+			return Fail("cannot size the font face", theError);
+		mPixels = aPixels;
+		mAscent = int((mFace->size->metrics.ascender + 63) >> 6);
+		mDescent = int((-mFace->size->metrics.descender + 63) >> 6);
+		return true;
+	}
+
+	// Loads (and with theRender draws) a character into the face's glyph slot.
+	bool Load(char theChar, bool theRender)
+	{
+		const FT_Int32 aFlags = FT_LOAD_TARGET_NORMAL | (theRender ? FT_LOAD_RENDER : FT_LOAD_DEFAULT);
+		return FT_Load_Char(mFace, FT_ULong(static_cast<unsigned char>(theChar)), aFlags) == 0;
+	}
+
+	// The kerning between two characters in 1/64 pixels, grid-fitted or not.
+	long Kerning(char theLeft, char theRight, bool theFitted) const
+	{
+		if (!FT_HAS_KERNING(mFace))
+			return 0;
+		FT_Vector aKerning {};
+		const FT_UInt aLeft = FT_Get_Char_Index(mFace, FT_ULong(static_cast<unsigned char>(theLeft)));
+		const FT_UInt aRight = FT_Get_Char_Index(mFace, FT_ULong(static_cast<unsigned char>(theRight)));
+		if (FT_Get_Kerning(mFace, aLeft, aRight, theFitted ? FT_KERNING_DEFAULT : FT_KERNING_UNFITTED, &aKerning) != 0)
+			return 0;
+		return long(aKerning.x);
+	}
+
+	FT_GlyphSlot Slot() const { return mFace->glyph; }
+	const char* FamilyName() const { return mFace->family_name != nullptr ? mFace->family_name : "?"; }
+	const char* StyleName() const { return mFace->style_name != nullptr ? mFace->style_name : "?"; }
+
+	int mPixels = 0;
+	int mAscent = 0;
+	int mDescent = 0;
+
+private:
+	static bool Fail(const std::string& theText, std::string* theError)
+	{
+		if (theError != nullptr)
+			*theError = theText;
+		return false;
+	}
+
+	FT_Library mLibrary = nullptr;
+	FT_Face mFace = nullptr;
+};
+
+// A pair's kerning in whole pixels: the face's own value, rounded. (FreeType's fitted kerning
+// also damps small sizes, which would set text tighter than the face asks.)
+long PixelKerning(const Face& theFace, char theLeft, char theRight)
+{
+	return (theFace.Kerning(theLeft, theRight, false) + 32) >> 6;
+}
+
+// One character's rendered glyph: its coverage rows and where it sits against the pen.
+struct Glyph
+{
+	char mChar;
+	int mAdvance;
+	int mLeft;
+	int mTop;
+	int mWidth;
+	int mRows;
+	std::vector<uint8_t> mCoverage;
+	// Its cell's place in the atlas.
+	int mX = 0;
+	int mY = 0;
+};
+
+// A character as a quoted token of the descriptor language. The apostrophe is wrapped in
+// double quotes and the backslash escaped, since both would otherwise end or escape the
+// quote.
+std::string QuotedChar(char theChar)
+{
+	if (theChar == '\'')
+		return "\"'\"";
+	if (theChar == '\\')
+		return "'\\\\'";
+	return std::string("'") + theChar + "'";
+}
+
+std::string Joined(const std::vector<std::string>& theItems)
+{
+	std::string aText;
+	for (size_t i = 0; i < theItems.size(); i++)
+		aText += (i == 0 ? "" : " ") + theItems[i];
+	return aText;
+}
+
+std::string Rect(int theX, int theY, int theWidth, int theHeight)
+{
+	return "(" + std::to_string(theX) + " " + std::to_string(theY) + " " + std::to_string(theWidth) + " " +
+		std::to_string(theHeight) + ")";
+}
+
+} // namespace
+
+int NamedLineHeight(std::string_view theName)
+{
+	size_t aPos = 0;
+	while (aPos < theName.size() && !std::isdigit(static_cast<unsigned char>(theName[aPos])))
+		aPos++;
+	int aValue = 0;
+	size_t aDigits = 0;
+	for (; aPos < theName.size() && std::isdigit(static_cast<unsigned char>(theName[aPos])); aPos++, aDigits++)
+		aValue = aDigits < 6 ? aValue * 10 + (theName[aPos] - '0') : aValue;
+	if (aDigits == 0 || aValue > kLargestNamedHeight)
+		return kDefaultLineHeight;
+	return aValue;
+}
+
+bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFont* theFont, std::string* theError,
+	std::string_view theFaceFolder)
+{
+	Face aFace;
+	if (!aFace.Open(theName, theFaceFolder, theError))
+		return false;
+	const Look aLook = StyleOf(theName).mLook;
+
+	std::vector<Glyph> aGlyphs;
+	int aCellAscent = aFace.mAscent;
+	int aCellDescent = aFace.mDescent;
+	for (char aChar = kFirstChar; aChar <= kLastChar; aChar++)
+	{
+		if (!aFace.Load(aChar, true))
+		{
+			*theError = "cannot render character " + std::to_string(int(aChar)) + " of " + std::string(theName);
+			return false;
+		}
+		const FT_GlyphSlot aSlot = aFace.Slot();
+		const FT_Bitmap& aBitmap = aSlot->bitmap;
+		Glyph aGlyph { aChar, int((aSlot->advance.x + 32) >> 6), aSlot->bitmap_left, aSlot->bitmap_top,
+			int(aBitmap.width), int(aBitmap.rows), {} };
+		aGlyph.mCoverage.resize(size_t(aGlyph.mWidth) * size_t(aGlyph.mRows));
+		for (int y = 0; y < aGlyph.mRows; y++)
+			for (int x = 0; x < aGlyph.mWidth; x++)
+				aGlyph.mCoverage[size_t(y * aGlyph.mWidth + x)] = aBitmap.buffer[y * aBitmap.pitch + x];
+		aCellAscent = std::max(aCellAscent, aGlyph.mTop);
+		aCellDescent = std::max(aCellDescent, aGlyph.mRows - aGlyph.mTop);
+		aGlyphs.push_back(std::move(aGlyph));
+	}
+
+	// Cells on shelves of one height: the glyph's top at its rise above the baseline.
+	const int aCellHeight = aCellAscent + aCellDescent + 2 * kMargin;
+	int aX = 0;
+	int aY = 0;
+	for (Glyph& aGlyph : aGlyphs)
+	{
+		const int aCellWidth = aGlyph.mWidth + 2 * kMargin;
+		if (aX + aCellWidth > kAtlasWidth)
+		{
+			aX = 0;
+			aY += aCellHeight;
+		}
+		aGlyph.mX = aX;
+		aGlyph.mY = aY;
+		aX += aCellWidth;
+	}
+	const int aBlockHeight = aY + aCellHeight;
+	// An outlined font keeps the grown glyphs in a second block below the plain ones.
+	const int aBlockOffset = aLook == Look::Outline ? aBlockHeight : 0;
+
+	auto anAtlas = std::make_unique<ImageLib::Image>();
+	anAtlas->mWidth = kAtlasWidth;
+	anAtlas->mHeight = aBlockHeight + aBlockOffset;
+	const size_t aCount = size_t(anAtlas->mWidth) * size_t(anAtlas->mHeight);
+	anAtlas->mBits = new uint32_t[aCount];
+	std::fill_n(anAtlas->mBits, aCount, kClear);
+	auto aPut = [&](int theX, int theY, uint8_t theCoverage) {
+		uint32_t& aPixel = anAtlas->mBits[size_t(theY) * size_t(anAtlas->mWidth) + size_t(theX)];
+		const uint32_t anAlpha = std::max<uint32_t>(aPixel >> 24, theCoverage);
+		aPixel = anAlpha == 0 ? kClear : (anAlpha << 24) | 0xFFFFFFu;
+	};
+	for (const Glyph& aGlyph : aGlyphs)
+	{
+		const int aLeft = aGlyph.mX + kMargin;
+		const int aTop = aGlyph.mY + kMargin + aCellAscent - aGlyph.mTop;
+		for (int y = 0; y < aGlyph.mRows; y++)
+			for (int x = 0; x < aGlyph.mWidth; x++)
+			{
+				const uint8_t aCoverage = aGlyph.mCoverage[size_t(y * aGlyph.mWidth + x)];
+				if (aCoverage == 0)
+					continue;
+				aPut(aLeft + x, aTop + y, aCoverage);
+				if (aLook == Look::Outline)
+					for (int dy = -kMargin; dy <= kMargin; dy++)
+						for (int dx = -kMargin; dx <= kMargin; dx++)
+							aPut(aLeft + x + dx, aBlockOffset + aTop + y + dy, aCoverage);
+			}
+	}
+
+	std::vector<std::string> aChars, aWidths, aRects, aGrownRects, anOffsets, aPairs, aKernings;
+	const int aRise = aFace.mAscent - aCellAscent - kMargin;
+	for (const Glyph& aGlyph : aGlyphs)
+	{
+		const int aCellWidth = aGlyph.mWidth + 2 * kMargin;
+		aChars.push_back(QuotedChar(aGlyph.mChar));
+		aWidths.push_back(std::to_string(aGlyph.mAdvance));
+		aRects.push_back(Rect(aGlyph.mX, aGlyph.mY, aCellWidth, aCellHeight));
+		aGrownRects.push_back(Rect(aGlyph.mX, aGlyph.mY + aBlockOffset, aCellWidth, aCellHeight));
+		anOffsets.push_back("(" + std::to_string(aGlyph.mLeft - kMargin) + " " + std::to_string(aRise) + ")");
+	}
+	// Pairs holding a quote or a backslash are left out: none of them kerns in a text face.
+	auto isPlain = [](char theChar) { return theChar != '\'' && theChar != '"' && theChar != '\\'; };
+	for (char aLeft = kFirstChar; aLeft <= kLastChar; aLeft++)
+		for (char aRight = kFirstChar; aRight <= kLastChar; aRight++)
+		{
+			const long aKerning = PixelKerning(aFace, aLeft, aRight);
+			if (aKerning == 0 || !isPlain(aLeft) || !isPlain(aRight))
+				continue;
+			aPairs.push_back(std::string("'") + aLeft + aRight + "'");
+			aKernings.push_back(std::to_string(aKerning));
+		}
+
+	std::string aText;
+	aText += "# Stand-in font " + std::string(theName) + ": " + aFace.FamilyName() + " " + aFace.StyleName() + " at " +
+		std::to_string(aFace.mPixels) + " pixels, white on transparent.\n";
+	aText += "Define Chars (" + Joined(aChars) + ");\n";
+	aText += "Define Widths (" + Joined(aWidths) + ");\n";
+	aText += "Define Rects (" + Joined(aRects) + ");\n";
+	aText += "Define Offsets (" + Joined(anOffsets) + ");\n";
+	if (aLook == Look::Outline)
+		aText += "Define GrownRects (" + Joined(aGrownRects) + ");\n";
+	if (!aPairs.empty())
+	{
+		aText += "Define KernPairs (" + Joined(aPairs) + ");\n";
+		aText += "Define KernValues (" + Joined(aKernings) + ");\n";
+	}
+	auto aLayer = [&](const std::string& theLayer, const char* theRects) {
+		aText += "CreateLayer " + theLayer + ";\n";
+		aText += "LayerSetImage " + theLayer + " '" + std::string(theImageFile) + "';\n";
+		aText += "LayerSetAscent " + theLayer + " " + std::to_string(aFace.mAscent) + ";\n";
+		aText += "LayerSetHeight " + theLayer + " " + std::to_string(aFace.mAscent + aFace.mDescent) + ";\n";
+		aText += "LayerSetImageMap " + theLayer + " Chars " + theRects + ";\n";
+		aText += "LayerSetCharWidths " + theLayer + " Chars Widths;\n";
+		aText += "LayerSetCharOffsets " + theLayer + " Chars Offsets;\n";
+		if (!aPairs.empty())
+			aText += "LayerSetKerningPairs " + theLayer + " KernPairs KernValues;\n";
+	};
+	// The dark layer comes first, so it is drawn under the glyphs.
+	if (aLook == Look::Outline)
+	{
+		aLayer("Outline", "GrownRects");
+		aText += "LayerSetColorMult Outline (0 0 0 1);\n";
+	}
+	else if (aLook == Look::Shadow)
+	{
+		const std::string aDrop = std::to_string(std::max(1, NamedLineHeight(theName) / 12));
+		aLayer("Shadow", "Rects");
+		aText += "LayerSetColorMult Shadow (0 0 0 0.75);\n";
+		aText += "LayerSetOffset Shadow (" + aDrop + " " + aDrop + ");\n";
+	}
+	aLayer("Main", "Rects");
+
+	theFont->mAtlas = std::move(anAtlas);
+	theFont->mDescriptor = std::move(aText);
+	return true;
+}
+
+int FaceStringWidth(std::string_view theName, std::string_view theText)
+{
+	Face aFace;
+	if (!aFace.Open(theName, kFaceFolder, nullptr))
+		return -1;
+	// Each advance and each pair's kerning rounded to whole pixels, as text is set on a pixel
+	// grid.
+	long aWidth = 0;
+	for (size_t i = 0; i < theText.size(); i++)
+	{
+		if (!aFace.Load(theText[i], false))
+			return -1;
+		aWidth += (long(aFace.Slot()->advance.x) + 32) >> 6;
+		if (i + 1 < theText.size())
+			aWidth += (aFace.Kerning(theText[i], theText[i + 1], false) + 32) >> 6;
+	}
+	return int(aWidth);
+}
+
+namespace Art
+{
+
+namespace
+{
+
+// The width of theText in whole pixels, hinted advances and kerning, as the image fonts set it.
+int SetWidth(Face& theFace, std::string_view theText)
+{
+	int aWidth = 0;
+	for (size_t i = 0; i < theText.size(); i++)
+	{
+		if (!theFace.Load(theText[i], false))
+			continue;
+		aWidth += int((theFace.Slot()->advance.x + 32) >> 6);
+		if (i + 1 < theText.size())
+			aWidth += int(PixelKerning(theFace, theText[i], theText[i + 1]));
+	}
+	return aWidth;
+}
+
+} // namespace
+
+void DrawWords(cairo_t* theCr, std::string_view theText, double theCx, double theCy, const Words& theWords)
+{
+	Face aFace;
+	if (theText.empty() ||
+		!aFace.OpenFile(theWords.mBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", kFaceFolder, theWords.mHeight, theText,
+			nullptr))
+		return;
+	const double anInner = theWords.mMaxWidth - 2.0 * theWords.mEdge;
+	int aWidth = SetWidth(aFace, theText);
+	if (aWidth > anInner && anInner > 0)
+	{
+		aFace.SetLineHeight(std::max(6.0, theWords.mHeight * anInner / aWidth), nullptr);
+		aWidth = SetWidth(aFace, theText);
+	}
+
+	// The coverage of the whole line in an alpha surface, then painted through it as a mask.
+	const int aPad = theWords.mEdge + 1;
+	const int aLine = aFace.mAscent + aFace.mDescent;
+	const int aSurfaceWidth = aWidth + 2 * aPad + 2;
+	const int aSurfaceHeight = aLine + 2 * aPad + 2;
+	cairo_surface_t* aMask = cairo_image_surface_create(CAIRO_FORMAT_A8, aSurfaceWidth, aSurfaceHeight);
+	cairo_surface_flush(aMask);
+	unsigned char* aBits = cairo_image_surface_get_data(aMask);
+	const int aStride = cairo_image_surface_get_stride(aMask);
+	int aPen = aPad;
+	for (size_t i = 0; i < theText.size(); i++)
+	{
+		if (!aFace.Load(theText[i], true))
+			continue;
+		const FT_GlyphSlot aSlot = aFace.Slot();
+		const FT_Bitmap& aBitmap = aSlot->bitmap;
+		const int aLeft = aPen + aSlot->bitmap_left;
+		const int aTop = aPad + aFace.mAscent - aSlot->bitmap_top;
+		for (int y = 0; y < int(aBitmap.rows); y++)
+			for (int x = 0; x < int(aBitmap.width); x++)
+			{
+				const int aX = aLeft + x;
+				const int aY = aTop + y;
+				if (aX < 0 || aY < 0 || aX >= aSurfaceWidth || aY >= aSurfaceHeight)
+					continue;
+				unsigned char& aPixel = aBits[aY * aStride + aX];
+				aPixel = std::max(aPixel, aBitmap.buffer[y * aBitmap.pitch + x]);
+			}
+		aPen += int((aSlot->advance.x + 32) >> 6);
+		if (i + 1 < theText.size())
+			aPen += int(PixelKerning(aFace, theText[i], theText[i + 1]));
+	}
+	cairo_surface_mark_dirty(aMask);
+
+	const double aX = std::round(theCx - aWidth / 2.0) - aPad;
+	const double aY = std::round(theCy - aLine / 2.0) - aPad;
+	cairo_save(theCr);
+	if (theWords.mEdge > 0)
+	{
+		cairo_set_source_rgb(theCr, ((theWords.mEdgeRgb >> 16) & 0xFF) / 255.0, ((theWords.mEdgeRgb >> 8) & 0xFF) / 255.0,
+			(theWords.mEdgeRgb & 0xFF) / 255.0);
+		for (int dy = -theWords.mEdge; dy <= theWords.mEdge; dy++)
+			for (int dx = -theWords.mEdge; dx <= theWords.mEdge; dx++)
+				if (dx != 0 || dy != 0)
+					cairo_mask_surface(theCr, aMask, aX + dx, aY + dy);
+	}
+	cairo_set_source_rgb(theCr, ((theWords.mRgb >> 16) & 0xFF) / 255.0, ((theWords.mRgb >> 8) & 0xFF) / 255.0,
+		(theWords.mRgb & 0xFF) / 255.0);
+	cairo_mask_surface(theCr, aMask, aX, aY);
+	cairo_restore(theCr);
+	cairo_surface_destroy(aMask);
+}
+
+} // namespace Art
+
+} // namespace TarvonStandIn
