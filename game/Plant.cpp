@@ -16,27 +16,15 @@
 #include "game/Challenge.h"
 #include "game/CutScene.h"
 #include "game/GridItem.h"
+#include "game/PlantKit.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 
+using namespace PlantKit;
+
 namespace
 {
-Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
-}
-
-// A reanimation from the application's pool; null without an effect system or a free slot.
-Reanimation* NewReanim(VoveApp* theApp, float theX, float theY, int theRenderOrder, ReanimationType theType)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr)
-		return nullptr;
-	return theApp->AddReanimation(theX, theY, theRenderOrder, theType);
-}
-
 ReanimationID IdOf(VoveApp* theApp, Reanimation* theReanim)
 {
 	return theReanim != nullptr ? theApp->ReanimationGetID(theReanim) : 0;

@@ -13,6 +13,7 @@
 #include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
+#include "game/PlantKit.h"
 #include "game/Projectile.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
@@ -20,15 +21,10 @@
 #include <climits>
 #include <cmath>
 
+using namespace PlantKit;
+
 namespace
 {
-Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
-}
-
 // Starts a layer on a reanimation: the blend if positive, the rate if positive, the loop type
 // and a fresh loop count.
 void PlayOn(Reanimation* theReanim, const char* theLayer, ReanimLoopType theLoopType, int theBlend, float theRate)

@@ -16,6 +16,7 @@
 #include "game/Coin.h"
 #include "game/CursorObject.h"
 #include "game/GridItem.h"
+#include "game/PlantKit.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
@@ -23,15 +24,10 @@
 
 #include <cmath>
 
+using namespace PlantKit;
+
 namespace
 {
-Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
-}
-
 bool IsMoneyCoin(const Coin& theCoin)
 {
 	return theCoin.coinType >= COIN_SILVER_DOLLAR && theCoin.coinType <= COIN_DIAMOND;

@@ -12,6 +12,7 @@
 #include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/GridItem.h"
+#include "game/PlantKit.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
@@ -19,22 +20,10 @@
 
 #include <cmath>
 
+using namespace PlantKit;
+
 namespace
 {
-Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
-}
-
-Reanimation* NewReanim(VoveApp* theApp, float theX, float theY, int theRenderOrder, ReanimationType theType)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr)
-		return nullptr;
-	return theApp->AddReanimation(theX, theY, theRenderOrder, theType);
-}
-
 void NewParticle(VoveApp* theApp, float theX, float theY, int theRenderOrder, ParticleEffect theEffect)
 {
 	if (theApp != nullptr && theApp->effectSystem != nullptr)

@@ -78,10 +78,6 @@ Ririra::Ririra()
 
 namespace
 {
-bool IsPreviewOrIntro(int theFromWave)
-{
-	return theFromWave == -2 || theFromWave == -3;
-}
 // A second animation playing theLayer (rate 15) attached to theTrack of the body, its offset
 // transform set; the body's base pose becomes frame 0. Returns its id, 0 without one.
 ReanimationID AttachLook(Ririra* theRirira, Reanimation* theBody, ReanimationType theType, const char* theLayer,
@@ -188,7 +184,7 @@ constexpr HeadArm kHeadTable[12] = {
 bool IsHighGroundUnder(Ririra* theRirira)
 {
 	Board* aBoard = theRirira->board;
-	if (aBoard == nullptr || IsPreviewOrIntro(theRirira->fromWave) || theRirira->row < 0 ||
+	if (aBoard == nullptr || !theRirira->IsOnBoard() || theRirira->row < 0 ||
 		theRirira->row >= MAX_GRID_SIZE_Y)
 		return false;
 	const int aCol = aBoard->PixelToGridXKeepOnBoard(theRirira->x + 75, theRirira->y);
@@ -394,8 +390,8 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 		return;
 	}
 
-	const bool aPreview = IsPreviewOrIntro(theFromWave);
-	const bool aIntro = theFromWave == -2;
+	const bool aPreview = !IsOnBoardWave(theFromWave);
+	const bool aIntro = theFromWave == FROM_WAVE_STREET;
 	// A flag zombie wears one of the player's saved avatar heads, picked at random.
 	const GhoulmaskRecord* aHead = nullptr;
 	if (theType == FLAG_RIRIRA && board != nullptr && app != nullptr && app->playerInfo != nullptr &&
@@ -880,7 +876,7 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 		summonCounter = RandRangeInt(200, 400);
 	}
 
-	if (theFromWave != -3 && app != nullptr && app->IsLittleTroubleLevel())
+	if (theFromWave != FROM_WAVE_PREVIEW && app != nullptr && app->IsLittleTroubleLevel())
 	{
 		scale = 0.5f;
 		bodyHealth /= 4;
@@ -924,7 +920,7 @@ ReanimationID Ririra::LoadReanim(ReanimationType theReanimationType)
 	aBody->isAttachment = true;
 	bodyReanimId = app->ReanimationGetID(aBody);
 
-	if (!IsPreviewOrIntro(fromWave))
+	if (IsOnBoard())
 		StartWalkAnim(0);
 	else
 	{
@@ -958,7 +954,7 @@ void Ririra::LoadPlainRiriraReanim()
 	}
 	const bool aWaterRow = board != nullptr && row >= 0 && row < MAX_GRID_SIZE_Y &&
 		board->planeRowKind[row] == ROW_WATER;
-	if ((aWaterRow && fromWave != -2) || ririraType == DUCKY_TUBE_RIRIRA)
+	if ((aWaterRow && fromWave != FROM_WAVE_STREET) || ririraType == DUCKY_TUBE_RIRIRA)
 	{
 		ReanimShowPrefix("ririra_duckytube", 0);
 		for (int i = 0; i < aBody->TrackCount(); i++)
@@ -1140,7 +1136,7 @@ void Ririra::ApplyAnimRate(float theAnimRate)
 
 void Ririra::UpdateAnimSpeed()
 {
-	if (IsPreviewOrIntro(fromWave))
+	if (!IsOnBoard())
 		return;
 	Reanimation* aBody = BodyOf(this);
 	if (aBody == nullptr)

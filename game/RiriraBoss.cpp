@@ -39,13 +39,6 @@ constexpr int kDifficultyHard = 2;
 constexpr int kDifficultyUnaltered = 3;
 constexpr int kBossEnterUpdates = 350;
 
-void KillReanim(Ririra* theRirira, ReanimationID& theId)
-{
-	if (Reanimation* aReanim = ReanimOf(theRirira, theId))
-		aReanim->ReanimationDie();
-	theId = 0;
-}
-
 bool IsEasy(Ririra* theRirira)
 {
 	return theRirira->app != nullptr && theRirira->app->mDifficulty == kDifficultyEasy;

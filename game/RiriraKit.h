@@ -1,5 +1,5 @@
 // Small lookups shared by the zombie's concern files (game/Ririra*.cpp): its body and head
-// reanimations by id, its foley, and the two questions its phases ask of the body's animation.
+// reanimations by id (and their removal), its foley, and the two questions its phases ask of the body's animation.
 // Each answers safely without an application or an effect system, as previews and tests run.
 #pragma once
 #include "effects/Reanimator.h"
@@ -30,6 +30,14 @@ inline void Foley(Ririra* theRirira, FoleyType theFoley)
 {
 	if (theRirira->app != nullptr)
 		theRirira->app->PlayFoley(theFoley);
+}
+
+// Kills the reanimation in theId's slot, if any, and clears the id.
+inline void KillReanim(Ririra* theRirira, ReanimationID& theId)
+{
+	if (Reanimation* aReanim = ReanimOf(theRirira, theId))
+		aReanim->ReanimationDie();
+	theId = 0;
 }
 
 // A finished animation also counts as finished when the body is gone, so no phase waits for ever.
