@@ -826,3 +826,45 @@ void Plant::UpdateTorchwood()
 			aShot.ConvertToPea(column);
 	}
 }
+
+// ---- The kinds' own set-up and acts (called through the tables of Plant.cpp and PlantSpecial.cpp) ----
+
+void PlantKinds::SetUpPeaShooters(Plant& p, const SetUp&)
+{
+	p.InitializeHeads();
+}
+
+void PlantKinds::SetUpReadyAttacker(Plant& p, const SetUp&)
+{
+	p.state = STATE_READY;
+}
+
+void PlantKinds::SetUpSmallShroom(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.inPlay)
+	{
+		p.x += Vorla::Rand(10) - 5;
+		p.y += Vorla::Rand(6) - 3;
+	}
+}
+
+void PlantKinds::SetUpCactus(Plant& p, const SetUp&)
+{
+	p.state = STATE_CACTUS_LOW;
+}
+
+void PlantKinds::SetUpKernelPult(Plant&, const SetUp& theSetUp)
+{
+	if (theSetUp.body != nullptr)
+		theSetUp.body->AssignRenderGroupToPrefix("Cornpult_butter", -1);
+}
+
+void PlantKinds::SetUpCobCannon(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.inPlay)
+	{
+		p.state = STATE_COB_UNARMED;
+		p.stateCountdown = 500;
+		p.PlayBodyLayerIfPresent("anim_unarmed_idle", ReanimLoopType::Loop, 0.0f);
+	}
+}

@@ -584,3 +584,23 @@ void Plant::CobCannonFire(int theTargetX, int theTargetY)
 			aCob->trackColor = Vorla::Color::White;
 	}
 }
+
+// ---- The kinds' own set-up and acts (called through the tables of Plant.cpp and PlantSpecial.cpp) ----
+
+void PlantKinds::SetUpSunShroom(Plant& p, const SetUp& theSetUp)
+{
+	p.InitializeSunShroom(theSetUp.inPlay);
+}
+
+void PlantKinds::SetUpMarigold(Plant& p, const SetUp& theSetUp)
+{
+	p.SetBodyRate(RandRangeFloat(15.0f, 20.0f));
+	if (theSetUp.isBigTime)
+		p.health *= 2;
+}
+
+void PlantKinds::SetUpSunflower(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.isBigTime)
+		p.health *= 2;
+}
