@@ -43,12 +43,9 @@ public:
 	{
 		if (!TarvonBench::StartGameWithLoadedEffects(mApp, theData))
 			return false;
-		PlayerInfo* aPlayer = mApp.profileMgr->AddProfile("Bench");
-		aPlayer->level = 50;
-		aPlayer->finishedAdventure = 1;
+		PlayerInfo* aPlayer = TarvonBench::StartFinishedPlayer(mApp);
 		for (int i = 40; i <= 48; i++)
 			aPlayer->purchases[i - 40] = 1;
-		mApp.playerInfo = aPlayer;
 		mCanvas.Create(800, 600);
 		for (int i = 0; i < 2; i++)
 		{

@@ -18,6 +18,8 @@
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
+#include "game/system/ProfileMgr.h"
 #include "tools/standin/StandIn.h"
 
 namespace TarvonBench
@@ -70,10 +72,10 @@ private:
 	std::filesystem::path mPath;
 };
 
-// The game started on theData as a screen's benchmark starts it: the resource extraction hooked
-// in, Init, the loading screen's groups loaded on this thread, and the pool effect and the
-// reanimation cache the loading thread would make. False when the game or a group does not start.
-inline bool StartGameWithLoadedEffects(BenchApp& theApp, const DataFolder& theData)
+// The game started on theData as every benchmark of a screen starts it: the resource extraction
+// hooked in, Init, and the loading screen's groups loaded on this thread. False, with the failing
+// group printed, when the game or a group does not start.
+inline bool StartGameOnData(BenchApp& theApp, const DataFolder& theData)
 {
 	gVoveApp = &theApp;
 	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
@@ -83,12 +85,34 @@ inline bool StartGameWithLoadedEffects(BenchApp& theApp, const DataFolder& theDa
 		return false;
 	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
 		if (!theApp.LoadGroup(aGroup, 0))
+		{
+			std::fprintf(stderr, "group %s\n", aGroup);
 			return false;
+		}
+	return true;
+}
+
+// The started game with the pool effect and the reanimation cache the loading thread would make.
+inline bool StartGameWithLoadedEffects(BenchApp& theApp, const DataFolder& theData)
+{
+	if (!StartGameOnData(theApp, theData))
+		return false;
 	theApp.poolEffect = new PoolEffect();
 	theApp.poolEffect->PoolEffectInitialize();
 	theApp.reanimatorCache = new ReanimatorCache();
 	theApp.reanimatorCache->ReanimatorCacheInitialize();
 	return true;
+}
+
+// A player who has finished the adventure at level 50, made the application's current player, for
+// the screens that show what such a player has.
+inline PlayerInfo* StartFinishedPlayer(BenchApp& theApp)
+{
+	PlayerInfo* aPlayer = theApp.profileMgr->AddProfile("Bench");
+	aPlayer->level = 50;
+	aPlayer->finishedAdventure = 1;
+	theApp.playerInfo = aPlayer;
+	return aPlayer;
 }
 
 // The main of a ratio benchmark on one started scene: offscreen video and dummy audio, the

@@ -259,26 +259,19 @@ int main(int argc, char** argv)
 		}
 		benchmark::RegisterBenchmark("triangles", BM_Triangles)->UseRealTime();
 		benchmark::RegisterBenchmark("board_draw", BM_Board)->UseRealTime();
-		benchmark::Initialize(&argc, argv);
-		if (benchmark::ReportUnrecognizedArguments(argc, argv))
-			return 2;
-		TarvonBench::FrameReporter aReporter;
-		benchmark::RunSpecifiedBenchmarks(&aReporter);
-		benchmark::Shutdown();
-
-		const auto aBoard = aReporter.mSeconds.find("board_draw/real_time");
-		const auto aPlain = aReporter.mSeconds.find("triangles/real_time");
-		if (aBoard != aReporter.mSeconds.end() && aPlain != aReporter.mSeconds.end() && aPlain->second > 0.0)
-		{
-			const double aRatio = aBoard->second / aPlain->second;
+		aResult = TarvonBench::RunWithFrameReporter(argc, argv, [](const TarvonBench::FrameReporter& theReporter) {
+			const double aBoard = theReporter.SecondsOf("board_draw");
+			const double aPlain = theReporter.SecondsOf("triangles");
+			if (aBoard <= 0.0 || aPlain <= 0.0)
+				return 0;
+			const double aRatio = aBoard / aPlain;
 			size_t aTriangles = 0;
 			for (const TriangleRun& aRun : gRuns)
 				aTriangles += aRun.triangles.size();
 			std::printf("\nboard frame %.3f ms, its %zu triangles in %zu runs directly %.3f ms, ratio %.2f%s\n",
-				aBoard->second * 1e3, aTriangles, gRuns.size(), aPlain->second * 1e3, aRatio,
-				aRatio > kMostSlowDown ? "  ABOVE 1.5" : "");
-			aResult = aRatio > kMostSlowDown ? 1 : 0;
-		}
+				aBoard * 1e3, aTriangles, gRuns.size(), aPlain * 1e3, aRatio, aRatio > kMostSlowDown ? "  ABOVE 1.5" : "");
+			return aRatio > kMostSlowDown ? 1 : 0;
+		});
 		gRuns.clear();
 		anApp->Shutdown();
 		anApp.reset();

@@ -1,5 +1,6 @@
 // The console output of Google Benchmark as usual, plus the time per iteration of every plain run
-// kept by name, so a benchmark program can print its ratio against the baseline of the same run.
+// kept by name, so a benchmark program can print its ratio against the baseline of the same run;
+// and the run-and-report end every such program shares.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,34 @@ public:
 			if (aRun.run_type == Run::RT_Iteration && !aRun.error_occurred && aRun.iterations > 0)
 				mSeconds[aRun.benchmark_name()] = aRun.real_accumulated_time / double(aRun.iterations);
 	}
+
+	// Seconds per iteration of the run registered as theName with real time; 0 when it did not run.
+	double SecondsOf(const std::string& theName) const
+	{
+		const auto it = mSeconds.find(theName + "/real_time");
+		return it != mSeconds.end() ? it->second : 0.0;
+	}
 };
+
+// Parses the command line's benchmark options, runs the registered benchmarks through a
+// ReporterT and shuts the library down, then hands the reporter to theReport, which prints the
+// program's ratio and gives its exit code. An option the library does not know gives 2.
+template <typename ReporterT, typename Report>
+int RunWithReporter(int& argc, char** argv, Report&& theReport)
+{
+	benchmark::Initialize(&argc, argv);
+	if (benchmark::ReportUnrecognizedArguments(argc, argv))
+		return 2;
+	ReporterT aReporter;
+	benchmark::RunSpecifiedBenchmarks(&aReporter);
+	benchmark::Shutdown();
+	return theReport(aReporter);
+}
+
+template <typename Report>
+int RunWithFrameReporter(int& argc, char** argv, Report&& theReport)
+{
+	return RunWithReporter<FrameReporter>(argc, argv, theReport);
+}
 
 } // namespace TarvonBench

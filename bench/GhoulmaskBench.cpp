@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/BenchGameData.h"
+#include "bench/DrawOpList.h"
 #include "bench/RatioBench.h"
 #include "framework/Graphics.h"
 #include "framework/Image.h"
@@ -33,66 +34,13 @@ using TarvonBench::DataFolder;
 
 constexpr double kMostSlowDown = 1.25;
 
-// One image draw or fill as the creator asked the destination for it.
-struct Op
-{
-	enum Kind
-	{
-		BLT,
-		STRETCH,
-		FILL,
-	} kind;
-	Vorla::Image* image;
-	Vorla::TRect<int> dest;
-	Vorla::TRect<int> src;
-	Vorla::TRect<int> clip;
-	Vorla::Color color;
-	int drawMode;
-	bool flag;
-};
-
-// A destination that keeps the draws and fills it receives instead of making them.
-class OpRecorder : public Vorla::Image
-{
-public:
-	std::vector<Op> ops;
-
-	OpRecorder()
-	{
-		mWidth = 800;
-		mHeight = 600;
-	}
-
-	void Blt(Vorla::Image* theImage, int theX, int theY, const Vorla::TRect<int>& theSrcRect,
-		const Vorla::Color& theColor, int theDrawMode, bool linearFilter) override
-	{
-		ops.push_back({ Op::BLT, theImage, { theX, theY, 0, 0 }, theSrcRect, {}, theColor, theDrawMode, linearFilter });
-	}
-	void StretchBlt(Vorla::Image* theImage, const Vorla::TRect<int>& theDestRect, const Vorla::TRect<int>& theSrcRect,
-		const Vorla::TRect<int>& theClipRect, const Vorla::Color& theColor, int theDrawMode, bool fastStretch) override
-	{
-		ops.push_back({ Op::STRETCH, theImage, theDestRect, theSrcRect, theClipRect, theColor, theDrawMode, fastStretch });
-	}
-	void FillRect(const Vorla::TRect<int>& theRect, const Vorla::Color& theColor, int theDrawMode) override
-	{
-		ops.push_back({ Op::FILL, nullptr, theRect, {}, {}, theColor, theDrawMode, false });
-	}
-};
-
 class Scene
 {
 public:
 	bool Start(const DataFolder& theData)
 	{
-		gVoveApp = &mApp;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-		mApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
-		mApp.Init();
-		if (mApp.mShutdown)
+		if (!TarvonBench::StartGameOnData(mApp, theData) || !mApp.LoadGroup("DelayLoad_Ghoulmask", 0))
 			return false;
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages", "DelayLoad_Ghoulmask" })
-			if (!mApp.LoadGroup(aGroup, 0))
-				return false;
 		mApp.playerInfo = mApp.profileMgr->AddProfile("Bench");
 		mCreator = std::make_unique<GhoulmaskWidget>(nullptr);
 		mCreator->app = &mApp;
@@ -114,7 +62,7 @@ public:
 		mCanvas.Create(800, 600);
 		mGraphics = std::make_unique<Vorla::Graphics>(&mCanvas);
 		Record();
-		return mOps.size() > 40;
+		return mOps.ops.size() > 40;
 	}
 
 	~Scene()
@@ -133,19 +81,7 @@ public:
 
 	void BaselineFrame()
 	{
-		for (const Op& anOp : mOps)
-			switch (anOp.kind)
-			{
-			case Op::BLT:
-				mCanvas.Blt(anOp.image, anOp.dest.mX, anOp.dest.mY, anOp.src, anOp.color, anOp.drawMode, anOp.flag);
-				break;
-			case Op::STRETCH:
-				mCanvas.StretchBlt(anOp.image, anOp.dest, anOp.src, anOp.clip, anOp.color, anOp.drawMode, anOp.flag);
-				break;
-			case Op::FILL:
-				mCanvas.FillRect(anOp.dest, anOp.color, anOp.drawMode);
-				break;
-			}
+		mOps.Replay(mCanvas);
 		Ririra* aRirira = mCreator->previewRirira;
 		aRirira->ApplyGhoulmaskHead(mRecord);
 		Vorla::Graphics g(*mGraphics);
@@ -162,10 +98,9 @@ private:
 	{
 		Ririra* aRirira = mCreator->previewRirira;
 		mCreator->previewRirira = nullptr;
-		OpRecorder aRecorder;
-		Vorla::Graphics g(&aRecorder);
+		mOps.ops.clear();
+		Vorla::Graphics g(&mOps);
 		mCreator->Draw(&g);
-		mOps = std::move(aRecorder.ops);
 		mCreator->previewRirira = aRirira;
 		mCreator->EncodeRecord(mRecord);
 		// One creator draw places the zombie for the baseline's draws.
@@ -176,7 +111,7 @@ private:
 	std::unique_ptr<GhoulmaskWidget> mCreator;
 	Vorla::MemoryImage mCanvas;
 	std::unique_ptr<Vorla::Graphics> mGraphics;
-	std::vector<Op> mOps;
+	TarvonBench::DrawOpList mOps;
 	uint8_t mRecord[GhoulmaskRecord::SIZE] = {};
 };
 

@@ -30,6 +30,7 @@
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
 #include "bench/BenchGameData.h"
+#include "bench/FrameReporter.h"
 
 namespace
 {
@@ -111,18 +112,8 @@ void BM_Reanims(benchmark::State& theState)
 // The game at its main menu, opened and idle, with a player; null with the failing step printed.
 bool StartGame(BenchApp& theApp, const DataFolder& theData)
 {
-	gVoveApp = &theApp;
-	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	theApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
-	theApp.Init();
-	if (theApp.mShutdown)
+	if (!TarvonBench::StartGameOnData(theApp, theData))
 		return false;
-	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-		if (!theApp.LoadGroup(aGroup, 0))
-		{
-			std::fprintf(stderr, "group %s\n", aGroup);
-			return false;
-		}
 	theApp.playerInfo = theApp.profileMgr->AddProfile("Bench");
 	theApp.LoadingCompleted();
 	if (theApp.gameSelector == nullptr)
@@ -157,22 +148,16 @@ int main(int argc, char** argv)
 		benchmark::RegisterBenchmark("menu", BM_Menu);
 		benchmark::RegisterBenchmark("reanims", BM_Reanims);
 
-		benchmark::Initialize(&argc, argv);
-		if (benchmark::ReportUnrecognizedArguments(argc, argv))
-			return 2;
-		CpuReporter aReporter;
-		benchmark::RunSpecifiedBenchmarks(&aReporter);
-		benchmark::Shutdown();
-
-		const auto aMenu = aReporter.mSeconds.find("menu");
-		const auto aPlain = aReporter.mSeconds.find("reanims");
-		if (aMenu != aReporter.mSeconds.end() && aPlain != aReporter.mSeconds.end() && aPlain->second > 0.0)
-		{
+		aResult = TarvonBench::RunWithReporter<CpuReporter>(argc, argv, [](const CpuReporter& theReporter) {
+			const auto aMenu = theReporter.mSeconds.find("menu");
+			const auto aPlain = theReporter.mSeconds.find("reanims");
+			if (aMenu == theReporter.mSeconds.end() || aPlain == theReporter.mSeconds.end() || aPlain->second <= 0.0)
+				return 0;
 			const double aSlowDown = aMenu->second / aPlain->second;
 			std::printf("\nmain menu %.3f ms per frame, its reanimations directly %.3f ms, ratio %.2f%s\n",
 				aMenu->second * 1e3, aPlain->second * 1e3, aSlowDown, aSlowDown > kMostSlowDown ? "  ABOVE 1.25" : "");
-			aResult = aSlowDown > kMostSlowDown ? 1 : 0;
-		}
+			return aSlowDown > kMostSlowDown ? 1 : 0;
+		});
 		gGraphics = nullptr;
 		aGraphics.reset();
 		aScreen.reset();

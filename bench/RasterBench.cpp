@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FrameReporter.h"
 #include "effects/raster/TarvSWTri.h"
 
 namespace
@@ -179,11 +180,6 @@ int main(int argc, char** argv)
 		if (Vorla::gDrawTriFunc[aMember.mSlot] != nullptr)
 			benchmark::RegisterBenchmark(aMember.mName, BM_Member, aMember.mSlot, aMember.mBytesPerPixel);
 
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv))
-		return 2;
-	RateReporter aReporter;
-	benchmark::RunSpecifiedBenchmarks(&aReporter);
-	benchmark::Shutdown();
-	return PrintRatios(aReporter) ? 0 : 1;
+	return TarvonBench::RunWithReporter<RateReporter>(
+		argc, argv, [](const RateReporter& theReporter) { return PrintRatios(theReporter) ? 0 : 1; });
 }

@@ -227,25 +227,18 @@ int main(int argc, char** argv)
 		benchmark::RegisterBenchmark("atlas", BM_Atlas)->UseRealTime();
 		benchmark::RegisterBenchmark("no_atlas", BM_NoAtlas)->UseRealTime();
 
-		benchmark::Initialize(&argc, argv);
-		if (benchmark::ReportUnrecognizedArguments(argc, argv))
-			return 2;
-		TarvonBench::FrameReporter aReporter;
-		benchmark::RunSpecifiedBenchmarks(&aReporter);
-		benchmark::Shutdown();
+		aResult = TarvonBench::RunWithFrameReporter(argc, argv, [](const TarvonBench::FrameReporter& theReporter) {
+			const double anAtlas = theReporter.SecondsOf("atlas");
+			const double aPlain = theReporter.SecondsOf("no_atlas");
+			if (anAtlas <= 0.0 || aPlain <= 0.0)
+				return 0;
+			const double aSpeedUp = aPlain / anAtlas;
+			std::printf("\n%d reanimations of %d tracks: atlas %.3f ms per frame, without atlas %.3f ms, ratio %.2f%s\n",
+				kReanims, kTracks, anAtlas * 1e3, aPlain * 1e3, aSpeedUp, aSpeedUp < kLeastSpeedUp ? "  BELOW 1.5" : "");
+			return aSpeedUp < kLeastSpeedUp ? 1 : 0;
+		});
 		ReanimatorFreeDefinitions();
 		gScreen = nullptr;
-
-		const auto anAtlas = aReporter.mSeconds.find("atlas/real_time");
-		const auto aPlain = aReporter.mSeconds.find("no_atlas/real_time");
-		if (anAtlas != aReporter.mSeconds.end() && aPlain != aReporter.mSeconds.end() && anAtlas->second > 0.0)
-		{
-			const double aSpeedUp = aPlain->second / anAtlas->second;
-			std::printf("\n%d reanimations of %d tracks: atlas %.3f ms per frame, without atlas %.3f ms, ratio %.2f%s\n",
-				kReanims, kTracks, anAtlas->second * 1e3, aPlain->second * 1e3, aSpeedUp,
-				aSpeedUp < kLeastSpeedUp ? "  BELOW 1.5" : "");
-			aResult = aSpeedUp < kLeastSpeedUp ? 1 : 0;
-		}
 	}
 	return aResult;
 }

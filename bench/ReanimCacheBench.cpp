@@ -240,28 +240,22 @@ int main(int argc, char** argv)
 		benchmark::RegisterBenchmark("cache", BM_Cache)->UseRealTime();
 		benchmark::RegisterBenchmark("reanim", BM_Reanim)->UseRealTime();
 
-		benchmark::Initialize(&argc, argv);
-		if (benchmark::ReportUnrecognizedArguments(argc, argv))
-			return 2;
-		TarvonBench::FrameReporter aReporter;
-		benchmark::RunSpecifiedBenchmarks(&aReporter);
-		benchmark::Shutdown();
+		aResult = TarvonBench::RunWithFrameReporter(argc, argv, [](const TarvonBench::FrameReporter& theReporter) {
+			const double aCached = theReporter.SecondsOf("cache");
+			const double aPlain = theReporter.SecondsOf("reanim");
+			if (aCached <= 0.0 || aPlain <= 0.0)
+				return 0;
+			const double aSpeedUp = aPlain / aCached;
+			std::printf("\n%d plants of %d kinds at scale %.1f: cache %.3f ms per frame, reanimations %.3f ms, "
+						"ratio %.2f%s\n",
+				kPlants, kSeedCount, double(kScale), aCached * 1e3, aPlain * 1e3, aSpeedUp,
+				aSpeedUp < kLeastSpeedUp ? "  BELOW 1.5" : "");
+			return aSpeedUp < kLeastSpeedUp ? 1 : 0;
+		});
 		gCache = nullptr;
 		aCache.reset();
 		ReanimatorFreeDefinitions();
 		gScreen = nullptr;
-
-		const auto aCached = aReporter.mSeconds.find("cache/real_time");
-		const auto aPlain = aReporter.mSeconds.find("reanim/real_time");
-		if (aCached != aReporter.mSeconds.end() && aPlain != aReporter.mSeconds.end() && aCached->second > 0.0)
-		{
-			const double aSpeedUp = aPlain->second / aCached->second;
-			std::printf("\n%d plants of %d kinds at scale %.1f: cache %.3f ms per frame, reanimations %.3f ms, "
-						"ratio %.2f%s\n",
-				kPlants, kSeedCount, double(kScale), aCached->second * 1e3, aPlain->second * 1e3, aSpeedUp,
-				aSpeedUp < kLeastSpeedUp ? "  BELOW 1.5" : "");
-			aResult = aSpeedUp < kLeastSpeedUp ? 1 : 0;
-		}
 	}
 	return aResult;
 }

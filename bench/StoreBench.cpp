@@ -42,11 +42,7 @@ public:
 	{
 		if (!TarvonBench::StartGameWithLoadedEffects(mApp, theData))
 			return false;
-		PlayerInfo* aPlayer = mApp.profileMgr->AddProfile("Bench");
-		aPlayer->level = 50;
-		aPlayer->finishedAdventure = 1;
-		aPlayer->coins = 12345;
-		mApp.playerInfo = aPlayer;
+		TarvonBench::StartFinishedPlayer(mApp)->coins = 12345;
 		mCanvas.Create(800, 600);
 
 		mStore = std::make_unique<StoreScreen>(&mApp);

@@ -149,20 +149,16 @@ int main(int argc, char** argv)
 	benchmark::RegisterBenchmark("group", BM_Group)->UseRealTime();
 	benchmark::RegisterBenchmark("call_per_cel", BM_CallPerCel)->UseRealTime();
 
-	benchmark::Initialize(&argc, argv);
-	if (benchmark::ReportUnrecognizedArguments(argc, argv))
-		return 2;
-	TarvonBench::FrameReporter aReporter;
-	benchmark::RunSpecifiedBenchmarks(&aReporter);
-	benchmark::Shutdown();
+	const int aResult = TarvonBench::RunWithFrameReporter(argc, argv, [](const TarvonBench::FrameReporter& theReporter) {
+		const double aGroup = theReporter.SecondsOf("group");
+		const double aPerCel = theReporter.SecondsOf("call_per_cel");
+		if (aGroup <= 0.0 || aPerCel <= 0.0)
+			return 0;
+		const double aSpeedUp = aPerCel / aGroup;
+		std::printf("\nbatched %d cels: %.3f ms per frame, one call per cel: %.3f ms, ratio %.2f%s\n", kCels,
+			aGroup * 1e3, aPerCel * 1e3, aSpeedUp, aSpeedUp < kLeastSpeedUp ? "  BELOW 4" : "");
+		return aSpeedUp < kLeastSpeedUp ? 1 : 0;
+	});
 	gScreen = nullptr;
-
-	const auto aGroup = aReporter.mSeconds.find("group/real_time");
-	const auto aPerCel = aReporter.mSeconds.find("call_per_cel/real_time");
-	if (aGroup == aReporter.mSeconds.end() || aPerCel == aReporter.mSeconds.end() || aGroup->second <= 0.0)
-		return 0;
-	const double aSpeedUp = aPerCel->second / aGroup->second;
-	std::printf("\nbatched %d cels: %.3f ms per frame, one call per cel: %.3f ms, ratio %.2f%s\n", kCels,
-		aGroup->second * 1e3, aPerCel->second * 1e3, aSpeedUp, aSpeedUp < kLeastSpeedUp ? "  BELOW 4" : "");
-	return aSpeedUp < kLeastSpeedUp ? 1 : 0;
+	return aResult;
 }

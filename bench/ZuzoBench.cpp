@@ -226,20 +226,15 @@ int main(int argc, char** argv)
 		}
 		benchmark::RegisterBenchmark("bubble", BM_Bubble)->UseRealTime();
 		benchmark::RegisterBenchmark("parts", BM_Parts)->UseRealTime();
-		benchmark::Initialize(&argc, argv);
-		if (benchmark::ReportUnrecognizedArguments(argc, argv))
-			return 2;
-		TarvonBench::FrameReporter aReporter;
-		benchmark::RunSpecifiedBenchmarks(&aReporter);
-		benchmark::Shutdown();
-		gGame = nullptr;
-
 		// NOTE: the ratio comes from frames of both kinds taken in turn, so a machine whose load
-		// changes during the run slows both alike; the two runs above are for reading.
-		const double aRatio = InterleavedRatio(aGame);
-		std::printf("\nspeech bubble of %zu characters against its parts, frames in turn: ratio %.2f%s\n",
-			kLine.size(), aRatio, aRatio > kMostSlowDown ? "  ABOVE 1.3" : "");
-		aResult = aRatio > kMostSlowDown ? 1 : 0;
+		// changes during the run slows both alike; the two runs are for reading.
+		aResult = TarvonBench::RunWithFrameReporter(argc, argv, [&aGame](const TarvonBench::FrameReporter&) {
+			const double aRatio = InterleavedRatio(aGame);
+			std::printf("\nspeech bubble of %zu characters against its parts, frames in turn: ratio %.2f%s\n",
+				kLine.size(), aRatio, aRatio > kMostSlowDown ? "  ABOVE 1.3" : "");
+			return aRatio > kMostSlowDown ? 1 : 0;
+		});
+		gGame = nullptr;
 	}
 	return aResult;
 }

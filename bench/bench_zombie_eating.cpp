@@ -145,29 +145,22 @@ int main(int argc, char** argv)
 		aLevel.BuildArrays();
 		benchmark::RegisterBenchmark("eating_tick", BM_Tick)->UseRealTime();
 		benchmark::RegisterBenchmark("overlap_baseline", BM_Baseline)->UseRealTime();
-		benchmark::Initialize(&argc, argv);
 		if (!aLevel.Complete())
 		{
 			std::printf("the level could not be filled\n");
 			aResult = 2;
 		}
-		else if (benchmark::ReportUnrecognizedArguments(argc, argv))
-			aResult = 2;
 		else
-		{
-			TarvonBench::FrameReporter aReporter;
-			benchmark::RunSpecifiedBenchmarks(&aReporter);
-			const auto aTick = aReporter.mSeconds.find("eating_tick/real_time");
-			const auto aBase = aReporter.mSeconds.find("overlap_baseline/real_time");
-			if (aTick != aReporter.mSeconds.end() && aBase != aReporter.mSeconds.end() && aBase->second > 0.0)
-			{
-				const double aRatio = aTick->second / aBase->second;
-				std::printf("\neating tick %.3f us, overlap baseline %.3f us, ratio %.2f%s\n", aTick->second * 1e6,
-					aBase->second * 1e6, aRatio, aRatio > kMostRatio ? "  ABOVE 4" : "");
-				aResult = aRatio > kMostRatio ? 1 : 0;
-			}
-		}
-		benchmark::Shutdown();
+			aResult = TarvonBench::RunWithFrameReporter(argc, argv, [](const TarvonBench::FrameReporter& theReporter) {
+				const double aTick = theReporter.SecondsOf("eating_tick");
+				const double aBase = theReporter.SecondsOf("overlap_baseline");
+				if (aTick <= 0.0 || aBase <= 0.0)
+					return 0;
+				const double aRatio = aTick / aBase;
+				std::printf("\neating tick %.3f us, overlap baseline %.3f us, ratio %.2f%s\n", aTick * 1e6, aBase * 1e6,
+					aRatio, aRatio > kMostRatio ? "  ABOVE 4" : "");
+				return aRatio > kMostRatio ? 1 : 0;
+			});
 		gLevel = nullptr;
 	}
 	if (hasFolder)

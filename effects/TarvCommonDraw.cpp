@@ -3,6 +3,7 @@
 // matrix; everything else becomes one TarvBltMatrix.
 #include "effects/TarvCommon.h"
 
+#include "effects/TarvDrawMode.h"
 #include "effects/raster/TarvSWTri.h"
 #include "framework/GLImage.h"
 #include "framework/GLInterface.h"
@@ -21,11 +22,6 @@ const TRect<int> kScreenClip(0, 0, 800, 600);
 // Memory destinations clip to their store anyway; one pixel more keeps the screen's last row
 // and column.
 const TRect<int> kMemoryScreenClip(0, 0, 801, 601);
-
-bool IsAccelerated()
-{
-	return gVorlaAppBase != nullptr && gVorlaAppBase->Is3DAccelerated();
-}
 
 bool CanDraw(Graphics* g, Image* theImage)
 {

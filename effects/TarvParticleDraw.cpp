@@ -5,6 +5,7 @@
 #include "effects/TarvParticle.h"
 
 #include "effects/TarvCommon.h"
+#include "effects/TarvDrawMode.h"
 #include "effects/TarvTriangleGroup.h"
 #include "framework/Graphics.h"
 #include "framework/Image.h"
@@ -24,11 +25,6 @@ constexpr int kScreenHeight = 600;
 int RoundAway(float v)
 {
 	return v > 0 ? int(v + 0.5f) : int(v - 0.5f);
-}
-
-bool IsAccelerated()
-{
-	return gVorlaAppBase != nullptr && gVorlaAppBase->Is3DAccelerated();
 }
 
 // Whether an emitter with these flags draws in the current drawing mode.

@@ -4,6 +4,7 @@
 #include "effects/TarvTriangleGroup.h"
 
 #include "effects/TarvCommon.h"
+#include "effects/TarvDrawMode.h"
 #include "effects/raster/TarvSWTri.h"
 #include "framework/GLImage.h"
 #include "framework/GLInterface.h"
@@ -21,11 +22,6 @@ namespace
 
 // The clip that a hardware-accelerated draw may skip testing against: the whole screen.
 const TRect<int> kScreenClip(0, 0, 800, 600);
-
-bool IsAccelerated()
-{
-	return gVorlaAppBase != nullptr && gVorlaAppBase->Is3DAccelerated();
-}
 
 bool InsideClip(const TriVertex& v, const TRect<int>& theClip)
 {

@@ -184,4 +184,22 @@ private:
 	bool mFailed = false;
 };
 
+// Unchecked little-endian reads at an offset, for records whose whole size was checked first
+// (a saved level's fixed-size pool records).
+inline uint32_t U32At(const uint8_t* theBytes, size_t theOffset = 0)
+{
+	const uint8_t* p = theBytes + theOffset;
+	return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+inline int32_t I32At(const uint8_t* theBytes, size_t theOffset = 0)
+{
+	return static_cast<int32_t>(U32At(theBytes, theOffset));
+}
+
+inline float F32At(const uint8_t* theBytes, size_t theOffset = 0)
+{
+	return std::bit_cast<float>(U32At(theBytes, theOffset));
+}
+
 } // namespace Vorla

@@ -2,6 +2,7 @@
 // the global generator), teardown in reverse ownership order, disposal before deletion, the
 // zombie and mower counts, the save test and the frame-rate statistics.
 #include "game/Board.h"
+#include "game/BoardKit.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/TarvDebug.h"
@@ -71,11 +72,6 @@ Board::Board(VoveApp* theApp) : app(theApp)
 	firstPlainRiriraSwapped = false;
 }
 
-static int ImageWidth(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->mWidth : 0;
-}
-
 // The menu button, the speed-up button and, by mode, the second button.
 void Board::MakeButtons()
 {
@@ -84,7 +80,7 @@ void Board::MakeButtons()
 	storeButton = nullptr;
 	ignoreMouseUp = false;
 	fastButton = new GameButton(2);
-	fastButton->Resize(720, 28, ImageWidth(Vorla::IMAGE_FASTBUTTON), 46);
+	fastButton->Resize(720, 28, BoardKit::ImageWidth(Vorla::IMAGE_FASTBUTTON), 46);
 
 	GameMode aMode = app->gameMode;
 	if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM)
@@ -95,7 +91,7 @@ void Board::MakeButtons()
 		storeButton->buttonImage = Vorla::IMAGE_ZENSHOPBUTTON;
 		storeButton->overImage = Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT;
 		storeButton->downImage = Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT;
-		storeButton->Resize(678, 33, ImageWidth(Vorla::IMAGE_ZENSHOPBUTTON), 40);
+		storeButton->Resize(678, 33, BoardKit::ImageWidth(Vorla::IMAGE_ZENSHOPBUTTON), 40);
 	}
 	else
 	{

@@ -637,12 +637,14 @@ public:
 	// ---- Progress meter (BoardProgressMeter.cpp) ----
 	void UpdateProgressMeter();
 
-	// ---- Fog, ice and the rake (BoardFogIce.cpp) ----
+	// ---- Fog and ice (BoardFog.cpp) ----
 	int LeftFogColumn();
 	void UpdateFog();
 	void ClearFogAroundPlant(Plant* thePlant, int theSize);
 	void DrawFog(Vorla::Graphics* g);
 	void UpdateIce();
+
+	// ---- The rake (BoardRake.cpp) ----
 	void PlaceRake();
 
 	// ---- Tutorial and advice (BoardTutorial.cpp) ----
@@ -653,8 +655,10 @@ public:
 	void SetTutorialState(TutorialState theTutorialState);
 	void UpdateTutorial();
 
-	// ---- Keyboard, hidden modes and developer keys (BoardKeys.cpp) ----
+	// ---- Typed characters (BoardKeyChar.cpp) ----
 	void KeyChar(char theChar) override;
+
+	// ---- Keyboard, hidden modes and developer keys (BoardKeys.cpp) ----
 	void KeyDown(Vorla::KeyCode theKey) override;
 	void DoTypingCheck(Vorla::KeyCode theKey);
 	void SetFacialHairMode(bool theEnableFacialHair);
@@ -768,6 +772,8 @@ public:
 	bool IsPlantInGoldWateringCanRange(int theMouseX, int theMouseY, Plant* thePlant);
 
 	// ---- Planting rules and adding board objects (BoardPlanting.cpp) ----
+	// On wall-nut bowling levels the cells hold no plants to pick, except in the shovel tutorial.
+	bool IsBowlingOutsideShovelTutorial();
 	PlantingRefusal CanPlantAt(int theGridX, int theGridY, SeedType theSeedType);
 	bool IsIceAt(int theGridX, int theGridY);
 	bool IsPoolSquare(int theGridX, int theGridY);

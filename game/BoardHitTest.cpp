@@ -3,6 +3,7 @@
 // vases, the slot machine's handle), and the narrower queries of the tools, zombie picking and
 // the golden watering can. Clicks, the system cursor, highlights and tool tips all ask here.
 #include "game/Board.h"
+#include "game/BoardKit.h"
 
 #include "framework/Image.h"
 #include "game/Challenge.h"
@@ -15,6 +16,8 @@
 #include "game/widget/GameButton.h"
 
 #include <cmath>
+
+using namespace BoardKit;
 
 namespace
 {
@@ -37,18 +40,6 @@ CursorType HeldType(Board* theBoard)
 	return theBoard->cursorObject != nullptr ? theBoard->cursorObject->cursorType : HELD_NOTHING;
 }
 
-// Nothing, the hammer or the cob-cannon aim: the cursor holds nothing to put down.
-bool HoldsNoItem(CursorType theType)
-{
-	return theType == HELD_NOTHING || theType == HELD_HAMMER || theType == HELD_COB_TARGET;
-}
-
-bool IsBowlingOutsideShovelTutorial(Board* theBoard)
-{
-	return theBoard->app->IsWallnutBowlingLevel() &&
-		(theBoard->cutScene == nullptr || !theBoard->cutScene->IsInShovelTutorial());
-}
-
 bool Inside(int theX, int theY, int theLeft, int theTop, int theWidth, int theHeight)
 {
 	return theX >= theLeft && theX < theLeft + theWidth && theY >= theTop && theY < theTop + theHeight;
@@ -66,16 +57,6 @@ bool NotFound(HitResult* theHitResult)
 	theHitResult->object = nullptr;
 	theHitResult->objectType = GAME_OBJECT_NONE;
 	return false;
-}
-
-int ImageWidth(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->mWidth : 0;
-}
-
-int ImageHeight(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->mHeight : 0;
 }
 
 // The shovel's left edge follows the bank's packet count.
@@ -254,7 +235,7 @@ bool Board::MouseHitTestPlant(int theX, int theY, HitResult* theHitResult)
 	Plant* aPlant = nullptr;
 	if (app->gameMode != GAME_MODE_ZEN_GARDEN)
 	{
-		if (theX < kVoveLeft || IsBowlingOutsideShovelTutorial(this))
+		if (theX < kVoveLeft || IsBowlingOutsideShovelTutorial())
 			return false;
 		const int aCol = PixelToGridX(theX, theY);
 		const int aRow = PixelToGridY(theX, theY);
@@ -367,7 +348,7 @@ bool Board::CanInteractWithBoardButtons()
 bool Board::IsPlantInGoldWateringCanRange(int theMouseX, int theMouseY, Plant* thePlant)
 {
 	if (thePlant->column < 0 || thePlant->column >= MAX_GRID_SIZE_X || thePlant->row < 0 ||
-		thePlant->row >= MAX_GRID_SIZE_Y || IsBowlingOutsideShovelTutorial(this))
+		thePlant->row >= MAX_GRID_SIZE_Y || IsBowlingOutsideShovelTutorial())
 		return false;
 	if (GetTopPlantAt(thePlant->column, thePlant->row, PICK_FLYING_PUMPKIN_FIRST) != thePlant)
 		return false;

@@ -3,6 +3,7 @@
 // coin, fire a cob cannon); the board's buttons act on release. Also the operations that fill
 // and empty the cursor, the system cursor shape and the highlight of plants under a tool.
 #include "game/Board.h"
+#include "game/BoardKit.h"
 
 #include "effects/TarvFoley.h"
 #include "effects/TarvParticle.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace BoardKit;
 
 namespace
 {
@@ -47,11 +50,6 @@ constexpr uint32_t kConsumableBase = 1000;
 bool GameOverDialogOpen(VoveApp* theApp)
 {
 	return theApp->GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr || theApp->GetDialog(kDialogGameOverSecond) != nullptr;
-}
-
-bool HoldsNoItem(CursorType theType)
-{
-	return theType == HELD_NOTHING || theType == HELD_HAMMER || theType == HELD_COB_TARGET;
 }
 
 bool MouseOver(GameButton* theButton)

@@ -397,7 +397,7 @@ Ririra* Board::GetWinningRirira()
 {
 	for (Ririra& aRirira : zombies)
 	{
-		if (!aRirira.dead && aRirira.fromWave == -4)
+		if (!aRirira.dead && aRirira.fromWave == FROM_WAVE_IN_HOUSE)
 			return &aRirira;
 	}
 	return nullptr;

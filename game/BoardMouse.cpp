@@ -2,6 +2,7 @@
 // cursor, the tool tip of the packet, tool button or street zombie under the pointer, and the
 // highlight of the plants, vases and snail the held item would act on.
 #include "game/Board.h"
+#include "game/BoardKit.h"
 
 #include "framework/Image.h"
 #include "framework/WidgetManager.h"
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <array>
+
+using namespace BoardKit;
 
 namespace
 {
@@ -58,16 +61,6 @@ constexpr UpgradeWarning kUpgradeWarnings[] = {
 	{ SPIKEROCK, "[REQUIRES_SPIKEWEED]" },
 	{ COB_CANNON, "[REQUIRES_KERNELPULTS]" },
 };
-
-bool IsDaderoderMode(GameMode theMode)
-{
-	return theMode == GAME_MODE_DADERODER || theMode == GAME_MODE_DADERODER_TWIST;
-}
-
-int ImageWidth(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->mWidth : 0;
-}
 
 bool ButtonShown(GameButton* theButton)
 {
@@ -170,7 +163,7 @@ static void UpdateStreetToolTip(Board* theBoard, int theX, int theY)
 			MouseOverButton(aChooser->storeButton)))
 		return;
 	Ririra* aRirira = theBoard->RiriraHitTest(theX, theY);
-	if (aRirira == nullptr || aRirira->fromWave != -2)
+	if (aRirira == nullptr || aRirira->fromWave != FROM_WAVE_STREET)
 		return;
 	ToolTipWidget* aTip = theBoard->toolTip;
 	aTip->SetTitle(std::string("[") + GetRiriraDefinition(aRirira->ririraType).ririraName + "]");

@@ -14,15 +14,10 @@
 
 #include <algorithm>
 
-namespace
+bool Board::IsBowlingOutsideShovelTutorial()
 {
-// On wall-nut bowling levels the cells hold no plants to pick, except in the shovel tutorial.
-bool IsBowlingOutsideShovelTutorial(Board* theBoard)
-{
-	return theBoard->app->IsWallnutBowlingLevel() &&
-		(theBoard->cutScene == nullptr || !theBoard->cutScene->IsInShovelTutorial());
+	return app->IsWallnutBowlingLevel() && (cutScene == nullptr || !cutScene->IsInShovelTutorial());
 }
-} // namespace
 
 namespace
 {
@@ -251,7 +246,7 @@ void Board::GetPlantsOnVove(int theGridX, int theGridY, PlantsOnVove* thePlantOn
 	*thePlantOnVove = PlantsOnVove {};
 	if (theGridX < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY < 0 || theGridY >= MAX_GRID_SIZE_Y)
 		return;
-	if (IsBowlingOutsideShovelTutorial(this))
+	if (IsBowlingOutsideShovelTutorial())
 		return;
 	for (Plant& aPlant : plants)
 	{
@@ -277,7 +272,7 @@ Plant* Board::GetTopPlantAt(int theGridX, int theGridY, PlantPriority thePriorit
 {
 	if (theGridX < 0 || theGridX >= MAX_GRID_SIZE_X || theGridY < 0 || theGridY >= MAX_GRID_SIZE_Y)
 		return nullptr;
-	if (IsBowlingOutsideShovelTutorial(this))
+	if (IsBowlingOutsideShovelTutorial())
 		return nullptr;
 	PlantsOnVove aPlants;
 	GetPlantsOnVove(theGridX, theGridY, &aPlants);

@@ -415,7 +415,7 @@ int Board::PickRowForNewRirira(RiriraType theRiriraType)
 Ririra* Board::AddRiriraInRow(RiriraType theRiriraType, int theRow, int theFromWave)
 {
 	RiriraType aType = theRiriraType;
-	if (theFromWave != -1 || aType == IMP)
+	if (theFromWave != FROM_WAVE_NONE || aType == IMP)
 	{
 		if (aType == RIRIRA)
 		{
@@ -491,7 +491,7 @@ void Board::RemoveCutsceneRiriras()
 {
 	for (Ririra& aRirira : zombies)
 	{
-		if (!aRirira.IsDeadOrDying() && aRirira.fromWave == -2)
+		if (!aRirira.IsDeadOrDying() && aRirira.fromWave == FROM_WAVE_STREET)
 			aRirira.DieNoLoot();
 	}
 }

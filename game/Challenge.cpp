@@ -28,11 +28,6 @@ namespace
 constexpr int kSlotMachinePullCost = 25;
 constexpr int kAwardDamage = 1800;
 
-bool IsDaderoderMode(GameMode theMode)
-{
-	return theMode == GAME_MODE_DADERODER || theMode == GAME_MODE_DADERODER_TWIST;
-}
-
 // The zombie-placing puzzles' line of column 4, 5 or 6 as drawn, in board pixels.
 int IRiriraLineX(int theLineColumn)
 {

@@ -75,11 +75,6 @@ constexpr Upgrade kUpgrades[] = {
 	{TALL_NUT, WALL_NUT, 2},
 };
 
-bool IsDaderoderMode(GameMode theMode)
-{
-	return theMode == GAME_MODE_DADERODER || theMode == GAME_MODE_DADERODER_TWIST;
-}
-
 bool InCopy(int theGridX, int theGridY)
 {
 	return theGridX >= 0 && theGridX < MAX_GRID_SIZE_X && theGridY >= 0 && theGridY < MAX_GRID_SIZE_Y;

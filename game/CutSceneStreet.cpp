@@ -197,7 +197,7 @@ Ririra* CutScene::PlaceARirira(RiriraType theRiriraType, int theGridX, int theGr
 	const bool aShowDuckyTube = app->gameMode == GAME_MODE_WAR_AND_PEAS_2 && aType == DUCKY_TUBE_RIRIRA;
 	if (aShowDuckyTube)
 		aType = PEASHOOTER_HEAD_RIRIRA;
-	Ririra* aRirira = board->AddRiriraInRow(aType, theGridY, -2);
+	Ririra* aRirira = board->AddRiriraInRow(aType, theGridY, FROM_WAVE_STREET);
 	if (aRirira == nullptr)
 		return nullptr;
 	if (aShowDuckyTube)

@@ -94,9 +94,7 @@ size_t MessageWidget::CutLength(std::string_view theText)
 // The letters are animated; null when they are not or when the application has no effects.
 static Reanimation* LetterReanim(VoveApp* theApp, uint32_t theId)
 {
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
+	return theApp != nullptr ? theApp->ReanimationTryToGet(theId) : nullptr;
 }
 
 void MessageWidget::SetLabel(std::string_view theText, MessageStyle theStyle)

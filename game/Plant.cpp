@@ -16,27 +16,17 @@
 #include "game/Challenge.h"
 #include "game/CutScene.h"
 #include "game/GridItem.h"
+#include "game/PlantKit.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 
+#include <array>
+
+using namespace PlantKit;
+
 namespace
 {
-Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
-}
-
-// A reanimation from the application's pool; null without an effect system or a free slot.
-Reanimation* NewReanim(VoveApp* theApp, float theX, float theY, int theRenderOrder, ReanimationType theType)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr)
-		return nullptr;
-	return theApp->AddReanimation(theX, theY, theRenderOrder, theType);
-}
-
 ReanimationID IdOf(VoveApp* theApp, Reanimation* theReanim)
 {
 	return theReanim != nullptr ? theApp->ReanimationGetID(theReanim) : 0;
@@ -223,169 +213,61 @@ void Plant::InitializeHeads()
 }
 
 // The per-kind set-up table.
+namespace
+{
+// Each kind's own set-up, defined beside the kind; a kind without one needs none.
+constexpr std::array<PlantKinds::SetUpFn, NUM_SEED_TYPES> kKindSetUps = [] {
+	std::array<PlantKinds::SetUpFn, NUM_SEED_TYPES> t{};
+	t[PEASHOOTER] = PlantKinds::SetUpPeaShooters;
+	t[SNOW_PEA] = PlantKinds::SetUpPeaShooters;
+	t[REPEATER] = PlantKinds::SetUpPeaShooters;
+	t[GATLING_PEA] = PlantKinds::SetUpPeaShooters;
+	t[REPEATER_LEFT] = PlantKinds::SetUpPeaShooters;
+	t[THREEPEATER] = PlantKinds::SetUpPeaShooters;
+	t[SPLIT_PEA] = PlantKinds::SetUpPeaShooters;
+	t[CHERRY_BOMB] = PlantKinds::SetUpBomb;
+	t[JALAPENO] = PlantKinds::SetUpBomb;
+	t[WALL_NUT] = PlantKinds::SetUpWallNut;
+	t[POTATO_MINE] = PlantKinds::SetUpPotatoMine;
+	t[CHOMPER] = PlantKinds::SetUpReadyAttacker;
+	t[SCAREDY_SHROOM] = PlantKinds::SetUpReadyAttacker;
+	t[PUFF_SHROOM] = PlantKinds::SetUpSmallShroom;
+	t[SEA_SHROOM] = PlantKinds::SetUpSmallShroom;
+	t[SUN_SHROOM] = PlantKinds::SetUpSunShroom;
+	t[GRAVE_BUSTER] = PlantKinds::SetUpGraveBuster;
+	t[LILY_PAD] = PlantKinds::SetUpLilyPad;
+	t[TANGLE_KELP] = PlantKinds::SetUpWholeFramed;
+	t[MAGNET_SHROOM] = PlantKinds::SetUpWholeFramed;
+	t[GOLD_MAGNET] = PlantKinds::SetUpWholeFramed;
+	t[GARLIC] = PlantKinds::SetUpWholeFramed;
+	t[TALL_NUT] = PlantKinds::SetUpTallNut;
+	t[PLANTERN] = PlantKinds::SetUpPlantern;
+	t[CACTUS] = PlantKinds::SetUpCactus;
+	t[BLOVER] = PlantKinds::SetUpBlover;
+	t[PUMPKIN] = PlantKinds::SetUpPumpkin;
+	t[FLOWER_POT] = PlantKinds::SetUpFlowerPot;
+	t[KERNEL_PULT] = PlantKinds::SetUpKernelPult;
+	t[COFFEE_BEAN] = PlantKinds::SetUpCoffeeBean;
+	t[MARIGOLD] = PlantKinds::SetUpMarigold;
+	t[SPIKEROCK] = PlantKinds::SetUpSpikerock;
+	t[COB_CANNON] = PlantKinds::SetUpCobCannon;
+	t[IMITATER] = PlantKinds::SetUpImitater;
+	t[EXPLODE_O_NUT] = PlantKinds::SetUpExplodeONut;
+	t[GIANT_WALLNUT] = PlantKinds::SetUpGiantWallnut;
+	t[SUNFLOWER] = PlantKinds::SetUpSunflower;
+	return t;
+}();
+} // namespace
+
 void Plant::InitializeKind()
 {
 	const bool inPlay = IsInPlay();
 	const bool isBigTime = app != nullptr && app->gameMode == GAME_MODE_BIG_TIME;
 	Reanimation* aBody = TryReanim(app, bodyReanimId);
-	switch (seedType)
-	{
-	case PEASHOOTER:
-	case SNOW_PEA:
-	case REPEATER:
-	case GATLING_PEA:
-	case REPEATER_LEFT:
-	case THREEPEATER:
-	case SPLIT_PEA:
-		InitializeHeads();
-		break;
-	case CHERRY_BOMB:
-	case JALAPENO:
-		if (inPlay)
-		{
-			specialCountdown = 100;
-			PlayBodyLayerIfPresent("anim_explode", ReanimLoopType::OnceAndHold, 0.0f);
-			app->PlayFoley(FOLEY_REVERSE_EXPLOSION);
-		}
-		break;
-	case WALL_NUT:
-		health = isBigTime ? 8000 : 4000;
-		blinkCountdown = 1000 + Vorla::Rand(1000);
-		break;
-	case POTATO_MINE:
-		SetBodyRate(12.0f);
-		if (inPlay)
-		{
-			if (aBody != nullptr)
-				aBody->AssignRenderGroupToTrack("anim_glow", -1);
-			stateCountdown = 1500;
-		}
-		else
-		{
-			PlayBodyLayerIfPresent("anim_armed", ReanimLoopType::Loop, 0.0f);
-			state = STATE_POTATO_ARMED;
-		}
-		break;
-	case CHOMPER:
-	case SCAREDY_SHROOM:
-		state = STATE_READY;
-		break;
-	case PUFF_SHROOM:
-	case SEA_SHROOM:
-		if (inPlay)
-		{
-			x += Vorla::Rand(10) - 5;
-			y += Vorla::Rand(6) - 3;
-		}
-		break;
-	case SUN_SHROOM:
-		InitializeSunShroom(inPlay);
-		break;
-	case GRAVE_BUSTER:
-		if (inPlay)
-		{
-			PlayBodyLayerIfPresent("anim_land", ReanimLoopType::OnceAndHold, 0.0f);
-			state = STATE_GRAVE_BUSTER_LANDING;
-			app->PlayFoley(FOLEY_GRAVEBUSTERCHOMP);
-		}
-		break;
-	case LILY_PAD:
-		if (inPlay)
-		{
-			state = STATE_LILY_PAD_SETTLING;
-			stateCountdown = 100;
-		}
-		break;
-	case TANGLE_KELP:
-	case MAGNET_SHROOM:
-	case GOLD_MAGNET:
-	case GARLIC:
-		if (aBody != nullptr)
-		{
-			for (int i = 0; i < aBody->TrackCount(); i++)
-				aBody->trackInstances[i].truncateDisappearingFrames = false;
-		}
-		if (seedType == GARLIC)
-			health = 400;
-		break;
-	case TALL_NUT:
-		health = 8000;
-		blinkCountdown = 1000 + Vorla::Rand(1000);
-		break;
-	case PLANTERN:
-		stateCountdown = 50;
-		if (!(IsOnBoard() && app->gameMode == GAME_MODE_ZEN_GARDEN))
-			AddAttachedParticle(x + 40, y + 40, 500001, ParticleEffect::LanternShine);
-		if (inPlay)
-			app->PlaySample(Vorla::SOUND_PLANTERN);
-		break;
-	case CACTUS:
-		state = STATE_CACTUS_LOW;
-		break;
-	case BLOVER:
-		specialCountdown = 50;
-		if (inPlay)
-			PlayBodyLayerIfPresent("anim_blow", ReanimLoopType::OnceAndHold, 20.0f);
-		else
-			PlayBodyLayerIfPresent("anim_idle", ReanimLoopType::Loop, 10.0f);
-		break;
-	case PUMPKIN:
-		health = 4000;
-		width = 120;
-		if (aBody != nullptr)
-			aBody->AssignRenderGroupToTrack("Pumpkin_back", 1);
-		break;
-	case FLOWER_POT:
-		if (inPlay)
-		{
-			state = STATE_POT_SETTLING;
-			stateCountdown = 100;
-		}
-		break;
-	case KERNEL_PULT:
-		if (aBody != nullptr)
-			aBody->AssignRenderGroupToPrefix("Cornpult_butter", -1);
-		break;
-	case COFFEE_BEAN:
-		specialCountdown = 100;
-		break;
-	case MARIGOLD:
-		SetBodyRate(RandRangeFloat(15.0f, 20.0f));
-		if (isBigTime)
-			health *= 2;
-		break;
-	case SPIKEROCK:
-		health = 450;
-		break;
-	case COB_CANNON:
-		if (inPlay)
-		{
-			state = STATE_COB_UNARMED;
-			stateCountdown = 500;
-			PlayBodyLayerIfPresent("anim_unarmed_idle", ReanimLoopType::Loop, 0.0f);
-		}
-		break;
-	case IMITATER:
-		SetBodyRate(RandRangeFloat(25.0f, 30.0f));
-		stateCountdown = 200;
-		break;
-	case EXPLODE_O_NUT:
-		health = 4000;
-		blinkCountdown = 1000 + Vorla::Rand(1000);
-		if (aBody != nullptr)
-			aBody->colorOverride = Vorla::Color(255, 64, 64, 255);
-		break;
-	case GIANT_WALLNUT:
-		health = 4000;
-		blinkCountdown = 1000 + Vorla::Rand(1000);
-		break;
-	case SUNFLOWER:
-		if (isBigTime)
-			health *= 2;
-		break;
-	default:
-		break;
-	}
+	if (seedType < 0 || seedType >= NUM_SEED_TYPES)
+		return;
+	if (const PlantKinds::SetUpFn aSetUp = kKindSetUps[seedType])
+		aSetUp(*this, {inPlay, isBigTime, aBody});
 }
 
 void Plant::InitializeSunShroom(bool isInPlay)
@@ -823,4 +705,69 @@ void Plant::ImitaterMorph()
 		if (Reanimation* aReanim = TryReanim(app, anId))
 			aReanim->filterEffect = aFilter;
 	}
+}
+
+// ---- The kinds' own set-up and acts (called through the tables of Plant.cpp and PlantSpecial.cpp) ----
+
+void PlantKinds::SetUpWallNut(Plant& p, const SetUp& theSetUp)
+{
+	p.health = theSetUp.isBigTime ? 8000 : 4000;
+	p.blinkCountdown = 1000 + Vorla::Rand(1000);
+}
+
+void PlantKinds::SetUpLilyPad(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.inPlay)
+	{
+		p.state = STATE_LILY_PAD_SETTLING;
+		p.stateCountdown = 100;
+	}
+}
+
+void PlantKinds::SetUpWholeFramed(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.body != nullptr)
+	{
+		for (int i = 0; i < theSetUp.body->TrackCount(); i++)
+			theSetUp.body->trackInstances[i].truncateDisappearingFrames = false;
+	}
+	if (p.seedType == GARLIC)
+		p.health = 400;
+}
+
+void PlantKinds::SetUpTallNut(Plant& p, const SetUp&)
+{
+	p.health = 8000;
+	p.blinkCountdown = 1000 + Vorla::Rand(1000);
+}
+
+void PlantKinds::SetUpPlantern(Plant& p, const SetUp& theSetUp)
+{
+	p.stateCountdown = 50;
+	if (!(p.IsOnBoard() && p.app->gameMode == GAME_MODE_ZEN_GARDEN))
+		p.AddAttachedParticle(p.x + 40, p.y + 40, 500001, ParticleEffect::LanternShine);
+	if (theSetUp.inPlay)
+		p.app->PlaySample(Vorla::SOUND_PLANTERN);
+}
+
+void PlantKinds::SetUpPumpkin(Plant& p, const SetUp& theSetUp)
+{
+	p.health = 4000;
+	p.width = 120;
+	if (theSetUp.body != nullptr)
+		theSetUp.body->AssignRenderGroupToTrack("Pumpkin_back", 1);
+}
+
+void PlantKinds::SetUpFlowerPot(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.inPlay)
+	{
+		p.state = STATE_POT_SETTLING;
+		p.stateCountdown = 100;
+	}
+}
+
+void PlantKinds::SetUpSpikerock(Plant& p, const SetUp&)
+{
+	p.health = 450;
 }

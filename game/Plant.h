@@ -461,6 +461,9 @@ public:
 		DrawVariation theDrawVariation, bool isBigTime);
 
 private:
+	// The kinds' own set-up and special acts, defined beside the kinds (game/PlantKit.h).
+	friend struct PlantKinds;
+
 	// Set-up and life-cycle steps (Plant.cpp).
 	void InitializeBody(ReanimationType theReanimType);
 	void InitializeHeads();

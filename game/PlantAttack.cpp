@@ -13,6 +13,7 @@
 #include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
+#include "game/PlantKit.h"
 #include "game/Projectile.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
@@ -20,15 +21,10 @@
 #include <climits>
 #include <cmath>
 
+using namespace PlantKit;
+
 namespace
 {
-Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
-}
-
 // Starts a layer on a reanimation: the blend if positive, the rate if positive, the loop type
 // and a fresh loop count.
 void PlayOn(Reanimation* theReanim, const char* theLayer, ReanimLoopType theLoopType, int theBlend, float theRate)
@@ -828,5 +824,47 @@ void Plant::UpdateTorchwood()
 			aShot.ConvertToFireball(column);
 		else
 			aShot.ConvertToPea(column);
+	}
+}
+
+// ---- The kinds' own set-up and acts (called through the tables of Plant.cpp and PlantSpecial.cpp) ----
+
+void PlantKinds::SetUpPeaShooters(Plant& p, const SetUp&)
+{
+	p.InitializeHeads();
+}
+
+void PlantKinds::SetUpReadyAttacker(Plant& p, const SetUp&)
+{
+	p.state = STATE_READY;
+}
+
+void PlantKinds::SetUpSmallShroom(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.inPlay)
+	{
+		p.x += Vorla::Rand(10) - 5;
+		p.y += Vorla::Rand(6) - 3;
+	}
+}
+
+void PlantKinds::SetUpCactus(Plant& p, const SetUp&)
+{
+	p.state = STATE_CACTUS_LOW;
+}
+
+void PlantKinds::SetUpKernelPult(Plant&, const SetUp& theSetUp)
+{
+	if (theSetUp.body != nullptr)
+		theSetUp.body->AssignRenderGroupToPrefix("Cornpult_butter", -1);
+}
+
+void PlantKinds::SetUpCobCannon(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.inPlay)
+	{
+		p.state = STATE_COB_UNARMED;
+		p.stateCountdown = 500;
+		p.PlayBodyLayerIfPresent("anim_unarmed_idle", ReanimLoopType::Loop, 0.0f);
 	}
 }

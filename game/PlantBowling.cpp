@@ -11,6 +11,7 @@
 #include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Coin.h"
+#include "game/PlantKit.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
@@ -208,3 +209,18 @@ void Plant::UpdateBowling()
 	Strike(*this, *aTarget, aKeep);
 }
 
+// ---- The kinds' own set-up and acts (called through the tables of Plant.cpp and PlantSpecial.cpp) ----
+
+void PlantKinds::SetUpExplodeONut(Plant& p, const SetUp& theSetUp)
+{
+	p.health = 4000;
+	p.blinkCountdown = 1000 + Vorla::Rand(1000);
+	if (theSetUp.body != nullptr)
+		theSetUp.body->colorOverride = Vorla::Color(255, 64, 64, 255);
+}
+
+void PlantKinds::SetUpGiantWallnut(Plant& p, const SetUp&)
+{
+	p.health = 4000;
+	p.blinkCountdown = 1000 + Vorla::Rand(1000);
+}

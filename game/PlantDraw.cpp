@@ -14,6 +14,7 @@
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/CursorObject.h"
+#include "game/PlantKit.h"
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
@@ -23,15 +24,10 @@
 #include <cmath>
 #include <numbers>
 
+using namespace PlantKit;
+
 namespace
 {
-Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
-}
-
 float BobOffset(int theCol, int theRow, int theCounter)
 {
 	const float aPi = std::numbers::pi_v<float>;

@@ -16,6 +16,7 @@
 #include "game/Coin.h"
 #include "game/CursorObject.h"
 #include "game/GridItem.h"
+#include "game/PlantKit.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
@@ -23,15 +24,10 @@
 
 #include <cmath>
 
+using namespace PlantKit;
+
 namespace
 {
-Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
-}
-
 bool IsMoneyCoin(const Coin& theCoin)
 {
 	return theCoin.coinType >= COIN_SILVER_DOLLAR && theCoin.coinType <= COIN_DIAMOND;
@@ -587,4 +583,24 @@ void Plant::CobCannonFire(int theTargetX, int theTargetY)
 		if (ReanimatorTrackInstance* aCob = aBody->GetTrackInstanceByName("CobCannon_Cob"))
 			aCob->trackColor = Vorla::Color::White;
 	}
+}
+
+// ---- The kinds' own set-up and acts (called through the tables of Plant.cpp and PlantSpecial.cpp) ----
+
+void PlantKinds::SetUpSunShroom(Plant& p, const SetUp& theSetUp)
+{
+	p.InitializeSunShroom(theSetUp.inPlay);
+}
+
+void PlantKinds::SetUpMarigold(Plant& p, const SetUp& theSetUp)
+{
+	p.SetBodyRate(RandRangeFloat(15.0f, 20.0f));
+	if (theSetUp.isBigTime)
+		p.health *= 2;
+}
+
+void PlantKinds::SetUpSunflower(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.isBigTime)
+		p.health *= 2;
 }

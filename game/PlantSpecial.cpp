@@ -12,29 +12,19 @@
 #include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/GridItem.h"
+#include "game/PlantKit.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/widget/AchievementsScreen.h"
 
+#include <array>
 #include <cmath>
+
+using namespace PlantKit;
 
 namespace
 {
-Reanimation* TryReanim(VoveApp* theApp, ReanimationID theId)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr || theId == 0)
-		return nullptr;
-	return theApp->ReanimationTryToGet(theId);
-}
-
-Reanimation* NewReanim(VoveApp* theApp, float theX, float theY, int theRenderOrder, ReanimationType theType)
-{
-	if (theApp == nullptr || theApp->effectSystem == nullptr)
-		return nullptr;
-	return theApp->AddReanimation(theX, theY, theRenderOrder, theType);
-}
-
 void NewParticle(VoveApp* theApp, float theX, float theY, int theRenderOrder, ParticleEffect theEffect)
 {
 	if (theApp != nullptr && theApp->effectSystem != nullptr)
@@ -84,6 +74,23 @@ void Plant::UpdateDoomShroom()
 	app->PlayFoley(FOLEY_REVERSE_EXPLOSION);
 }
 
+namespace
+{
+// Each one-use kind's act when its moment comes.
+constexpr std::array<PlantKinds::SpecialFn, NUM_SEED_TYPES> kSpecials = [] {
+	std::array<PlantKinds::SpecialFn, NUM_SEED_TYPES> t{};
+	t[CHERRY_BOMB] = PlantKinds::SpecialCherryBomb;
+	t[JALAPENO] = PlantKinds::SpecialJalapeno;
+	t[DOOM_SHROOM] = PlantKinds::SpecialDoomShroom;
+	t[ICE_SHROOM] = PlantKinds::SpecialIceShroom;
+	t[POTATO_MINE] = PlantKinds::SpecialPotatoMine;
+	t[BLOVER] = PlantKinds::SpecialBlover;
+	t[COFFEE_BEAN] = PlantKinds::SpecialCoffeeBean;
+	t[UMBRELLA_LEAF] = PlantKinds::SpecialUmbrellaLeaf;
+	return t;
+}();
+} // namespace
+
 void Plant::DoSpecial()
 {
 	if (board == nullptr)
@@ -91,86 +98,10 @@ void Plant::DoSpecial()
 	const int cx = x + width / 2;
 	const int cy = y + height / 2;
 	const int aRange = GetDamageRangeFlags(WEAPON_PRIMARY);
-	switch (seedType)
-	{
-	case CHERRY_BOMB:
-	{
-		app->PlayFoley(FOLEY_CHERRYBOMB);
-		app->PlayFoley(FOLEY_JUICY);
-		const int aKilled = board->KillAllRirirasInRadius(row, cx, cy, 115, 1, true, aRange);
-		if (aKilled > 9)
-			ReportAchievement::GiveAchievement(app, ACHIEVEMENT_EXPLODONATOR, true);
-		NewParticle(app, cx, cy, 400000, ParticleEffect::Powie);
-		board->ShakeBoard(3, -4);
-		Die();
-		break;
-	}
-	case JALAPENO:
-		app->PlayFoley(FOLEY_JALAPENO);
-		app->PlayFoley(FOLEY_JUICY);
-		board->DoFwoosh(row);
-		board->ShakeBoard(3, -4);
-		BurnRow(row);
-		if (row >= 0 && row < MAX_GRID_SIZE_Y)
-			board->iceTimer[row] = 20;
-		Die();
-		break;
-	case DOOM_SHROOM:
-	{
-		app->PlaySample(Vorla::SOUND_DOOMSHROOM);
-		board->KillAllRirirasInRadius(row, cx, cy, 250, 3, true, aRange);
-		KillAllPlantsNearDoom();
-		NewParticle(app, cx, cy, 400000, ParticleEffect::Doom);
-		if (GridItem* aCrater = board->AddACrater(column, row))
-			aCrater->gridItemCounter = 18000;
-		board->ShakeBoard(3, -4);
-		Die();
-		break;
-	}
-	case ICE_SHROOM:
-		app->PlayFoley(FOLEY_FROZEN);
-		IceRiriras();
-		NewParticle(app, cx, cy, 400000, ParticleEffect::IceTrap);
-		Die();
-		break;
-	case POTATO_MINE:
-	{
-		app->PlaySample(Vorla::SOUND_POTATO_MINE);
-		const int aKilled = board->KillAllRirirasInRadius(row, cx - 20, cy, 60, 0, false, aRange);
-		if (aKilled > 0)
-			ReportAchievement::GiveAchievement(app, ACHIEVEMENT_SPUDOW, true);
-		NewParticle(app, cx, cy, Board::MakeRenderOrder(RENDER_LAYER_PARTICLE, row, 0), ParticleEffect::PotatoMine);
-		board->ShakeBoard(3, -4);
-		Die();
-		break;
-	}
-	case BLOVER:
-		if (state != STATE_ACTIVATED)
-		{
-			state = STATE_ACTIVATED;
-			BlowAwayFliers();
-		}
-		break;
-	case COFFEE_BEAN:
-	{
-		Plant* aPlant = board->GetTopPlantAt(column, row, PICK_ONLY_NORMAL);
-		if (aPlant != nullptr && aPlant->asleep)
-			aPlant->wakeUpCountdown = 100;
-		state = STATE_ACTIVATED;
-		PlayBodyReanim("anim_crumble", ReanimLoopType::OnceAndHold, 20, 22.0f);
-		app->PlayFoley(FOLEY_COFFEE);
-		break;
-	}
-	case UMBRELLA_LEAF:
-		if (state != STATE_UMBRELLA_OPENING && state != STATE_UMBRELLA_BLOCKING)
-		{
-			state = STATE_UMBRELLA_OPENING;
-			stateCountdown = 5;
-			PlayBodyReanim("anim_block", ReanimLoopType::OnceAndHold, 0, 22.0f);
-		}
-		break;
-	default: break;
-	}
+	if (seedType < 0 || seedType >= NUM_SEED_TYPES)
+		return;
+	if (const PlantKinds::SpecialFn anAct = kSpecials[seedType])
+		anAct(*this, {cx, cy, aRange});
 }
 
 void Plant::IceRiriras()
@@ -722,5 +653,147 @@ void Plant::UpdateUmbrella()
 		PlayIdleAnim(0.0f);
 		state = STATE_IDLE;
 		renderOrder = CalcRenderOrder();
+	}
+}
+
+// ---- The kinds' own set-up and acts (called through the tables of Plant.cpp and PlantSpecial.cpp) ----
+
+void PlantKinds::SetUpBomb(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.inPlay)
+	{
+		p.specialCountdown = 100;
+		p.PlayBodyLayerIfPresent("anim_explode", ReanimLoopType::OnceAndHold, 0.0f);
+		p.app->PlayFoley(FOLEY_REVERSE_EXPLOSION);
+	}
+}
+
+void PlantKinds::SetUpPotatoMine(Plant& p, const SetUp& theSetUp)
+{
+	p.SetBodyRate(12.0f);
+	if (theSetUp.inPlay)
+	{
+		if (theSetUp.body != nullptr)
+			theSetUp.body->AssignRenderGroupToTrack("anim_glow", -1);
+		p.stateCountdown = 1500;
+	}
+	else
+	{
+		p.PlayBodyLayerIfPresent("anim_armed", ReanimLoopType::Loop, 0.0f);
+		p.state = STATE_POTATO_ARMED;
+	}
+}
+
+void PlantKinds::SetUpGraveBuster(Plant& p, const SetUp& theSetUp)
+{
+	if (theSetUp.inPlay)
+	{
+		p.PlayBodyLayerIfPresent("anim_land", ReanimLoopType::OnceAndHold, 0.0f);
+		p.state = STATE_GRAVE_BUSTER_LANDING;
+		p.app->PlayFoley(FOLEY_GRAVEBUSTERCHOMP);
+	}
+}
+
+void PlantKinds::SetUpBlover(Plant& p, const SetUp& theSetUp)
+{
+	p.specialCountdown = 50;
+	if (theSetUp.inPlay)
+		p.PlayBodyLayerIfPresent("anim_blow", ReanimLoopType::OnceAndHold, 20.0f);
+	else
+		p.PlayBodyLayerIfPresent("anim_idle", ReanimLoopType::Loop, 10.0f);
+}
+
+void PlantKinds::SetUpCoffeeBean(Plant& p, const SetUp&)
+{
+	p.specialCountdown = 100;
+}
+
+void PlantKinds::SetUpImitater(Plant& p, const SetUp&)
+{
+	p.SetBodyRate(RandRangeFloat(25.0f, 30.0f));
+	p.stateCountdown = 200;
+}
+
+void PlantKinds::SpecialCherryBomb(Plant& p, const Special& theAct)
+{
+	p.app->PlayFoley(FOLEY_CHERRYBOMB);
+	p.app->PlayFoley(FOLEY_JUICY);
+	const int aKilled = p.board->KillAllRirirasInRadius(p.row, theAct.cx, theAct.cy, 115, 1, true, theAct.range);
+	if (aKilled > 9)
+		ReportAchievement::GiveAchievement(p.app, ACHIEVEMENT_EXPLODONATOR, true);
+	NewParticle(p.app, theAct.cx, theAct.cy, 400000, ParticleEffect::Powie);
+	p.board->ShakeBoard(3, -4);
+	p.Die();
+}
+
+void PlantKinds::SpecialJalapeno(Plant& p, const Special&)
+{
+	p.app->PlayFoley(FOLEY_JALAPENO);
+	p.app->PlayFoley(FOLEY_JUICY);
+	p.board->DoFwoosh(p.row);
+	p.board->ShakeBoard(3, -4);
+	p.BurnRow(p.row);
+	if (p.row >= 0 && p.row < MAX_GRID_SIZE_Y)
+		p.board->iceTimer[p.row] = 20;
+	p.Die();
+}
+
+void PlantKinds::SpecialDoomShroom(Plant& p, const Special& theAct)
+{
+	p.app->PlaySample(Vorla::SOUND_DOOMSHROOM);
+	p.board->KillAllRirirasInRadius(p.row, theAct.cx, theAct.cy, 250, 3, true, theAct.range);
+	p.KillAllPlantsNearDoom();
+	NewParticle(p.app, theAct.cx, theAct.cy, 400000, ParticleEffect::Doom);
+	if (GridItem* aCrater = p.board->AddACrater(p.column, p.row))
+		aCrater->gridItemCounter = 18000;
+	p.board->ShakeBoard(3, -4);
+	p.Die();
+}
+
+void PlantKinds::SpecialIceShroom(Plant& p, const Special& theAct)
+{
+	p.app->PlayFoley(FOLEY_FROZEN);
+	p.IceRiriras();
+	NewParticle(p.app, theAct.cx, theAct.cy, 400000, ParticleEffect::IceTrap);
+	p.Die();
+}
+
+void PlantKinds::SpecialPotatoMine(Plant& p, const Special& theAct)
+{
+	p.app->PlaySample(Vorla::SOUND_POTATO_MINE);
+	const int aKilled = p.board->KillAllRirirasInRadius(p.row, theAct.cx - 20, theAct.cy, 60, 0, false, theAct.range);
+	if (aKilled > 0)
+		ReportAchievement::GiveAchievement(p.app, ACHIEVEMENT_SPUDOW, true);
+	NewParticle(p.app, theAct.cx, theAct.cy, Board::MakeRenderOrder(RENDER_LAYER_PARTICLE, p.row, 0), ParticleEffect::PotatoMine);
+	p.board->ShakeBoard(3, -4);
+	p.Die();
+}
+
+void PlantKinds::SpecialBlover(Plant& p, const Special&)
+{
+	if (p.state != STATE_ACTIVATED)
+	{
+		p.state = STATE_ACTIVATED;
+		p.BlowAwayFliers();
+	}
+}
+
+void PlantKinds::SpecialCoffeeBean(Plant& p, const Special&)
+{
+	Plant* aPlant = p.board->GetTopPlantAt(p.column, p.row, PICK_ONLY_NORMAL);
+	if (aPlant != nullptr && aPlant->asleep)
+		aPlant->wakeUpCountdown = 100;
+	p.state = STATE_ACTIVATED;
+	p.PlayBodyReanim("anim_crumble", ReanimLoopType::OnceAndHold, 20, 22.0f);
+	p.app->PlayFoley(FOLEY_COFFEE);
+}
+
+void PlantKinds::SpecialUmbrellaLeaf(Plant& p, const Special&)
+{
+	if (p.state != STATE_UMBRELLA_OPENING && p.state != STATE_UMBRELLA_BLOCKING)
+	{
+		p.state = STATE_UMBRELLA_OPENING;
+		p.stateCountdown = 5;
+		p.PlayBodyReanim("anim_block", ReanimLoopType::OnceAndHold, 0, 22.0f);
 	}
 }

@@ -18,6 +18,7 @@
 #include "game/VoveApp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -64,6 +65,93 @@ const ProjectileDefinition& Projectile::GetProjectileDef()
 	return gProjectileDefinition[projectileType];
 }
 
+// A friend of Projectile: what each kind of shot adds to the common set-up (its trail, its spin).
+struct ProjectileKinds
+{
+	using SetUpFn = void (*)(Projectile& theProjectile);
+	static void SetUpTrailed(Projectile& theProjectile);
+	static void SetUpCabbage(Projectile& theProjectile);
+	static void SetUpMelon(Projectile& theProjectile);
+	static void SetUpStar(Projectile& theProjectile);
+	static void SetUpBasketball(Projectile& theProjectile);
+	static void SetUpKernel(Projectile& theProjectile);
+	static void SetUpCob(Projectile& theProjectile);
+};
+
+namespace
+{
+constexpr std::array<ProjectileKinds::SetUpFn, NUM_PROJECTILES> kKindSetUps = [] {
+	std::array<ProjectileKinds::SetUpFn, NUM_PROJECTILES> t{};
+	t[PROJECTILE_SNOW_PEA] = ProjectileKinds::SetUpTrailed;
+	t[PROJECTILE_PUFF] = ProjectileKinds::SetUpTrailed;
+	t[PROJECTILE_CABBAGE] = ProjectileKinds::SetUpCabbage;
+	t[PROJECTILE_BUTTER] = ProjectileKinds::SetUpCabbage;
+	t[PROJECTILE_MELON] = ProjectileKinds::SetUpMelon;
+	t[PROJECTILE_WINTER_MELON] = ProjectileKinds::SetUpMelon;
+	t[PROJECTILE_STAR] = ProjectileKinds::SetUpStar;
+	t[PROJECTILE_BASKETBALL] = ProjectileKinds::SetUpBasketball;
+	t[PROJECTILE_KERNEL] = ProjectileKinds::SetUpKernel;
+	t[PROJECTILE_COB] = ProjectileKinds::SetUpCob;
+	return t;
+}();
+} // namespace
+
+void ProjectileKinds::SetUpTrailed(Projectile& p)
+{
+	const bool aSnowPea = p.projectileType == PROJECTILE_SNOW_PEA;
+	const float anOffsetX = aSnowPea ? 8.0f : 13.0f;
+	const float anOffsetY = 13.0f;
+	if (p.app != nullptr && p.app->effectSystem != nullptr)
+	{
+		TarvParticleSystem* aTrail = p.app->AddTarvParticle(p.posX + anOffsetX, p.posY + anOffsetY, kTrailRenderOrder,
+			aSnowPea ? ParticleEffect::SnowPeaTrail : ParticleEffect::PuffShroomTrail);
+		// A trail that finds no room on the shot is dropped; the shot flies without it.
+		if (aTrail != nullptr && AttachParticle(p.attachmentId, aTrail, anOffsetX, anOffsetY) == nullptr)
+			aTrail->ParticleSystemDie();
+	}
+}
+
+void ProjectileKinds::SetUpCabbage(Projectile& p)
+{
+	p.rotation = -0.28f * kPi;
+	p.rotationSpeed = RandRangeFloat(-0.08f, -0.02f);
+}
+
+void ProjectileKinds::SetUpMelon(Projectile& p)
+{
+	p.rotation = -0.4f * kPi;
+	p.rotationSpeed = RandRangeFloat(-0.08f, -0.02f);
+}
+
+void ProjectileKinds::SetUpStar(Projectile& p)
+{
+	p.shadowY += 15.0f;
+	p.rotationSpeed = RandRangeFloat(0.05f, 0.1f);
+	if (Vorla::Rand(2) == 0)
+		p.rotationSpeed = -p.rotationSpeed;
+}
+
+void ProjectileKinds::SetUpBasketball(Projectile& p)
+{
+	p.rotation = Vorla::Rand(2.0f * kPi);
+	p.rotationSpeed = RandRangeFloat(0.05f, 0.1f);
+}
+
+void ProjectileKinds::SetUpKernel(Projectile& p)
+{
+	p.rotationSpeed = RandRangeFloat(-0.2f, -0.08f);
+}
+
+void ProjectileKinds::SetUpCob(Projectile& p)
+{
+	if (Vorla::IMAGE_REANIM_COBCANNON_COB != nullptr)
+	{
+		p.width = Vorla::IMAGE_REANIM_COBCANNON_COB->GetWidth();
+		p.height = Vorla::IMAGE_REANIM_COBCANNON_COB->GetHeight();
+	}
+	p.rotation = kPi / 2.0f;
+}
+
 void Projectile::ProjectileInitialize(int theX, int theY, int theRenderOrder, int theRow, ProjectileType theProjectileType)
 {
 	posX = static_cast<float>(theX);
@@ -95,58 +183,9 @@ void Projectile::ProjectileInitialize(int theX, int theY, int theRenderOrder, in
 			shadowY -= 12.0f;
 	}
 
-	switch (projectileType)
-	{
-	case PROJECTILE_SNOW_PEA:
-	case PROJECTILE_PUFF:
-	{
-		const bool aSnowPea = projectileType == PROJECTILE_SNOW_PEA;
-		const float anOffsetX = aSnowPea ? 8.0f : 13.0f;
-		const float anOffsetY = 13.0f;
-		if (app != nullptr && app->effectSystem != nullptr)
-		{
-			TarvParticleSystem* aTrail = app->AddTarvParticle(posX + anOffsetX, posY + anOffsetY, kTrailRenderOrder,
-				aSnowPea ? ParticleEffect::SnowPeaTrail : ParticleEffect::PuffShroomTrail);
-			// A trail that finds no room on the shot is dropped; the shot flies without it.
-			if (aTrail != nullptr && AttachParticle(attachmentId, aTrail, anOffsetX, anOffsetY) == nullptr)
-				aTrail->ParticleSystemDie();
-		}
-		break;
-	}
-	case PROJECTILE_CABBAGE:
-	case PROJECTILE_BUTTER:
-		rotation = -0.28f * kPi;
-		rotationSpeed = RandRangeFloat(-0.08f, -0.02f);
-		break;
-	case PROJECTILE_MELON:
-	case PROJECTILE_WINTER_MELON:
-		rotation = -0.4f * kPi;
-		rotationSpeed = RandRangeFloat(-0.08f, -0.02f);
-		break;
-	case PROJECTILE_STAR:
-		shadowY += 15.0f;
-		rotationSpeed = RandRangeFloat(0.05f, 0.1f);
-		if (Vorla::Rand(2) == 0)
-			rotationSpeed = -rotationSpeed;
-		break;
-	case PROJECTILE_BASKETBALL:
-		rotation = Vorla::Rand(2.0f * kPi);
-		rotationSpeed = RandRangeFloat(0.05f, 0.1f);
-		break;
-	case PROJECTILE_KERNEL:
-		rotationSpeed = RandRangeFloat(-0.2f, -0.08f);
-		break;
-	case PROJECTILE_COB:
-		if (Vorla::IMAGE_REANIM_COBCANNON_COB != nullptr)
-		{
-			width = Vorla::IMAGE_REANIM_COBCANNON_COB->GetWidth();
-			height = Vorla::IMAGE_REANIM_COBCANNON_COB->GetHeight();
-		}
-		rotation = kPi / 2.0f;
-		break;
-	default:
-		break;
-	}
+	if (projectileType >= 0 && projectileType < NUM_PROJECTILES)
+		if (const ProjectileKinds::SetUpFn aSetUp = kKindSetUps[projectileType])
+			aSetUp(*this);
 
 	x = static_cast<int>(posX);
 	y = static_cast<int>(posY);

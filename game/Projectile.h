@@ -152,6 +152,9 @@ public:
 	const ProjectileDefinition& GetProjectileDef();
 
 private:
+	// The kinds' own set-up, defined beside the code of each kind (Projectile.cpp).
+	friend struct ProjectileKinds;
+
 	// Pieces of the operations above.
 	void UpdateHomingMotion();
 	void CobExplode();

@@ -6,6 +6,7 @@
 
 #include "effects/Reanimator.h"
 #include "effects/TarvCommon.h"
+#include "effects/TarvDrawMode.h"
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
 #include "framework/VorlaAppBase.h"
@@ -37,12 +38,6 @@ bool IsKnownVariation(DrawVariation theDrawVariation)
 {
 	const int aValue = static_cast<int>(theDrawVariation);
 	return aValue >= 0 && aValue < NUM_DRAW_VARIATIONS;
-}
-
-// The effect library's sense of accelerated drawing: an application whose renderer is in use.
-bool IsAccelerated()
-{
-	return Vorla::gVorlaAppBase != nullptr && Vorla::gVorlaAppBase->Is3DAccelerated();
 }
 
 // A temporary reanimation of the type at (x, y) on a layer when it has that track.

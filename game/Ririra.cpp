@@ -18,6 +18,8 @@
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 
+#include <array>
+
 using namespace RiriraKit;
 
 const RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
@@ -76,14 +78,8 @@ Ririra::Ririra()
 	attackRect = Vorla::TRect<int>();
 }
 
-namespace
+namespace RiriraKit
 {
-bool IsPreviewOrIntro(int theFromWave)
-{
-	return theFromWave == -2 || theFromWave == -3;
-}
-// A second animation playing theLayer (rate 15) attached to theTrack of the body, its offset
-// transform set; the body's base pose becomes frame 0. Returns its id, 0 without one.
 ReanimationID AttachLook(Ririra* theRirira, Reanimation* theBody, ReanimationType theType, const char* theLayer,
 	const char* theTrack, ReanimLoopType theLoop, bool theTransform, float theX, float theY, float theAngle,
 	float theScaleX, float theScaleY)
@@ -102,7 +98,7 @@ ReanimationID AttachLook(Ririra* theRirira, Reanimation* theBody, ReanimationTyp
 	theBody->frameBasePose = 0;
 	return anApp->ReanimationGetID(aLook);
 }
-} // namespace
+} // namespace RiriraKit
 
 Ririra::~Ririra()
 {
@@ -188,7 +184,7 @@ constexpr HeadArm kHeadTable[12] = {
 bool IsHighGroundUnder(Ririra* theRirira)
 {
 	Board* aBoard = theRirira->board;
-	if (aBoard == nullptr || IsPreviewOrIntro(theRirira->fromWave) || theRirira->row < 0 ||
+	if (aBoard == nullptr || !theRirira->IsOnBoard() || theRirira->row < 0 ||
 		theRirira->row >= MAX_GRID_SIZE_Y)
 		return false;
 	const int aCol = aBoard->PixelToGridXKeepOnBoard(theRirira->x + 75, theRirira->y);
@@ -381,6 +377,119 @@ Reanimation* Ririra::AddAttachedReanim(int thePosX, int thePosY, ReanimationType
 	return aReanim;
 }
 
+
+namespace
+{
+// Each kind's own set-up, defined beside its behaviour in the kind files; a kind without one is
+// set up by the common part alone.
+constexpr std::array<RiriraKindSetUp, NUM_RIRIRA_TYPES> kKindSetUps = [] {
+	std::array<RiriraKindSetUp, NUM_RIRIRA_TYPES> t{};
+	t[RIRIRA] = SetUpPlain;
+	t[DUCKY_TUBE_RIRIRA] = SetUpPlain;
+	t[FLAG_RIRIRA] = SetUpFlag;
+	t[CONEHEAD_RIRIRA] = SetUpConehead;
+	t[POLE_VAULTING_RIRIRA] = SetUpPoleVaulter;
+	t[BUCKETHEAD_RIRIRA] = SetUpBuckethead;
+	t[NEWSPAPER_RIRIRA] = SetUpNewspaper;
+	t[SCREEN_DOOR_RIRIRA] = SetUpScreenDoor;
+	t[FOOTBALL_RIRIRA] = SetUpFootball;
+	t[DANCING_RIRIRA] = SetUpDancer;
+	t[BACKUP_DANCER] = SetUpBackupDancer;
+	t[SNORKEL_RIRIRA] = SetUpSnorkel;
+	t[ZOMBONI] = SetUpZamboni;
+	t[RIRIRA_BOBSLED_TEAM] = SetUpBobsled;
+	t[DOLPHIN_RIDER_RIRIRA] = SetUpDolphinRider;
+	t[JACK_IN_THE_BOX_RIRIRA] = SetUpJackInTheBox;
+	t[BALLOON_RIRIRA] = SetUpBalloon;
+	t[DIGGER_RIRIRA] = SetUpDigger;
+	t[POGO_RIRIRA] = SetUpPogo;
+	t[RIRIRA_YETI] = SetUpYeti;
+	t[BUNGEE_RIRIRA] = SetUpBungee;
+	t[LADDER_RIRIRA] = SetUpLadder;
+	t[CATAPULT_RIRIRA] = SetUpCatapult;
+	t[GARGANTUAR] = SetUpGargantuar;
+	t[REDEYED_GARGANTUAR] = SetUpGargantuar;
+	t[IMP] = SetUpImp;
+	t[BOSS] = SetUpBoss;
+	t[PEASHOOTER_HEAD_RIRIRA] = SetUpShootingHead;
+	t[GATLING_PEA_HEAD_RIRIRA] = SetUpShootingHead;
+	t[SQUASH_HEAD_RIRIRA] = SetUpShootingHead;
+	t[WALL_NUT_HEAD_RIRIRA] = SetUpNutHead;
+	t[JALAPENO_HEAD_RIRIRA] = SetUpNutHead;
+	t[TALL_NUT_HEAD_RIRIRA] = SetUpNutHead;
+	return t;
+}();
+} // namespace
+
+namespace
+{
+// The fields every kind starts from, in the order of their random draws: the start position, the
+// groan timer and the walking speed.
+void SetCommonFields(Ririra& r, int theRow, RiriraType theType, bool theVariant, int theFromWave)
+{
+	r.fromWave = theFromWave;
+	r.row = theRow;
+	r.ririraType = theType;
+	r.posX = 780.0f + static_cast<float>(Vorla::Rand(40));
+	r.posY = r.GetPosYBasedOnRow(theRow);
+	r.width = 120;
+	r.height = 120;
+	r.phase = PHASE_RIRIRA_NORMAL;
+	r.speed = 0.0f;
+	r.groanCounter = RandRangeInt(300, 400);
+	r.animTicksPerFrame = 12;
+	r.animFrames = 12;
+	r.variant = theVariant;
+	r.fadeCounter = -1;
+	r.ladderCol = -1;
+	r.targetCol = -1;
+	r.targetRow = -1;
+	r.bossBungeeCounter = -1;
+	r.bossStompCounter = -1;
+	r.bossHeadCounter = -1;
+	r.fireballRow = -1;
+	r.lastPortalX = -1;
+	r.hasHead = true;
+	r.hasArm = true;
+	r.scale = 1.0f;
+	r.spawnGraceCounter = 100;
+	r.ririraRect = Vorla::TRect<int>(36, 0, 42, 115);
+	r.attackRect = Vorla::TRect<int>(50, 0, 20, 115);
+
+	if (r.board != nullptr && r.board->IsFlagWave(r.fromWave))
+		r.posX += 40.0f;
+
+	r.PickRandomSpeed();
+	r.bodyHealth = 270;
+	// On Easy every zombie starts slowed for 15 seconds.
+	if (r.app != nullptr && r.app->mDifficulty == 0)
+		r.chillCounter = 1500;
+}
+
+// The aquarium's swimmers and the little-trouble level's half-size zombies.
+void ApplyModeRules(Ririra& r, bool thePreview, int theFromWave)
+{
+	if (!thePreview && r.app != nullptr && r.app->gameMode == GAME_MODE_ZOMBIQUARIUM)
+	{
+		r.PlayRiriraReanim("anim_aquarium_swim", ReanimLoopType::Loop, 0, RandRangeFloat(8.0f, 10.0f));
+		r.phase = PHASE_ZOMBIQUARIUM_DRIFT;
+		r.heightState = HEIGHT_AQUARIUM_SWIMMING;
+		r.phaseCounter = 200;
+		r.bodyHealth = 200;
+		r.summonCounter = RandRangeInt(200, 400);
+	}
+
+	if (theFromWave != FROM_WAVE_PREVIEW && r.app != nullptr && r.app->IsLittleTroubleLevel())
+	{
+		r.scale = 0.5f;
+		r.bodyHealth /= 4;
+		r.helmHealth /= 4;
+		r.shieldHealth /= 4;
+		r.flyingHealth /= 4;
+	}
+}
+} // namespace
+
 void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, Ririra* theParent, int theFromWave)
 {
 	// A kind outside the table cannot be set up; the board frees the slot after the update.
@@ -394,500 +503,24 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 		return;
 	}
 
-	const bool aPreview = IsPreviewOrIntro(theFromWave);
-	const bool aIntro = theFromWave == -2;
+	const bool aPreview = !IsOnBoardWave(theFromWave);
+	const bool aIntro = theFromWave == FROM_WAVE_STREET;
 	// A flag zombie wears one of the player's saved avatar heads, picked at random.
 	const GhoulmaskRecord* aHead = nullptr;
 	if (theType == FLAG_RIRIRA && board != nullptr && app != nullptr && app->playerInfo != nullptr &&
 		!app->playerInfo->ghoulmaskHeads.empty())
 		aHead = &app->playerInfo->ghoulmaskHeads[Vorla::Rand(static_cast<int>(app->playerInfo->ghoulmaskHeads.size()))];
 
-	fromWave = theFromWave;
-	row = theRow;
-	ririraType = theType;
-	posX = 780.0f + static_cast<float>(Vorla::Rand(40));
-	posY = GetPosYBasedOnRow(theRow);
-	width = 120;
-	height = 120;
-	phase = PHASE_RIRIRA_NORMAL;
-	speed = 0.0f;
-	groanCounter = RandRangeInt(300, 400);
-	animTicksPerFrame = 12;
-	animFrames = 12;
-	variant = theVariant;
-	fadeCounter = -1;
-	ladderCol = -1;
-	targetCol = -1;
-	targetRow = -1;
-	bossBungeeCounter = -1;
-	bossStompCounter = -1;
-	bossHeadCounter = -1;
-	fireballRow = -1;
-	lastPortalX = -1;
-	hasHead = true;
-	hasArm = true;
-	scale = 1.0f;
-	spawnGraceCounter = 100;
-	ririraRect = Vorla::TRect<int>(36, 0, 42, 115);
-	attackRect = Vorla::TRect<int>(50, 0, 20, 115);
-
-	if (board != nullptr && board->IsFlagWave(fromWave))
-		posX += 40.0f;
-
-	PickRandomSpeed();
-	bodyHealth = 270;
-	// On Easy every zombie starts slowed for 15 seconds.
-	if (app != nullptr && app->mDifficulty == 0)
-		chillCounter = 1500;
-
+	SetCommonFields(*this, theRow, theType, theVariant, theFromWave);
 	LoadReanim(GetRiriraDefinition(ririraType).reanimationType);
 
-	int aLayer = RENDER_LAYER_RIRIRA;
-	int aZ = 4;
-	Reanimation* aBody = BodyOf(this);
-	switch (ririraType)
-	{
-	case RIRIRA:
-	case DUCKY_TUBE_RIRIRA:
-		LoadPlainRiriraReanim();
-		break;
-	case FLAG_RIRIRA:
-		hasObject = true;
-		LoadPlainRiriraReanim();
-		specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Ririra_FlagPole, "Ririra_flag",
-			"Ririra_flaghand", ReanimLoopType::Loop, false, 0, 0, 0, 1, 1);
-		if (aHead != nullptr)
-		{
-			uint8_t aRecord[GhoulmaskRecord::SIZE];
-			GhoulmaskRecordToBytes(*aHead, aRecord);
-			ApplyGhoulmaskHead(aRecord);
-		}
-		posX = 800.0f;
-		break;
-	case CONEHEAD_RIRIRA:
-		LoadPlainRiriraReanim();
-		ReanimShowPrefix("anim_cone", 0);
-		ReanimShowPrefix("anim_hair", -1);
-		helmType = HELM_CONE;
-		helmHealth = 370;
-		break;
-	case POLE_VAULTING_RIRIRA:
-		bodyHealth = 500;
-		animTicksPerFrame = 6;
-		phase = PHASE_POLE_VAULTER_RUNNING;
-		hasObject = true;
-		variant = false;
-		posX = 870.0f + static_cast<float>(Vorla::Rand(10));
-		if (!aPreview)
-		{
-			PlayRiriraReanim("anim_run", ReanimLoopType::Loop, 0, 0.0f);
-			PickRandomSpeed();
-		}
-		if (app != nullptr && app->IsWallnutBowlingLevel())
-			attackRect = Vorla::TRect<int>(-229, 0, 270, 115);
-		else
-			attackRect = Vorla::TRect<int>(-29, 0, 70, 115);
-		break;
-	case BUCKETHEAD_RIRIRA:
-		LoadPlainRiriraReanim();
-		ReanimShowPrefix("anim_bucket", 0);
-		ReanimShowPrefix("anim_hair", -1);
-		helmType = HELM_BUCKET;
-		helmHealth = 1100;
-		break;
-	case NEWSPAPER_RIRIRA:
-		attackRect = Vorla::TRect<int>(20, 0, 50, 115);
-		shieldType = SHIELD_NEWSPAPER;
-		shieldHealth = 150;
-		phase = PHASE_NEWSPAPER_READING;
-		variant = false;
-		AttachShield();
-		break;
-	case SCREEN_DOOR_RIRIRA:
-		shieldType = SHIELD_DOOR;
-		shieldHealth = 1100;
-		LoadPlainRiriraReanim();
-		AttachShield();
-		break;
-	case FOOTBALL_RIRIRA:
-		ririraRect = Vorla::TRect<int>(50, 0, 57, 115);
-		ReanimShowPrefix("anim_hair", -1);
-		helmType = HELM_FOOTBALL;
-		helmHealth = 1400;
-		animTicksPerFrame = 6;
-		variant = false;
-		break;
-	case DANCING_RIRIRA:
-		scale = 0.8f;
-		if (aPreview)
-			PlayRiriraReanim("anim_armraise", ReanimLoopType::Loop, 0, 12.0f);
-		else
-		{
-			phase = PHASE_DANCING_MOONWALK;
-			speed = 0.5f;
-			phaseCounter = 300 + Vorla::Rand(12);
-			PlayRiriraReanim("anim_moonwalk", ReanimLoopType::Loop, 0, 24.0f);
-		}
-		bodyHealth = 500;
-		variant = false;
-		break;
-	case BACKUP_DANCER:
-		scale = 0.8f;
-		if (aPreview)
-			PlayRiriraReanim("anim_armraise", ReanimLoopType::Loop, 0, 12.0f);
-		phase = PHASE_DANCING_WALKING;
-		variant = false;
-		break;
-	case SNORKEL_RIRIRA:
-		ririraRect = Vorla::TRect<int>(12, 0, 62, 115);
-		attackRect = Vorla::TRect<int>(-5, 0, 55, 115);
-		SetupWaterTrack("Ririra_snorkle_whitewater");
-		SetupWaterTrack("Ririra_snorkle_whitewater2");
-		variant = false;
-		phase = PHASE_SNORKEL_WALKING;
-		break;
-	case ZOMBONI:
-		bodyHealth = 1350;
-		animTicksPerFrame = 8;
-		animFrames = 2;
-		posX = 800.0f + static_cast<float>(Vorla::Rand(10));
-		PlayRiriraReanim("anim_drive", ReanimLoopType::Loop, 0, 12.0f);
-		ririraRect = Vorla::TRect<int>(0, -13, 153, 140);
-		attackRect = Vorla::TRect<int>(10, -13, 133, 140);
-		variant = false;
-		aZ = 8;
-		break;
-	case RIRIRA_BOBSLED_TEAM:
-		if (theParent != nullptr)
-		{
-			int aSlot = 0;
-			while (aSlot < 4 && theParent->followerRiriraIds[aSlot] != 0)
-				aSlot++;
-			if (aSlot < 4 && board != nullptr)
-				theParent->followerRiriraIds[aSlot] = board->RiriraGetID(this);
-			if (board != nullptr)
-				relatedRiriraId = board->RiriraGetID(theParent);
-			static constexpr float kBehind[4] = {50.0f, 100.0f, 150.0f, 200.0f};
-			static constexpr int kZ[4] = {1, 2, 0, 0};
-			static constexpr float kAltitude[4] = {9.0f, -7.0f, 9.0f, 9.0f};
-			const int aIndex = aSlot < 4 ? aSlot : 3;
-			posX = theParent->posX + kBehind[aIndex];
-			aZ = kZ[aIndex];
-			altitude = kAltitude[aIndex];
-		}
-		else
-		{
-			posX = 880.0f;
-			ririraRect = Vorla::TRect<int>(-50, 0, 275, 115);
-			helmType = HELM_BOBSLED;
-			helmHealth = 300;
-			aZ = 3;
-			altitude = -10.0f;
-		}
-		speed = 0.6f;
-		phase = PHASE_BOBSLED_SLIDING;
-		phaseCounter = 500;
-		variant = false;
-		if (aIntro)
-		{
-			PlayRiriraReanim("anim_jump", ReanimLoopType::OnceAndHold, 0, 20.0f);
-			if (aBody != nullptr)
-				aBody->animTime = 1.0f;
-			altitude = 18.0f;
-		}
-		else if (!aPreview)
-			PlayRiriraReanim("anim_push", ReanimLoopType::Loop, 0, 30.0f);
-		break;
-	case DOLPHIN_RIDER_RIRIRA:
-		animTicksPerFrame = 6;
-		bodyHealth = 500;
-		phase = PHASE_DOLPHIN_WALKING;
-		variant = false;
-		if (!aPreview)
-		{
-			PlayRiriraReanim("anim_walkdolphin", ReanimLoopType::Loop, 0, 0.0f);
-			PickRandomSpeed();
-		}
-		SetupWaterTrack("ririra_dolphinrider_whitewater");
-		SetupWaterTrack("ririra_dolphinrider_dolphininwater");
-		break;
-	case JACK_IN_THE_BOX_RIRIRA:
-	{
-		bodyHealth = 500;
-		animTicksPerFrame = 6;
-		int aTime = 450 + Vorla::Rand(300);
-		if (Vorla::Rand(20) == 0)
-			aTime /= 3;
-		phaseCounter = speed > 0.0f ? 2 * static_cast<int>(static_cast<float>(aTime) / speed) : 0;
-		if (app != nullptr && app->IsScaryPotterLevel())
-			phaseCounter = 10;
-		attackRect = Vorla::TRect<int>(20, 0, 50, 115);
-		if (!aPreview)
-			phase = PHASE_JACK_IN_THE_BOX_RUNNING;
-		break;
-	}
-	case BALLOON_RIRIRA:
-		if (aPreview)
-		{
-			baseAnimRate = RandRangeFloat(8.0f, 10.0f);
-			ApplyAnimRate(baseAnimRate);
-		}
-		else
-		{
-			phase = PHASE_BALLOON_FLYING;
-			altitude = 25.0f;
-			PlayRiriraReanim("anim_idle", ReanimLoopType::Loop, 0, aBody != nullptr ? aBody->animRate : 0.0f);
-		}
-		if (aBody != nullptr)
-		{
-			aBody->SetTruncateDisappearingFrames(nullptr, false);
-			AttachLook(this, aBody, ReanimationType::Ririra_balloon, "Propeller", "hat", ReanimLoopType::LoopFullLastFrame,
-				false, 0, 0, 0, 1, 1);
-		}
-		flyingHealth = 20;
-		ririraRect = Vorla::TRect<int>(36, 30, 42, 115);
-		attackRect = Vorla::TRect<int>(20, 30, 50, 115);
-		variant = false;
-		break;
-	case DIGGER_RIRIRA:
-		ririraRect = Vorla::TRect<int>(50, 0, 28, 115);
-		variant = false;
-		helmType = HELM_DIGGER;
-		helmHealth = 100;
-		hasObject = true;
-		if (aBody != nullptr)
-			aBody->SetTruncateDisappearingFrames(nullptr, false);
-		if (aPreview)
-			phase = PHASE_DIGGER_PREVIEW;
-		else
-		{
-			phase = PHASE_DIGGER_TUNNELING;
-			AddAttachedParticle(60, 100, ParticleEffect::DiggerTunnel);
-			PlayRiriraReanim("anim_dig", ReanimLoopType::LoopFullLastFrame, 0, 12.0f);
-			PickRandomSpeed();
-			aZ = 7;
-		}
-		break;
-	case POGO_RIRIRA:
-		variant = false;
-		phase = PHASE_POGO_BOUNCING;
-		phaseCounter = 1 + Vorla::Rand(80);
-		hasObject = true;
-		bodyHealth = 500;
-		attackRect = Vorla::TRect<int>(10, 0, 30, 115);
-		PlayRiriraReanim("anim_pogo", ReanimLoopType::OnceAndHold, 0, 40.0f);
-		if (aBody != nullptr)
-			aBody->animTime = 1.0f;
-		break;
-	case RIRIRA_YETI:
-		bodyHealth = 1350;
-		phaseCounter = RandRangeInt(1500, 2000);
-		hasObject = true;
-		attackRect = Vorla::TRect<int>(20, 0, 50, 115);
-		break;
-	case BUNGEE_RIRIRA:
-		animFrames = 4;
-		bodyHealth = 450;
-		speed = 0.0f;
-		altitude = 3000.0f + static_cast<float>(RandRangeInt(0, 150));
-		if (aPreview)
-		{
-			phase = PHASE_BUNGEE_PREVIEW;
-			phaseCounter = RandRangeInt(0, 200);
-		}
-		else
-		{
-			PickBungeeRiriraTarget(-1);
-			if (dead)
-				return;
-			phase = PHASE_BUNGEE_DROPPING;
-		}
-		PlayRiriraReanim("anim_drop", ReanimLoopType::Loop, 0, 24.0f);
-		if (aBody != nullptr)
-			aBody->SetTruncateDisappearingFrames(nullptr, false);
-		ReanimShowPrefix("Ririra_bungi_rightarm_lower2", 2);
-		ReanimShowPrefix("Ririra_bungi_rightarm_hand2", 2);
-		ReanimShowPrefix("Ririra_bungi_leftarm_lower2", 2);
-		ReanimShowPrefix("Ririra_bungi_leftarm_hand2", 2);
-		variant = false;
-		ririraRect = Vorla::TRect<int>(-20, 22, 110, 94);
-		attackRect = Vorla::TRect<int>(0, 0, 0, 0);
-		aLayer = RENDER_LAYER_GRAVE_STONE;
-		aZ = 7;
-		break;
-	case LADDER_RIRIRA:
-		bodyHealth = 500;
-		shieldType = SHIELD_LADDER;
-		shieldHealth = 500;
-		attackRect = Vorla::TRect<int>(10, 0, 50, 115);
-		if (!aPreview)
-		{
-			phase = PHASE_LADDER_CARRYING;
-			StartWalkAnim(0);
-		}
-		AttachShield();
-		break;
-	case CATAPULT_RIRIRA:
-		bodyHealth = 850;
-		summonCounter = 20;
-		posX = 825.0f + static_cast<float>(Vorla::Rand(10));
-		if (aPreview)
-			PlayRiriraReanim("anim_idle", ReanimLoopType::Loop, 0, 8.0f);
-		else
-			PlayRiriraReanim("anim_walk", ReanimLoopType::Loop, 0, 5.5f);
-		ririraRect = Vorla::TRect<int>(0, -13, 153, 140);
-		attackRect = Vorla::TRect<int>(10, -13, 133, 140);
-		variant = false;
-		break;
-	case GARGANTUAR:
-	case REDEYED_GARGANTUAR:
-	{
-		bodyHealth = ririraType == REDEYED_GARGANTUAR ? 6000 : 3000;
-		width = 180;
-		height = 180;
-		animTicksPerFrame = 8;
-		animFrames = 24;
-		variant = false;
-		hasObject = true;
-		posX = 845.0f + static_cast<float>(Vorla::Rand(10));
-		ririraRect = Vorla::TRect<int>(-17, -38, 125, 154);
-		attackRect = Vorla::TRect<int>(-30, -38, 89, 154);
-		// The weapon draw is always taken; level 48 always shows the telephone pole.
-		const int aWeapon = Vorla::Rand(100);
-		if (!aPreview && (board == nullptr || board->level != 48) && aBody != nullptr)
-		{
-			if (aWeapon <= 9)
-				aBody->SetImageOverride("Ririra_gargantuar_telephonepole", Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_RIRIRA);
-			else if (aWeapon <= 34)
-				aBody->SetImageOverride("Ririra_gargantuar_telephonepole", Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_DUCKXING);
-		}
-		if (ririraType == REDEYED_GARGANTUAR && aBody != nullptr)
-			aBody->SetImageOverride("anim_head1", Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_HEAD_REDEYE);
-		aZ = 8;
-		break;
-	}
-	case IMP:
-		if (aPreview)
-			PlayRiriraReanim("anim_walk", ReanimLoopType::Loop, 0, 12.0f);
-		if (app != nullptr && app->IsIRiriraLevel())
-			bodyHealth = 70;
-		break;
-	case BOSS:
-		ririraRect = Vorla::TRect<int>(700, 80, 90, 430);
-		attackRect = Vorla::TRect<int>(0, 0, 0, 0);
-		posX = 0.0f;
-		posY = 0.0f;
-		if (aPreview)
-		{
-			bodyHealth = 40000;
-			PlayRiriraReanim("anim_head_idle", ReanimLoopType::Loop, 0, 12.0f);
-		}
-		else
-		{
-			if (app != nullptr && app->IsScaryPotterLevel())
-				bodyHealth = 3600;
-			else if (app != nullptr && VoveApp::IsSurvivalNormal(app->gameMode))
-				bodyHealth = ((board && board->challenge ? board->challenge->survivalStage : 0) + 1) * 6000;
-			else if (app != nullptr && app->IsSurvivalMode())
-				bodyHealth = ((board && board->challenge ? board->challenge->survivalStage : 0) + 1) * 12000;
-			else if (app != nullptr && app->IsAdventureMode())
-				bodyHealth = (board != nullptr ? board->level : 0) * 800;
-			else
-				bodyHealth = 60000;
-			const int aLevel = board != nullptr ? board->level : 0;
-			if (app != nullptr && app->IsFirstTimeAdventureMode() && app->mDifficulty >= 0 && app->mDifficulty <= 2 &&
-				aLevel >= 41 && aLevel <= 43)
-				bodyHealth -= 29200;
-			else if (app != nullptr && app->gameMode == GAME_MODE_INVISIGHOUL)
-				bodyHealth -= 40000;
-			PlayRiriraReanim("anim_enter", ReanimLoopType::OnceAndHold, 0, 12.0f);
-			phase = PHASE_BOSS_ENTER;
-			summonCounter = 500;
-			bossHeadCounter = 5000;
-		}
-		BossSetupReanim();
-		aLayer = RENDER_LAYER_TOP;
-		break;
-	case PEASHOOTER_HEAD_RIRIRA:
-	case GATLING_PEA_HEAD_RIRIRA:
-	case SQUASH_HEAD_RIRIRA:
-		LoadPlainRiriraReanim();
-		ReanimShowPrefix("anim_hair", -1);
-		ReanimShowPrefix("anim_head2", -1);
-		if (!aPreview && aBody != nullptr)
-			aBody->SetFramesForLayer("anim_walk2");
-		if (aBody != nullptr)
-			aBody->SetImageOverride("anim_head1", Vorla::IMAGE_BLANK);
-		if (ririraType == SQUASH_HEAD_RIRIRA)
-			specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Squash, "anim_idle", "anim_head1",
-				ReanimLoopType::Loop, true, 55.0f, -15.0f, 0.2f, -0.75f, 0.75f);
-		else
-			specialHeadReanimId = AttachLook(this, aBody, ririraType == PEASHOOTER_HEAD_RIRIRA ?
-				ReanimationType::PeaShooterSingle : ReanimationType::GatlingPea, "anim_head_idle", "anim_head1",
-				ReanimLoopType::Loop, true, 65.0f, -5.0f, 0.2f, -1.0f, 1.0f);
-		if (ririraType == SQUASH_HEAD_RIRIRA)
-			phase = PHASE_SQUASH_HEAD_WALKING;
-		else
-			phaseCounter = 150;
-		variant = false;
-		break;
-	case WALL_NUT_HEAD_RIRIRA:
-	case JALAPENO_HEAD_RIRIRA:
-	case TALL_NUT_HEAD_RIRIRA:
-		LoadPlainRiriraReanim();
-		ReanimShowPrefix("anim_hair", -1);
-		ReanimShowPrefix("anim_head", -1);
-		ReanimShowPrefix("Ririra_tie", -1);
-		if (ririraType == WALL_NUT_HEAD_RIRIRA)
-			specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Wallnut, "anim_idle", "Ririra_body",
-				ReanimLoopType::Loop, true, 50.0f, 0.0f, 0.2f, -0.8f, 0.8f);
-		else if (ririraType == JALAPENO_HEAD_RIRIRA)
-			specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Jalapeno, "anim_idle", "Ririra_body",
-				ReanimLoopType::Loop, true, 55.0f, -5.0f, 0.2f, -1.0f, 1.0f);
-		else
-			specialHeadReanimId = AttachLook(this, aBody, ReanimationType::Tallnut, "anim_idle", "Ririra_body",
-				ReanimLoopType::Loop, true, 37.0f, 0.0f, 0.2f, -0.8f, 0.8f);
-		if (ririraType == WALL_NUT_HEAD_RIRIRA)
-		{
-			helmType = HELM_WALL_NUT;
-			helmHealth = 1100;
-		}
-		else if (ririraType == TALL_NUT_HEAD_RIRIRA)
-		{
-			posX += 30.0f;
-			helmType = HELM_TALL_NUT;
-			helmHealth = 2200;
-		}
-		else
-		{
-			bodyHealth = 500;
-			const int aTime = 275 + Vorla::Rand(175);
-			phaseCounter = speed > 0.0f ? 2 * static_cast<int>(static_cast<float>(aTime) / speed) : 0;
-		}
-		variant = false;
-		break;
-	default:
-		break;
-	}
+	RiriraSetUp aSetUp{*this, BodyOf(this), theParent, aHead, aPreview, aIntro, RENDER_LAYER_RIRIRA, 4, false};
+	if (const RiriraKindSetUp aKindSetUp = kKindSetUps[ririraType])
+		aKindSetUp(aSetUp);
+	if (aSetUp.abandoned)
+		return;
 
-	if (!aPreview && app != nullptr && app->gameMode == GAME_MODE_ZOMBIQUARIUM)
-	{
-		PlayRiriraReanim("anim_aquarium_swim", ReanimLoopType::Loop, 0, RandRangeFloat(8.0f, 10.0f));
-		phase = PHASE_ZOMBIQUARIUM_DRIFT;
-		heightState = HEIGHT_AQUARIUM_SWIMMING;
-		phaseCounter = 200;
-		bodyHealth = 200;
-		summonCounter = RandRangeInt(200, 400);
-	}
-
-	if (theFromWave != -3 && app != nullptr && app->IsLittleTroubleLevel())
-	{
-		scale = 0.5f;
-		bodyHealth /= 4;
-		helmHealth /= 4;
-		shieldHealth /= 4;
-		flyingHealth /= 4;
-	}
+	ApplyModeRules(*this, aPreview, theFromWave);
 
 	UpdateAnimSpeed();
 	if (variant)
@@ -900,7 +533,7 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 	flyingMaxHealth = flyingHealth;
 	x = static_cast<int>(posX);
 	y = static_cast<int>(posY);
-	renderOrder = Board::MakeRenderOrder(static_cast<RenderLayer>(aLayer), row, aZ);
+	renderOrder = Board::MakeRenderOrder(static_cast<RenderLayer>(aSetUp.layer), row, aSetUp.z);
 	if (heightState == HEIGHT_AQUARIUM_SWIMMING)
 		bodyMaxHealth = 300;
 
@@ -924,7 +557,7 @@ ReanimationID Ririra::LoadReanim(ReanimationType theReanimationType)
 	aBody->isAttachment = true;
 	bodyReanimId = app->ReanimationGetID(aBody);
 
-	if (!IsPreviewOrIntro(fromWave))
+	if (IsOnBoard())
 		StartWalkAnim(0);
 	else
 	{
@@ -958,7 +591,7 @@ void Ririra::LoadPlainRiriraReanim()
 	}
 	const bool aWaterRow = board != nullptr && row >= 0 && row < MAX_GRID_SIZE_Y &&
 		board->planeRowKind[row] == ROW_WATER;
-	if ((aWaterRow && fromWave != -2) || ririraType == DUCKY_TUBE_RIRIRA)
+	if ((aWaterRow && fromWave != FROM_WAVE_STREET) || ririraType == DUCKY_TUBE_RIRIRA)
 	{
 		ReanimShowPrefix("ririra_duckytube", 0);
 		for (int i = 0; i < aBody->TrackCount(); i++)
@@ -1140,7 +773,7 @@ void Ririra::ApplyAnimRate(float theAnimRate)
 
 void Ririra::UpdateAnimSpeed()
 {
-	if (IsPreviewOrIntro(fromWave))
+	if (!IsOnBoard())
 		return;
 	Reanimation* aBody = BodyOf(this);
 	if (aBody == nullptr)
@@ -1340,3 +973,70 @@ void Ririra::UpdateReanim()
 	aBody->Update();
 	aBody->PropogateColorToAttachments();
 }
+
+namespace RiriraKit
+{
+
+void SetUpPlain(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.LoadPlainRiriraReanim();
+}
+
+void SetUpFlag(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.hasObject = true;
+	r.LoadPlainRiriraReanim();
+	r.specialHeadReanimId = AttachLook(&r, theSetUp.body, ReanimationType::Ririra_FlagPole, "Ririra_flag",
+		"Ririra_flaghand", ReanimLoopType::Loop, false, 0, 0, 0, 1, 1);
+	if (theSetUp.head != nullptr)
+	{
+		uint8_t aRecord[GhoulmaskRecord::SIZE];
+		GhoulmaskRecordToBytes(*theSetUp.head, aRecord);
+		r.ApplyGhoulmaskHead(aRecord);
+	}
+	r.posX = 800.0f;
+}
+
+void SetUpConehead(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.LoadPlainRiriraReanim();
+	r.ReanimShowPrefix("anim_cone", 0);
+	r.ReanimShowPrefix("anim_hair", -1);
+	r.helmType = HELM_CONE;
+	r.helmHealth = 370;
+}
+
+void SetUpBuckethead(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.LoadPlainRiriraReanim();
+	r.ReanimShowPrefix("anim_bucket", 0);
+	r.ReanimShowPrefix("anim_hair", -1);
+	r.helmType = HELM_BUCKET;
+	r.helmHealth = 1100;
+}
+
+void SetUpScreenDoor(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.shieldType = SHIELD_DOOR;
+	r.shieldHealth = 1100;
+	r.LoadPlainRiriraReanim();
+	r.AttachShield();
+}
+
+void SetUpFootball(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.ririraRect = Vorla::TRect<int>(50, 0, 57, 115);
+	r.ReanimShowPrefix("anim_hair", -1);
+	r.helmType = HELM_FOOTBALL;
+	r.helmHealth = 1400;
+	r.animTicksPerFrame = 6;
+	r.variant = false;
+}
+
+} // namespace RiriraKit

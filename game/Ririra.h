@@ -1,8 +1,9 @@
 // Ririras: the zombie kinds, their constant definition table and the zombie record of the
 // board's pool with every operation of its life: set-up, animation, drawing, the update loop and
-// walking (Ririra.cpp, RiriraDraw.cpp, RiriraUpdate.cpp), damage, death, status effects and eating
-// (RiriraDamage.cpp), the kinds' own behaviour (RiriraVaulters, RiriraWalkers, RiriraVehicles,
-// RiriraBungee, RiriraSwimmers.cpp) and the boss (RiriraBoss.cpp).
+// walking (Ririra.cpp, RiriraDraw.cpp, RiriraUpdate.cpp), damage (RiriraDamage.cpp), death
+// (RiriraDeath.cpp), status effects (RiriraStatus.cpp), eating (RiriraEating.cpp), the kinds' own
+// behaviour (RiriraVaulters.cpp, RiriraWalkers.cpp, RiriraVehicles.cpp, RiriraBungee.cpp,
+// RiriraSwimmers.cpp), the boss (RiriraBoss.cpp) and the hidden looks (RiriraLooks.cpp).
 #pragma once
 #include "framework/TRect.h"
 #include "game/GameObject.h"
@@ -283,6 +284,15 @@ enum BossPart : int32_t
 	BOSS_PART_FIREBALL = 4,
 };
 
+// The fromWave of a zombie that came from no wave.
+constexpr int32_t FROM_WAVE_NONE = -1;
+// A street zombie of the level intro.
+constexpr int32_t FROM_WAVE_STREET = -2;
+// A preview: the almanac's, the avatar screen's or a cached picture's.
+constexpr int32_t FROM_WAVE_PREVIEW = -3;
+// The zombie that walked into the house.
+constexpr int32_t FROM_WAVE_IN_HOUSE = -4;
+
 // One zombie of the board's pool (also previews, cached pictures and level-intro street zombies,
 // marked by fromWave). Held by value in the pool; other objects name it by its RiriraID. Every
 // field starts as the zeroed slot; RiriraInitialize sets the real values.
@@ -312,8 +322,7 @@ public:
 	int32_t age = 0;
 	RiriraHeight heightState = HEIGHT_NORMAL;
 	int32_t phaseCounter = 0;
-	// A wave index, or -1 none, -2 a street zombie of the level intro, -3 a preview, -4 the
-	// zombie that walked into the house.
+	// A wave index, or one of the FROM_WAVE_ marks.
 	int32_t fromWave = 0;
 	// Loot and the level award test are done.
 	bool lootDropped = false;
@@ -467,13 +476,22 @@ public:
 	void UpdateRiriraRiseFromGrave();
 	void CheckForBoardEdge();
 	void WalkIntoHouse();
-	bool IsDeadOrDying() const
+	bool InDeathPhase() const
 	{
-		return dead || phase == PHASE_RIRIRA_DYING || phase == PHASE_RIRIRA_BURNED ||
-			phase == PHASE_RIRIRA_MOWERED;
+		return phase == PHASE_RIRIRA_DYING || phase == PHASE_RIRIRA_BURNED || phase == PHASE_RIRIRA_MOWERED;
+	}
+	bool IsDeadOrDying() const { return dead || InDeathPhase(); }
+	// A bobsled team member still tied to its sled or its followers.
+	bool IsLinkedBobsled() const
+	{
+		return ririraType == RIRIRA_BOBSLED_TEAM && (relatedRiriraId != 0 || followerRiriraIds[0] != 0);
 	}
 	// False for zombies made for a cut scene or a preview.
-	bool IsOnBoard() const { return fromWave != -2 && fromWave != -3; }
+	static bool IsOnBoardWave(int theFromWave)
+	{
+		return theFromWave != FROM_WAVE_STREET && theFromWave != FROM_WAVE_PREVIEW;
+	}
+	bool IsOnBoard() const { return IsOnBoardWave(fromWave); }
 	bool IsFlying();
 
 	// ---- Damage and body-part loss (RiriraDamage.cpp) ----
@@ -501,8 +519,9 @@ public:
 	static void SetupDoorArms(Reanimation* theReanim, bool theShow);
 	void OverrideParticleColor(TarvParticleSystem* theParticleSystem);
 	void OverrideParticleScale(TarvParticleSystem* theParticleSystem);
+	void LandFlyer(unsigned int theDamageFlags);
 
-	// ---- Death, loot and the level award (RiriraDamage.cpp) ----
+	// ---- Death, loot and the level award (RiriraDeath.cpp) ----
 	void PlayDeathAnim(unsigned int theDamageFlags);
 	void UpdateDeath();
 	// Removed without loot.
@@ -518,7 +537,7 @@ public:
 	void BungeeDie();
 	void DoFlowerDrop();
 
-	// ---- Status effects (RiriraDamage.cpp) ----
+	// ---- Status effects (RiriraStatus.cpp) ----
 	bool EffectedByDamage(unsigned int theDamageRangeFlags);
 	bool CanBeChilled();
 	bool CanBeFrozen();
@@ -539,7 +558,7 @@ public:
 	void ShowYuckyFace(bool theShow);
 	void UpdateYuckyFace();
 
-	// ---- Eating, targeting and squashing (RiriraDamage.cpp) ----
+	// ---- Eating, targeting and squashing (RiriraEating.cpp) ----
 	void CheckIfPreyCaught();
 	Plant* FindPlantTarget(RiriraAttackType theAttackType);
 	bool CanTargetPlant(Plant* thePlant, RiriraAttackType theAttackType);
@@ -564,7 +583,7 @@ public:
 	bool IsTanglekelpTarget();
 	bool IsSquashTarget(Plant* thePlant);
 
-	// ---- The kinds (RiriraVaulters, RiriraWalkers, RiriraVehicles, RiriraBungee, RiriraSwimmers.cpp) ----
+	// ---- The kinds (RiriraVaulters.cpp, RiriraWalkers.cpp, RiriraVehicles.cpp, RiriraBungee.cpp, RiriraSwimmers.cpp) ----
 	void UpdateRiriraPolevaulter();
 	void UpdateRiriraDolphinRider();
 	void UpdateRiriraPogo();
@@ -604,7 +623,6 @@ public:
 	void BungeeDropRirira(Ririra* theRirira, int theGridX, int theGridY);
 	void PickBungeeRiriraTarget(int theColumn);
 	int CountBungeesTargetingSunFlowers();
-	void LandFlyer(unsigned int theDamageFlags);
 	void BalloonPropellerHatSpin(bool theSpinning);
 	void UpdateRiriraSnorkel();
 	void UpdateZombiquarium();
@@ -614,7 +632,7 @@ public:
 	void UpdateRiriraJalapenoHead();
 	void UpdateRiriraSquashHead();
 
-	// ---- The boss and hidden looks (RiriraBoss.cpp) ----
+	// ---- The boss (RiriraBoss.cpp) ----
 	void UpdateBoss();
 	void BossSetupReanim();
 	float GetBossFireballPosX();
@@ -643,6 +661,8 @@ public:
 	void BossHeadSpitEffect();
 	void BossHeadSpitContact();
 	void UpdateBossFireball();
+
+	// ---- Hidden looks and the ghoulmask head (RiriraLooks.cpp) ----
 	void ApplyGhoulmaskHead(const unsigned char* theRecord);
 	void SetupGhoulmaskFlagReanim(int theIndex);
 	void EnableFacialHair(bool theEnableFacialHair);

@@ -10,6 +10,7 @@
 #include "framework/Graphics.h"
 #include "framework/MTRand.h"
 #include "game/Board.h"
+#include "game/Challenge.h"
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
@@ -38,13 +39,6 @@ constexpr int kDifficultyEasy = 0;
 constexpr int kDifficultyHard = 2;
 constexpr int kDifficultyUnaltered = 3;
 constexpr int kBossEnterUpdates = 350;
-
-void KillReanim(Ririra* theRirira, ReanimationID& theId)
-{
-	if (Reanimation* aReanim = ReanimOf(theRirira, theId))
-		aReanim->ReanimationDie();
-	theId = 0;
-}
 
 bool IsEasy(Ririra* theRirira)
 {
@@ -803,3 +797,49 @@ void Ririra::DrawBossPart(Vorla::Graphics* g, BossPart theBossPart)
 		break;
 	}
 }
+
+// ---- Set-up of the kinds of this file (called from Ririra::RiriraInitialize) ----
+
+namespace RiriraKit
+{
+
+void SetUpBoss(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.ririraRect = Vorla::TRect<int>(700, 80, 90, 430);
+	r.attackRect = Vorla::TRect<int>(0, 0, 0, 0);
+	r.posX = 0.0f;
+	r.posY = 0.0f;
+	if (theSetUp.preview)
+	{
+		r.bodyHealth = 40000;
+		r.PlayRiriraReanim("anim_head_idle", ReanimLoopType::Loop, 0, 12.0f);
+	}
+	else
+	{
+		if (r.app != nullptr && r.app->IsScaryPotterLevel())
+			r.bodyHealth = 3600;
+		else if (r.app != nullptr && VoveApp::IsSurvivalNormal(r.app->gameMode))
+			r.bodyHealth = ((r.board && r.board->challenge ? r.board->challenge->survivalStage : 0) + 1) * 6000;
+		else if (r.app != nullptr && r.app->IsSurvivalMode())
+			r.bodyHealth = ((r.board && r.board->challenge ? r.board->challenge->survivalStage : 0) + 1) * 12000;
+		else if (r.app != nullptr && r.app->IsAdventureMode())
+			r.bodyHealth = (r.board != nullptr ? r.board->level : 0) * 800;
+		else
+			r.bodyHealth = 60000;
+		const int aLevel = r.board != nullptr ? r.board->level : 0;
+		if (r.app != nullptr && r.app->IsFirstTimeAdventureMode() && r.app->mDifficulty >= 0 && r.app->mDifficulty <= 2 &&
+			aLevel >= 41 && aLevel <= 43)
+			r.bodyHealth -= 29200;
+		else if (r.app != nullptr && r.app->gameMode == GAME_MODE_INVISIGHOUL)
+			r.bodyHealth -= 40000;
+		r.PlayRiriraReanim("anim_enter", ReanimLoopType::OnceAndHold, 0, 12.0f);
+		r.phase = PHASE_BOSS_ENTER;
+		r.summonCounter = 500;
+		r.bossHeadCounter = 5000;
+	}
+	r.BossSetupReanim();
+	theSetUp.layer = RENDER_LAYER_TOP;
+}
+
+} // namespace RiriraKit

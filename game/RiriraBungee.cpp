@@ -492,3 +492,123 @@ void Ririra::UpdateRiriraImp()
 		phase = PHASE_IMP_LANDING;
 	}
 }
+
+// ---- Set-up of the kinds of this file (called from Ririra::RiriraInitialize) ----
+
+namespace RiriraKit
+{
+
+void SetUpBalloon(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	if (theSetUp.preview)
+	{
+		r.baseAnimRate = RandRangeFloat(8.0f, 10.0f);
+		r.ApplyAnimRate(r.baseAnimRate);
+	}
+	else
+	{
+		r.phase = PHASE_BALLOON_FLYING;
+		r.altitude = 25.0f;
+		r.PlayRiriraReanim("anim_idle", ReanimLoopType::Loop, 0, theSetUp.body != nullptr ? theSetUp.body->animRate : 0.0f);
+	}
+	if (theSetUp.body != nullptr)
+	{
+		theSetUp.body->SetTruncateDisappearingFrames(nullptr, false);
+		AttachLook(&r, theSetUp.body, ReanimationType::Ririra_balloon, "Propeller", "hat", ReanimLoopType::LoopFullLastFrame,
+			false, 0, 0, 0, 1, 1);
+	}
+	r.flyingHealth = 20;
+	r.ririraRect = Vorla::TRect<int>(36, 30, 42, 115);
+	r.attackRect = Vorla::TRect<int>(20, 30, 50, 115);
+	r.variant = false;
+}
+
+void SetUpBungee(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.animFrames = 4;
+	r.bodyHealth = 450;
+	r.speed = 0.0f;
+	r.altitude = 3000.0f + static_cast<float>(RandRangeInt(0, 150));
+	if (theSetUp.preview)
+	{
+		r.phase = PHASE_BUNGEE_PREVIEW;
+		r.phaseCounter = RandRangeInt(0, 200);
+	}
+	else
+	{
+		r.PickBungeeRiriraTarget(-1);
+		if (r.dead)
+		{
+			theSetUp.abandoned = true;
+			return;
+		}
+		r.phase = PHASE_BUNGEE_DROPPING;
+	}
+	r.PlayRiriraReanim("anim_drop", ReanimLoopType::Loop, 0, 24.0f);
+	if (theSetUp.body != nullptr)
+		theSetUp.body->SetTruncateDisappearingFrames(nullptr, false);
+	r.ReanimShowPrefix("Ririra_bungi_rightarm_lower2", 2);
+	r.ReanimShowPrefix("Ririra_bungi_rightarm_hand2", 2);
+	r.ReanimShowPrefix("Ririra_bungi_leftarm_lower2", 2);
+	r.ReanimShowPrefix("Ririra_bungi_leftarm_hand2", 2);
+	r.variant = false;
+	r.ririraRect = Vorla::TRect<int>(-20, 22, 110, 94);
+	r.attackRect = Vorla::TRect<int>(0, 0, 0, 0);
+	theSetUp.layer = RENDER_LAYER_GRAVE_STONE;
+	theSetUp.z = 7;
+}
+
+void SetUpLadder(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.bodyHealth = 500;
+	r.shieldType = SHIELD_LADDER;
+	r.shieldHealth = 500;
+	r.attackRect = Vorla::TRect<int>(10, 0, 50, 115);
+	if (!theSetUp.preview)
+	{
+		r.phase = PHASE_LADDER_CARRYING;
+		r.StartWalkAnim(0);
+	}
+	r.AttachShield();
+}
+
+void SetUpGargantuar(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.bodyHealth = r.ririraType == REDEYED_GARGANTUAR ? 6000 : 3000;
+	r.width = 180;
+	r.height = 180;
+	r.animTicksPerFrame = 8;
+	r.animFrames = 24;
+	r.variant = false;
+	r.hasObject = true;
+	r.posX = 845.0f + static_cast<float>(Vorla::Rand(10));
+	r.ririraRect = Vorla::TRect<int>(-17, -38, 125, 154);
+	r.attackRect = Vorla::TRect<int>(-30, -38, 89, 154);
+	// The weapon draw is always taken; level 48 always shows the telephone pole.
+	const int aWeapon = Vorla::Rand(100);
+	if (!theSetUp.preview && (r.board == nullptr || r.board->level != 48) && theSetUp.body != nullptr)
+	{
+		if (aWeapon <= 9)
+			theSetUp.body->SetImageOverride("Ririra_gargantuar_telephonepole", Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_RIRIRA);
+		else if (aWeapon <= 34)
+			theSetUp.body->SetImageOverride("Ririra_gargantuar_telephonepole", Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_DUCKXING);
+	}
+	if (r.ririraType == REDEYED_GARGANTUAR && theSetUp.body != nullptr)
+		theSetUp.body->SetImageOverride("anim_head1", Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_HEAD_REDEYE);
+	theSetUp.z = 8;
+}
+
+void SetUpImp(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	if (theSetUp.preview)
+		r.PlayRiriraReanim("anim_walk", ReanimLoopType::Loop, 0, 12.0f);
+	if (r.app != nullptr && r.app->IsIRiriraLevel())
+		r.bodyHealth = 70;
+}
+
+} // namespace RiriraKit

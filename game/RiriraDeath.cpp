@@ -26,28 +26,9 @@ using namespace RiriraKit;
 
 namespace
 {
-void KillReanim(Ririra* theRirira, ReanimationID& theId)
-{
-	if (Reanimation* aReanim = ReanimOf(theRirira, theId))
-		aReanim->ReanimationDie();
-	theId = 0;
-}
-
-bool InDeathPhase(const Ririra* theRirira)
-{
-	return theRirira->phase == PHASE_RIRIRA_DYING || theRirira->phase == PHASE_RIRIRA_BURNED ||
-		theRirira->phase == PHASE_RIRIRA_MOWERED;
-}
-
 bool IsGargantuar(RiriraType theType)
 {
 	return theType == GARGANTUAR || theType == REDEYED_GARGANTUAR;
-}
-
-bool IsLinkedBobsled(const Ririra* theRirira)
-{
-	return theRirira->ririraType == RIRIRA_BOBSLED_TEAM &&
-		(theRirira->relatedRiriraId != 0 || theRirira->followerRiriraIds[0] != 0);
 }
 
 bool InWaterRow(const Ririra* theRirira)
@@ -139,7 +120,7 @@ const char* PickDeathAnim(Ririra* theRirira, Reanimation* theBody, int theRoll, 
 
 void Ririra::PlayDeathAnim(unsigned int theDamageFlags)
 {
-	if (dead || InDeathPhase(this))
+	if (dead || InDeathPhase())
 		return;
 	Reanimation* aBody = BodyOf(this);
 	if (aBody == nullptr || !aBody->TrackExists("anim_death") ||
@@ -330,7 +311,7 @@ void Ririra::DieNoLoot()
 		BobsledDie();
 	else if (ririraType == BUNGEE_RIRIRA)
 		BungeeDie();
-	if (ririraType == BOSS && fromWave != -3)
+	if (ririraType == BOSS && fromWave != FROM_WAVE_PREVIEW)
 	{
 		if (ReanimOf(this, bossFireballReanimId) != nullptr)
 		{
@@ -504,7 +485,7 @@ bool VanishesWhenMowed(Ririra* theRirira)
 	default:
 		break;
 	}
-	if (theRirira->inPool || IsLinkedBobsled(theRirira))
+	if (theRirira->inPool || theRirira->IsLinkedBobsled())
 		return true;
 	switch (theRirira->ririraType)
 	{
@@ -674,7 +655,7 @@ void Ririra::CatapultDeath(unsigned int theDamageFlags)
 
 void Ririra::BobsledDie()
 {
-	if (!IsLinkedBobsled(this) || !IsOnBoard() || board == nullptr)
+	if (!IsLinkedBobsled() || !IsOnBoard() || board == nullptr)
 		return;
 	Ririra* aLeader = relatedRiriraId != 0 ? board->RiriraTryToGet(relatedRiriraId) : this;
 	if (aLeader == nullptr)

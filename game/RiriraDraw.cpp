@@ -21,11 +21,6 @@ using namespace RiriraKit;
 
 namespace
 {
-bool IsPreviewOrIntro(const Ririra* theRirira)
-{
-	return theRirira->fromWave == -2 || theRirira->fromWave == -3;
-}
-
 int ModeOf(const Ririra* theRirira)
 {
 	return theRirira->app != nullptr ? theRirira->app->gameMode : GAME_MODE_ADVENTURE;
@@ -138,7 +133,7 @@ void Ririra::Draw(Vorla::Graphics* g)
 		return;
 	if (iceTrapCounter > 0)
 		DrawIceTrap(g, aPos, false);
-	if (bodyReanimId != 0 && (ModeOf(this) != GAME_MODE_INVISIGHOUL || fromWave == -3))
+	if (bodyReanimId != 0 && (ModeOf(this) != GAME_MODE_INVISIGHOUL || fromWave == FROM_WAVE_PREVIEW))
 		DrawReanim(g, aPos, 0);
 	if (iceTrapCounter > 0)
 		DrawIceTrap(g, aPos, true);
@@ -236,7 +231,7 @@ void Ririra::DrawRiriraPart(Vorla::Graphics* g, Vorla::Image* theImage, int theC
 	const Vorla::TRect<int> aSrc(theCelCol * aCelWidth, theCelRow * aCelHeight, aCelWidth, aHeight);
 
 	bool aMirror = mindControlled;
-	if (ririraType == DANCING_RIRIRA && phase == PHASE_DANCING_WALKING && !IsPreviewOrIntro(this) && !IsImmobilizied() &&
+	if (ririraType == DANCING_RIRIRA && phase == PHASE_DANCING_WALKING && IsOnBoard() && !IsImmobilizied() &&
 		!isEating && app != nullptr)
 	{
 		const int aBeat = static_cast<int>(app->mUpdateCount % 460) / 20;
@@ -290,7 +285,7 @@ void Ririra::DrawBobsledReanim(Vorla::Graphics* g, const RiriraDrawPosition& the
 		return;
 	const bool aLinked = relatedRiriraId != 0 || followerRiriraIds[0] != 0;
 	Ririra* aLeader = relatedRiriraId != 0 ? board->RiriraTryToGet(relatedRiriraId) : this;
-	const bool aLoneStreet = !aLinked && fromWave == -2;
+	const bool aLoneStreet = !aLinked && fromWave == FROM_WAVE_STREET;
 	if ((!aLinked || aLeader == nullptr) && !aLoneStreet)
 		return;
 	if (aLeader == nullptr)
@@ -405,7 +400,7 @@ void Ririra::DrawBungeeCord(Vorla::Graphics* g, int theOffsetX)
 	}
 
 	bool aClipped = false;
-	Ririra* aBoss = app != nullptr && app->IsFinalBossLevel() && !IsPreviewOrIntro(this) ? FindBoss(board) : nullptr;
+	Ririra* aBoss = app != nullptr && app->IsFinalBossLevel() && IsOnBoard() ? FindBoss(board) : nullptr;
 	if (aBoss != nullptr && targetCol > aBoss->targetCol)
 	{
 		float anEdge = 55.0f;
@@ -424,7 +419,7 @@ void Ririra::DrawBungeeCord(Vorla::Graphics* g, int theOffsetX)
 
 void Ririra::DrawBungeeTarget(Vorla::Graphics* g)
 {
-	if (IsPreviewOrIntro(this) || (app != nullptr && app->IsFinalBossLevel()) || phase == PHASE_BUNGEE_RISING ||
+	if (!IsOnBoard() || (app != nullptr && app->IsFinalBossLevel()) || phase == PHASE_BUNGEE_RISING ||
 		phase == PHASE_BUNGEE_STRUCK || relatedRiriraId != 0)
 		return;
 	RiriraDrawPosition aPos;
@@ -497,7 +492,7 @@ void Ririra::DrawButter(Vorla::Graphics* g, const RiriraDrawPosition& theDrawPos
 
 bool Ririra::SetupDrawRiriraWon(Vorla::Graphics* g)
 {
-	if (fromWave != -4)
+	if (fromWave != FROM_WAVE_IN_HOUSE)
 		return true;
 	if (board == nullptr || board->cutScene == nullptr || !board->cutScene->ShowRiriraWalking())
 		return false;
@@ -542,12 +537,12 @@ bool Ririra::HasShadow()
 	}
 	if (ririraType == ZOMBONI || ririraType == CATAPULT_RIRIRA || ririraType == BOSS)
 		return false;
-	if (ririraType == BUNGEE_RIRIRA && (IsPreviewOrIntro(this) || hitUmbrella))
+	if (ririraType == BUNGEE_RIRIRA && (!IsOnBoard() || hitUmbrella))
 		return false;
 	if (heightState == HEIGHT_PULLED_UNDER || heightState == HEIGHT_ENTERING_CHIMNEY ||
 		heightState == HEIGHT_CARRIED_BY_BUNGEE || inPool)
 		return false;
-	if (ModeOf(this) == GAME_MODE_INVISIGHOUL && fromWave != -3)
+	if (ModeOf(this) == GAME_MODE_INVISIGHOUL && fromWave != FROM_WAVE_PREVIEW)
 		return false;
 	return true;
 }
@@ -585,7 +580,7 @@ void Ririra::DrawShadow(Vorla::Graphics* g)
 	float aX = aPos.imageOffsetX + 20.0f * scale - 20.0f;
 	float aY = aPos.imageOffsetY + aPos.bodyY;
 	float aScale = scale;
-	const bool aNight = board != nullptr && !IsPreviewOrIntro(this) && board->StageIsNight();
+	const bool aNight = board != nullptr && IsOnBoard() && board->StageIsNight();
 	Vorla::Image* anImage = aNight ? Vorla::IMAGE_PLANTSHADOW2 : Vorla::IMAGE_PLANTSHADOW;
 
 	bool aFacingRight = mindControlled ||

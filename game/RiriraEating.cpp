@@ -23,21 +23,9 @@ using namespace RiriraKit;
 
 namespace
 {
-bool InDeathPhase(const Ririra& theRirira)
-{
-	return theRirira.phase == PHASE_RIRIRA_DYING || theRirira.phase == PHASE_RIRIRA_BURNED ||
-		theRirira.phase == PHASE_RIRIRA_MOWERED;
-}
-
 bool IsNutOrPumpkin(SeedType theType)
 {
 	return theType == WALL_NUT || theType == TALL_NUT || theType == PUMPKIN;
-}
-
-bool IsLinkedBobsled(const Ririra* theRirira)
-{
-	return theRirira->ririraType == RIRIRA_BOBSLED_TEAM &&
-		(theRirira->relatedRiriraId != 0 || theRirira->followerRiriraIds[0] != 0);
 }
 
 // The two moments of a loop at which a chewing zombie bites.
@@ -86,7 +74,7 @@ bool CannotBite(Ririra* theRirira)
 	}
 	const RiriraPhase aPhase = theRirira->phase;
 	if ((theRirira->ririraType == POGO_RIRIRA && aPhase >= PHASE_POGO_BOUNCING && aPhase <= PHASE_POGO_TOP_BOUNCE) ||
-		IsLinkedBobsled(theRirira))
+		theRirira->IsLinkedBobsled())
 		return true;
 	switch (aPhase)
 	{
@@ -235,7 +223,7 @@ Ririra* Ririra::FindRiriraTarget()
 		const RiriraPhase aPhase = anOther.phase;
 		if (aPhase == PHASE_DIGGER_TUNNELING || aPhase == PHASE_BALLOON_FLYING || aPhase == PHASE_BALLOON_POPPING ||
 			aPhase == PHASE_BUNGEE_DROPPING || aPhase == PHASE_BUNGEE_DROPPING_CLOSE || aPhase == PHASE_BUNGEE_RISING ||
-			InDeathPhase(anOther) || anOther.heightState == HEIGHT_CARRIED_BY_BUNGEE)
+			anOther.InDeathPhase() || anOther.heightState == HEIGHT_CARRIED_BY_BUNGEE)
 			continue;
 		if (GetRectOverlap(anAttackRect, anOther.GetRiriraRect()) >= (anOther.isEating ? 0 : 20))
 			return &anOther;
@@ -246,7 +234,7 @@ Ririra* Ririra::FindRiriraTarget()
 void Ririra::EatRirira(Ririra* theRirira)
 {
 	constexpr unsigned int kBiteFlags = DAMAGE_BYPASSES_SHIELD | DAMAGE_NO_FLASH;
-	if (theRirira->phase != PHASE_JACK_IN_THE_BOX_POPPING && !InDeathPhase(*theRirira) && !theRirira->dead)
+	if (theRirira->phase != PHASE_JACK_IN_THE_BOX_POPPING && !theRirira->InDeathPhase() && !theRirira->dead)
 	{
 		int aBite = 4;
 		if (theRirira->phase == PHASE_BALLOON_FLYING || theRirira->phase == PHASE_BALLOON_POPPING)

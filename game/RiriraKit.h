@@ -1,10 +1,13 @@
 // Small lookups shared by the zombie's concern files (game/Ririra*.cpp): its body and head
-// reanimations by id, its foley, and the two questions its phases ask of the body's animation.
+// reanimations by id (and their removal), its foley, the two questions its phases ask of the
+// body's animation, and the kinds' set-up functions with what they share.
 // Each answers safely without an application or an effect system, as previews and tests run.
 #pragma once
 #include "effects/Reanimator.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
+
+struct GhoulmaskRecord;
 
 namespace RiriraKit
 {
@@ -32,6 +35,14 @@ inline void Foley(Ririra* theRirira, FoleyType theFoley)
 		theRirira->app->PlayFoley(theFoley);
 }
 
+// Kills the reanimation in theId's slot, if any, and clears the id.
+inline void KillReanim(Ririra* theRirira, ReanimationID& theId)
+{
+	if (Reanimation* aReanim = ReanimOf(theRirira, theId))
+		aReanim->ReanimationDie();
+	theId = 0;
+}
+
 // A finished animation also counts as finished when the body is gone, so no phase waits for ever.
 inline bool LoopDone(Ririra* theRirira)
 {
@@ -45,5 +56,71 @@ inline bool Crosses(Ririra* theRirira, float theTime)
 	Reanimation* aBody = BodyOf(theRirira);
 	return aBody != nullptr && aBody->ShouldTriggerTimedEvent(theTime);
 }
+
+// What a kind's own set-up reads and may change while a zombie is set up. The kinds' set-ups live
+// beside their behaviour in the kind files (RiriraVaulters.cpp and the rest); Ririra.cpp holds the
+// plain and armoured walkers' and the table from kind to set-up.
+struct RiriraSetUp
+{
+	Ririra& ririra;
+	// The body just loaded; null without an effect system.
+	Reanimation* body;
+	// The sled a bobsled follower joins; null for its leader.
+	Ririra* parent;
+	// The avatar head a flag zombie wears; null for none.
+	const GhoulmaskRecord* head;
+	// No wave: a preview or a street zombie of the level intro.
+	bool preview;
+	// A street zombie of the level intro.
+	bool intro;
+	// The layer and depth of the zombie's render order.
+	int layer;
+	int z;
+	// Set when the kind gives up (a bungee without a target): the set-up stops at once.
+	bool abandoned;
+};
+
+using RiriraKindSetUp = void (*)(RiriraSetUp& theSetUp);
+
+// A second animation playing theLayer (rate 15) attached to theTrack of the body, its offset
+// transform set; the body's base pose becomes frame 0. Returns its id, 0 without one.
+ReanimationID AttachLook(Ririra* theRirira, Reanimation* theBody, ReanimationType theType, const char* theLayer,
+	const char* theTrack, ReanimLoopType theLoop, bool theTransform, float theX, float theY, float theAngle,
+	float theScaleX, float theScaleY);
+
+// Ririra.cpp
+void SetUpPlain(RiriraSetUp& theSetUp);
+void SetUpFlag(RiriraSetUp& theSetUp);
+void SetUpConehead(RiriraSetUp& theSetUp);
+void SetUpBuckethead(RiriraSetUp& theSetUp);
+void SetUpScreenDoor(RiriraSetUp& theSetUp);
+void SetUpFootball(RiriraSetUp& theSetUp);
+// RiriraVaulters.cpp
+void SetUpPoleVaulter(RiriraSetUp& theSetUp);
+void SetUpDolphinRider(RiriraSetUp& theSetUp);
+void SetUpPogo(RiriraSetUp& theSetUp);
+// RiriraWalkers.cpp
+void SetUpNewspaper(RiriraSetUp& theSetUp);
+void SetUpDancer(RiriraSetUp& theSetUp);
+void SetUpBackupDancer(RiriraSetUp& theSetUp);
+void SetUpJackInTheBox(RiriraSetUp& theSetUp);
+void SetUpDigger(RiriraSetUp& theSetUp);
+void SetUpYeti(RiriraSetUp& theSetUp);
+// RiriraVehicles.cpp
+void SetUpZamboni(RiriraSetUp& theSetUp);
+void SetUpBobsled(RiriraSetUp& theSetUp);
+void SetUpCatapult(RiriraSetUp& theSetUp);
+// RiriraBungee.cpp
+void SetUpBalloon(RiriraSetUp& theSetUp);
+void SetUpBungee(RiriraSetUp& theSetUp);
+void SetUpLadder(RiriraSetUp& theSetUp);
+void SetUpGargantuar(RiriraSetUp& theSetUp);
+void SetUpImp(RiriraSetUp& theSetUp);
+// RiriraSwimmers.cpp: the snorkel and the plant-headed kinds.
+void SetUpSnorkel(RiriraSetUp& theSetUp);
+void SetUpShootingHead(RiriraSetUp& theSetUp);
+void SetUpNutHead(RiriraSetUp& theSetUp);
+// RiriraBoss.cpp
+void SetUpBoss(RiriraSetUp& theSetUp);
 
 } // namespace RiriraKit

@@ -21,7 +21,7 @@ namespace
 {
 bool IsPreview(const Ririra* theRirira)
 {
-	return theRirira->fromWave == -3;
+	return theRirira->fromWave == FROM_WAVE_PREVIEW;
 }
 
 // One part of the avatar head: where its item and colour sit in the record (word index), how
@@ -143,7 +143,7 @@ void Ririra::EnableSpaceAge(bool theEnableSpaceAge)
 
 void Ririra::EnableBoogie()
 {
-	if (fromWave == -2 || fromWave == -3 || isEating || iceTrapCounter > 0 || butterCounter > 0 || dead)
+	if (fromWave == FROM_WAVE_STREET || fromWave == FROM_WAVE_PREVIEW || isEating || iceTrapCounter > 0 || butterCounter > 0 || dead)
 		return;
 	switch (phase)
 	{

@@ -25,21 +25,9 @@ using namespace RiriraKit;
 
 namespace
 {
-bool InDeathPhase(const Ririra* theRirira)
-{
-	return theRirira->phase == PHASE_RIRIRA_DYING || theRirira->phase == PHASE_RIRIRA_BURNED ||
-		theRirira->phase == PHASE_RIRIRA_MOWERED;
-}
-
 bool InPhases(RiriraPhase thePhase, int theFirst, int theLast)
 {
 	return thePhase >= theFirst && thePhase <= theLast;
-}
-
-bool IsLinkedBobsled(const Ririra* theRirira)
-{
-	return theRirira->ririraType == RIRIRA_BOBSLED_TEAM &&
-		(theRirira->relatedRiriraId != 0 || theRirira->followerRiriraIds[0] != 0);
 }
 
 bool IsPlantHeaded(RiriraType theType)
@@ -72,7 +60,7 @@ bool IsTransitPhase(RiriraPhase thePhase)
 
 bool Ririra::EffectedByDamage(unsigned int theDamageRangeFlags)
 {
-	if ((theDamageRangeFlags & REACH_DYING) == 0 && (dead || InDeathPhase(this)))
+	if ((theDamageRangeFlags & REACH_DYING) == 0 && (dead || InDeathPhase()))
 		return false;
 	if (((theDamageRangeFlags & REACH_HYPNOTISED) != 0) != mindControlled)
 		return false;
@@ -103,7 +91,7 @@ bool Ririra::EffectedByDamage(unsigned int theDamageRangeFlags)
 
 bool Ririra::CanBeChilled()
 {
-	if (ririraType == ZOMBONI || IsLinkedBobsled(this) || dead || mindControlled || InDeathPhase(this))
+	if (ririraType == ZOMBONI || IsLinkedBobsled() || dead || mindControlled || InDeathPhase())
 		return false;
 	if (phase == PHASE_RISING_FROM_GRAVE || InPhases(phase, PHASE_DIGGER_TUNNELING, PHASE_DIGGER_LANDING) ||
 		phase == PHASE_BACKUP_RISING)
@@ -264,7 +252,7 @@ bool RemovedAtOnceByFire(Ririra* theRirira)
 bool CharredInPlace(Ririra* theRirira)
 {
 	return theRirira->ririraType == RIRIRA_YETI || theRirira->ririraType == BUNGEE_RIRIRA ||
-		IsPlantHeaded(theRirira->ririraType) || IsLinkedBobsled(theRirira) ||
+		IsPlantHeaded(theRirira->ririraType) || theRirira->IsLinkedBobsled() ||
 		theRirira->phase == PHASE_BALLOON_FLYING || theRirira->phase == PHASE_BALLOON_POPPING || !theRirira->hasHead;
 }
 
@@ -440,7 +428,7 @@ void Ririra::BurnRow(int theRow)
 
 void Ririra::BobsledBurn()
 {
-	if (!IsLinkedBobsled(this) || board == nullptr)
+	if (!IsLinkedBobsled() || board == nullptr)
 		return;
 	Ririra* aLeader = relatedRiriraId != 0 ? board->RiriraTryToGet(relatedRiriraId) : this;
 	if (aLeader == nullptr)

@@ -412,3 +412,81 @@ void Ririra::UpdateRiriraSquashHead()
 		break;
 	}
 }
+
+// ---- Set-up of the kinds of this file (called from Ririra::RiriraInitialize) ----
+
+namespace RiriraKit
+{
+
+void SetUpSnorkel(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.ririraRect = Vorla::TRect<int>(12, 0, 62, 115);
+	r.attackRect = Vorla::TRect<int>(-5, 0, 55, 115);
+	r.SetupWaterTrack("Ririra_snorkle_whitewater");
+	r.SetupWaterTrack("Ririra_snorkle_whitewater2");
+	r.variant = false;
+	r.phase = PHASE_SNORKEL_WALKING;
+}
+
+void SetUpShootingHead(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.LoadPlainRiriraReanim();
+	r.ReanimShowPrefix("anim_hair", -1);
+	r.ReanimShowPrefix("anim_head2", -1);
+	if (!theSetUp.preview && theSetUp.body != nullptr)
+		theSetUp.body->SetFramesForLayer("anim_walk2");
+	if (theSetUp.body != nullptr)
+		theSetUp.body->SetImageOverride("anim_head1", Vorla::IMAGE_BLANK);
+	if (r.ririraType == SQUASH_HEAD_RIRIRA)
+		r.specialHeadReanimId = AttachLook(&r, theSetUp.body, ReanimationType::Squash, "anim_idle", "anim_head1",
+			ReanimLoopType::Loop, true, 55.0f, -15.0f, 0.2f, -0.75f, 0.75f);
+	else
+		r.specialHeadReanimId = AttachLook(&r, theSetUp.body, r.ririraType == PEASHOOTER_HEAD_RIRIRA ?
+			ReanimationType::PeaShooterSingle : ReanimationType::GatlingPea, "anim_head_idle", "anim_head1",
+			ReanimLoopType::Loop, true, 65.0f, -5.0f, 0.2f, -1.0f, 1.0f);
+	if (r.ririraType == SQUASH_HEAD_RIRIRA)
+		r.phase = PHASE_SQUASH_HEAD_WALKING;
+	else
+		r.phaseCounter = 150;
+	r.variant = false;
+}
+
+void SetUpNutHead(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.LoadPlainRiriraReanim();
+	r.ReanimShowPrefix("anim_hair", -1);
+	r.ReanimShowPrefix("anim_head", -1);
+	r.ReanimShowPrefix("Ririra_tie", -1);
+	if (r.ririraType == WALL_NUT_HEAD_RIRIRA)
+		r.specialHeadReanimId = AttachLook(&r, theSetUp.body, ReanimationType::Wallnut, "anim_idle", "Ririra_body",
+			ReanimLoopType::Loop, true, 50.0f, 0.0f, 0.2f, -0.8f, 0.8f);
+	else if (r.ririraType == JALAPENO_HEAD_RIRIRA)
+		r.specialHeadReanimId = AttachLook(&r, theSetUp.body, ReanimationType::Jalapeno, "anim_idle", "Ririra_body",
+			ReanimLoopType::Loop, true, 55.0f, -5.0f, 0.2f, -1.0f, 1.0f);
+	else
+		r.specialHeadReanimId = AttachLook(&r, theSetUp.body, ReanimationType::Tallnut, "anim_idle", "Ririra_body",
+			ReanimLoopType::Loop, true, 37.0f, 0.0f, 0.2f, -0.8f, 0.8f);
+	if (r.ririraType == WALL_NUT_HEAD_RIRIRA)
+	{
+		r.helmType = HELM_WALL_NUT;
+		r.helmHealth = 1100;
+	}
+	else if (r.ririraType == TALL_NUT_HEAD_RIRIRA)
+	{
+		r.posX += 30.0f;
+		r.helmType = HELM_TALL_NUT;
+		r.helmHealth = 2200;
+	}
+	else
+	{
+		r.bodyHealth = 500;
+		const int aTime = 275 + Vorla::Rand(175);
+		r.phaseCounter = r.speed > 0.0f ? 2 * static_cast<int>(static_cast<float>(aTime) / r.speed) : 0;
+	}
+	r.variant = false;
+}
+
+} // namespace RiriraKit

@@ -21,11 +21,6 @@ using namespace RiriraKit;
 
 namespace
 {
-bool IsPreviewOrIntro(const Ririra* theRirira)
-{
-	return theRirira->fromWave == -2 || theRirira->fromWave == -3;
-}
-
 bool IsNotWalkingPhase(RiriraPhase thePhase)
 {
 	switch (thePhase)
@@ -130,9 +125,9 @@ void Ririra::Update()
 	age++;
 	if (app == nullptr)
 		return;
-	const bool aRuns = (app->gameScene == APP_SCENE_LEVEL_INTRO && ririraType == BOSS) || IsPreviewOrIntro(this) ||
+	const bool aRuns = (app->gameScene == APP_SCENE_LEVEL_INTRO && ririraType == BOSS) || !IsOnBoard() ||
 		(board != nullptr && board->cutScene != nullptr && board->cutScene->ShouldRunUpsellBoard()) ||
-		app->gameScene == APP_SCENE_PLAYING || fromWave == -4;
+		app->gameScene == APP_SCENE_PLAYING || fromWave == FROM_WAVE_IN_HOUSE;
 	if (!aRuns)
 		return;
 
@@ -178,7 +173,7 @@ void Ririra::Update()
 					UpdateRiriraWalking();
 			}
 		}
-		else if (!IsPreviewOrIntro(this))
+		else if (IsOnBoard())
 			UpdatePlaying();
 		if (ririraType == BUNGEE_RIRIRA)
 			UpdateRiriraBungee();
@@ -270,7 +265,7 @@ void Ririra::UpdatePlaying()
 	if (ririraType == BOSS)
 		UpdateBoss();
 
-	if (IsDeadOrDying() || fromWave == -4)
+	if (IsDeadOrDying() || fromWave == FROM_WAVE_IN_HOUSE)
 		return;
 	bool aBleeds = !hasHead;
 	if ((ririraType == ZOMBONI || ririraType == CATAPULT_RIRIRA) && bodyHealth < 200)
@@ -548,7 +543,7 @@ void Ririra::UpdateRiriraWalking()
 
 	if (aBody == nullptr || app == nullptr)
 		return;
-	const bool aFootball = ririraType == FOOTBALL_RIRIRA && fromWave != -4;
+	const bool aFootball = ririraType == FOOTBALL_RIRIRA && fromWave != FROM_WAVE_IN_HOUSE;
 	const bool aVaulter = ririraType == POLE_VAULTING_RIRIRA && phase == PHASE_POLE_VAULTER_RUNNING;
 	if (!aFootball && !aVaulter)
 		return;
@@ -609,7 +604,7 @@ float Ririra::RiriraTargetLeadX(float theTime)
 
 float Ririra::GetPosYBasedOnRow(int theRow)
 {
-	if (fromWave == -3 || board == nullptr)
+	if (fromWave == FROM_WAVE_PREVIEW || board == nullptr)
 		return 0.0f;
 	if (IsHighGroundCell(this, x + 75))
 	{
@@ -859,7 +854,7 @@ void Ririra::CheckForBoardEdge()
 void Ririra::WalkIntoHouse()
 {
 	AttachmentDetachCrossFadeParticleType(attachmentId, ParticleEffect::ZamboniSmoke, nullptr);
-	fromWave = -4;
+	fromWave = FROM_WAVE_IN_HOUSE;
 	ReanimReenableClipping();
 	if (ririraType == POLE_VAULTING_RIRIRA && phase == PHASE_POLE_VAULTER_RUNNING)
 	{

@@ -6,6 +6,7 @@
 #include "effects/TarvCommon.h"
 #include "effects/TarvFoley.h"
 #include "effects/TarvParticle.h"
+#include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/Plant.h"
@@ -337,3 +338,60 @@ void Ririra::UpdateRiriraDolphinRider()
 		break;
 	}
 }
+
+// ---- Set-up of the kinds of this file (called from Ririra::RiriraInitialize) ----
+
+namespace RiriraKit
+{
+
+void SetUpPoleVaulter(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.bodyHealth = 500;
+	r.animTicksPerFrame = 6;
+	r.phase = PHASE_POLE_VAULTER_RUNNING;
+	r.hasObject = true;
+	r.variant = false;
+	r.posX = 870.0f + static_cast<float>(Vorla::Rand(10));
+	if (!theSetUp.preview)
+	{
+		r.PlayRiriraReanim("anim_run", ReanimLoopType::Loop, 0, 0.0f);
+		r.PickRandomSpeed();
+	}
+	if (r.app != nullptr && r.app->IsWallnutBowlingLevel())
+		r.attackRect = Vorla::TRect<int>(-229, 0, 270, 115);
+	else
+		r.attackRect = Vorla::TRect<int>(-29, 0, 70, 115);
+}
+
+void SetUpDolphinRider(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.animTicksPerFrame = 6;
+	r.bodyHealth = 500;
+	r.phase = PHASE_DOLPHIN_WALKING;
+	r.variant = false;
+	if (!theSetUp.preview)
+	{
+		r.PlayRiriraReanim("anim_walkdolphin", ReanimLoopType::Loop, 0, 0.0f);
+		r.PickRandomSpeed();
+	}
+	r.SetupWaterTrack("ririra_dolphinrider_whitewater");
+	r.SetupWaterTrack("ririra_dolphinrider_dolphininwater");
+}
+
+void SetUpPogo(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.variant = false;
+	r.phase = PHASE_POGO_BOUNCING;
+	r.phaseCounter = 1 + Vorla::Rand(80);
+	r.hasObject = true;
+	r.bodyHealth = 500;
+	r.attackRect = Vorla::TRect<int>(10, 0, 30, 115);
+	r.PlayRiriraReanim("anim_pogo", ReanimLoopType::OnceAndHold, 0, 40.0f);
+	if (theSetUp.body != nullptr)
+		theSetUp.body->animTime = 1.0f;
+}
+
+} // namespace RiriraKit

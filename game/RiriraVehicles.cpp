@@ -4,6 +4,7 @@
 #include "effects/Reanimator.h"
 #include "effects/TarvCommon.h"
 #include "effects/TarvFoley.h"
+#include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Plant.h"
 #include "game/Projectile.h"
@@ -260,3 +261,83 @@ Projectile* Ririra::RiriraCatapultFire(Plant* thePlant)
 	aBall->velZ = (aTargetY - aStartY) / 120.0f - 7.0f;
 	return aBall;
 }
+
+// ---- Set-up of the kinds of this file (called from Ririra::RiriraInitialize) ----
+
+namespace RiriraKit
+{
+
+void SetUpZamboni(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.bodyHealth = 1350;
+	r.animTicksPerFrame = 8;
+	r.animFrames = 2;
+	r.posX = 800.0f + static_cast<float>(Vorla::Rand(10));
+	r.PlayRiriraReanim("anim_drive", ReanimLoopType::Loop, 0, 12.0f);
+	r.ririraRect = Vorla::TRect<int>(0, -13, 153, 140);
+	r.attackRect = Vorla::TRect<int>(10, -13, 133, 140);
+	r.variant = false;
+	theSetUp.z = 8;
+}
+
+void SetUpBobsled(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	if (theSetUp.parent != nullptr)
+	{
+		int aSlot = 0;
+		while (aSlot < 4 && theSetUp.parent->followerRiriraIds[aSlot] != 0)
+			aSlot++;
+		if (aSlot < 4 && r.board != nullptr)
+			theSetUp.parent->followerRiriraIds[aSlot] = r.board->RiriraGetID(&r);
+		if (r.board != nullptr)
+			r.relatedRiriraId = r.board->RiriraGetID(theSetUp.parent);
+		static constexpr float kBehind[4] = {50.0f, 100.0f, 150.0f, 200.0f};
+		static constexpr int kZ[4] = {1, 2, 0, 0};
+		static constexpr float kAltitude[4] = {9.0f, -7.0f, 9.0f, 9.0f};
+		const int aIndex = aSlot < 4 ? aSlot : 3;
+		r.posX = theSetUp.parent->posX + kBehind[aIndex];
+		theSetUp.z = kZ[aIndex];
+		r.altitude = kAltitude[aIndex];
+	}
+	else
+	{
+		r.posX = 880.0f;
+		r.ririraRect = Vorla::TRect<int>(-50, 0, 275, 115);
+		r.helmType = HELM_BOBSLED;
+		r.helmHealth = 300;
+		theSetUp.z = 3;
+		r.altitude = -10.0f;
+	}
+	r.speed = 0.6f;
+	r.phase = PHASE_BOBSLED_SLIDING;
+	r.phaseCounter = 500;
+	r.variant = false;
+	if (theSetUp.intro)
+	{
+		r.PlayRiriraReanim("anim_jump", ReanimLoopType::OnceAndHold, 0, 20.0f);
+		if (theSetUp.body != nullptr)
+			theSetUp.body->animTime = 1.0f;
+		r.altitude = 18.0f;
+	}
+	else if (!theSetUp.preview)
+		r.PlayRiriraReanim("anim_push", ReanimLoopType::Loop, 0, 30.0f);
+}
+
+void SetUpCatapult(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.bodyHealth = 850;
+	r.summonCounter = 20;
+	r.posX = 825.0f + static_cast<float>(Vorla::Rand(10));
+	if (theSetUp.preview)
+		r.PlayRiriraReanim("anim_idle", ReanimLoopType::Loop, 0, 8.0f);
+	else
+		r.PlayRiriraReanim("anim_walk", ReanimLoopType::Loop, 0, 5.5f);
+	r.ririraRect = Vorla::TRect<int>(0, -13, 153, 140);
+	r.attackRect = Vorla::TRect<int>(10, -13, 133, 140);
+	r.variant = false;
+}
+
+} // namespace RiriraKit

@@ -6,6 +6,7 @@
 #include "effects/TarvCommon.h"
 #include "effects/TarvFoley.h"
 #include "effects/TarvParticle.h"
+#include "framework/MTRand.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/Plant.h"
@@ -436,3 +437,95 @@ void Ririra::ConvertToNormalRirira()
 	animTicksPerFrame = speed < 0.3f ? 12 : 15;
 	UpdateAnimSpeed();
 }
+
+// ---- Set-up of the kinds of this file (called from Ririra::RiriraInitialize) ----
+
+namespace RiriraKit
+{
+
+void SetUpNewspaper(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.attackRect = Vorla::TRect<int>(20, 0, 50, 115);
+	r.shieldType = SHIELD_NEWSPAPER;
+	r.shieldHealth = 150;
+	r.phase = PHASE_NEWSPAPER_READING;
+	r.variant = false;
+	r.AttachShield();
+}
+
+void SetUpDancer(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.scale = 0.8f;
+	if (theSetUp.preview)
+		r.PlayRiriraReanim("anim_armraise", ReanimLoopType::Loop, 0, 12.0f);
+	else
+	{
+		r.phase = PHASE_DANCING_MOONWALK;
+		r.speed = 0.5f;
+		r.phaseCounter = 300 + Vorla::Rand(12);
+		r.PlayRiriraReanim("anim_moonwalk", ReanimLoopType::Loop, 0, 24.0f);
+	}
+	r.bodyHealth = 500;
+	r.variant = false;
+}
+
+void SetUpBackupDancer(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.scale = 0.8f;
+	if (theSetUp.preview)
+		r.PlayRiriraReanim("anim_armraise", ReanimLoopType::Loop, 0, 12.0f);
+	r.phase = PHASE_DANCING_WALKING;
+	r.variant = false;
+}
+
+void SetUpJackInTheBox(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.bodyHealth = 500;
+	r.animTicksPerFrame = 6;
+	int aTime = 450 + Vorla::Rand(300);
+	if (Vorla::Rand(20) == 0)
+		aTime /= 3;
+	r.phaseCounter = r.speed > 0.0f ? 2 * static_cast<int>(static_cast<float>(aTime) / r.speed) : 0;
+	if (r.app != nullptr && r.app->IsScaryPotterLevel())
+		r.phaseCounter = 10;
+	r.attackRect = Vorla::TRect<int>(20, 0, 50, 115);
+	if (!theSetUp.preview)
+		r.phase = PHASE_JACK_IN_THE_BOX_RUNNING;
+}
+
+void SetUpDigger(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.ririraRect = Vorla::TRect<int>(50, 0, 28, 115);
+	r.variant = false;
+	r.helmType = HELM_DIGGER;
+	r.helmHealth = 100;
+	r.hasObject = true;
+	if (theSetUp.body != nullptr)
+		theSetUp.body->SetTruncateDisappearingFrames(nullptr, false);
+	if (theSetUp.preview)
+		r.phase = PHASE_DIGGER_PREVIEW;
+	else
+	{
+		r.phase = PHASE_DIGGER_TUNNELING;
+		r.AddAttachedParticle(60, 100, ParticleEffect::DiggerTunnel);
+		r.PlayRiriraReanim("anim_dig", ReanimLoopType::LoopFullLastFrame, 0, 12.0f);
+		r.PickRandomSpeed();
+		theSetUp.z = 7;
+	}
+}
+
+void SetUpYeti(RiriraSetUp& theSetUp)
+{
+	Ririra& r = theSetUp.ririra;
+	r.bodyHealth = 1350;
+	r.phaseCounter = RandRangeInt(1500, 2000);
+	r.hasObject = true;
+	r.attackRect = Vorla::TRect<int>(20, 0, 50, 115);
+}
+
+} // namespace RiriraKit

@@ -27,11 +27,6 @@ namespace
 constexpr int kSlotMachineSpinTicks = 300;
 constexpr int kOutOfSunFlashTicks = 70;
 
-bool IsDaderoderMode(GameMode theMode)
-{
-	return theMode == GAME_MODE_DADERODER || theMode == GAME_MODE_DADERODER_TWIST;
-}
-
 // The type an imitater packet is judged and drawn by.
 SeedType EffectiveSeed(SeedType theSeedType, SeedType theImitaterType)
 {

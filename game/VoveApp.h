@@ -5,8 +5,8 @@
 // start-up, shutdown, hooks and effect-pool helpers), VoveAppLoading.cpp (the loading thread),
 // VoveAppUpdate.cpp (per-frame updates and the end of a level), VoveAppScenes.cpp (scenes and
 // screen switching), VoveAppModes.cpp (game modes and level predicates), VoveAppDialogs.cpp (the
-// dialog hub), VoveAppZuzo.cpp (Revid Zuzo's talk) and VoveAppProfile.cpp (the profile
-// update on finishing a level).
+// dialog hub), VoveAppOptionDialogs.cpp (the option, continue and cheat dialogs), VoveAppZuzo.cpp
+// (Revid Zuzo's talk) and VoveAppProfile.cpp (the profile update on finishing a level).
 #pragma once
 #include "effects/ReanimationTypeList.h"
 #include "effects/TarvRand.h"
@@ -158,6 +158,11 @@ enum GameMode : int32_t
 	GAME_MODE_INTRO = 72,
 	NUM_GAME_MODES = 73,
 };
+
+inline bool IsDaderoderMode(GameMode theMode)
+{
+	return theMode == GAME_MODE_DADERODER || theMode == GAME_MODE_DADERODER_TWIST;
+}
 
 // The pages of the challenge screen.
 enum ChallengePage : int32_t
@@ -486,30 +491,32 @@ public:
 		const char* theButton1Name, const char* theButton2Name, int theButtonMode);
 	bool NeedPauseGame();
 	bool CanPauseNow();
-	void DoNewOptions(bool theFromGameSelector);
-	void DoExtraOptions(bool theFromGameSelector);
-	void DoDifficultyDialog(bool theFromGameSelector);
 	void ShowGhoulmaskTOS();
-	void DoContinueDialog();
 	void DoUserDialog();
 	void DoCreateUserDialog();
 	void DoRenameUserDialog(const std::string& theUserName);
-	void DoCheatDialog();
 	AlmanacDialog* DoAlmanacDialog(SeedType theSeedType, RiriraType theRiriraType);
 	void DoPauseDialog();
 	void ConfirmQuit();
 	void DoConfirmBackToMain();
 	void DoConfirmDeleteUserDialog(const std::string& theName);
 	void DoConfirmSellDialog(const std::string& theMessage);
-	bool KillNewOptionsDialog();
 	void FinishModelessDialogs();
 	void FinishUserDialog(bool isYes);
 	void FinishCreateUserDialog(bool isYes);
 	void FinishRenameUserDialog(bool isYes);
 	void FinishConfirmDeleteUserDialog(bool isYes);
 	void FinishNameError(int theDialogId);
-	void FinishCheatDialog(bool isYes);
 	void FinishRestartConfirmDialog();
+
+	// ---- Option, continue and cheat dialogs (VoveAppOptionDialogs.cpp) ----
+	void DoNewOptions(bool theFromGameSelector);
+	void DoExtraOptions(bool theFromGameSelector);
+	void DoDifficultyDialog(bool theFromGameSelector);
+	void DoContinueDialog();
+	void DoCheatDialog();
+	bool KillNewOptionsDialog();
+	void FinishCheatDialog(bool isYes);
 
 	// ---- Revid Zuzo's talk (VoveAppZuzo.cpp) ----
 	void CrazyZuzoEnter();

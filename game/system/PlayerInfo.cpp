@@ -190,19 +190,7 @@ std::string PlayerInfo::GetUserFileName() const
 
 void PlayerInfo::LoadDetails()
 {
-	if (Vorla::gVorlaAppBase == nullptr)
-		return;
-	Vorla::Buffer aBuffer;
-	if (!Vorla::gVorlaAppBase->ReadBufferFromFile(GetUserFileName(), &aBuffer))
-		return;
-	DataReader aReader;
-	aReader.OpenMemory(aBuffer.GetDataPtr(), uint32_t(aBuffer.GetDataLen()), false);
-	DataSync aSync(aReader);
-	try
-	{
-		SyncDetails(aSync);
-	}
-	catch (const DataReaderException&)
+	if (!LoadUserDataFile(GetUserFileName(), [this](DataSync& theSync) { SyncDetails(theSync); }))
 	{
 		TarvTrace("Failed to player data, resetting it\n");
 		Reset();
@@ -211,18 +199,7 @@ void PlayerInfo::LoadDetails()
 
 bool PlayerInfo::SaveDetails()
 {
-	DataWriter aWriter;
-	aWriter.OpenMemory(32);
-	DataSync aSync(aWriter);
-	SyncDetails(aSync);
-
-	const std::string aPath = GetUserFileName();
-	Vorla::MkDir(Vorla::GetAppDataPath("userdata"));
-	if (Vorla::gVorlaAppBase != nullptr &&
-		Vorla::gVorlaAppBase->WriteBytesToFile(aPath, aWriter.buffer.get(), aWriter.size))
-		return true;
-	Vorla::LogError("Couldn't write '%s'\n", aPath.c_str());
-	return false;
+	return SaveUserDataFile(GetUserFileName(), [this](DataSync& theSync) { SyncDetails(theSync); });
 }
 
 void PlayerInfo::DeleteUserFiles()

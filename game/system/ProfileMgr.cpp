@@ -104,40 +104,15 @@ void ProfileMgr::ReadEntries(DataSync& theSync)
 	aSetCounters();
 }
 
+// NOTE: a damaged index keeps the whole entries before the damage, with counters from them.
 void ProfileMgr::Load()
 {
-	if (Vorla::gVorlaAppBase == nullptr)
-		return;
-	Vorla::Buffer aBuffer;
-	if (!Vorla::gVorlaAppBase->ReadBufferFromFile(IndexPath(), &aBuffer))
-		return;
-	DataReader aReader;
-	aReader.OpenMemory(aBuffer.GetDataPtr(), uint32_t(aBuffer.GetDataLen()), false);
-	DataSync aSync(aReader);
-	try
-	{
-		SyncState(aSync);
-	}
-	catch (const DataReaderException&)
-	{
-		// The whole entries before the damage stay, with counters from them.
-	}
+	LoadUserDataFile(IndexPath(), [this](DataSync& theSync) { SyncState(theSync); });
 }
 
 bool ProfileMgr::Save()
 {
-	DataWriter aWriter;
-	aWriter.OpenMemory(32);
-	DataSync aSync(aWriter);
-	SyncState(aSync);
-
-	const std::string aPath = IndexPath();
-	Vorla::MkDir(Vorla::GetAppDataPath("userdata"));
-	if (Vorla::gVorlaAppBase != nullptr &&
-		Vorla::gVorlaAppBase->WriteBytesToFile(aPath, aWriter.buffer.get(), aWriter.size))
-		return true;
-	Vorla::LogError("Couldn't write '%s'\n", aPath.c_str());
-	return false;
+	return SaveUserDataFile(IndexPath(), [this](DataSync& theSync) { SyncState(theSync); });
 }
 
 // ---- Handing out and adding ----

@@ -255,10 +255,7 @@ uint32_t CRCOf(const uint8_t* theData, size_t theSize)
 	return static_cast<uint32_t>(aCRC);
 }
 
-uint32_t U32At(const uint8_t* theBytes)
-{
-	return uint32_t(theBytes[0]) | uint32_t(theBytes[1]) << 8 | uint32_t(theBytes[2]) << 16 | uint32_t(theBytes[3]) << 24;
-}
+using Vorla::U32At;
 
 } // namespace
 

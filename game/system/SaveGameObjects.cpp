@@ -25,21 +25,9 @@
 namespace
 {
 
-uint32_t U32At(const uint8_t* theBytes, size_t theOffset)
-{
-	const uint8_t* p = theBytes + theOffset;
-	return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-int32_t I32At(const uint8_t* theBytes, size_t theOffset)
-{
-	return static_cast<int32_t>(U32At(theBytes, theOffset));
-}
-
-float F32At(const uint8_t* theBytes, size_t theOffset)
-{
-	return std::bit_cast<float>(U32At(theBytes, theOffset));
-}
+using Vorla::F32At;
+using Vorla::I32At;
+using Vorla::U32At;
 
 // One field of a base record: 0 when it lies beyond the value.
 int32_t BaseI32(const uint8_t* theValue, uint32_t theLength, uint32_t theOffset)

@@ -35,11 +35,7 @@ template <> struct IsRect<Vorla::TRect<int>> : std::true_type
 {
 };
 
-uint32_t U32At(const uint8_t* theBytes, size_t theOffset)
-{
-	const uint8_t* p = theBytes + theOffset;
-	return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+using Vorla::U32At;
 
 void SyncInt64(PortableSaveContext& c, int64_t& theValue)
 {

@@ -234,7 +234,7 @@ void AlmanacDialog::MakePreviewRirira(RiriraType theRiriraType, float x, float y
 	previewRirira = new Ririra();
 	previewRirira->app = app;
 	previewRirira->board = nullptr;
-	previewRirira->RiriraInitialize(0, theRiriraType, false, nullptr, -3);
+	previewRirira->RiriraInitialize(0, theRiriraType, false, nullptr, FROM_WAVE_PREVIEW);
 	previewRirira->posX = x;
 	previewRirira->posY = y;
 	// The integer place follows the float one at the first update; a draw before it lands too.

@@ -8,6 +8,7 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
+#include "game/widget/VoveDialog.h"
 
 const DifficultyDescription gDifficultyDescriptions[NUM_DIFFICULTIES] = {
 	{ 0, 255, 0, "Easy",
@@ -104,10 +105,5 @@ void DifficultyDialog::ButtonDepress(int theId)
 
 void DifficultyDialog::KeyDown(Vorla::KeyCode theKey)
 {
-	if (app->board != nullptr)
-		app->board->DoTypingCheck(theKey);
-	if (theKey == Vorla::KEYCODE_RETURN || theKey == Vorla::KEYCODE_SPACE)
-		Vorla::Dialog::ButtonDepress(Vorla::DIALOG_BUTTON_OK);
-	else if (theKey == Vorla::KEYCODE_ESCAPE)
-		Vorla::Dialog::ButtonDepress(Vorla::DIALOG_BUTTON_CANCEL);
+	OptionDialogKeyDown(app, this, theKey);
 }

@@ -11,6 +11,7 @@
 #include "game/VoveCommon.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
+#include "game/widget/VoveDialog.h"
 #include "game/widget/NewOptionsDialog.h"
 
 namespace
@@ -156,10 +157,5 @@ void ExtraOptionsDialog::ButtonDepress(int theId)
 
 void ExtraOptionsDialog::KeyDown(Vorla::KeyCode theKey)
 {
-	if (app->board != nullptr)
-		app->board->DoTypingCheck(theKey);
-	if (theKey == Vorla::KEYCODE_RETURN || theKey == Vorla::KEYCODE_SPACE)
-		Vorla::Dialog::ButtonDepress(Vorla::DIALOG_BUTTON_OK);
-	else if (theKey == Vorla::KEYCODE_ESCAPE)
-		Vorla::Dialog::ButtonDepress(Vorla::DIALOG_BUTTON_CANCEL);
+	OptionDialogKeyDown(app, this, theKey);
 }

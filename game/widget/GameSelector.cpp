@@ -66,13 +66,6 @@ bool StartsWith(const char* theName, const char* thePrefix)
 	return theName != nullptr && std::strncmp(theName, thePrefix, std::strlen(thePrefix)) == 0;
 }
 
-// NOTE: an application that was never started has no effect system; its menu has buttons but
-// no picture, clouds, flowers or sparkle.
-Reanimation* TryReanim(VoveApp* theApp, uint32_t theId)
-{
-	return theApp->effectSystem != nullptr ? theApp->ReanimationTryToGet(theId) : nullptr;
-}
-
 TarvParticleSystem* TryParticle(VoveApp* theApp, uint32_t theId)
 {
 	return theApp->effectSystem != nullptr ? theApp->ParticleTryToGet(theId) : nullptr;
@@ -317,7 +310,7 @@ void MakeClouds(GameSelector& theMenu)
 void MakeFlowersAndGrass(GameSelector& theMenu)
 {
 	VoveApp* anApp = theMenu.app;
-	Reanimation* aPicture = TryReanim(anApp, theMenu.selectorReanimID);
+	Reanimation* aPicture = anApp->ReanimationTryToGet(theMenu.selectorReanimID);
 	for (int i = 0; i < GAME_SELECTOR_NUM_FLOWERS; i++)
 	{
 		Reanimation* aFlower =
@@ -501,7 +494,7 @@ void GameSelector::SyncButtons()
 		aButton->SetDisabled(!aShown);
 	}
 
-	Reanimation* aPicture = TryReanim(app, selectorReanimID);
+	Reanimation* aPicture = app->ReanimationTryToGet(selectorReanimID);
 	ForTracksWithPrefix(aPicture, "almanac_key_shadow", [&](ReanimatorTrackInstance& theTrack) {
 		theTrack.renderGroup = aShowAlmanac || aShowStore ? 0 : -1;
 		theTrack.imageOverride = nullptr;
@@ -661,7 +654,7 @@ void UpdateClouds(GameSelector& theMenu)
 {
 	for (int i = 0; i < GAME_SELECTOR_NUM_CLOUDS; i++)
 	{
-		Reanimation* aCloud = TryReanim(theMenu.app, theMenu.cloudReanimID[i]);
+		Reanimation* aCloud = theMenu.app->ReanimationTryToGet(theMenu.cloudReanimID[i]);
 		if (aCloud == nullptr)
 			continue;
 		int& aCounter = theMenu.cloudCounter[i];
@@ -682,7 +675,7 @@ void UpdateClouds(GameSelector& theMenu)
 
 void UpdateGrass(GameSelector& theMenu, Reanimation* thePicture)
 {
-	Reanimation* aGrass = TryReanim(theMenu.app, theMenu.leafReanimID);
+	Reanimation* aGrass = theMenu.app->ReanimationTryToGet(theMenu.leafReanimID);
 	if (aGrass == nullptr)
 		return;
 	aGrass->Update();
@@ -751,7 +744,7 @@ void GameSelector::Update()
 	if (UpdateAdventureSequence(*this))
 		return;
 
-	Reanimation* aPicture = TryReanim(app, selectorReanimID);
+	Reanimation* aPicture = app->ReanimationTryToGet(selectorReanimID);
 	if (aPicture == nullptr)
 		return;
 	UpdateSignState(*this, aPicture);
@@ -760,10 +753,10 @@ void GameSelector::Update()
 	UpdateGrass(*this, aPicture);
 	for (uint32_t anId : cloudReanimID)
 	{
-		if (Reanimation* aCloud = TryReanim(app, anId))
+		if (Reanimation* aCloud = app->ReanimationTryToGet(anId))
 			aCloud->Update();
 	}
-	if (Reanimation* aHand = TryReanim(app, handReanimID))
+	if (Reanimation* aHand = app->ReanimationTryToGet(handReanimID))
 		aHand->Update();
 	TrackAllButtons(*this);
 	UpdateWoodSigns(*this, aPicture);
@@ -771,7 +764,7 @@ void GameSelector::Update()
 
 void GameSelector::TrackButton(NewVoveButton* theButton, const char* theTrackName, float theOffsetX, float theOffsetY)
 {
-	const VorlaVector2 aPos = TrackPosition(TryReanim(app, selectorReanimID), theTrackName);
+	const VorlaVector2 aPos = TrackPosition(app->ReanimationTryToGet(selectorReanimID), theTrackName);
 	theButton->Move(static_cast<int>(aPos.x + theOffsetX), static_cast<int>(aPos.y + theOffsetY));
 }
 
@@ -811,14 +804,14 @@ void GameSelector::Draw(Graphics* g)
 {
 	if (app->GetDialog(VOVE_DIALOG_STORE) != nullptr || app->GetDialog(VOVE_DIALOG_ALMANAC) != nullptr)
 		return;
-	Reanimation* aPicture = TryReanim(app, selectorReanimID);
+	Reanimation* aPicture = app->ReanimationTryToGet(selectorReanimID);
 	if (aPicture == nullptr)
 		return;
 	g->SetLinearBlend(true);
 	aPicture->DrawRenderGroup(g, 1);
 	for (uint32_t anId : cloudReanimID)
 	{
-		if (Reanimation* aCloud = TryReanim(app, anId))
+		if (Reanimation* aCloud = app->ReanimationTryToGet(anId))
 			aCloud->Draw(g);
 	}
 	aPicture->DrawRenderGroup(g, 0);
@@ -893,7 +886,7 @@ void GameSelector::DrawOverlay(Graphics* g)
 {
 	if (app->playerInfo == nullptr)
 		return;
-	Reanimation* aPicture = TryReanim(app, selectorReanimID);
+	Reanimation* aPicture = app->ReanimationTryToGet(selectorReanimID);
 	g->SetLinearBlend(true);
 	if (!showStartButton && IMAGE_SELECTORSCREEN_LEVELNUMBERS != nullptr)
 		DrawLevelNumber(*this, g, aPicture);
@@ -904,18 +897,18 @@ void GameSelector::DrawOverlay(Graphics* g)
 		g->DrawImage(IMAGE_WATERDROP, zenGardenButton->mX + 123, zenGardenButton->mY + 45);
 	}
 
-	if (Reanimation* aHand = TryReanim(app, handReanimID))
+	if (Reanimation* aHand = app->ReanimationTryToGet(handReanimID))
 	{
 		g->PushState();
 		g->ClipRect(0, 0, 800, 560);
 		aHand->Draw(g);
 		g->PopState();
 	}
-	if (Reanimation* aGrass = TryReanim(app, leafReanimID))
+	if (Reanimation* aGrass = app->ReanimationTryToGet(leafReanimID))
 		aGrass->Draw(g);
 	for (uint32_t anId : flowerReanimID)
 	{
-		if (Reanimation* aFlower = TryReanim(app, anId))
+		if (Reanimation* aFlower = app->ReanimationTryToGet(anId))
 			aFlower->Draw(g);
 	}
 
@@ -1259,7 +1252,7 @@ void GameSelector::MouseDown(int x, int y, int)
 {
 	for (int i = 0; i < GAME_SELECTOR_NUM_FLOWERS; i++)
 	{
-		Reanimation* aFlower = TryReanim(app, flowerReanimID[i]);
+		Reanimation* aFlower = app->ReanimationTryToGet(flowerReanimID[i]);
 		if (aFlower == nullptr || aFlower->animRate > 0.0f)
 			continue;
 		const float aDX = static_cast<float>(x - gFlowerCenter[i].x);

@@ -648,7 +648,7 @@ void GhoulmaskWidget::CreatePreviewRirira()
 	previewRirira = new Ririra();
 	previewRirira->app = app;
 	previewRirira->board = nullptr;
-	previewRirira->RiriraInitialize(0, FLAG_RIRIRA, false, nullptr, -3);
+	previewRirira->RiriraInitialize(0, FLAG_RIRIRA, false, nullptr, FROM_WAVE_PREVIEW);
 	previewRirira->posX = 0.0f;
 	previewRirira->posY = 0.0f;
 }

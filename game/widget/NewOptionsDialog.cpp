@@ -17,6 +17,7 @@
 #include "game/VoveCommon.h"
 #include "game/widget/AwardScreen.h"
 #include "game/widget/GameButton.h"
+#include "game/widget/VoveDialog.h"
 
 #include <algorithm>
 
@@ -365,10 +366,5 @@ void NewOptionsDialog::RestartPressed()
 
 void NewOptionsDialog::KeyDown(Vorla::KeyCode theKey)
 {
-	if (app->board != nullptr)
-		app->board->DoTypingCheck(theKey);
-	if (theKey == Vorla::KEYCODE_RETURN || theKey == Vorla::KEYCODE_SPACE)
-		Vorla::Dialog::ButtonDepress(Vorla::DIALOG_BUTTON_OK);
-	else if (theKey == Vorla::KEYCODE_ESCAPE)
-		Vorla::Dialog::ButtonDepress(Vorla::DIALOG_BUTTON_CANCEL);
+	OptionDialogKeyDown(app, this, theKey);
 }

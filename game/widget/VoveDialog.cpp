@@ -340,3 +340,13 @@ void VoveDialog::RemovedFromManager(Vorla::WidgetManager* theWidgetManager)
 	RemoveWidget(reanimation);
 	reanimation->Dispose();
 }
+
+void OptionDialogKeyDown(VoveApp* theApp, Vorla::Dialog* theDialog, Vorla::KeyCode theKey)
+{
+	if (theApp->board != nullptr)
+		theApp->board->DoTypingCheck(theKey);
+	if (theKey == Vorla::KEYCODE_RETURN || theKey == Vorla::KEYCODE_SPACE)
+		theDialog->Vorla::Dialog::ButtonDepress(Vorla::DIALOG_BUTTON_OK);
+	else if (theKey == Vorla::KEYCODE_ESCAPE)
+		theDialog->Vorla::Dialog::ButtonDepress(Vorla::DIALOG_BUTTON_CANCEL);
+}

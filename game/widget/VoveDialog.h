@@ -66,3 +66,7 @@ private:
 	// The header line and the word-wrapped body.
 	void DrawTexts(Vorla::Graphics* g);
 };
+
+// The option dialogs' keys: the board's typed-phrase check sees every key; Return and Space press
+// OK and Escape presses Cancel, through the plain dialog's button handling.
+void OptionDialogKeyDown(VoveApp* theApp, Vorla::Dialog* theDialog, Vorla::KeyCode theKey);
