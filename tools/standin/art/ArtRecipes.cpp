@@ -20,6 +20,8 @@ constexpr Family kFamilies[] = {
 	{"effects", EffectRecipes},
 	{"figures", FigureRecipes},
 	{"screens", ScreenRecipes},
+	{"messages", MessageRecipes},
+	{"help", HelpRecipes},
 };
 
 struct Match

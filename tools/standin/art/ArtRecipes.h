@@ -53,6 +53,10 @@ std::span<const Recipe> EffectRecipes();
 std::span<const Recipe> FigureRecipes();
 // the screens, widgets and dialogs (art/Screens*.cpp, Widgets*).
 std::span<const Recipe> ScreenRecipes();
+// the speech bubbles and the paper notes messages are shown on (art/Messages*.cpp);
+std::span<const Recipe> MessageRecipes();
+// the help screen's note with its written how-to-play (art/Help*.cpp).
+std::span<const Recipe> HelpRecipes();
 
 struct Family
 {
