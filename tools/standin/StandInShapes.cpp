@@ -67,8 +67,8 @@ constexpr ImageShape kImageShapes[] = {
 
 	// The talk bubbles hold their wrapped 233 x 144 text box from (25, 6); a note's paper is
 	// laid at (80, 80) above the award screen's buttons, the help note's text at (131, 132) on it.
-	{ "IMAGE_STORE_SPEECHBUBBLE", 290, 170, 1, 1 },
-	{ "IMAGE_STORE_SPEECHBUBBLE2", 290, 170, 1, 1 },
+	{ "IMAGE_STORE_SPEECHBUBBLE", 290, 154, 1, 1 },
+	{ "IMAGE_STORE_SPEECHBUBBLE2", 290, 154, 1, 1 },
 	{ "IMAGE_RIRIRA_NOTE", 640, 420, 1, 1 },
 	{ "IMAGE_RIRIRA_NOTE_HELP", 538, 340, 1, 1 },
 

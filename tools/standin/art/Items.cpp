@@ -810,9 +810,14 @@ void DrawNeedIcon(const Cel& theCel)
 	DrawToolAs(theCel, kTools[static_cast<size_t>(theCel.mIndex) % std::size(kTools)]);
 }
 
-// The tools' own animations while a plant is cared for: the can, the bag, the spray, the music.
+// The tools' own animations while a plant is cared for: the can, the bag, the spray, the music,
+// each tipped towards the plant.
 void DrawToolInUse(const Cel& theCel)
 {
+	cairo_t* aCr = theCel.mCairo;
+	cairo_translate(aCr, Cx(theCel), Cy(theCel));
+	cairo_rotate(aCr, -0.35);
+	cairo_translate(aCr, -Cx(theCel), -Cy(theCel));
 	DrawToolAs(theCel, Has(theCel, "BUGSPRAY") ? std::string_view("BUG_SPRAY") : theCel.mName);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace TarvonStandIn::Art
 {
@@ -15,24 +16,40 @@ namespace
 
 constexpr uint32_t kInk = 0x3A3A3Au;
 
-// A white bubble round the text box, its tail to the lower left where the speaker stands. Both
-// outlines are stroked before both shapes are filled, so the fills cover the outlines' inner
-// halves where the shapes meet and the two read as one.
+bool Has(const Cel& theCel, std::string_view theWord)
+{
+	return theCel.mName.find(theWord) != std::string_view::npos;
+}
+
+// A white bubble round the text box, its tail to the left where the speaker stands; the store's
+// bubble, over a busy background, casts a soft shadow. Both outlines are stroked before both
+// shapes are filled, so the fills cover the outlines' inner halves where the shapes meet and the
+// two read as one.
 void DrawTalkBubble(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
 	const double aLeft = 12.0;
-	const double aBottom = h - 14.0;
-	auto Body = [&] { RoundedRect(aCr, aLeft, 2.0, w - aLeft - 8.0, aBottom - 2.0, 20.0); };
+	const double aBottom = h - 2.0;
+	auto Body = [&] { RoundedRect(aCr, aLeft, 2.0, w - aLeft - 8.0, aBottom - 2.0, 14.0); };
 	auto Tail = [&]
 	{
-		cairo_move_to(aCr, aLeft + 14.0, aBottom - 40.0);
-		cairo_line_to(aCr, 2.0, h - 2.0);
-		cairo_line_to(aCr, aLeft + 52.0, aBottom - 8.0);
+		cairo_move_to(aCr, aLeft + 2.0, aBottom - 60.0);
+		cairo_line_to(aCr, 1.5, aBottom - 6.0);
+		cairo_line_to(aCr, aLeft + 2.0, aBottom - 22.0);
 		cairo_close_path(aCr);
 	};
+	if (!Has(theCel, "BUBBLE2"))
+	{
+		cairo_save(aCr);
+		cairo_translate(aCr, 4.0, 2.0);
+		cairo_new_path(aCr);
+		Body();
+		SetColor(aCr, 0x000000u, 0.22);
+		cairo_fill(aCr);
+		cairo_restore(aCr);
+	}
 	SetColor(aCr, kInk);
 	cairo_set_line_width(aCr, 3.0);
 	cairo_set_line_join(aCr, CAIRO_LINE_JOIN_ROUND);
