@@ -1,8 +1,9 @@
 // The drawn stand-in set as a player sees it on the board: the real program on the drawn set,
 // adventure levels in play on the manual clock, the screen read back. The planting cells are
 // grass in alternating shades where the board puts them, the house side and the street are not,
-// the pool rows are water, a falling sun is a yellow disc and a flying pea is green. With
-// TARVON_WRITE_ART_REVIEW set to a folder, the review test writes screenshots there.
+// the pool rows are water, a falling sun is a yellow disc, a flying pea is green and a burning
+// one fire red over the same place. With TARVON_WRITE_ART_REVIEW set to a folder, the review
+// test writes screenshots there.
 #include "game/Board.h"
 #include "game/Coin.h"
 #include "game/Plant.h"
@@ -10,6 +11,7 @@
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 
+#include "effects/Reanimator.h"
 #include "framework/GLFunctions.h"
 #include "framework/ImageLib.h"
 #include "framework/WidgetManager.h"
@@ -70,7 +72,7 @@ protected:
 	}
 };
 
-TEST_F(ArtBoardGLTest, LevelOneShowsItsSoddedRowAFallingSunAndAFlyingPea)
+TEST_F(ArtBoardGLTest, LevelOneShowsItsSoddedRowAFallingSunAndFlyingPeas)
 {
 	FastStartLevel(1);
 	Board& aBoard = *mApp->board;
@@ -79,6 +81,13 @@ TEST_F(ArtBoardGLTest, LevelOneShowsItsSoddedRowAFallingSunAndAFlyingPea)
 	ASSERT_NE(aSun, nullptr);
 	Projectile* aPea = aBoard.AddProjectile(300, aBoard.GridToPixelY(0, 2) + 30, 0, 2, PROJECTILE_PEA);
 	ASSERT_NE(aPea, nullptr);
+	// A second pea caught fire at a torchwood in column 5 (whose fire a level with a torchwood
+	// loads before play).
+	ReanimatorEnsureDefinitionLoaded(ReanimationType::FirePea, true);
+	Projectile* aFire = aBoard.AddProjectile(480, aBoard.GridToPixelY(0, 2) + 30, 0, 2, PROJECTILE_PEA);
+	ASSERT_NE(aFire, nullptr);
+	aFire->ConvertToFireball(5);
+	ASSERT_EQ(aFire->projectileType, PROJECTILE_FIREBALL);
 	RunUpdates(10);
 	Redraw();
 	ExpectLawn({2}, 100);
@@ -90,6 +99,15 @@ TEST_F(ArtBoardGLTest, LevelOneShowsItsSoddedRowAFallingSunAndAFlyingPea)
 	EXPECT_TRUE(IsGreen(aPeaPixel)) << std::hex << aPeaPixel;
 	// Over a grass cell the pea is its own green, not the lawn's.
 	EXPECT_NE(aPeaPixel, ScreenPixel(aBoard.mX + aPea->x + 30, aBoard.mY + aPea->y + 30 - 25));
+
+	// A burning shot is drawn over the lawn from its 21st update on. Its fire's ball lies at
+	// (42, 35) from the fire's place, 25 pixels up and left of the shot's corner.
+	RunUpdates(15);
+	Redraw();
+	const Rgb aFirePixel = RgbOf(ScreenPixel(aBoard.mX + aFire->x + 17, aBoard.mY + aFire->y + 10));
+	EXPECT_GT(aFirePixel.r, 200);
+	EXPECT_GT(aFirePixel.r, aFirePixel.g + 30);
+	EXPECT_GT(aFirePixel.r, aFirePixel.b + 120);
 }
 
 TEST_F(ArtBoardGLTest, LevelTwoShowsItsThreeSoddedRows)

@@ -4,26 +4,44 @@
 // button. Covered: the board's menu button (both labels); the options dialog from play and from
 // the menu, the extra options and the difficulty dialog; the quit, leave, pause and new-user
 // dialogs; the message boxes of the locked modes, the seed chooser's warning, the avatar
-// deletion, the store's purchase, the tour's and the credits' pause; the challenge screen's back
-// button, the seed chooser's buttons and the award screen's buttons under each of their labels.
+// deletion, the store's purchase, the tour's and the credits' pause; the game-over dialog with
+// its own main-menu button, the continue dialog (its new game under both labels) and the
+// Imitater dialog's header; the challenge screen's back button, the seed chooser's buttons, the
+// award screen's buttons under each of their labels and the credits' two buttons. The wrapped
+// texts are the second test's.
+// NOTE: left out until their pictures get their drawn sizes: the options' green back button and
+// the store's main button, each sized to a plain 60-pixel stand-in cel, narrower than any word
+// in its font.
 // With TARVON_WRITE_ART_REVIEW set, the options, new-user and award screens are written out.
 #include "tests/game/LevelGLKit.h"
 
 #include "framework/ButtonWidget.h"
+#include "framework/Common.h"
 #include "framework/Dialog.h"
 #include "framework/Font.h"
 #include "effects/TarvStringFile.h"
 #include "game/Board.h"
+#include "game/Plant.h"
 #include "game/Resources.h"
+#include "game/Ririra.h"
+#include "game/system/PlayerInfo.h"
+#include "game/widget/AchievementsScreen.h"
 #include "game/widget/AwardScreen.h"
 #include "game/widget/ChallengeScreen.h"
+#include "game/widget/ContinueDialog.h"
+#include "game/widget/CreditScreen.h"
 #include "game/widget/GameButton.h"
+#include "game/widget/GameOverDialog.h"
+#include "game/widget/ImitaterDialog.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "game/widget/VoveDialog.h"
+#include "tools/standin/StandInStrings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +66,17 @@ Fit Measure(const std::string& theBox, const std::string& theLabel, Vorla::_Font
 	return { theBox, theLabel, theFont != nullptr ? theFont->StringWidth(theLabel) : 0, theWidth };
 }
 
+// A picture button whose label is centred and then moved by its text offset: the label stays on
+// the button while it is no wider than the button less twice the offset.
+Fit MeasureOffsetLabel(const std::string& theBox, NewVoveButton* theButton)
+{
+	EXPECT_NE(theButton, nullptr) << theBox;
+	if (theButton == nullptr)
+		return { theBox, "", 0, 0 };
+	return Measure(
+		theBox, theButton->mLabel, theButton->mFont, theButton->mWidth - 2 * std::abs(theButton->mTextOffsetX));
+}
+
 void ExpectFits(const std::vector<Fit>& theFits)
 {
 	for (const Fit& aFit : theFits)
@@ -60,11 +89,61 @@ void ExpectFits(const std::vector<Fit>& theFits)
 	}
 }
 
+// A wrapped text in its box: its height as the game wraps it at the box's width in the font that
+// draws it, and its widest word, which no wrap can break.
+struct WrapFit
+{
+	std::string mBox;
+	std::string mText;
+	int mHeight;
+	int mBoxHeight;
+	int mWidestWord;
+	int mBoxWidth;
+};
+
+WrapFit MeasureWrapped(const std::string& theBox, const std::string& theText, Vorla::_Font* theFont, int theWidth,
+	int theHeight)
+{
+	EXPECT_NE(theFont, nullptr) << theBox << " " << theText;
+	const std::string aText = TarvStringTranslate(theText);
+	WrapFit aFit { theBox, aText, 0, theHeight, 0, theWidth };
+	if (theFont == nullptr)
+		return aFit;
+	aFit.mHeight = TarvDrawStringWrappedHelper(nullptr, aText, Vorla::TRect<int>(0, 0, theWidth, theHeight), theFont,
+		Vorla::Color::Black, DrawStringJustification::Left, false);
+	// The words without the format tags, which draw nothing of their own.
+	std::string aPlain;
+	bool isInTag = false;
+	for (char aChar : aText)
+	{
+		if (aChar == '{')
+			isInTag = true;
+		else if (aChar == '}')
+			isInTag = false;
+		else if (!isInTag)
+			aPlain += aChar;
+	}
+	std::istringstream aWords(aPlain);
+	for (std::string aWord; aWords >> aWord;)
+		aFit.mWidestWord = std::max(aFit.mWidestWord, theFont->StringWidth(aWord));
+	return aFit;
+}
+
+void ExpectWrappedFits(const std::vector<WrapFit>& theFits)
+{
+	for (const WrapFit& aFit : theFits)
+	{
+		SCOPED_TRACE(aFit.mBox + ": \"" + aFit.mText + "\"");
+		EXPECT_FALSE(aFit.mText.empty());
+		EXPECT_FALSE(aFit.mText.starts_with("<Missing"));
+		EXPECT_GT(aFit.mHeight, 0);
+		EXPECT_LE(aFit.mHeight, aFit.mBoxHeight);
+		EXPECT_LE(aFit.mWidestWord, aFit.mBoxWidth);
+	}
+}
+
 // The buttons among a widget's children. A stone button measures and draws its label in the
-// inset font whatever its own font is.
-// NOTE: the options' green back button is left out: its stand-in picture is a plain 60-pixel
-// cel, narrower than any word in its 36-pixel font, so no text can fit it until the picture
-// gets its drawn size.
+// inset font whatever its own font is. The options' green back button is left out (above).
 void AddButtons(std::vector<Fit>& theFits, const std::string& theBox, Vorla::Widget* theOwner)
 {
 	ASSERT_NE(theOwner, nullptr) << theBox;
@@ -168,6 +247,31 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 		aChallenges->backButton->mWidth));
 	aChallenges.reset();
 
+	// The level lost: the game-over dialog's retry and its own main-menu button.
+	auto* aGameOver = new GameOverDialog("", false);
+	anApp.AddDialog(VOVE_DIALOG_GAME_OVER, aGameOver);
+	AddButtons(aFits, "game over", aGameOver);
+	anApp.KillDialog(VOVE_DIALOG_GAME_OVER);
+	anApp.board->menuButton->hidden = false;
+	anApp.board->showShovel = true;
+
+	// The saved game: continue, cancel and the new game under its adventure and other labels.
+	anApp.DoContinueDialog();
+	auto* aContinue = dynamic_cast<ContinueDialog*>(anApp.GetDialog(VOVE_DIALOG_CONTINUE));
+	ASSERT_NE(aContinue, nullptr);
+	AddButtons(aFits, "continue", aContinue);
+	aFits.push_back(Measure("continue's new game outside adventure", TarvStringTranslate("[NEW_GAME_BUTTON]"),
+		Vorla::FONT_DWARVENTARVCRAFT18GREENINSET, aContinue->newGameButton->mWidth));
+	anApp.KillDialog(VOVE_DIALOG_CONTINUE);
+
+	// The Imitater's pick: its buttons are hidden, its header spans the dialog.
+	auto* anImitater = new ImitaterDialog();
+	anApp.AddDialog(VOVE_DIALOG_IMITATER, anImitater);
+	aFits.push_back(Measure("imitater header", anImitater->mHeader, anImitater->mHeaderFont,
+		anImitater->mWidth - anImitater->mBackgroundInsets.mLeft - anImitater->mBackgroundInsets.mRight -
+			anImitater->mContentInsets.mLeft - anImitater->mContentInsets.mRight));
+	anApp.KillDialog(VOVE_DIALOG_IMITATER);
+
 	auto aChooser = std::make_unique<SeedChooserScreen>();
 	AddGameButton(aFits, "seed chooser start", aChooser->startButton);
 	AddGameButton(aFits, "seed chooser view", aChooser->viewVoveButton);
@@ -191,8 +295,98 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 		WriteReviewPicture("award-screen");
 	}
 
-	EXPECT_EQ(aFits.size(), 41u);
+	// The credits' buttons, last: the screen frees the board's effects.
+	auto aCredits = std::make_unique<CreditScreen>(&anApp);
+	aFits.push_back(Measure("credits main menu", aCredits->mainMenuButton->mLabel,
+		Vorla::FONT_DWARVENTARVCRAFT18GREENINSET, aCredits->mainMenuButton->mWidth));
+	aFits.push_back(MeasureOffsetLabel("credits replay", aCredits->replayButton));
+	aCredits.reset();
+
+	EXPECT_EQ(aFits.size(), 50u);
 	ExpectFits(aFits);
+	RunUpdates(2);
+	anApp.Shutdown();
+}
+
+// Every text the game wraps into a fixed box is no taller than the box, and none of its words is
+// wider: the almanac's plant and zombie pages (the plant's page ends where its cost line starts,
+// at 520), the names over them, the award screen's descriptions and the achievements', Revid
+// Zuzo's lines and the tree's in their bubble (his with a player's name and money filled in),
+// the store's price-tag words and the avatar creator's texts.
+TEST_F(StandInTextFitGLTest, EveryWrappedTextFitsItsBox)
+{
+	LevelApp& anApp = FastStartLevel(1);
+	ASSERT_NE(anApp.playerInfo, nullptr);
+	// The game's text formats (metal passages shown: the longer page).
+	TarvStringListSetColors(gVoveStringFormats, gVoveStringFormatCount);
+	std::vector<WrapFit> aFits;
+	std::vector<Fit> aNames;
+
+	for (int i = 0; i < NUM_SEED_TYPES; i++)
+	{
+		const SeedType aSeed = static_cast<SeedType>(i);
+		const std::string aKey = Vorla::StrFormat("[%s_DESCRIPTION]", GetPlantDefinition(aSeed).plantName);
+		if (!TarvStringListExists(aKey))
+			continue;
+		aFits.push_back(MeasureWrapped("almanac plant page", aKey, Vorla::FONT_ZARUDOZEVI12, 258, 520 - 309));
+		aFits.push_back(MeasureWrapped("award new plant", Plant::GetToolTip(aSeed), Vorla::FONT_ZARUDOZEVI16, 230, 90));
+		aNames.push_back(
+			Measure("almanac plant name", Plant::GetNameString(aSeed, SEED_NONE), Vorla::FONT_DWARVENTARVCRAFT18YELLOW, 258));
+		aNames.push_back(
+			Measure("award plant name", Plant::GetNameString(aSeed, SEED_NONE), Vorla::FONT_DWARVENTARVCRAFT18YELLOW, 230));
+	}
+	for (int i = 0; i < NUM_RIRIRA_TYPES; i++)
+	{
+		const char* aName = GetRiriraDefinition(static_cast<RiriraType>(i)).ririraName;
+		const std::string aKey = Vorla::StrFormat("[%s_DESCRIPTION]", aName);
+		if (!TarvStringListExists(aKey))
+			continue;
+		aFits.push_back(MeasureWrapped("almanac zombie page", aKey, Vorla::FONT_ZARUDOZEVI12, 258, 170));
+		aNames.push_back(Measure("almanac zombie name", TarvStringTranslate(Vorla::StrFormat("[%s]", aName)),
+			Vorla::FONT_DWARVENTARVCRAFT18GREENINSET, 258));
+	}
+	aFits.push_back(MeasureWrapped("almanac zombie page", "[NOT_ENCOUNTERED_YET]", Vorla::FONT_ZARUDOZEVI12, 258, 170));
+
+	for (const char* aKey : { "[SHOVEL_DESCRIPTION]", "[SUBURBAN_ALMANAC_DESCRIPTION]", "[KEYS_DESCRIPTION]",
+			 "[TACO_DESCRIPTION]", "[WATERING_CAN_DESCRIPTION]", "[WIN_MESSAGE2]", "[BEAT_GAME_MESSAGE2]",
+			 "[YOU_UNLOCKED_A_SURVIVAL]", "[YOU_UNLOCKED_ENDLESS_SURVIVAL]", "[EARN_MORE_TROPHIES_FOR_ENDLESS_SURVIVAL]",
+			 "[UNLOCKED_VASEBREAKER_LEVEL]", "[UNLOCKED_I_RIRIRA_LEVEL]", "[CHALLENGE_UNLOCKED]", "[GET_MORE_TROPHIES]" })
+		aFits.push_back(MeasureWrapped("award description", aKey, Vorla::FONT_ZARUDOZEVI16, 230, 90));
+	for (const char* aKey : { "[SHOVEL]", "[SUBURBAN_ALMANAC]", "[KEYS]", "[TACO]", "[WATERING_CAN]",
+			 "[SILVER_SUNFLOWER_TROPHY]", "[GOLD_SUNFLOWER_TROPHY]", "[TROPHY]" })
+		aNames.push_back(Measure("award name", TarvStringTranslate(aKey), Vorla::FONT_DWARVENTARVCRAFT18YELLOW, 230));
+	for (const AchievementDefinition& anAchievement : gAchievementList)
+		aFits.push_back(
+			MeasureWrapped("achievement description", anAchievement.description, Vorla::FONT_DWARVENTARVCRAFT12, 300, 60));
+
+	// Fill-ins as long as a player makes them.
+	anApp.playerInfo->name = std::string(12, 'M');
+	anApp.playerInfo->coins = 99999;
+	for (const TarvonStandIn::StandInTalkLine& aLine : TarvonStandIn::StandInTalkLines())
+	{
+		const std::string_view aPrefix = aLine.mPrefix;
+		if (aPrefix == "CRAZY_ZUZO_")
+			aFits.push_back(MeasureWrapped("Zuzo's bubble", anApp.GetCrazyZuzoText(aLine.mNumber),
+				Vorla::FONT_ZARUDOZEVI16, 233, 144));
+		else if (aPrefix == "TREE_OF_WISDOM_")
+			aFits.push_back(MeasureWrapped("the tree's bubble",
+				Vorla::StrFormat("[TREE_OF_WISDOM_%d]", aLine.mNumber), Vorla::FONT_ZARUDOZEVI16, 233, 144));
+	}
+
+	aFits.push_back(MeasureWrapped("store coming soon", "[COMING_SOON]", Vorla::FONT_HOUSEOFTERROR16, 60, 70));
+	aFits.push_back(MeasureWrapped("store sold out", "[SOLD_OUT]", Vorla::FONT_HOUSEOFTERROR16, 50, 70));
+	aFits.push_back(MeasureWrapped("store slot upgrade",
+		TarvReplaceNumberString(TarvStringTranslate("[STORE_UPGRADE_SLOTS]"), "{SLOTS}", 10), Vorla::FONT_HOUSEOFTERROR16,
+		55, 70));
+
+	aFits.push_back(MeasureWrapped("avatar start", "[GHOULMASK_START_TEXT]", Vorla::FONT_DWARVENTARVCRAFT15, 500, 100));
+	aFits.push_back(MeasureWrapped("avatar finished warning", "[GHOULMASK_FINISHED_WARNING_TEXT]",
+		Vorla::FONT_CONTINUUMBOLD14, 500, 100));
+	for (const char* aKey : { "[GHOULMASK_COLOR_ITEM_NOT_CHOSEN]", "[GHOULMASK_COLOR_NOT_APPLICABLE]" })
+		aFits.push_back(MeasureWrapped("avatar colour panel", aKey, Vorla::FONT_ZARUDOZEVI12, 221 - 40, 96));
+
+	ExpectWrappedFits(aFits);
+	ExpectFits(aNames);
 	RunUpdates(2);
 	anApp.Shutdown();
 }

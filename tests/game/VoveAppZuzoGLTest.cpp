@@ -86,7 +86,8 @@ private:
 	void ReadBack()
 	{
 		std::vector<uint8_t> aBubble(4);
-		Vorla::gGL.ReadPixels(kBubbleX + 3, 600 - 1 - (kBubbleY + 3), 1, 1, 0x1908 /* RGBA */,
+		// Inside the bubble picture's frame, left of the text box.
+		Vorla::gGL.ReadPixels(kBubbleX + 10, 600 - 1 - (kBubbleY + 10), 1, 1, 0x1908 /* RGBA */,
 			0x1401 /* UNSIGNED_BYTE */, aBubble.data());
 		mSeen.bubblePixel = Pixel(aBubble, 0);
 		constexpr int kWidth = 233;

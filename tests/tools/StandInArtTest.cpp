@@ -3,6 +3,8 @@
 // and that the lawns, sod, pool, roof and seed bank line up with where the game draws on them.
 #include "tools/standin/StandIn.h"
 #include "tools/standin/StandInParticles.h"
+#include "tools/standin/StandInReanim.h"
+#include "tools/standin/StandInStrings.h"
 #include "tools/standin/art/ArtRecipes.h"
 
 #include "tests/tools/ArtColors.h"
@@ -27,6 +29,16 @@ std::unique_ptr<ImageLib::Image> Drawn(const std::string& theName)
 	return MakePicture(theName, ShapeOf(theName), {});
 }
 
+// A reanimation part's picture in the shape the set gives it.
+std::unique_ptr<ImageLib::Image> DrawnPart(const std::string& theName)
+{
+	for (const ReanimImage& anImage : ReanimImages())
+		if (anImage.mId == theName)
+			return MakePicture(theName, {"", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols}, {});
+	ADD_FAILURE() << theName << " is no reanimation part";
+	return MakePicture(theName, ShapeOf(theName), {});
+}
+
 uint32_t At(const ImageLib::Image& theImage, int theX, int theY)
 {
 	return theImage.mBits[size_t(theY) * size_t(theImage.mWidth) + size_t(theX)];
@@ -44,7 +56,8 @@ struct FamilyCase
 	std::vector<std::string> mIds;
 };
 
-// The pictures of the board, its items and the effects, by family, as the game draws them.
+// The pictures of the board, its items, the effects, the messages and the help note, by family,
+// as the game draws them.
 std::vector<FamilyCase> FamilyCases()
 {
 	std::vector<std::string> anEffects = {"IMAGE_DIRTBIG", "IMAGE_DIRTSMALL", "IMAGE_DUST_PUFFS", "IMAGE_PEA_PARTICLES",
@@ -59,7 +72,7 @@ std::vector<FamilyCase> FamilyCases()
 				"IMAGE_BACKGROUND4", "IMAGE_BACKGROUND5", "IMAGE_BACKGROUND6BOSS", "IMAGE_SOD1ROW", "IMAGE_SOD3ROW",
 				"IMAGE_BACKGROUND_MUSHROOMGARDEN", "IMAGE_BACKGROUND_GREENHOUSE", "IMAGE_AQUARIUM1", "IMAGE_POOL",
 				"IMAGE_POOL_BASE_NIGHT", "IMAGE_POOL_SHADING", "IMAGE_POOL_CAUSTIC_EFFECT",
-				"IMAGE_BACKGROUND1_GAMEOVER_INTERIOR_OVERLAY", "IMAGE_BACKGROUND6_GAMEOVER_MASK"}},
+				"IMAGE_BACKGROUND1_GAMEOVER_INTERIOR_OVERLAY", "IMAGE_BACKGROUND6_GAMEOVER_MASK", "IMAGE_WHITEPIXEL"}},
 		{"items",
 			{"IMAGE_REANIM_SUN_SUN1", "IMAGE_REANIM_SUN_SUN3", "IMAGE_REANIM_COIN_SILVER_DOLLAR",
 				"IMAGE_REANIM_COIN_GOLD_DOLLAR", "IMAGE_REANIM_DIAMOND", "IMAGE_PLANTSHADOW", "IMAGE_PEA_SHADOWS",
@@ -70,12 +83,21 @@ std::vector<FamilyCase> FamilyCases()
 				"IMAGE_SEEDS", "IMAGE_SEEDPACKET_LARGER", "IMAGE_SHOVEL", "IMAGE_SHOVELBANK", "IMAGE_FLAGMETER",
 				"IMAGE_FLAGMETERPARTS", "IMAGE_TOMBSTONES", "IMAGE_TOMBSTONE_MOUNDS", "IMAGE_CRATER",
 				"IMAGE_CRATER_WATER_NIGHT", "IMAGE_SCARY_POT", "IMAGE_BRAIN", "IMAGE_ICE", "IMAGE_FOG",
-				"IMAGE_ICON_POOLCLEANER", "IMAGE_ICON_ROOFCLEANER"}},
+				"IMAGE_ICON_POOLCLEANER", "IMAGE_ICON_ROOFCLEANER", "IMAGE_REANIM_FIREPEA_ANIM_FACE",
+				"IMAGE_REANIM_FIREPEA_ANIM_STEM", "IMAGE_WATERINGCAN", "IMAGE_WATERINGCANGOLD",
+				"IMAGE_ZEN_GOLDTOOLRETICLE", "IMAGE_ZEN_GARDENGLOVE", "IMAGE_ZEN_MONEYSIGN", "IMAGE_ZEN_NEXTGARDEN",
+				"IMAGE_ZEN_WHEELBARROW", "IMAGE_ZEN_NEED_ICONS", "IMAGE_REANIM_ZENGARDEN_WATERINGCAN_CAN",
+				"IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG", "IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE",
+				"IMAGE_REANIM_ZENGARDEN_PHONOGRAPH_PHONOGRAPH"}},
 		{"effects", anEffects},
+		{"messages",
+			{"IMAGE_STORE_SPEECHBUBBLE", "IMAGE_STORE_SPEECHBUBBLE2", "IMAGE_RIRIRA_NOTE",
+				"IMAGE_RIRIRA_NOTE_SMALL"}},
+		{"help", {"IMAGE_RIRIRA_NOTE_HELP"}},
 	};
 }
 
-TEST(StandInArtTest, EveryBoardItemAndEffectPictureHasARecipeOfItsFamily)
+TEST(StandInArtTest, EveryBoardItemEffectAndMessagePictureHasARecipeOfItsFamily)
 {
 	for (const FamilyCase& aCase : FamilyCases())
 	{
@@ -243,6 +265,124 @@ TEST(StandInArtTest, TheSeedBanksSlotsLieWhereThePacketsGo)
 		EXPECT_EQ(At(*aBank, 85 + 59 * i + 2, 10), aSlot);
 		EXPECT_NE(At(*aBank, 85 + 59 * i + 55, 43), aSlot);
 	}
+}
+
+TEST(StandInArtTest, TheWhitePixelIsPlainOpaqueWhite)
+{
+	std::unique_ptr<ImageLib::Image> aWhite = Drawn("IMAGE_WHITEPIXEL");
+	const size_t aCount = size_t(aWhite->mWidth) * size_t(aWhite->mHeight);
+	EXPECT_EQ(std::count(aWhite->mBits, aWhite->mBits + aCount, 0xFFFFFFFFu), std::ptrdiff_t(aCount));
+}
+
+// A transparent pixel beside a drawn one (no fainter than an eighth) carries the drawn colour,
+// so that a filtered edge mixes the colour with itself instead of darkening towards black.
+TEST(StandInArtTest, TransparentPixelsBesideAShapeCarryItsColour)
+{
+	for (const char* aName : {"IMAGE_PROJECTILEPEA", "IMAGE_STORE_SPEECHBUBBLE2", "IMAGE_TOMBSTONES"})
+	{
+		SCOPED_TRACE(aName);
+		std::unique_ptr<ImageLib::Image> aPicture = Drawn(aName);
+		int anEdges = 0;
+		for (int y = 1; y + 1 < aPicture->mHeight; y++)
+			for (int x = 1; x + 1 < aPicture->mWidth; x++)
+			{
+				const uint32_t aPixel = At(*aPicture, x, y);
+				if ((aPixel >> 24) != 0)
+					continue;
+				bool isBeside = false;
+				for (int dy = -1; dy <= 1; dy++)
+					for (int dx = -1; dx <= 1; dx++)
+						isBeside = isBeside || (At(*aPicture, x + dx, y + dy) >> 24) >= 32;
+				if (!isBeside)
+					continue;
+				anEdges++;
+				EXPECT_NE(aPixel & 0xFFFFFFu, 0u) << x << "," << y;
+				if (std::strcmp(aName, "IMAGE_PROJECTILEPEA") == 0)
+				{
+					EXPECT_TRUE(IsGreen(aPixel)) << x << "," << y << std::hex << " " << aPixel;
+				}
+			}
+		EXPECT_GT(anEdges, 20);
+		// Far from every shape the picture stays empty.
+		EXPECT_EQ(At(*aPicture, 0, 0), 0u);
+	}
+}
+
+// The talk bubbles hold the wrapped text box the game draws into them: white all over it.
+TEST(StandInArtTest, TheTalkBubblesAreWhiteUnderTheirTextBox)
+{
+	for (const char* aName : {"IMAGE_STORE_SPEECHBUBBLE", "IMAGE_STORE_SPEECHBUBBLE2"})
+	{
+		SCOPED_TRACE(aName);
+		std::unique_ptr<ImageLib::Image> aBubble = Drawn(aName);
+		ASSERT_GE(aBubble->mWidth, 25 + 233);
+		ASSERT_GE(aBubble->mHeight, 6 + 144);
+		int aNotWhite = 0;
+		for (int y = 6; y < 6 + 144; y++)
+			for (int x = 25; x < 25 + 233; x++)
+				aNotWhite += At(*aBubble, x, y) != 0xFFFFFFFFu ? 1 : 0;
+		EXPECT_EQ(aNotWhite, 0);
+	}
+}
+
+// The help note's picture carries the written how-to-play: one band of ink per line of the
+// table, inside its margins, and the picture lies on the paper the screen draws under it.
+TEST(StandInArtTest, TheHelpNoteHoldsEachLineOfTheHowToPlay)
+{
+	std::unique_ptr<ImageLib::Image> aNote = Drawn("IMAGE_RIRIRA_NOTE_HELP");
+	const ImageShape& aPaper = ShapeOf("IMAGE_RIRIRA_NOTE");
+	// The screen lays the paper at (80, 80) and the note at (131, 132).
+	EXPECT_LE(131 + aNote->mWidth, 80 + aPaper.mCelWidth);
+	EXPECT_LE(132 + aNote->mHeight, 80 + aPaper.mCelHeight);
+
+	auto IsInk = [](uint32_t thePixel)
+	{
+		const Rgb c = RgbOf(thePixel);
+		return (thePixel >> 24) > 128 && c.r + c.g + c.b < 3 * 140;
+	};
+	int aBands = 0;
+	bool wasInked = false;
+	int anInkOutside = 0;
+	for (int y = 0; y < aNote->mHeight; y++)
+	{
+		int anInk = 0;
+		for (int x = 0; x < aNote->mWidth; x++)
+			if (IsInk(At(*aNote, x, y)))
+			{
+				anInk++;
+				anInkOutside += x < 4 || x >= aNote->mWidth - 4 ? 1 : 0;
+			}
+		aBands += anInk > 0 && !wasInked ? 1 : 0;
+		wasInked = anInk > 0;
+	}
+	EXPECT_EQ(aBands, int(StandInHelpNote().size()));
+	EXPECT_EQ(anInkOutside, 0);
+}
+
+// The fire of a pea that passed a torchwood is two reanimation parts laid 25 pixels up and left
+// of the pea's corner; their recipes assume the parts' places and sizes, the face draws the
+// burning ball at (42, 35) of that frame and the stem adds only what lies outside the face.
+TEST(StandInArtTest, TheFirePeasPartsBurnWhereTheyAreLaid)
+{
+	const std::string aDefinition = MakeReanimDefinition(ReanimationType::FirePea);
+	EXPECT_NE(aDefinition.find("<name>anim_face</name>\n<t><x>12</x><y>0</y>"), std::string::npos) << aDefinition;
+	EXPECT_NE(aDefinition.find("<name>anim_stem</name>\n<t><x>0</x><y>37</y>"), std::string::npos) << aDefinition;
+
+	std::unique_ptr<ImageLib::Image> aFace = DrawnPart("IMAGE_REANIM_FIREPEA_ANIM_FACE");
+	std::unique_ptr<ImageLib::Image> aStem = DrawnPart("IMAGE_REANIM_FIREPEA_ANIM_STEM");
+	ASSERT_EQ(aFace->mWidth, aStem->mWidth);
+	ASSERT_EQ(aFace->mHeight, aStem->mHeight);
+	const uint32_t aBall = At(*aFace, 42 - 12, 35);
+	const Rgb c = RgbOf(aBall);
+	EXPECT_EQ(aBall >> 24, 0xFFu);
+	EXPECT_GT(c.r, 200);
+	EXPECT_GT(c.r, c.b + 120);
+	// Where the face covers the stem, the stem draws nothing, so nothing is drawn twice.
+	for (int y = 0; y < aFace->mHeight - 37; y++)
+		for (int x = 12; x < aStem->mWidth; x++)
+			EXPECT_EQ(At(*aStem, x, y) >> 24, 0u) << x << "," << y;
+	// Below the face, the stem carries the rest of the fire's glow.
+	EXPECT_GT(At(*aStem, 38, aFace->mHeight - 37 + 2) >> 24, 0u);
 }
 
 } // namespace

@@ -79,6 +79,13 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_LOADBAR_DIRT", 320, 40, 1, 1 },
 	{ "IMAGE_LOADBAR_GRASS", 314, 30, 1, 1 },
 
+	// The talk bubbles hold their wrapped 233 x 144 text box from (25, 6); a note's paper is
+	// laid at (80, 80) above the award screen's buttons, the help note's text at (131, 132) on it.
+	{ "IMAGE_STORE_SPEECHBUBBLE", 290, 154, 1, 1 },
+	{ "IMAGE_STORE_SPEECHBUBBLE2", 290, 154, 1, 1 },
+	{ "IMAGE_RIRIRA_NOTE", 640, 420, 1, 1 },
+	{ "IMAGE_RIRIRA_NOTE_HELP", 538, 340, 1, 1 },
+
 	// The options and extra options are as large as their background and place every control
 	// inside it (the back button at (30, 381), the in-play extra-options button up to x 426).
 	{ "IMAGE_OPTIONS_MENUBACK", 440, 480, 1, 1 },

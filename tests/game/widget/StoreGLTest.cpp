@@ -142,7 +142,8 @@ protected:
 				mSeen.mGroupTracked = theStore.mTrackedResourceGroups == std::vector<std::string> { "DelayLoad_Store" };
 				mSeen.mGroupLoaded = anApp->mResourceManager->IsGroupLoaded("DelayLoad_Store");
 				mTest->Redraw();
-				mSeen.mClosedCarFill = FillPixels(196, 138, 60, 60, "IMAGE_STORE_CARCLOSED");
+				// The car's lower half: his bubble, round its text box, covers the car's top.
+				mSeen.mClosedCarFill = FillPixels(196, 168, 60, 30, "IMAGE_STORE_CARCLOSED");
 				mSeen.mLines.push_back(aLine);
 				Next();
 				return;
@@ -174,7 +175,7 @@ protected:
 					return;
 				mSeen.mMainEnabledAfterOpening = !theStore.mainMenuButton->mDisabled;
 				mTest->Redraw();
-				mSeen.mOpenCarFill = FillPixels(196, 138, 60, 60, "IMAGE_STORE_CAR");
+				mSeen.mOpenCarFill = FillPixels(196, 168, 60, 30, "IMAGE_STORE_CAR");
 				// The sign hangs over the hatchback's left part, up to x 345.
 				mSeen.mHatchbackFill = FillPixels(346, 0, 12, 60, "IMAGE_STORE_HATCHBACKOPEN");
 				mSeen.mPriceTagFill = FillPixels(kSlotX - 3, kSlotY + 70, 60, 30, "IMAGE_STORE_PRICETAG");
@@ -238,11 +239,11 @@ TEST_F(StoreGLTest, TheGiftIntroductionOpensTheCarAndASeedSlotIsBoughtBeforeLeve
 	EXPECT_TRUE(aSeen.mMainDisabled);
 	EXPECT_TRUE(aSeen.mGroupTracked);
 	EXPECT_TRUE(aSeen.mGroupLoaded);
-	EXPECT_GT(aSeen.mClosedCarFill, 300) << "of 900";
+	EXPECT_GT(aSeen.mClosedCarFill, 150) << "of 450";
 	EXPECT_EQ(aSeen.mLines, (std::vector<int> { 601, 602, 603, 604, 605, 606 }));
 	EXPECT_EQ(aSeen.mCoinsAfterGift, 400);
 	EXPECT_TRUE(aSeen.mMainEnabledAfterOpening);
-	EXPECT_GT(aSeen.mOpenCarFill, 300) << "of 900";
+	EXPECT_GT(aSeen.mOpenCarFill, 150) << "of 450";
 	EXPECT_GT(aSeen.mHatchbackFill, 120) << "of 180";
 	EXPECT_GT(aSeen.mPriceTagFill, 150) << "of 450";
 	EXPECT_EQ(aSeen.mHoverLine, 2011);

@@ -59,6 +59,42 @@ std::unique_ptr<ImageLib::Image> ToImage(cairo_surface_t* theSurface, int theWid
 	return anImage;
 }
 
+// Gives each transparent pixel beside a drawn one the colour of its drawn neighbours (weighted
+// by their opacity), still transparent. A filtered sample between the two then mixes the drawn
+// colour with itself instead of with black, so edges get no dark rim.
+void BleedIntoTransparent(ImageLib::Image& theImage)
+{
+	const int aWidth = theImage.mWidth;
+	const int aHeight = theImage.mHeight;
+	uint32_t* aBits = theImage.mBits;
+	auto At = [aBits, aWidth](int x, int y) -> uint32_t& { return aBits[static_cast<size_t>(y) * aWidth + x]; };
+	for (int y = 0; y < aHeight; y++)
+		for (int x = 0; x < aWidth; x++)
+		{
+			if ((At(x, y) >> 24) != 0)
+				continue;
+			uint32_t aSum[3] = {0, 0, 0};
+			uint32_t aWeight = 0;
+			for (int dy = -1; dy <= 1; dy++)
+				for (int dx = -1; dx <= 1; dx++)
+				{
+					const int nx = x + dx;
+					const int ny = y + dy;
+					if (nx < 0 || ny < 0 || nx >= aWidth || ny >= aHeight)
+						continue;
+					const uint32_t aPixel = At(nx, ny);
+					const uint32_t anAlpha = aPixel >> 24;
+					aSum[0] += ((aPixel >> 16) & 0xFFu) * anAlpha;
+					aSum[1] += ((aPixel >> 8) & 0xFFu) * anAlpha;
+					aSum[2] += (aPixel & 0xFFu) * anAlpha;
+					aWeight += anAlpha;
+				}
+			if (aWeight != 0)
+				At(x, y) = (aSum[0] + aWeight / 2) / aWeight << 16 | (aSum[1] + aWeight / 2) / aWeight << 8 |
+					(aSum[2] + aWeight / 2) / aWeight;
+		}
+}
+
 } // namespace
 
 std::unique_ptr<ImageLib::Image> DrawPicture(std::string_view theName, const ImageShape& theShape)
@@ -84,6 +120,7 @@ std::unique_ptr<ImageLib::Image> DrawPicture(std::string_view theName, const Ima
 	cairo_destroy(aCr);
 	std::unique_ptr<ImageLib::Image> anImage = ToImage(aSurface, aWidth, aHeight);
 	cairo_surface_destroy(aSurface);
+	BleedIntoTransparent(*anImage);
 	return anImage;
 }
 

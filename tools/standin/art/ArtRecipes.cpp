@@ -21,6 +21,8 @@ constexpr Family kFamilies[] = {
 	{"figures", FigureRecipes},
 	{"screens", ScreenRecipes},
 	{"widgets", WidgetRecipes},
+	{"messages", MessageRecipes},
+	{"help", HelpRecipes},
 };
 
 struct Match

@@ -55,6 +55,10 @@ std::span<const Recipe> FigureRecipes();
 std::span<const Recipe> ScreenRecipes();
 // the dialog frame, the stone buttons, check boxes, sliders and edit boxes (art/Widgets*.cpp).
 std::span<const Recipe> WidgetRecipes();
+// the speech bubbles and the paper notes messages are shown on (art/Messages*.cpp).
+std::span<const Recipe> MessageRecipes();
+// the help screen's note with its written how-to-play (art/Help*.cpp).
+std::span<const Recipe> HelpRecipes();
 
 struct Family
 {

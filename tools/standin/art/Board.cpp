@@ -358,6 +358,13 @@ void DrawTwistOverlay(const Cel& theCel)
 		2 * M_PI - 0.3, 0xFFFFFFu, 4, 0.6);
 }
 
+// Plain opaque white: the game stretches it over what it fills, tinted by its colour.
+void DrawWhite(const Cel& theCel)
+{
+	SetColor(theCel.mCairo, 0xFFFFFFu);
+	cairo_paint(theCel.mCairo);
+}
+
 constexpr Recipe kRecipes[] = {
 	{"IMAGE_BACKGROUND1", DrawLevelBackground<false, false, false, true>},
 	{"IMAGE_BACKGROUND1UNSODDED", DrawLevelBackground<false, false, false, false>},
@@ -392,6 +399,7 @@ constexpr Recipe kRecipes[] = {
 	{"IMAGE_BACKGROUND4_GAMEOVER_MASK", DrawDoorMask},
 	{"IMAGE_BACKGROUND5_GAMEOVER_MASK", DrawDoorMask},
 	{"IMAGE_BACKGROUND6_GAMEOVER_MASK", DrawDoorMask},
+	{"IMAGE_WHITEPIXEL", DrawWhite},
 };
 
 } // namespace

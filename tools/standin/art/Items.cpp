@@ -6,6 +6,7 @@
 #include "tools/standin/art/ArtCanvas.h"
 
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace TarvonStandIn::Art
@@ -645,6 +646,181 @@ void DrawTool(const Cel& theCel)
 	FillRoundedRect(aCr, w * 0.32, h * 0.45, w * 0.36, h * 0.2, 3, 0xF2EAD0u);
 }
 
+// The fire of a pea that passed a torchwood: the pea's own picture is no longer drawn, and a
+// reanimation of two parts stands in its place, its origin 25 pixels up and left of the pea's
+// corner. The parts stand where the stand-in reanimation puts them: the face on the small part
+// grid (its second part, at (12, 0)), the stem at its table place (0, 37). Both draw the same
+// fire in the reanimation's frame, the stem only where the face does not reach. No part reaches
+// the pea's middle, (55, 55) from the origin, so the burning ball sits in the face's lower right,
+// up and left of it, with its flames trailing behind.
+constexpr int kFirePeaFaceX = 12;
+constexpr int kFirePeaFaceY = 0;
+constexpr int kFirePeaStemX = 0;
+constexpr int kFirePeaStemY = 37;
+
+void DrawFireInReanimFrame(cairo_t* theCr)
+{
+	constexpr double kX = 42.0;
+	constexpr double kY = 35.0;
+	Glow(theCr, kX, kY, 14.0, 0xFF8A20u, 0.55);
+	// The flames trail to the left, where the pea came from.
+	for (int i = 0; i < 3; i++)
+	{
+		const double aTip = kX - 30.0 + i * 5.0;
+		const double aSpread = 8.0 - i * 2.5;
+		cairo_new_path(theCr);
+		cairo_move_to(theCr, kX, kY - aSpread);
+		cairo_curve_to(theCr, kX - 11.0, kY - aSpread - 3.0, aTip + 6.0, kY - 6.0 + i * 2.0, aTip, kY - 4.0 + i * 3.0);
+		cairo_curve_to(theCr, aTip + 8.0, kY + 2.0, kX - 11.0, kY + aSpread + 2.0, kX, kY + aSpread);
+		cairo_close_path(theCr);
+		SetColor(theCr, i == 0 ? 0xD8261Au : (i == 1 ? 0xF0601Cu : 0xFFA024u), 0.9);
+		cairo_fill(theCr);
+	}
+	Ball(theCr, kX, kY, 8.5, 0xF26A1Cu);
+	FillCircle(theCr, kX + 1.0, kY + 1.0, 4.0, 0xFFD040u, 0.9);
+}
+
+void DrawFirePea(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const bool isFace = Has(theCel, "FACE");
+	if (!isFace)
+	{
+		// The stem leaves the face's rectangle to the face.
+		cairo_new_path(aCr);
+		cairo_rectangle(aCr, 0, 0, theCel.mWidth, theCel.mHeight);
+		cairo_rectangle(aCr, kFirePeaFaceX - kFirePeaStemX, kFirePeaFaceY - kFirePeaStemY, theCel.mWidth,
+			theCel.mHeight);
+		cairo_set_fill_rule(aCr, CAIRO_FILL_RULE_EVEN_ODD);
+		cairo_clip(aCr);
+		cairo_new_path(aCr);
+	}
+	cairo_translate(aCr, -(isFace ? kFirePeaFaceX : kFirePeaStemX), -(isFace ? kFirePeaFaceY : kFirePeaStemY));
+	DrawFireInReanimFrame(aCr);
+}
+
+// The zen garden's tools beside those above: the glove that moves a plant, the sign that sells
+// one, the wheelbarrow, the arrow to the next garden, the ring the golden can waters, and the
+// needs a plant shows in its bubble (fertilizer, bug spray, music), one cel each.
+void DrawGlove(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	constexpr uint32_t kCloth = 0x7CC04Au;
+	constexpr uint32_t kLine = 0x3E6A22u;
+	for (int i = 0; i < 4; i++)
+	{
+		const double x = w * (0.3 + i * 0.12);
+		FillRoundedRect(aCr, x, h * (0.12 + (i == 0 || i == 3 ? 0.08 : 0.0)), w * 0.11, h * 0.4, w * 0.055, kCloth);
+		StrokeRoundedRect(aCr, x, h * (0.12 + (i == 0 || i == 3 ? 0.08 : 0.0)), w * 0.11, h * 0.4, w * 0.055, kLine, 1.2);
+	}
+	cairo_new_path(aCr);
+	RoundedRect(aCr, w * 0.28, h * 0.4, w * 0.5, h * 0.42, w * 0.12);
+	FillAndStroke(aCr, kCloth, kLine, 1.5);
+	// The thumb and the cuff.
+	cairo_new_path(aCr);
+	Ellipse(aCr, w * 0.24, h * 0.55, w * 0.09, h * 0.16);
+	FillAndStroke(aCr, kCloth, kLine, 1.2);
+	FillRoundedRect(aCr, w * 0.3, h * 0.8, w * 0.46, h * 0.14, 3, 0xF2EAD0u);
+}
+
+void DrawMoneySign(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	// A wooden sign on a post with a coin painted on it.
+	FillRoundedRect(aCr, w * 0.46, h * 0.55, w * 0.08, h * 0.43, 2, 0x7A4E26u);
+	cairo_new_path(aCr);
+	RoundedRect(aCr, w * 0.12, h * 0.1, w * 0.76, h * 0.5, 5);
+	FillAndStroke(aCr, 0xD8A860u, 0x7A4E26u, 2);
+	Ball(aCr, w * 0.5, h * 0.35, Radius(theCel, 0.17), 0xF2C230u);
+	cairo_new_path(aCr);
+	const double aR = Radius(theCel, 0.08);
+	cairo_arc(aCr, w * 0.5, h * 0.35 - aR * 0.6, aR, M_PI * 0.1, M_PI * 1.5);
+	cairo_arc_negative(aCr, w * 0.5, h * 0.35 + aR * 0.6, aR, M_PI * 1.5, M_PI * 0.9);
+	SetColor(aCr, 0x7A5A10u);
+	cairo_set_line_width(aCr, 2.0);
+	cairo_stroke(aCr);
+	Line(aCr, w * 0.5, h * 0.35 - aR * 2.0, w * 0.5, h * 0.35 + aR * 2.0, 0x7A5A10u, 1.5);
+}
+
+void DrawWheelbarrow(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	Line(aCr, w * 0.6, h * 0.5, w * 0.95, h * 0.35, 0x7A4E26u, 3);
+	Line(aCr, w * 0.4, h * 0.62, w * 0.35, h * 0.85, 0x5A3A1Au, 2.5);
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, w * 0.05, h * 0.3);
+	cairo_line_to(aCr, w * 0.72, h * 0.3);
+	cairo_line_to(aCr, w * 0.6, h * 0.62);
+	cairo_line_to(aCr, w * 0.18, h * 0.62);
+	cairo_close_path(aCr);
+	FillAndStroke(aCr, 0xC83A2Au, 0x6A1A12u, 2);
+	FillCircle(aCr, w * 0.25, h * 0.78, Radius(theCel, 0.13), 0x3A3A3Au);
+	FillCircle(aCr, w * 0.25, h * 0.78, Radius(theCel, 0.05), 0xB8B8B8u);
+}
+
+void DrawNextGarden(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	cairo_new_path(aCr);
+	RoundedRect(aCr, w * 0.05, h * 0.15, w * 0.9, h * 0.7, 6);
+	FillAndStroke(aCr, 0xD8A860u, 0x7A4E26u, 2);
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, w * 0.18, h * 0.4);
+	cairo_line_to(aCr, w * 0.55, h * 0.4);
+	cairo_line_to(aCr, w * 0.55, h * 0.26);
+	cairo_line_to(aCr, w * 0.84, h * 0.5);
+	cairo_line_to(aCr, w * 0.55, h * 0.74);
+	cairo_line_to(aCr, w * 0.55, h * 0.6);
+	cairo_line_to(aCr, w * 0.18, h * 0.6);
+	cairo_close_path(aCr);
+	FillAndStroke(aCr, 0x52B030u, 0x2A6A18u, 1.5);
+}
+
+void DrawGoldReticle(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	cairo_save(aCr);
+	cairo_translate(aCr, Cx(theCel), Cy(theCel));
+	cairo_scale(aCr, 1.0, 0.55);
+	const double aDash = 5.0;
+	cairo_set_dash(aCr, &aDash, 1, 0.0);
+	StrokeArc(aCr, 0, 0, theCel.mWidth * 0.45, 0, 2 * M_PI, 0xF2C230u, 3, 0.9);
+	cairo_restore(aCr);
+}
+
+// A tool drawn under another name: the pictures above, by the tool's word.
+void DrawToolAs(const Cel& theCel, std::string_view theTool)
+{
+	Cel aTool = theCel;
+	aTool.mName = theTool;
+	DrawTool(aTool);
+}
+
+void DrawNeedIcon(const Cel& theCel)
+{
+	constexpr std::string_view kTools[] = {"FERTILIZER", "BUG_SPRAY", "PHONOGRAPH"};
+	DrawToolAs(theCel, kTools[static_cast<size_t>(theCel.mIndex) % std::size(kTools)]);
+}
+
+// The tools' own animations while a plant is cared for: the can, the bag, the spray, the music,
+// each tipped towards the plant.
+void DrawToolInUse(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	cairo_translate(aCr, Cx(theCel), Cy(theCel));
+	cairo_rotate(aCr, -0.35);
+	cairo_translate(aCr, -Cx(theCel), -Cy(theCel));
+	DrawToolAs(theCel, Has(theCel, "BUGSPRAY") ? std::string_view("BUG_SPRAY") : theCel.mName);
+}
+
 constexpr Recipe kRecipes[] = {
 	{"IMAGE_REANIM_SUN_*", DrawSun},
 	{"IMAGE_REANIM_SUN_SUN2", DrawSunHalo},
@@ -723,6 +899,18 @@ constexpr Recipe kRecipes[] = {
 	{"IMAGE_BUG_SPRAY", DrawTool},
 	{"IMAGE_PHONOGRAPH", DrawTool},
 	{"IMAGE_CHOCOLATE", DrawTool},
+	{"IMAGE_REANIM_FIREPEA_ANIM_FACE", DrawFirePea},
+	{"IMAGE_REANIM_FIREPEA_ANIM_STEM", DrawFirePea},
+	{"IMAGE_ZEN_GARDENGLOVE", DrawGlove},
+	{"IMAGE_ZEN_MONEYSIGN", DrawMoneySign},
+	{"IMAGE_ZEN_WHEELBARROW", DrawWheelbarrow},
+	{"IMAGE_ZEN_NEXTGARDEN", DrawNextGarden},
+	{"IMAGE_ZEN_GOLDTOOLRETICLE", DrawGoldReticle},
+	{"IMAGE_ZEN_NEED_ICONS", DrawNeedIcon},
+	{"IMAGE_REANIM_ZENGARDEN_WATERINGCAN_CAN", DrawToolInUse},
+	{"IMAGE_REANIM_ZENGARDEN_FERTILIZER_BAG", DrawToolInUse},
+	{"IMAGE_REANIM_ZENGARDEN_BUGSPRAY_BOTTLE", DrawToolInUse},
+	{"IMAGE_REANIM_ZENGARDEN_PHONOGRAPH_PHONOGRAPH", DrawToolInUse},
 };
 
 } // namespace
