@@ -129,6 +129,7 @@ constexpr int kPlantBodyWidth = 64;
 constexpr int kPlantBodyHeight = 66;
 
 // The plants' reanimation types (the game's plant table names them; this tool does not link it).
+// The burning pea is a shot, not a plant: it keeps its own part places.
 constexpr RT kPlantTypes[] = { RT::PeaShooterSingle, RT::Wallnut, RT::Lilypad, RT::SunFlower, RT::CherryBomb,
 	RT::Squash, RT::DoomShroom, RT::SnowPea, RT::PeaShooter, RT::SunShroom, RT::Tallnut, RT::Fumeshroom,
 	RT::Puffshroom, RT::Hypnoshroom, RT::Chomper, RT::PotatoMine, RT::Caltrop, RT::SpikeRock, RT::ThreePeater,
@@ -136,7 +137,7 @@ constexpr RT kPlantTypes[] = { RT::PeaShooterSingle, RT::Wallnut, RT::Lilypad, R
 	RT::SplitPea, RT::SeaShroom, RT::Blover, RT::Pot, RT::Cactus, RT::Tanglekelp, RT::Starfruit, RT::Gravebuster,
 	RT::Magnetshroom, RT::Cabbagepult, RT::Cornpult, RT::Melonpult, RT::Coffeebean, RT::Umbrellaleaf,
 	RT::GatlingPea, RT::Cattail, RT::GloomShroom, RT::CobCannon, RT::Garlic, RT::GoldMagnet, RT::WinterMelon,
-	RT::TwinSunflower, RT::FirePea, RT::Imitater };
+	RT::TwinSunflower, RT::Imitater };
 
 // Zombies are the "Ririra" figures but the boss, its pieces and the loose hand.
 constexpr RT kNotZombies[] = { RT::Ririra_boss, RT::Ririra_boss_iceball, RT::Ririra_boss_fireball,

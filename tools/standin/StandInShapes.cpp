@@ -45,10 +45,10 @@ constexpr ImageShape kImageShapes[] = {
 	// The stone button's pieces: narrow ends and a narrow middle tile, so that a dialog's two
 	// buttons, each rounded up to whole tiles, still fit side by side in a narrow dialog.
 	{ "IMAGE_BUTTON_LEFT", 20, 60, 1, 1 },
-	{ "IMAGE_BUTTON_MIDDLE", 10, 60, 1, 1 },
+	{ "IMAGE_BUTTON_MIDDLE", 20, 60, 1, 1 },
 	{ "IMAGE_BUTTON_RIGHT", 20, 60, 1, 1 },
 	{ "IMAGE_BUTTON_DOWN_LEFT", 20, 60, 1, 1 },
-	{ "IMAGE_BUTTON_DOWN_MIDDLE", 10, 60, 1, 1 },
+	{ "IMAGE_BUTTON_DOWN_MIDDLE", 20, 60, 1, 1 },
 	{ "IMAGE_BUTTON_DOWN_RIGHT", 20, 60, 1, 1 },
 	// The options' back button spans the foot of the options panel from (30, 381), so its label
 	// in the 36-pixel font fits on it.
