@@ -100,11 +100,11 @@ TEST_F(ArtBoardGLTest, LevelOneShowsItsSoddedRowAFallingSunAndFlyingPeas)
 	// Over a grass cell the pea is its own green, not the lawn's.
 	EXPECT_NE(aPeaPixel, ScreenPixel(aBoard.mX + aPea->x + 30, aBoard.mY + aPea->y + 30 - 25));
 
-	// A burning shot is drawn over the lawn from its 21st update on. Its fire's ball lies at
-	// (42, 35) from the fire's place, 25 pixels up and left of the shot's corner.
+	// A burning shot is drawn over the lawn from its 21st update on. Its fire's ball lies at the
+	// shot's middle, where the pea was.
 	RunUpdates(15);
 	Redraw();
-	const Rgb aFirePixel = RgbOf(ScreenPixel(aBoard.mX + aFire->x + 17, aBoard.mY + aFire->y + 10));
+	const Rgb aFirePixel = RgbOf(ScreenPixel(aBoard.mX + aFire->x + 30, aBoard.mY + aFire->y + 30));
 	EXPECT_GT(aFirePixel.r, 200);
 	EXPECT_GT(aFirePixel.r, aFirePixel.g + 30);
 	EXPECT_GT(aFirePixel.r, aFirePixel.b + 120);

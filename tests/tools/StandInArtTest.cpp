@@ -361,28 +361,33 @@ TEST(StandInArtTest, TheHelpNoteHoldsEachLineOfTheHowToPlay)
 
 // The fire of a pea that passed a torchwood is two reanimation parts laid 25 pixels up and left
 // of the pea's corner; their recipes assume the parts' places and sizes, the face draws the
-// burning ball at (42, 35) of that frame and the stem adds only what lies outside the face.
+// burning ball at the pea's middle, (55, 55) of that frame, and the stem adds only what lies
+// outside the face.
 TEST(StandInArtTest, TheFirePeasPartsBurnWhereTheyAreLaid)
 {
 	const std::string aDefinition = MakeReanimDefinition(ReanimationType::FirePea);
-	EXPECT_NE(aDefinition.find("<name>anim_face</name>\n<t><x>12</x><y>0</y>"), std::string::npos) << aDefinition;
+	EXPECT_NE(aDefinition.find("<name>anim_face</name>\n<t><x>30</x><y>30</y>"), std::string::npos) << aDefinition;
 	EXPECT_NE(aDefinition.find("<name>anim_stem</name>\n<t><x>0</x><y>37</y>"), std::string::npos) << aDefinition;
 
 	std::unique_ptr<ImageLib::Image> aFace = DrawnPart("IMAGE_REANIM_FIREPEA_ANIM_FACE");
 	std::unique_ptr<ImageLib::Image> aStem = DrawnPart("IMAGE_REANIM_FIREPEA_ANIM_STEM");
 	ASSERT_EQ(aFace->mWidth, aStem->mWidth);
 	ASSERT_EQ(aFace->mHeight, aStem->mHeight);
-	const uint32_t aBall = At(*aFace, 42 - 12, 35);
+	const uint32_t aBall = At(*aFace, 55 - 30, 55 - 30);
 	const Rgb c = RgbOf(aBall);
 	EXPECT_EQ(aBall >> 24, 0xFFu);
 	EXPECT_GT(c.r, 200);
 	EXPECT_GT(c.r, c.b + 120);
 	// Where the face covers the stem, the stem draws nothing, so nothing is drawn twice.
-	for (int y = 0; y < aFace->mHeight - 37; y++)
-		for (int x = 12; x < aStem->mWidth; x++)
+	for (int y = 0; y < std::min(aStem->mHeight, 30 + aFace->mHeight - 37); y++)
+		for (int x = 30; x < aStem->mWidth; x++)
 			EXPECT_EQ(At(*aStem, x, y) >> 24, 0u) << x << "," << y;
-	// Below the face, the stem carries the rest of the fire's glow.
-	EXPECT_GT(At(*aStem, 38, aFace->mHeight - 37 + 2) >> 24, 0u);
+	// Left of the face, the stem carries the flames' tips.
+	int aTipPixels = 0;
+	for (int y = 0; y < aStem->mHeight; y++)
+		for (int x = 0; x < 30; x++)
+			aTipPixels += (At(*aStem, x, y) >> 24) > 0 ? 1 : 0;
+	EXPECT_GT(aTipPixels, 0);
 }
 
 } // namespace

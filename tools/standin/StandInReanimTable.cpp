@@ -1262,6 +1262,8 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::SnowPea, "anim_stem", 0, 37 },
 	{ RT::GatlingPea, "anim_stem", 0, 37 },
 	{ RT::FirePea, "anim_stem", 0, 37 },
+	// The burning pea's face lies over the pea's middle, where its ball is drawn.
+	{ RT::FirePea, "anim_face", 30, 30 },
 	// A message letter is drawn by its third track, offset from its layout point (around x 0, 300
 	// above the message line): the offset puts the letters in the middle of the screen.
 	{ RT::TextFadeOn, "text", 400, 300 },

@@ -648,20 +648,18 @@ void DrawTool(const Cel& theCel)
 
 // The fire of a pea that passed a torchwood: the pea's own picture is no longer drawn, and a
 // reanimation of two parts stands in its place, its origin 25 pixels up and left of the pea's
-// corner. The parts stand where the stand-in reanimation puts them: the face on the small part
-// grid (its second part, at (12, 0)), the stem at its table place (0, 37). Both draw the same
-// fire in the reanimation's frame, the stem only where the face does not reach. No part reaches
-// the pea's middle, (55, 55) from the origin, so the burning ball sits in the face's lower right,
-// up and left of it, with its flames trailing behind.
-constexpr int kFirePeaFaceX = 12;
-constexpr int kFirePeaFaceY = 0;
+// corner, so the pea's middle lies at (55, 55) of its frame. The burning ball is drawn there,
+// with its flames trailing behind: the face placed over the ball (its table place, (30, 30)),
+// the stem at its table place (0, 37) carrying only what the face does not reach.
+constexpr int kFirePeaFaceX = 30;
+constexpr int kFirePeaFaceY = 30;
 constexpr int kFirePeaStemX = 0;
 constexpr int kFirePeaStemY = 37;
 
 void DrawFireInReanimFrame(cairo_t* theCr)
 {
-	constexpr double kX = 42.0;
-	constexpr double kY = 35.0;
+	constexpr double kX = 55.0;
+	constexpr double kY = 55.0;
 	Glow(theCr, kX, kY, 14.0, 0xFF8A20u, 0.55);
 	// The flames trail to the left, where the pea came from.
 	for (int i = 0; i < 3; i++)
