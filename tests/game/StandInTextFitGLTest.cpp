@@ -2,16 +2,15 @@
 // level under way, and the dialogs, screens and buttons built by the game's own openers and
 // layout code. Each button's label, measured in the font that draws it, is no wider than the
 // button. Covered: the board's menu button (both labels); the options dialog from play and from
-// the menu, the extra options and the difficulty dialog; the quit, leave, pause and new-user
-// dialogs; the message boxes of the locked modes, the seed chooser's warning, the avatar
-// deletion, the store's purchase, the tour's and the credits' pause; the game-over dialog with
-// its own main-menu button, the continue dialog (its new game under both labels) and the
-// Imitater dialog's header; the challenge screen's back button, the seed chooser's buttons, the
-// award screen's buttons under each of their labels and the credits' two buttons. The wrapped
-// texts are the second test's.
-// NOTE: left out until their pictures get their drawn sizes: the options' green back button and
-// the store's main button, each sized to a plain 60-pixel stand-in cel, narrower than any word
-// in its font.
+// the menu (its green back button under both its labels), the extra options and the difficulty
+// dialog; the quit, leave, pause and new-user dialogs; the message boxes of the locked modes,
+// the seed chooser's warning, the avatar deletion, the store's purchase, the tour's and the
+// credits' pause; the game-over dialog with its own main-menu button, the continue dialog (its
+// new game under both labels) and the Imitater dialog's header; the challenge screen's back
+// button, the seed chooser's buttons, the award screen's buttons under each of their labels and
+// the credits' two buttons. The wrapped texts are the second test's.
+// NOTE: left out until its picture gets its drawn size: the store's main button, sized to a
+// plain 60-pixel stand-in cel, narrower than any word in its font.
 // With TARVON_WRITE_ART_REVIEW set, the options, new-user and award screens are written out.
 #include "tests/game/LevelGLKit.h"
 
@@ -143,14 +142,14 @@ void ExpectWrappedFits(const std::vector<WrapFit>& theFits)
 }
 
 // The buttons among a widget's children. A stone button measures and draws its label in the
-// inset font whatever its own font is. The options' green back button is left out (above).
+// inset font whatever its own font is.
 void AddButtons(std::vector<Fit>& theFits, const std::string& theBox, Vorla::Widget* theOwner)
 {
 	ASSERT_NE(theOwner, nullptr) << theBox;
 	for (Vorla::Widget* aChild : theOwner->mWidgets)
 	{
 		auto* aButton = dynamic_cast<Vorla::ButtonWidget*>(aChild);
-		if (aButton == nullptr || aButton->mLabel.empty() || aButton->mButtonImage == Vorla::IMAGE_OPTIONS_BACKTOGAMEBUTTON0)
+		if (aButton == nullptr || aButton->mLabel.empty())
 			continue;
 		Vorla::_Font* aFont =
 			dynamic_cast<VoveStoneButton*>(aButton) != nullptr ? Vorla::FONT_DWARVENTARVCRAFT18GREENINSET : aButton->mFont;
@@ -302,7 +301,7 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	aFits.push_back(MeasureOffsetLabel("credits replay", aCredits->replayButton));
 	aCredits.reset();
 
-	EXPECT_EQ(aFits.size(), 50u);
+	EXPECT_EQ(aFits.size(), 53u);
 	ExpectFits(aFits);
 	RunUpdates(2);
 	anApp.Shutdown();
