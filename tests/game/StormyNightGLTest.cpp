@@ -394,14 +394,16 @@ protected:
 constexpr uint32_t kPlaySeed = 1;
 
 // NOTE: the player does not win the level. The roster turns its first plain zombie into the boss,
-// 60000 health in this mode, and the level ends only with the boss down; its body takes damage
-// only while its head is lowered, about once in 9000 updates on Easy at first. Below four fifths
-// of its health the van it drops at half of its bungee attacks sets the head's wait back to its
-// full length, so the head comes down once in 18000 updates on average, and the zombies it drops
-// turn into gargantuars, zombonis and catapults after 25000 updates. Traced on Easy with this
-// player from several random states: lost between updates 30000 and 79000, at waves 11 to 26 of
-// 30, with 30200 of the boss's health taken at best. So one test holds the night for eight waves
-// and the other brings the boss down itself to reach the win.
+// 60000 health in this mode, and the level ends only with the boss down and all 30 waves sent;
+// with a boss on the board Easy never hurries a wave, so the last comes after about 90000
+// updates. The boss's body takes damage only while its head is lowered, about once in 9000
+// updates on Easy at first. Below four fifths of its health the van it drops at half of its
+// bungee attacks sets the head's wait back to its full length, so the head comes down once in
+// 18000 updates on average, and the zombies it drops turn into gargantuars, zombonis and
+// catapults after 25000 updates. Traced on Easy with this player from several random states:
+// lost between updates 30000 and 79000, at waves 11 to 26 of 30, with 30200 of the boss's health
+// taken at best. So one test holds the night for eight waves and the other brings the boss down
+// itself to reach the win.
 TEST_F(StormyNightPlayGLTest, ABeltPlayerPlantsWhatTheBeltBringsAndHoldsEightWaves)
 {
 	constexpr int kWaves = 8;
