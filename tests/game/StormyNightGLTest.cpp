@@ -3,7 +3,9 @@
 // finished the adventure, the stormy night entered from the challenge screen's limbo page and the
 // raining seeds from the mini-game page. In a dark spell the vove is black while the belt and the
 // menu button show, a flash lights the screen, and left to the zombies the storm goes on with
-// short flashes after they have won; a packet falling from the sky is clicked and planted.
+// short flashes after they have won; a scripted belt player holds the night and, once the test
+// brings the boss down, wins it and earns the trophy; a packet falling from the sky is clicked
+// and planted.
 #include "game/VoveApp.h"
 
 #include "framework/MTRand.h"
