@@ -9,12 +9,12 @@
 // gargantuars, whose imps land as flag zombies among the sunflowers, and ladder zombies; its first
 // plain zombie becomes the boss, which drops a zombie at the lawn's middle every few seconds (from
 // its fifth minute any kind, pole vaulters, pogos, catapults and zombonis among them), crushes
-// rows with its van and takes plants with its bungees, while its stage of 12,000 health is hurt
-// only while its head is lowered. The sun of ten sunflowers never pays for more than the
-// sunflowers, a repeater per row and the counters of the boss's balls, so each stand is lost
-// after seven or eight minutes, in the first stage's waves 9 to 17, and "try again" starts the
-// endless survival on a new board. The figures list each lost stand; the pools, memory, descriptors
-// and saves are checked across all of them.
+// rows with its van and takes plants with its bungees, and whose 12,000 health is hurt only while
+// its head is lowered. The sun of ten sunflowers hardly pays for more than the sunflowers eaten,
+// a repeater per row and the answers to the boss's balls, so each stand is lost after five to
+// nine minutes, in the first stage's waves 9 to 16 (seven times in the hour), and "try again"
+// starts the endless survival on a new board. The figures list each lost stand; the pools,
+// memory, descriptors and saves are checked across all of them.
 #include "effects/Attachment.h"
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -527,7 +527,10 @@ protected:
 	void NoteLostStand()
 	{
 		Board& b = *mApp->board;
-		std::string aText = "update " + std::to_string(mApp->mUpdateCount) + ", stage " +
+		const uint32_t aLasted = mApp->mUpdateCount - mStandStart;
+		mStandStart = mApp->mUpdateCount;
+		std::string aText = "update " + std::to_string(mApp->mUpdateCount) + " after " +
+			std::to_string(aLasted / kUpdatesPerMinute) + " minutes, stage " +
 			std::to_string(b.challenge->survivalStage) + " wave " + std::to_string(b.currentWave) + ", zombies";
 		for (Ririra& z : b.zombies)
 			if (!z.dead)
@@ -570,16 +573,18 @@ protected:
 	std::vector<MinuteSample> mSamples;
 	std::map<std::string, uint32_t> mPeakHighWater;
 	std::vector<std::string> mLostStands;
+	uint32_t mStandStart = 0;
 	int mStages = 0;
 	int mLosses = 0;
 	int mPlanted = 0;
 	int mRoundTrips = 0;
 };
 
-// The ceilings of the board's pools, from what the lawn can hold: the plan's 30 plants (25 cells
-// and 5 pumpkins) and the instant kills in the 20 free cells (50); three waves on the lawn at once, a wave listing at most 50
-// zombies; a handful of shots in flight from each plant; the suns and coins of a few seconds; one
-// mower per row; a ladder or crater per cell.
+// The ceilings of the board's pools, from what the lawn can hold: the plan's 25 plants and the
+// instant kills and the ice-shroom in the 20 free cells, with a coffee bean on the ice-shroom
+// (46, so 50); three waves on the lawn at once, a wave listing at most 50 zombies; a handful of
+// shots in flight from each plant; the suns and coins of a few seconds; one mower per row; a
+// ladder or crater per cell.
 struct Ceiling
 {
 	const char* pool;
@@ -597,9 +602,9 @@ const PoolFigures& Pool(const MinuteSample& theSample, std::string_view theName)
 // The effects' ceilings follow the actors on the lawn: each plant, zombie, mower and coin shows
 // itself with a few reanimations (a zombie's arm and head, the boss's parts and its ball) and
 // carries at most one attachment, and a shot a splat; the stage adds a few of its own (the
-// banner, the sparkle of a pick-up), and a jalapeno's fire twelve flames along its row, of which
-// two rows may burn at once (the boss's ice ball and a break-through). The particle pools stay below the holder's overload mark of
-// 900, above which effects that ask for room are refused.
+// banner, the sparkle of a pick-up), and a jalapeno's fire twelve flames along its row (two fires
+// are allowed at once). The particle pools stay below the holder's overload mark of 900, above
+// which effects that ask for room are refused.
 void ExpectEffectsWithinCeilings(const MinuteSample& theSample)
 {
 	const uint32_t anActors = Pool(theSample, "plants").live + Pool(theSample, "zombies").live +
@@ -617,6 +622,7 @@ TEST_F(SoakTest, AnEveningOfEndlessSurvivalKeepsPoolsMemoryAndSavesSteady)
 {
 	ASSERT_TRUE(EnterEndlessSurvival());
 	const uint32_t aFirstUpdate = mApp->mUpdateCount;
+	mStandStart = aFirstUpdate;
 	Sample(0);
 	for (int aMinute = 1; aMinute <= kMinutes; aMinute++)
 	{
