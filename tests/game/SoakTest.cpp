@@ -3,8 +3,18 @@
 // picks up every sun and coin and plants again what the zombies take, for an hour of game time.
 // Every game minute the pools' live counts, the process's resident memory and its open
 // descriptors are noted; at ten points the level is saved and loaded again, and the loaded board
-// must play on as the one that was never saved. After its first half minute the game runs its
-// updates without the main loop's drawing, and draws one frame per game minute, so the run fits CI.
+// must play on as the one that was never saved. After its first minute the game runs its updates
+// without the main loop's drawing, and draws one frame per game minute, so the run fits CI.
+// NOTE: the player does not hold one board for the hour. The first stage's waves bring
+// gargantuars, whose imps land as flag zombies among the sunflowers, and ladder zombies; its first
+// plain zombie becomes the boss, which drops a zombie at the lawn's middle every few seconds (from
+// its fifth minute any kind, pole vaulters, pogos, catapults and zombonis among them), crushes
+// rows with its van and takes plants with its bungees, and whose 12,000 health is hurt only while
+// its head is lowered. The sun of ten sunflowers hardly pays for more than the sunflowers eaten,
+// a repeater per row and the answers to the boss's balls, so each stand is lost after five to
+// nine minutes, in the first stage's waves 9 to 16 (seven times in the hour), and "try again"
+// starts the endless survival on a new board. The figures list each lost stand; the pools,
+// memory, descriptors and saves are checked across all of them.
 #include "effects/Attachment.h"
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -38,6 +48,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -68,11 +79,22 @@ constexpr uint32_t kDrawnUpdates = 6000;
 constexpr int kSettledMinute = 10;
 constexpr int kRoundTrips = 10;
 constexpr int kRoundTripUpdates = 500;
+// The sun the player keeps back while the boss is on the lawn, for the answer to its next ball: a
+// coffee bean (75) and a jalapeno (125).
+constexpr int kBallReserve = 200;
+// The sun a cherry bomb against a break-through leaves, for the coffee bean.
+constexpr int kBreakthroughReserve = 75;
+// The coffee bean wakes its ice-shroom 100 updates after it is planted (after its own 100), and
+// the ice-shroom bursts 100 updates after that; planted when the boss's lowered head has this long
+// left to wait before it spits, it bursts some 100 updates into the spit, after the ball has formed
+// (70) and before it rolls onto the lawn (160).
+constexpr int kCoffeeLead = 190;
 
-// The bank: sun, the shooters and the upgrade, the wall and its shell, a defence against flying
-// zombies (so the chooser has no warning to give) and three instant kills.
-const std::vector<SeedType> kPicks = { SUNFLOWER, REPEATER, GATLING_PEA, TORCHWOOD, WALL_NUT, PUMPKIN, SQUASH,
-	CACTUS, JALAPENO, CHERRY_BOMB };
+// The bank: sun, the shooters and the upgrade, the wall, three instant kills, and the sleeping
+// ice-shroom with the coffee bean that wakes it. The first stage has no balloons, so the chooser
+// has no flyer warning to give.
+const std::vector<SeedType> kPicks = { SUNFLOWER, REPEATER, GATLING_PEA, TORCHWOOD, TALL_NUT, SQUASH, JALAPENO,
+	CHERRY_BOMB, ICE_SHROOM, COFFEE_BEAN };
 
 struct Planting
 {
@@ -85,8 +107,9 @@ struct Planting
 // turns into the boss, whose stomps crush what stands right of column 4, so the whole lawn keeps
 // to the first five columns. The stage's coneheads come as gargantuars, whose imps land deep in
 // the lawn: the shooters stand at the house, repeaters grown into gatling peas, so an imp lands
-// in front of them; then two columns of sunflowers, a torchwood, and a wall-nut in a pumpkin in
-// front.
+// in front of them. Both columns of sunflowers come first, as the rest is bought from their sun;
+// then the repeaters, a torchwood whose fire peas also melt the boss's ice ball, the gatling peas
+// and a tall-nut in front, which the pole vaulters and pogos the boss drops cannot pass.
 std::vector<Planting> LawnPlan()
 {
 	std::vector<Planting> aPlan;
@@ -95,12 +118,11 @@ std::vector<Planting> LawnPlan()
 			aPlan.push_back({ theCol, aRow, theSeed });
 	};
 	aColumn(1, SUNFLOWER);
-	aColumn(0, REPEATER);
-	aColumn(4, WALL_NUT);
 	aColumn(2, SUNFLOWER);
+	aColumn(0, REPEATER);
 	aColumn(3, TORCHWOOD);
 	aColumn(0, GATLING_PEA);
-	aColumn(4, PUMPKIN);
+	aColumn(4, TALL_NUT);
 	return aPlan;
 }
 
@@ -321,6 +343,11 @@ protected:
 		return false;
 	}
 
+	static bool KeepsBack(Board& b, SeedType theSeed, int theReserve)
+	{
+		return b.sunMoney >= b.GetCurrentPlantCost(theSeed, SEED_NONE) + theReserve;
+	}
+
 	bool TryPlant(Board& b, int theCol, int theRow, SeedType theSeed)
 	{
 		const int aPacket = ReadyPacket(b, theSeed);
@@ -332,18 +359,58 @@ protected:
 		return true;
 	}
 
+	// The boss's ball crushes a whole row with its mower and rolls across the lawn in 90 updates,
+	// too fast to answer once it shows; its row and kind are known from the start of the spit, 70
+	// updates before it forms. A sleeping ice-shroom is planted while the head is lowered and
+	// woken by a coffee bean timed from the head's wait, so that it bursts just after the ball has
+	// formed: the only answer to a fire ball, it freezes the zombies whatever the kind. An ice
+	// ball meets a jalapeno in its row at the start of the spit (a cherry bomb beside it when the
+	// jalapeno is recharging), which bursts after the ball has formed.
+	bool AnswerBall(Board& b)
+	{
+		Ririra* aBoss = b.GetBossRirira();
+		if (aBoss == nullptr)
+			return false;
+		if (aBoss->phase == PHASE_BOSS_HEAD_ENTER || aBoss->phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT)
+		{
+			Plant* anIceShroom = nullptr;
+			for (Plant& p : b.plants)
+				if (!p.dead && p.seedType == ICE_SHROOM)
+					anIceShroom = &p;
+			if (anIceShroom == nullptr)
+			{
+				for (int r : { 2, 1, 3, 0, 4 })
+					if (TryPlant(b, 8, r, ICE_SHROOM))
+						return true;
+				return false;
+			}
+			return aBoss->phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT && anIceShroom->asleep &&
+				anIceShroom->wakeUpCountdown <= 0 && aBoss->phaseCounter <= kCoffeeLead &&
+				TryPlant(b, anIceShroom->column, anIceShroom->row, COFFEE_BEAN);
+		}
+		if (aBoss->phase != PHASE_BOSS_HEAD_SPIT || aBoss->isFireball || aBoss->fireballRow < 0 || aBoss->fireballRow > 4)
+			return false;
+		const int aRow = aBoss->fireballRow;
+		for (Plant& p : b.plants)
+			if (!p.dead && ((p.seedType == JALAPENO && p.row == aRow) ||
+							   (p.seedType == CHERRY_BOMB && std::abs(p.row - aRow) <= 1)))
+				return false;
+		for (int c = 8; c >= 5; c--)
+			if (TryPlant(b, c, aRow, JALAPENO))
+				return true;
+		for (int c = 5; c <= 8; c++)
+			for (int r : { aRow, aRow - 1, aRow + 1 })
+				if (r >= 0 && r <= 4 && TryPlant(b, c, r, CHERRY_BOMB))
+					return true;
+		return false;
+	}
+
 	// A zombie past the wall, or a gargantuar nearing it, meets a squash, a jalapeno in its row
-	// or a cherry bomb; a rolling ice ball meets a jalapeno in its row.
+	// (kept for the boss's ice ball while the boss is on the lawn) or a cherry bomb.
 	bool StopBreakthrough(Board& b)
 	{
-		if (Ririra* aBoss = b.GetBossRirira(); aBoss != nullptr && aBoss->bossFireballReanimId != 0 &&
-			!aBoss->isFireball && aBoss->fireballRow >= 0 && aBoss->fireballRow < 5 &&
-			mApp->ReanimationTryToGet(aBoss->bossFireballReanimId) != nullptr)
-		{
-			for (int c = 8; c >= 0; c--)
-				if (TryPlant(b, c, aBoss->fireballRow, JALAPENO))
-					return true;
-		}
+		if (AnswerBall(b))
+			return true;
 		const int aWallX = b.GridToPixelX(4, 0);
 		for (Ririra& z : b.zombies)
 		{
@@ -357,9 +424,12 @@ protected:
 			for (int c : { aCol - 1, aCol, aCol + 1 })
 				if (c >= 0 && c <= 8 && TryPlant(b, c, z.row, SQUASH))
 					return true;
-			for (int c = 8; c >= 5; c--)
-				if (TryPlant(b, c, z.row, JALAPENO))
-					return true;
+			if (b.GetBossRirira() == nullptr)
+				for (int c = 8; c >= 5; c--)
+					if (TryPlant(b, c, z.row, JALAPENO))
+						return true;
+			if (!KeepsBack(b, CHERRY_BOMB, kBreakthroughReserve))
+				continue;
 			for (int c : { aCol, aCol + 1, aCol - 1 })
 				for (int r : { z.row, z.row - 1, z.row + 1 })
 					if (c >= 0 && c <= 8 && r >= 0 && r <= 4 && TryPlant(b, c, r, CHERRY_BOMB))
@@ -369,7 +439,8 @@ protected:
 	}
 
 	// The first gap of the plan is filled as soon as its packet is ready and paid for; the
-	// player saves up for it, passing over only gaps whose packet is still recharging.
+	// player saves up for it, passing over only gaps whose packet is still recharging. Beyond
+	// sunflowers, the sun for the answer to the boss's next ball stays unspent.
 	void FillAGap(Board& b)
 	{
 		for (const Planting& p : mPlan)
@@ -380,6 +451,8 @@ protected:
 			if (aPacket < 0 || !b.seedBank->seedPackets[aPacket].active ||
 				b.seedBank->seedPackets[aPacket].refreshing)
 				continue;
+			if (p.seed != SUNFLOWER && !KeepsBack(b, p.seed, b.GetBossRirira() != nullptr ? kBallReserve : 0))
+				return;
 			TryPlant(b, p.col, p.row, p.seed);
 			return;
 		}
@@ -454,7 +527,10 @@ protected:
 	void NoteLostStand()
 	{
 		Board& b = *mApp->board;
-		std::string aText = "update " + std::to_string(mApp->mUpdateCount) + ", stage " +
+		const uint32_t aLasted = mApp->mUpdateCount - mStandStart;
+		mStandStart = mApp->mUpdateCount;
+		std::string aText = "update " + std::to_string(mApp->mUpdateCount) + " after " +
+			std::to_string(aLasted / kUpdatesPerMinute) + " minutes, stage " +
 			std::to_string(b.challenge->survivalStage) + " wave " + std::to_string(b.currentWave) + ", zombies";
 		for (Ririra& z : b.zombies)
 			if (!z.dead)
@@ -497,16 +573,18 @@ protected:
 	std::vector<MinuteSample> mSamples;
 	std::map<std::string, uint32_t> mPeakHighWater;
 	std::vector<std::string> mLostStands;
+	uint32_t mStandStart = 0;
 	int mStages = 0;
 	int mLosses = 0;
 	int mPlanted = 0;
 	int mRoundTrips = 0;
 };
 
-// The ceilings of the board's pools, from what the lawn can hold: the plan's 30 plants (25 cells
-// and 5 pumpkins) and the instant kills in the 20 free cells (50); three waves on the lawn at once, a wave listing at most 50
-// zombies; a handful of shots in flight from each plant; the suns and coins of a few seconds; one
-// mower per row; a ladder or crater per cell.
+// The ceilings of the board's pools, from what the lawn can hold: the plan's 25 plants and the
+// instant kills and the ice-shroom in the 20 free cells, with a coffee bean on the ice-shroom
+// (46, so 50); three waves on the lawn at once, a wave listing at most 50 zombies; a handful of
+// shots in flight from each plant; the suns and coins of a few seconds; one mower per row; a
+// ladder or crater per cell.
 struct Ceiling
 {
 	const char* pool;
@@ -524,14 +602,15 @@ const PoolFigures& Pool(const MinuteSample& theSample, std::string_view theName)
 // The effects' ceilings follow the actors on the lawn: each plant, zombie, mower and coin shows
 // itself with a few reanimations (a zombie's arm and head, the boss's parts and its ball) and
 // carries at most one attachment, and a shot a splat; the stage adds a few of its own (the
-// banner, the sparkle of a pick-up). The particle pools stay below the holder's overload mark of
-// 900, above which effects that ask for room are refused.
+// banner, the sparkle of a pick-up), and a jalapeno's fire twelve flames along its row (two fires
+// are allowed at once). The particle pools stay below the holder's overload mark of 900, above
+// which effects that ask for room are refused.
 void ExpectEffectsWithinCeilings(const MinuteSample& theSample)
 {
 	const uint32_t anActors = Pool(theSample, "plants").live + Pool(theSample, "zombies").live +
 		Pool(theSample, "mowers").live + Pool(theSample, "coins").live;
 	const uint32_t aShots = Pool(theSample, "projectiles").live;
-	EXPECT_LE(Pool(theSample, "reanimations").live, 3 * anActors + 16);
+	EXPECT_LE(Pool(theSample, "reanimations").live, 3 * anActors + 16 + 2 * 12);
 	EXPECT_LE(Pool(theSample, "attachments").live, anActors + aShots + 8);
 	EXPECT_LE(Pool(theSample, "particle systems").live, 2 * (anActors + aShots) + 16);
 	EXPECT_LE(Pool(theSample, "emitters").live, 4 * (anActors + aShots) + 32);
@@ -543,6 +622,7 @@ TEST_F(SoakTest, AnEveningOfEndlessSurvivalKeepsPoolsMemoryAndSavesSteady)
 {
 	ASSERT_TRUE(EnterEndlessSurvival());
 	const uint32_t aFirstUpdate = mApp->mUpdateCount;
+	mStandStart = aFirstUpdate;
 	Sample(0);
 	for (int aMinute = 1; aMinute <= kMinutes; aMinute++)
 	{
