@@ -22,7 +22,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace TarvTriangleGroupTestFile
 {
 
 using Vorla::Color;
@@ -403,5 +403,5 @@ TEST_F(TarvTriangleGroupPixelTest, AClippedCelIsCutAtTheClipEdge)
 	ExpectOnlyInside(*aDest, TRect<int>(0, 0, 4, 8), TRect<int>(1, 1, 3, 7), 0);
 }
 
-} // namespace
+} // namespace TarvTriangleGroupTestFile
 } // namespace TarvonTest

@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-using namespace Vorla;
-
-namespace
+namespace CommonTestFile
 {
+using namespace Vorla;
 
 TEST(CommonTextTest, CaseConversionChangesOnlyAsciiLetters)
 {
@@ -230,4 +229,4 @@ TEST(CommonTextTest, CommaSeperate)
 	EXPECT_EQ(CommaSeperate(INT_MAX), "2,147,483,647");
 }
 
-} // namespace
+} // namespace CommonTestFile

@@ -12,10 +12,9 @@
 #include <string>
 #include <unistd.h>
 
-using namespace Vorla;
-
-namespace
+namespace DebugTestFile
 {
+using namespace Vorla;
 
 // Runs in a temporary current folder (the report goes to the current folder) and leaves the
 // tracker empty and without leaks, so the test process writes no report when it exits.
@@ -144,4 +143,4 @@ TEST_F(DebugTrackerExitDeathTest, ExitWritesReportOnlyAfterAReport)
 	EXPECT_NE(aReport.find("Total Unfreed: 12 bytes (0KB)\n\n"), std::string::npos);
 }
 
-} // namespace
+} // namespace DebugTestFile

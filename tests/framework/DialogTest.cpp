@@ -15,7 +15,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace DialogTestFile
 {
 
 using Vorla::Dialog;
@@ -547,5 +547,5 @@ TEST_F(DialogWaitTest, AShutdownEndsTheWait)
 	EXPECT_EQ(App().mUpdateCount, 2u);
 }
 
-} // namespace
+} // namespace DialogTestFile
 } // namespace TarvonTest

@@ -8,7 +8,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace GLInterfaceShapesGLTestFile
 {
 
 using Vorla::Color;
@@ -265,5 +265,5 @@ TEST_F(GLInterfaceShapesGLTest, ATriangleCornerWithoutColourTakesTheDrawColour)
 	EXPECT_GT(PixelAt(87, 11)[1], 230);
 }
 
-} // namespace
+} // namespace GLInterfaceShapesGLTestFile
 } // namespace TarvonTest

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-using namespace ImageLibTest;
-
-namespace
+namespace ImageLibGifTestFile
 {
+using namespace ImageLibTest;
 
 class ImageLibGifTest : public ImageFileTest
 {
@@ -265,4 +264,4 @@ TEST_F(ImageLibGifTest, ReadBlobBlockReadsOneSubBlock)
 	gPakInterface->FClose(aFile);
 }
 
-} // namespace
+} // namespace ImageLibGifTestFile

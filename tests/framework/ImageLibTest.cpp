@@ -13,11 +13,11 @@
 
 #include <zlib.h>
 
-using namespace ImageLibTest;
 using ImageLib::GetImage;
 
-namespace
+namespace ImageLibTestFile
 {
+using namespace ImageLibTest;
 
 // A 2 x 2 opaque RGBA PNG of four distinct colours.
 const std::vector<uint32_t> kColors = {0xFF102030, 0xFF405060, 0xFF708090, 0xFFA0B0C0};
@@ -513,4 +513,4 @@ TEST(ImageLibSizeTest, CapCountsIn64Bits)
 	EXPECT_FALSE(ImageLib::ImageSizeAllowed(int64_t(1) << 32, int64_t(1) << 32));
 }
 
-} // namespace
+} // namespace ImageLibTestFile

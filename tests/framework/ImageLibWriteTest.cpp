@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-using namespace ImageLibTest;
-
-namespace
+namespace ImageLibWriteTestFile
 {
+using namespace ImageLibTest;
 
 class ImageLibWriteTest : public ImageFileTest
 {
@@ -183,4 +182,4 @@ TEST_F(ImageLibWriteTest, RewriteReplacesTheFile)
 	EXPECT_EQ(FolderEntries(), (std::set<std::string>{"r.png"}));
 }
 
-} // namespace
+} // namespace ImageLibWriteTestFile

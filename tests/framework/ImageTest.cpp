@@ -7,10 +7,9 @@
 #include <climits>
 #include <vector>
 
-using namespace Vorla;
-
-namespace
+namespace ImageTestFile
 {
+using namespace Vorla;
 
 AnimInfo MakeAnim(int theType, int theDelay, int theNumCels, std::vector<int> theDelays = {})
 {
@@ -30,8 +29,6 @@ public:
 
 	void FillRect(const TRect<int>& theRect, const Color&, int) override { mFills.push_back(theRect); }
 };
-
-} // namespace
 
 TEST(AnimInfoTest, PingPongBuildsMirroredFrameMap)
 {
@@ -318,3 +315,5 @@ TEST(ImageTest, CopiesTakeDeepAnimationCopies)
 	ASSERT_NE(aCopy.mAnimInfo, nullptr);
 	EXPECT_EQ(aCopy.mAnimInfo->mNumCels, 6);
 }
+
+} // namespace ImageTestFile

@@ -11,7 +11,6 @@
 #include "framework/MemoryImageBlend.h"
 #include "tests/support/SoftDrawTestKit.h"
 
-using namespace Vorla;
 using TarvonTest::Argb;
 using TarvonTest::EndMarkerIntact;
 using TarvonTest::Filled;
@@ -19,8 +18,9 @@ using TarvonTest::MakeImage;
 using TarvonTest::PixelAt;
 using TarvonTest::PixelsOf;
 
-namespace
+namespace MemoryImageDrawTestFile
 {
+using namespace Vorla;
 
 TEST(MemoryImageDrawTest, AddTableSaturates)
 {
@@ -374,4 +374,4 @@ TEST(MemoryImageDrawTest, BltClipsToBothImages)
 		}
 }
 
-} // namespace
+} // namespace MemoryImageDrawTestFile

@@ -11,10 +11,9 @@
 #include "framework/GLImage.h"
 #include "framework/NativeDisplay.h"
 
-using namespace Vorla;
-
-namespace
+namespace MemoryImageTestFile
 {
+using namespace Vorla;
 
 // The renderer's display format: red in the low byte, then green and blue.
 class RendererFormat : public NativeDisplay
@@ -102,8 +101,6 @@ public:
 		MemoryImage::BitsChanged();
 	}
 };
-
-} // namespace
 
 TEST(MemoryImageTest, FreshImageHasNothingAndGetBitsMakesZeroStore)
 {
@@ -523,3 +520,5 @@ TEST(MemoryImageTest, GLImageMadeWithoutRenderer)
 	EXPECT_FALSE(GLImage::Check3D(static_cast<Image*>(&aPlain)));
 	EXPECT_FALSE(GLImage::Check3D(static_cast<Image*>(nullptr)));
 }
+
+} // namespace MemoryImageTestFile

@@ -12,7 +12,6 @@
 #include "framework/VorlaMatrix.h"
 #include "tests/support/SoftDrawTestKit.h"
 
-using namespace Vorla;
 using TarvonTest::Argb;
 using TarvonTest::EndMarkerIntact;
 using TarvonTest::Filled;
@@ -21,8 +20,9 @@ using TarvonTest::MakeImage;
 using TarvonTest::PixelAt;
 using TarvonTest::PixelsOf;
 
-namespace
+namespace MemoryImageTransformTestFile
 {
+using namespace Vorla;
 
 const TRect<int> kWide(0, 0, 800, 600);
 
@@ -432,4 +432,4 @@ TEST_F(MemoryImageMatrixTest, TrianglesWithoutAMemoryTexture)
 	EXPECT_EQ(aDest->mBitsChangedCount, aCount + 2);
 }
 
-} // namespace
+} // namespace MemoryImageTransformTestFile

@@ -12,10 +12,9 @@
 #include <string>
 #include <unistd.h>
 
-using namespace Vorla;
-
-namespace
+namespace PathsTestFile
 {
+using namespace Vorla;
 
 // Runs a test with the current folder set to a temporary one, restoring it afterwards.
 class PathsCwdTest : public TarvonTest::TempDirTest
@@ -229,4 +228,4 @@ TEST_F(PathsCwdTest, CasechdirMatchesLetterCase)
 	EXPECT_EQ(GetCurDir(), aStart + "/Level/Sub");
 }
 
-} // namespace
+} // namespace PathsTestFile

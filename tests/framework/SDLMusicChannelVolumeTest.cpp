@@ -14,12 +14,12 @@
 #include <memory>
 #include <vector>
 
-using namespace Vorla;
 using TarvonTest::MakeXmModule;
 using TarvonTest::XmModuleSpec;
 
-namespace
+namespace SDLMusicChannelVolumeTestFile
 {
+using namespace Vorla;
 
 int32_t Packed(int theOrder, int theRow)
 {
@@ -133,4 +133,4 @@ TEST(SDLMusicChannelVolumeTest, TheInterfaceReadsTheSongsChannel)
 	EXPECT_EQ(aMusic.GetChannelVolume(2, 0), -1);
 }
 
-} // namespace
+} // namespace SDLMusicChannelVolumeTestFile

@@ -19,13 +19,13 @@
 #include <memory>
 #include <thread>
 
-using namespace Vorla;
 using TarvonTest::MakeTrackerModule;
 using TarvonTest::ScopedEnv;
 using TarvonTest::TrackerModuleSpec;
 
-namespace
+namespace SDLMusicInterfaceTestFile
 {
+using namespace Vorla;
 
 constexpr int kSong = 1;
 constexpr int kOther = 2;
@@ -513,4 +513,4 @@ TEST_F(SDLMusicDeviceTest, DevicePlaysWhatTheMixerRendersWhateverTheEffectMaster
 		ASSERT_EQ(aCaptured[aStart + i - anExpectedStart], anExpected[i]) << i;
 }
 
-} // namespace
+} // namespace SDLMusicInterfaceTestFile

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-using namespace Vorla;
 using TarvonTest::MakeTrackerModule;
 using TarvonTest::TrackerModuleSpec;
 
-namespace
+namespace SDLMusicMixerTestFile
 {
+using namespace Vorla;
 
 constexpr int kChunk = 1024;
 
@@ -414,4 +414,4 @@ TEST_F(SDLMusicMixerOggTest, LoopingSoundsPastItsEnd)
 	}
 }
 
-} // namespace
+} // namespace SDLMusicMixerTestFile

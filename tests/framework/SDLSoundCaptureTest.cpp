@@ -13,11 +13,11 @@
 #include <memory>
 #include <thread>
 
-using namespace Vorla;
 using TarvonTest::ScopedEnv;
 
-namespace
+namespace SDLSoundCaptureTestFile
 {
+using namespace Vorla;
 
 constexpr int kFrames = 4410; // 100 ms
 
@@ -111,4 +111,4 @@ TEST_F(SDLSoundCaptureTest, OctaveUpResamplesTheFirstHalfThenSilence)
 		ASSERT_EQ(aCapture[i], 0) << i;
 }
 
-} // namespace
+} // namespace SDLSoundCaptureTestFile

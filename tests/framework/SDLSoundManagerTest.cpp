@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-using namespace Vorla;
 using TarvonTest::AuHeader;
 using TarvonTest::MakeAu;
 using TarvonTest::MakeOggVorbis;
@@ -26,8 +25,9 @@ using TarvonTest::MakeTone;
 using TarvonTest::MakeWav;
 using TarvonTest::ScopedEnv;
 
-namespace
+namespace SDLSoundManagerTestFile
 {
+using namespace Vorla;
 
 // Milliseconds of a chunk in the device format (signed 16-bit stereo at 44100 Hz).
 int ChunkMS(const Mix_Chunk* theChunk)
@@ -548,4 +548,4 @@ TEST_F(SDLSoundManagerTest, DeletingWithALoopingSoundPlaying)
 	EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-} // namespace
+} // namespace SDLSoundManagerTestFile

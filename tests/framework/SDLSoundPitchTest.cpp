@@ -11,10 +11,9 @@
 #include <cstring>
 #include <vector>
 
-using namespace Vorla;
-
-namespace
+namespace SDLSoundPitchTestFile
 {
+using namespace Vorla;
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
@@ -231,4 +230,4 @@ TEST_F(SDLSoundPitchTest, SoundsTooShortToTimeAreSilent)
 	}
 }
 
-} // namespace
+} // namespace SDLSoundPitchTestFile

@@ -12,15 +12,15 @@
 #include "framework/MemoryImage.h"
 #include "tests/support/SoftDrawTestKit.h"
 
-using namespace Vorla;
-using namespace Vorla::SWHelper;
 using TarvonTest::Argb;
 using TarvonTest::Filled;
 using TarvonTest::gTriCalls;
 using TarvonTest::MakeImage;
 
-namespace
+namespace SWTriTestFile
 {
+using namespace Vorla;
+using namespace Vorla::SWHelper;
 
 class SWTriTest : public TarvonTest::RecordingRasterizerTest
 {
@@ -261,4 +261,4 @@ TEST_F(SWTriTest, EmptyTextureDrawsNothing)
 	EXPECT_TRUE(gTriCalls.empty());
 }
 
-} // namespace
+} // namespace SWTriTestFile

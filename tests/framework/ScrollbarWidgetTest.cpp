@@ -22,7 +22,7 @@ using Vorla::ScrollbarWidget;
 using Vorla::ScrollbuttonWidget;
 using Vorla::TRect;
 
-namespace
+namespace ScrollbarWidgetTestFile
 {
 
 typedef std::vector<std::string> Calls;
@@ -497,4 +497,4 @@ TEST(ScrollbuttonWidgetTest, ArrowsPointByIdTypeAndOrientation)
 	}
 }
 
-} // namespace
+} // namespace ScrollbarWidgetTestFile

@@ -6,10 +6,9 @@
 
 #include "framework/GLImage.h"
 
-using namespace Vorla;
-
-namespace
+namespace SharedImageTestFile
 {
+using namespace Vorla;
 
 // Reports its own deletion.
 class TrackedImage : public MemoryImage
@@ -29,8 +28,6 @@ protected:
 
 	void SetUp() override { mShared.mImage = &mImage; }
 };
-
-} // namespace
 
 TEST_F(SharedImageTest, NewSharedImageIsEmpty)
 {
@@ -168,3 +165,5 @@ TEST_F(SharedImageTest, ConversionsPreferTheUnsharedImage)
 	EXPECT_EQ(static_cast<GLImage*>(aShared), &mImage);
 	aShared.mUnsharedImage = nullptr;
 }
+
+} // namespace SharedImageTestFile

@@ -2,6 +2,7 @@
 // phrases reach the checkers first, the intro takes the keys of its scene, Tab, Space and Escape
 // act during play, and each phrase switches its mode on both flags with its sound.
 #include "tests/game/BoardKeysKit.h"
+#include "tests/support/WithoutElements.h"
 
 #include "effects/TarvStringFile.h"
 #include "game/CursorObject.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace TarvonTest
 {
@@ -91,9 +91,8 @@ TEST_F(BoardKeysTest, EscapeGivesTheHeldPacketBackElseOpensTheOptions)
 TEST_F(BoardKeysTest, TheFacialHairPhraseSwitchesTheLookOnAndOffAndGivesTheAchievementOnce)
 {
 	// The stand-in plain zombie has the facial-hair tracks the look switches.
-	const std::regex aResourceField("<i>[^<]*</i>|<font>[^<]*</font>");
 	WriteReanim(TarvonStandIn::ReanimName(ReanimationType::Ririra),
-		std::regex_replace(TarvonStandIn::MakeReanimDefinition(ReanimationType::Ririra), aResourceField, ""));
+		WithoutElements(TarvonStandIn::MakeReanimDefinition(ReanimationType::Ririra), { "i", "font" }));
 	KeyBoard();
 	Ririra* aRiriras[] = {&Add(RIRIRA, 1), &Add(CONEHEAD_RIRIRA, 3)};
 	for (Ririra* aRirira : aRiriras)

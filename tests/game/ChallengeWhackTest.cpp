@@ -25,7 +25,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace ChallengeWhackTestFile
 {
 
 using Cell = std::pair<int, int>;
@@ -748,5 +748,5 @@ TEST_F(WhackTest, TheTutorialStepsRunOnTheBoardsTimer)
 	}
 }
 
-} // namespace
+} // namespace ChallengeWhackTestFile
 } // namespace TarvonTest

@@ -18,6 +18,7 @@
 #include "tests/game/ProgramRunKit.h"
 #include "tests/game/WholeGameKit.h"
 #include "tests/support/BoardStateHash.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <cctype>
 #include <filesystem>
@@ -221,8 +222,10 @@ TEST_F(IntroModeGLTest, AFirstRunThroughTheIntroModeIsRecordedAndPlayedBack)
 	mApp.reset();
 	ASSERT_TRUE(fs::exists(aDemo));
 
-	// The program plays the demo back on the same folders, headless, to the same update; it
-	// takes its file results from the demo and leaves the player's files as they were.
+	// The program plays the demo back on the same folders, headless, to the same update, without
+	// the main loop's waits; it takes its file results from the demo and leaves the player's files
+	// as they were.
+	const ScopedEnv aSkipWaits("TARVON_PLAYBACK_SKIP_WAITS", "1");
 	const std::map<std::string, std::string> aSavedBefore = UserFiles(mSaveDir);
 	ASSERT_FALSE(aSavedBefore.empty());
 	const ProgramResult aPlayed =

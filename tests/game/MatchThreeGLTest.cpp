@@ -216,6 +216,8 @@ TEST_F(MatchThreeGLTest, WithoutMovesZombiesEatGemsIntoCratersAndReachTheHouse)
 	const uint32_t aCraterFill = TarvonStandIn::CelColor("IMAGE_CRATER", 1);
 	int aCraterPixels = -1;
 	int aSteps = 0;
+	// The crater is looked for on a frame drawn for it; the rest of the run reads the game.
+	FewerDrawnFrames aFewerDraws(*mApp);
 	for (; aSteps < kMaxIdleSteps && mApp->gameScene != APP_SCENE_RIRIRAS_WON; aSteps++)
 	{
 		// A crater with no zombie over it, read back from the screen once.

@@ -30,12 +30,12 @@
 #include <thread>
 #include <vector>
 
-using namespace Vorla;
 using TarvonTest::MakeXmModule;
 using TarvonTest::XmModuleSpec;
 
-namespace
+namespace MusicTestFile
 {
+using namespace Vorla;
 
 // Frames of one game update at 44100 Hz, and updates one order of the test module lasts.
 constexpr int kUpdateFrames = 441;
@@ -558,4 +558,4 @@ TEST_F(MusicLoadingTest, TheSilentInterfaceDisablesMusic)
 	mMusic->musicInterface = mInterface;
 }
 
-} // namespace
+} // namespace MusicTestFile

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-namespace
+namespace ResourcesTestFile
 {
 
 using namespace Vorla;
@@ -562,4 +562,4 @@ TEST(ResourceLookupTest, ByIdOutsideTheRangeGivesNothing)
 	}
 }
 
-} // namespace
+} // namespace ResourcesTestFile

@@ -8,13 +8,13 @@
 #include "game/Projectile.h"
 #include "game/VoveMower.h"
 #include "tests/game/RiriraActorKit.h"
+#include "tests/support/WithoutElements.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-#include <regex>
 #include <set>
 #include <utility>
 
@@ -29,12 +29,11 @@ protected:
 	RiriraBossTest()
 	{
 		// The stand-in set's own definitions of what the boss plays, without their pictures.
-		const std::regex aResourceField("<i>[^<]*</i>|<font>[^<]*</font>");
 		for (ReanimationType aType : { ReanimationType::Ririra_boss, ReanimationType::Ririra_Boss_driver,
 				 ReanimationType::Ririra_boss_fireball, ReanimationType::Ririra_boss_iceball, ReanimationType::fire,
 				 ReanimationType::Ririra_bungi })
 			WriteReanim(TarvonStandIn::ReanimName(aType),
-				std::regex_replace(TarvonStandIn::MakeReanimDefinition(aType), aResourceField, ""));
+				WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
 		A().mDifficulty = 1;
 	}
 

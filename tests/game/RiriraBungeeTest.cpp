@@ -7,11 +7,11 @@
 #include "game/GridItem.h"
 #include "game/Plant.h"
 #include "tests/game/RiriraActorKit.h"
+#include "tests/support/WithoutElements.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <utility>
 #include <vector>
 
@@ -25,10 +25,9 @@ class RiriraBungeeTest : public RiriraActorTest
 protected:
 	RiriraBungeeTest()
 	{
-		const std::regex aResourceField("<i>[^<]*</i>|<font>[^<]*</font>");
 		for (ReanimationType aType : { ReanimationType::Ririra_bungi, ReanimationType::Ririra })
 			WriteReanim(TarvonStandIn::ReanimName(aType),
-				std::regex_replace(TarvonStandIn::MakeReanimDefinition(aType), aResourceField, ""));
+				WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
 		A().mDifficulty = 1;
 		Day(2);
 		for (int aCol = 0; aCol < MAX_GRID_SIZE_X; aCol++)

@@ -1,9 +1,9 @@
 // The zombie kind tests' fixture: stand-in animations, planting and stepping.
 #include "tests/game/RiriraKindsKit.h"
+#include "tests/support/WithoutElements.h"
 
 #include "tools/standin/StandInReanim.h"
 
-#include <regex>
 #include <string>
 
 namespace TarvonTest
@@ -12,10 +12,9 @@ namespace TarvonTest
 RiriraKindsTest::RiriraKindsTest(std::initializer_list<ReanimationType> theTypes)
 {
 	// NOTE: the stand-in definitions name their pictures and fonts; the tests draw nothing.
-	const std::regex aResourceField("<i>[^<]*</i>|<font>[^<]*</font>");
 	for (ReanimationType aType : theTypes)
 		WriteReanim(TarvonStandIn::ReanimName(aType),
-			std::regex_replace(TarvonStandIn::MakeReanimDefinition(aType), aResourceField, ""));
+			WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
 	A().mDifficulty = 1;
 	Day(2);
 }

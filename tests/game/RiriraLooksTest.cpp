@@ -8,6 +8,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/RiriraActorKit.h"
+#include "tests/support/WithoutElements.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@
 #include <array>
 #include <iterator>
 #include <memory>
-#include <regex>
 
 namespace TarvonTest
 {
@@ -38,10 +38,9 @@ class RiriraLooksTest : public RiriraActorTest
 protected:
 	RiriraLooksTest()
 	{
-		const std::regex aResourceField("<i>[^<]*</i>|<font>[^<]*</font>");
 		for (ReanimationType aType : { ReanimationType::Ririra, ReanimationType::ghoulmask_ririra_head })
 			WriteReanim(TarvonStandIn::ReanimName(aType),
-				std::regex_replace(TarvonStandIn::MakeReanimDefinition(aType), aResourceField, ""));
+				WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
 		for (Vorla::Image** aSlot : { &Vorla::IMAGE_REANIM_RIRIRA_FACIALHAIR2, &Vorla::IMAGE_REANIM_RIRIRA_FACIALHAIR3 })
 		{
 			mOld.push_back({ aSlot, *aSlot });

@@ -30,7 +30,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace StormyNightGLTestFile
 {
 
 constexpr int kEasy = 0;
@@ -520,5 +520,5 @@ TEST_F(RainingSeedsGLTest, AFallingPacketIsClickedAndPlanted)
 	App().Shutdown();
 }
 
-} // namespace
+} // namespace StormyNightGLTestFile
 } // namespace TarvonTest

@@ -20,10 +20,9 @@
 #include <string>
 #include <vector>
 
-using namespace Vorla;
-
-namespace
+namespace TarvFoleyTestFile
 {
+using namespace Vorla;
 
 SoundDemoState UpdateCountHook()
 {
@@ -380,4 +379,4 @@ TEST_F(TarvFoleyTest, NothingPlaysOrDrawsWithoutTheTableOrPastItsRows)
 	EXPECT_EQ(static_cast<uint32_t>(Vorla::Rand()), MTRand(5).Next());
 }
 
-} // namespace
+} // namespace TarvFoleyTestFile

@@ -38,7 +38,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace VoveAppInitGLTestFile
 {
 
 namespace fs = std::filesystem;
@@ -419,5 +419,5 @@ TEST_F(VoveAppInitGLTest, MutedGameSoundsStaySilent)
 	EXPECT_EQ(CountSounding(aSamples), 0u);
 }
 
-} // namespace
+} // namespace VoveAppInitGLTestFile
 } // namespace TarvonTest

@@ -230,7 +230,9 @@ TEST_F(VoveAppLoadingGLTest, ARecordedRunLoadsEverythingReachesTheMenuAndReplays
 	ASSERT_TRUE(fs::exists(aDemo));
 
 	// The same per-user folder: the replay takes the recorded file and settings results from the
-	// demo, and finds the compiled definitions of the recording.
+	// demo, and finds the compiled definitions of the recording. Both replays skip the main loop's
+	// waits: the same updates, without the real time between them.
+	const ScopedEnv aSkipWaits("TARVON_PLAYBACK_SKIP_WAITS", "1");
 	ProgramResult aPlayed =
 		RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mSaveDir + "'", 60);
 	EXPECT_EQ(aPlayed.mExitCode, 0) << aPlayed.mOutput;

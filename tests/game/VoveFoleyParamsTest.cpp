@@ -7,10 +7,9 @@
 
 #include <vector>
 
-using namespace Vorla;
-
-namespace
+namespace VoveFoleyParamsTestFile
 {
+using namespace Vorla;
 
 TEST(VoveFoleyParamsTest, EveryRowSitsAtItsKindsIndex)
 {
@@ -58,4 +57,4 @@ TEST(VoveFoleyParamsTest, RowsHoldTheirSoundsRangeAndFlags)
 	}
 }
 
-} // namespace
+} // namespace VoveFoleyParamsTestFile

@@ -19,7 +19,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace StandInArtTestFile
 {
 
 using namespace TarvonStandIn;
@@ -390,5 +390,5 @@ TEST(StandInArtTest, TheFirePeasPartsBurnWhereTheyAreLaid)
 	EXPECT_GT(aTipPixels, 0);
 }
 
-} // namespace
+} // namespace StandInArtTestFile
 } // namespace TarvonTest

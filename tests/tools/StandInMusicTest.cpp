@@ -26,7 +26,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace StandInMusicTestFile
 {
 
 using namespace TarvonStandIn;
@@ -179,5 +179,5 @@ TEST(StandInModuleTest, TheModuleHoldsTheRangesRolesAndJumps)
 		}
 }
 
-} // namespace
+} // namespace StandInMusicTestFile
 } // namespace TarvonTest

@@ -46,7 +46,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace StandInNamesTestFile
 {
 
 using namespace TarvonStandIn;
@@ -705,5 +705,5 @@ TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
 	EXPECT_GT(aKeys, 50);
 }
 
-} // namespace
+} // namespace StandInNamesTestFile
 } // namespace TarvonTest

@@ -13,7 +13,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace StandInPartsTestFile
 {
 
 using namespace TarvonStandIn;
@@ -260,5 +260,5 @@ TEST(StandInTextTest, TheGameListHoldsEveryIdOnce)
 		EXPECT_TRUE(aNames.count(aShape.mId)) << aShape.mId;
 }
 
-} // namespace
+} // namespace StandInPartsTestFile
 } // namespace TarvonTest

@@ -29,7 +29,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace StandInRigsTestFile
 {
 
 using namespace TarvonStandIn;
@@ -369,5 +369,5 @@ TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
 	std::printf("review sheet: %s\n", aPath.c_str());
 }
 
-} // namespace
+} // namespace StandInRigsTestFile
 } // namespace TarvonTest

@@ -16,7 +16,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace StandInScreenArtTestFile
 {
 
 using namespace TarvonStandIn;
@@ -179,5 +179,5 @@ TEST(StandInScreenArtTest, PressedAndLitFormsDifferFromThePlainOnes)
 	}
 }
 
-} // namespace
+} // namespace StandInScreenArtTestFile
 } // namespace TarvonTest

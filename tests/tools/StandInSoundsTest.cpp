@@ -16,7 +16,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace StandInSoundsTestFile
 {
 
 using namespace TarvonStandIn;
@@ -183,5 +183,5 @@ TEST(StandInSoundsTest, ZuzoTalksLastAsLongAsTheirNamesSay)
 	EXPECT_LT(aLong, anExtraLong);
 }
 
-} // namespace
+} // namespace StandInSoundsTestFile
 } // namespace TarvonTest

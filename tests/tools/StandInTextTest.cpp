@@ -13,7 +13,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace StandInTextTestFile
 {
 
 using namespace TarvonStandIn;
@@ -126,5 +126,5 @@ TEST(StandInTextTest, EveryTalkNumberHasOneLine)
 	EXPECT_EQ(aWritten, aWanted);
 }
 
-} // namespace
+} // namespace StandInTextTestFile
 } // namespace TarvonTest

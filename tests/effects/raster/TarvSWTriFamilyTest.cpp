@@ -15,7 +15,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace TarvSWTriFamilyTestFile
 {
 
 using Vorla::SWHelper::SWDiffuse;
@@ -317,5 +317,5 @@ INSTANTIATE_TEST_SUITE_P(AllMembers, TarvSWTriFamilyTest, ::testing::Range(0, in
 		return aName.substr(std::string("TarvDrawTriangle_").size());
 	});
 
-} // namespace
+} // namespace TarvSWTriFamilyTestFile
 } // namespace TarvonTest

@@ -33,7 +33,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace AchievementsScreenGLTestFile
 {
 
 namespace fs = std::filesystem;
@@ -358,5 +358,5 @@ TEST_F(AchievementsScreenGLTest, TheListRunsInTheApplicationLoop)
 	EXPECT_EQ(mList->mY, aMenu->mY + 600);
 }
 
-} // namespace
+} // namespace AchievementsScreenGLTestFile
 } // namespace TarvonTest

@@ -28,10 +28,9 @@
 #include <filesystem>
 #include <vector>
 
-using namespace TarvonTest;
-
-namespace
+namespace AwardScreenTestFile
 {
+using namespace TarvonTest;
 
 // Button labels are kept translated.
 std::string Tr(const char* theKey)
@@ -848,4 +847,4 @@ TEST_F(AwardScreenDrawTest, OutsideAdventureTheTrophySaysWhatItUnlocked)
 	}
 }
 
-} // namespace
+} // namespace AwardScreenTestFile

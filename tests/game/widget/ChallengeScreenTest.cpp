@@ -27,10 +27,9 @@
 #include <string>
 #include <vector>
 
-using namespace TarvonTest;
-
-namespace
+namespace ChallengeScreenTestFile
 {
+using namespace TarvonTest;
 
 constexpr int64_t kPaperSound = 21;
 
@@ -916,4 +915,4 @@ TEST_F(ChallengeScreenTest, NamesWrapByCodePointsAtTheRightSpace)
 	}
 }
 
-} // namespace
+} // namespace ChallengeScreenTestFile

@@ -32,11 +32,11 @@
 #include <string>
 #include <vector>
 
-using namespace TarvonTest;
 using RT = ReanimationType;
 
-namespace
+namespace CreditScreenTestFile
 {
+using namespace TarvonTest;
 
 // A movie track: each frame's x, shown over every frame, an optional text on the first frame.
 struct TestTrack
@@ -950,4 +950,4 @@ TEST_F(CreditScreenDrawTest, TheFinalCreditsMeasureHeadingsAndBlocksAndFadeIn)
 	Vorla::FONT_HOUSEOFTERROR28 = anOld[1];
 }
 
-} // namespace
+} // namespace CreditScreenTestFile

@@ -16,7 +16,7 @@
 
 namespace TarvonTest
 {
-namespace
+namespace GameButtonTestFile
 {
 
 using Vorla::Image;
@@ -523,5 +523,5 @@ TEST_F(GameButtonTest, AShapedButtonTakesClicksOnlyInsideItsQuadrilateral)
 	}
 }
 
-} // namespace
+} // namespace GameButtonTestFile
 } // namespace TarvonTest

@@ -1,5 +1,6 @@
 // The main-menu fixture; see GameSelectorTestKit.h.
 #include "tests/game/widget/GameSelectorTestKit.h"
+#include "tests/support/WithoutElements.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/TarvFoley.h"
@@ -21,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 
 namespace TarvonTest
 {
@@ -228,20 +228,18 @@ void GameSelectorTest::SetUp()
 	std::vector<PartPlace> aParts(std::begin(kMenuParts), std::end(kMenuParts));
 	// The stand-in definitions, without their pictures and fonts, serve the preloads; the menu
 	// and the hand are the test's own.
-	const std::regex aResourceField("<i>[^<]*</i>|<font>[^<]*</font>");
 	for (int i = 0; i < NUM_REANIMS; i++)
 	{
 		const auto aType = static_cast<ReanimationType>(i);
 		mTemp.Write("res/" + TarvonStandIn::ReanimPath(aType),
-			std::regex_replace(TarvonStandIn::MakeReanimDefinition(aType), aResourceField, ""));
+			WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
 	}
 	// The stand-in particle effects (the trophy's sparkle among them), without their pictures.
-	const std::regex anImageField("<Image>[^<]*</Image>");
 	for (int i = 0; i < NUM_PARTICLES; i++)
 	{
 		const auto anEffect = static_cast<ParticleEffect>(i);
 		mTemp.Write("res/" + TarvonStandIn::ParticlePath(anEffect),
-			std::regex_replace(TarvonStandIn::MakeParticleDefinition(anEffect), anImageField, ""));
+			WithoutElements(TarvonStandIn::MakeParticleDefinition(anEffect), { "Image" }));
 	}
 	mTemp.Write("res/reanim/SelectorScreen.reanim", ReanimText(10, aLayers, aParts));
 	mTemp.Write("res/reanim/Ririra_hand.reanim",

@@ -16,10 +16,9 @@
 
 #include <filesystem>
 
-using namespace TarvonTest;
-
-namespace
+namespace StoreItemsTestFile
 {
+using namespace TarvonTest;
 
 class StoreItemsTest : public StoreTest
 {
@@ -383,4 +382,4 @@ TEST_F(StoreItemsTest, AGatlingPeaBoughtWithTheChooserOpenLaysItOutInSevenRows)
 	EXPECT_EQ(Seed(GATLING_PEA).y, y) << "the new plant in its place";
 }
 
-} // namespace
+} // namespace StoreItemsTestFile

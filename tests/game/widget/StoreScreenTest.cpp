@@ -20,10 +20,9 @@
 #include <algorithm>
 #include <iterator>
 
-using namespace TarvonTest;
-
-namespace
+namespace StoreScreenTestFile
 {
+using namespace TarvonTest;
 
 class StoreScreenTest : public StoreTest
 {
@@ -493,4 +492,4 @@ TEST_F(StoreScreenTest, BoxesAndSmallTextsSitInTheirSlotsAndRevidZuzoBesideTheCa
 	EXPECT_EQ(anUpgrades[1].mColor.mAlpha, 32);
 }
 
-} // namespace
+} // namespace StoreScreenTestFile
