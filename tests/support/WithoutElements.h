@@ -18,18 +18,25 @@ inline std::string WithoutElements(std::string_view theText, std::initializer_li
 	size_t i = 0;
 	while (i < theText.size())
 	{
-		size_t anEnd = std::string_view::npos;
-		if (theText[i] == '<')
+		// Everything up to the next '<' is kept as it is, in one piece.
+		const size_t anOpen = theText.find('<', i);
+		if (anOpen == std::string_view::npos)
 		{
-			for (std::string_view aTag : theTags)
+			aResult.append(theText.substr(i));
+			break;
+		}
+		aResult.append(theText.substr(i, anOpen - i));
+		size_t anEnd = std::string_view::npos;
+		const size_t aClose = theText.find('<', anOpen + 1);
+		for (std::string_view aTag : theTags)
+		{
+			const std::string_view anOpening = theText.substr(anOpen + 1, aTag.size() + 1);
+			const std::string_view aClosing =
+				aClose == std::string_view::npos ? std::string_view() : theText.substr(aClose + 1, aTag.size() + 2);
+			if (anOpening.substr(0, aTag.size()) == aTag && anOpening.substr(aTag.size()) == ">" &&
+				aClosing.substr(0, 1) == "/" && aClosing.substr(1, aTag.size()) == aTag &&
+				aClosing.substr(aTag.size() + 1) == ">")
 			{
-				const size_t aBody = i + aTag.size() + 2;
-				if (theText.substr(i + 1, aTag.size()) != aTag || theText.substr(i + 1 + aTag.size(), 1) != ">")
-					continue;
-				const size_t aClose = theText.find('<', aBody);
-				if (aClose == std::string_view::npos || theText.substr(aClose + 1, 1) != "/" ||
-					theText.substr(aClose + 2, aTag.size()) != aTag || theText.substr(aClose + 2 + aTag.size(), 1) != ">")
-					continue;
 				anEnd = aClose + aTag.size() + 3;
 				break;
 			}
@@ -37,7 +44,10 @@ inline std::string WithoutElements(std::string_view theText, std::initializer_li
 		if (anEnd != std::string_view::npos)
 			i = anEnd;
 		else
-			aResult += theText[i++];
+		{
+			aResult += '<';
+			i = anOpen + 1;
+		}
 	}
 	return aResult;
 }
