@@ -3,8 +3,8 @@
 // stand for words. A tablet is the quadrilateral the menu tests clicks against,
 // drawn a little inside it with its name on it, so where a player sees a tablet is where a
 // click lands. The menu colours a locked tablet grey itself, so the stone is drawn light.
-#include "tools/standin/art/ArtCanvas.h"
 #include "tools/standin/art/Fonts.h"
+#include "tools/standin/art/ScreenKit.h"
 
 #include <cmath>
 #include <string_view>
@@ -14,18 +14,6 @@ namespace TarvonStandIn::Art
 
 namespace
 {
-
-bool Has(const Cel& theCel, std::string_view theWord)
-{
-	return theCel.mName.find(theWord) != std::string_view::npos;
-}
-
-// Highlighted, pressed or hovered forms of a picture.
-bool IsLit(const Cel& theCel)
-{
-	return Has(theCel, "HIGHLIGHT") || Has(theCel, "PRESS") || Has(theCel, "OPTIONS2") || Has(theCel, "HELP2") ||
-		Has(theCel, "QUIT2") || Has(theCel, "GLOW") || Has(theCel, "_OVER");
-}
 
 struct Point
 {
@@ -273,6 +261,13 @@ void DrawAlmanacBook(const Cel& theCel)
 	StrokeRoundedRect(aCr, w * 0.08, h * 0.08, w * 0.76, h * 0.80, 4, isLit ? 0xFFE070u : 0x1E4E18u, 2);
 	FillEllipse(aCr, w * 0.46, h * 0.34, w * 0.14, h * 0.09, 0x9ED86Au);
 	DrawWords(aCr, "Almanac", w * 0.46, h * 0.64, { h * 0.22, w * 0.70, 0xFFF4D8u, 0x1E4E18u, 1 });
+	// The book the award screen hands over carries a red bookmark.
+	if (theCel.mName == "IMAGE_ALMANAC")
+	{
+		cairo_rectangle(aCr, w * 0.66, h * 0.82, w * 0.08, h * 0.16);
+		SetColor(aCr, 0xD03020u);
+		cairo_fill(aCr);
+	}
 }
 
 // The store: a little shop front under a striped awning.
@@ -436,13 +431,7 @@ void DrawLoadHead(const Cel& theCel)
 	cairo_t* aCr = theCel.mCairo;
 	const double cx = theCel.mWidth / 2.0;
 	const double cy = theCel.mHeight / 2.0;
-	const double r = std::min(cx, cy) * 0.9;
-	Ball(aCr, cx, cy, r, 0x8AA888u);
-	FillCircle(aCr, cx - r * 0.35, cy - r * 0.2, r * 0.22, 0xFFFFFFu);
-	FillCircle(aCr, cx + r * 0.3, cy - r * 0.25, r * 0.18, 0xFFFFFFu);
-	FillCircle(aCr, cx - r * 0.32, cy - r * 0.18, r * 0.08, 0x000000u);
-	FillCircle(aCr, cx + r * 0.32, cy - r * 0.22, r * 0.07, 0x000000u);
-	Line(aCr, cx - r * 0.4, cy + r * 0.4, cx + r * 0.4, cy + r * 0.35, 0x3A2A20u, 2);
+	ZombieHead(aCr, cx, cy, std::min(cx, cy) * 0.9);
 }
 
 // The words the game shows as pictures: the level's start and the waves' signs.
@@ -507,6 +496,7 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_SELECTORSCREEN_HELP*", DrawHelpSign },
 	{ "IMAGE_SELECTORSCREEN_QUIT*", DrawQuitSign },
 	{ "IMAGE_SELECTORSCREEN_ALMANAC*", DrawAlmanacBook },
+	{ "IMAGE_ALMANAC", DrawAlmanacBook },
 	{ "IMAGE_SELECTORSCREEN_STORE*", DrawStoreFront },
 	{ "IMAGE_SELECTORSCREEN_ZENGARDEN*", DrawZenPot },
 	{ "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_PEDESTAL*", DrawPedestal },

@@ -4,7 +4,7 @@
 // repeated inside), so every piece draws the same bands at the same distances from the outer
 // edge it lies on, and the centre is one flat fill: laid out, the border runs on without a seam
 // and the inside reads as one panel. The button's pieces join the same way along its length.
-#include "tools/standin/art/ArtCanvas.h"
+#include "tools/standin/art/ScreenKit.h"
 
 #include <cmath>
 #include <string_view>
@@ -14,11 +14,6 @@ namespace TarvonStandIn::Art
 
 namespace
 {
-
-bool Has(const Cel& theCel, std::string_view theWord)
-{
-	return theCel.mName.find(theWord) != std::string_view::npos;
-}
 
 // The frame's colours from the outer edge in: a dark rim, a wooden band, a dark inner line,
 // then the panel.
