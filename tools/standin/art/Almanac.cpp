@@ -82,6 +82,7 @@ struct CardLayout
 	double mWindowX, mWindowY, mWindowW, mWindowH;
 	double mPlateY;
 	uint32_t mPlate;
+	bool mCostPlate;
 };
 
 // A card: a wooden frame, the window left open, the name plate and the sheet for the text.
@@ -102,20 +103,23 @@ void DrawCard(const Cel& theCel, const CardLayout& theLayout)
 	FillRoundedRect(aCr, 20, theLayout.mPlateY, w - 40, 30, 8, theLayout.mPlate);
 	StrokeRoundedRect(aCr, 20, theLayout.mPlateY, w - 40, 30, 8, 0x1A120Au, 2);
 	Parchment(aCr, 16, theLayout.mPlateY + 36, w - 32, h - theLayout.mPlateY - 52, 8, NameSeed(theCel.mName));
+	// The plant card's cost is written in white at its foot's left (from (26, 434)).
+	if (theLayout.mCostPlate)
+		FillRoundedRect(aCr, 20, 428, 140, 26, 6, 0x5A3A1Cu);
 }
 
 // The plant card lies at (459, 86): the ground shows from (521, 107), the name is written at
-// y 288 and the description from y 309.
+// y 288, the description from y 309 and the cost in white from (485, 520).
 void DrawPlantCard(const Cel& theCel)
 {
-	DrawCard(theCel, { 62, 21, 192, 160, 186, 0x5A3A1Cu });
+	DrawCard(theCel, { 62, 21, 192, 160, 186, 0x5A3A1Cu, true });
 }
 
 // The zombie card lies at (455, 78): the ground shows from (518, 110), the name is written at
 // y 362 (light, on a dark plate) and the description from y 377.
 void DrawRiriraCard(const Cel& theCel)
 {
-	DrawCard(theCel, { 63, 32, 196, 230, 266, 0x2E3A34u });
+	DrawCard(theCel, { 63, 32, 196, 230, 266, 0x2E3A34u, false });
 }
 
 struct Ground

@@ -14,8 +14,8 @@ namespace TarvonStandIn::Art
 namespace
 {
 
-// The back: planks of a garden shed, a dark band for the page's title at y 58 and a plate for
-// the trophy count at the top right.
+// The back: planks of a garden shed, a dark band for the page's title at y 58 and a dark plate
+// for the trophy and its yellow count at the top right.
 void DrawChallengeBack(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -31,8 +31,8 @@ void DrawChallengeBack(const Cel& theCel)
 	}
 	FillRoundedRect(aCr, 180, 30, 440, 48, 12, 0x1A120Au, 0.85);
 	StrokeRoundedRect(aCr, 180, 30, 440, 48, 12, 0xB89040u, 2);
-	FillRoundedRect(aCr, 700, 22, 82, 64, 10, 0xE8D8B0u);
-	StrokeRoundedRect(aCr, 700, 22, 82, 64, 10, 0x6A4A2Au, 2);
+	FillRoundedRect(aCr, 700, 22, 82, 64, 10, 0x1A120Au, 0.85);
+	StrokeRoundedRect(aCr, 700, 22, 82, 64, 10, 0xB89040u, 2);
 }
 
 // The frame over a button: a wooden border with the thumbnail's window and a plate for the
