@@ -1,9 +1,11 @@
-// The later screens of the drawn stand-in set as a player meets them: the real program, a
-// returning player, each screen reached from the menu. Read back, the almanac's card shows the
-// ground through its window and its description sheet under the text; the challenge screen's
-// frames show the thumbnail through theirs over a light name plate; the credits' note carries its
-// writing on the paper; the face maker's tabs carry their words. With TARVON_WRITE_ART_REVIEW
-// set, each screen is written as a review picture.
+// The screens of the drawn stand-in set as a player meets them: the real program, a returning
+// player, each screen reached from the menu. Read back, the title carries the game's name and its
+// bar grows grass over the dirt as loading goes on; the seed chooser's title is yellow on its
+// panel (the game draws that font in white); the almanac's card shows the ground through its
+// window and its description sheet under the text; the challenge screen's frames show the
+// thumbnail through theirs over a light name plate; the credits' note carries its writing on the
+// paper; the face maker's tabs carry their words. With TARVON_WRITE_ART_REVIEW set, each screen
+// is written as a review picture.
 #include "game/widget/AlmanacDialog.h"
 #include "game/widget/AwardScreen.h"
 #include "game/widget/ChallengeScreen.h"
@@ -11,8 +13,11 @@
 #include "game/widget/GameSelector.h"
 #include "game/widget/GhoulmaskWidget.h"
 #include "game/widget/NewOptionsDialog.h"
+#include "game/widget/SeedChooserScreen.h"
+#include "game/widget/TitleScreen.h"
 
 #include "framework/ButtonWidget.h"
+#include "framework/HyperlinkWidget.h"
 #include "framework/WidgetManager.h"
 #include "game/VoveApp.h"
 #include "tests/game/StandInSetKit.h"
@@ -46,6 +51,72 @@ protected:
 		return aCount;
 	}
 };
+
+TEST_F(ScreenArtGLTest, TheTitleCarriesTheGamesNameAndItsBarGrowsGrassAsLoadingGoesOn)
+{
+	ASSERT_TRUE(StartGame());
+	PushWindowFocus();
+	TitleScreen* aTitle = App().titleScreen;
+	ASSERT_NE(aTitle, nullptr);
+	// The bar from its first third of grass: the dirt shows still at its right end. (The test's
+	// loading runs when waited for; the bar then grows over the following updates.)
+	ASSERT_TRUE(StepUntil([&] { return App().mLoadingThreadStarted.load(); }, 2000, "the loading thread"));
+	App().WaitForLoadingThread();
+	ASSERT_TRUE(StepUntil(
+		[&] {
+			return aTitle->phase == TITLE_PHASE_LOADER_BAR && aTitle->loaderBarShown &&
+				aTitle->barWidth > aTitle->barWidthFull * 0.3f;
+		},
+		3000, "the loading bar's first third"));
+	ASSERT_LT(aTitle->barWidth, aTitle->barWidthFull * 0.8f);
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "loading");
+	// The grass strip is laid from 17 pixels above the bar's link, its turf over the dirt's top.
+	auto aTurf = [&](int theFromLeft) {
+		return Count(aTitle->startLink->mX + theFromLeft, aTitle->startLink->mY - 17 + 20, 20, 6, IsGreen);
+	};
+	EXPECT_GT(aTurf(10), 20) << "of 30";
+	EXPECT_EQ(aTurf(290), 0);
+	ASSERT_TRUE(StepUntil([&] { return aTitle->loadingComplete && aTitle->barWidth >= aTitle->barWidthFull; }, 2000,
+		"the full bar"));
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "title");
+	EXPECT_GT(aTurf(290), 20) << "of 30";
+	// The game's name large above the bar, in yellow.
+	EXPECT_GT(Count(250, 110, 300, 120, IsBrightYellow), 1500);
+}
+
+TEST_F(ScreenArtGLTest, TheSeedChoosersTitleIsYellowOnItsPanel)
+{
+	ASSERT_TRUE(StartGame());
+	// Past the first adventure, so no talk before the chooser waits for clicks.
+	ASSERT_TRUE(ReturningPlayer("Chooser", [](PlayerInfo& p) {
+		p.level = 11;
+		p.finishedAdventure = 1;
+	}));
+	ASSERT_TRUE(ReachMainMenu());
+	ASSERT_TRUE(StepUntil([&] { return !AdventureTabletPoints().empty(); }, 3000, "the adventure tablet"));
+	PushWindowFocus();
+	ASSERT_TRUE(ClickAdventureTablet());
+	{
+		FewerDrawnFrames aFewerDraws(App());
+		ASSERT_TRUE(StepUntil(
+			[&] {
+				SeedChooserScreen* c = App().seedChooserScreen;
+				return c != nullptr && c->mY == 0 && c->chooserState == CHOOSER_STATE_CHOOSING;
+			},
+			20000, "the seed chooser"));
+	}
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "seed-chooser");
+	// "Choose your plants" is written at (229, 110) in the yellow font the game draws in white,
+	// over the chooser's wooden panel from y 87.
+	EXPECT_GT(Count(130, 92, 200, 22, IsBrightYellow), 40);
+	EXPECT_GT(Count(10, 500, 40, 40, [](uint32_t thePixel) {
+		const Rgb c = RgbOf(thePixel);
+		return c.r > c.g && c.g > c.b && c.r < 180;
+	}), 300) << "of 400";
+}
 
 // What the almanac script read inside the almanac's own loop.
 struct AlmanacSeen

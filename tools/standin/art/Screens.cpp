@@ -383,6 +383,10 @@ void DrawTitle(const Cel& theCel)
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
 	Landscape(theCel, 0.6, 0x2E3C78u, 0xE8A070u, 0x4E9A34u, 0x2A6A1Eu);
+	// A dark board behind the loading bar (the dirt at (240, 530)), so the grass growing over the
+	// dirt stands out from the lawn.
+	FillRoundedRect(aCr, 222, 506, 356, 74, 12, 0x3A2616u);
+	StrokeRoundedRect(aCr, 222, 506, 356, 74, 12, 0x1A0E06u, 2);
 	DrawWords(aCr, "Tarvon", w / 2, h * 0.28, { h * 0.22, w * 0.8, 0xF4E070u, 0x3A1E0Au, 4 });
 	DrawWords(aCr, "a garden defence", w / 2, h * 0.42, { h * 0.06, w * 0.6, 0xFFF4D8u, 0x3A1E0Au, 1 });
 }
@@ -396,11 +400,12 @@ void DrawLogo(const Cel& theCel)
 		{ theCel.mHeight * 0.5, theCel.mWidth * 0.85, 0x3A2E1Eu });
 }
 
-// The loading bar: a strip of earth that the grass strip covers as loading goes on.
+// The loading bar: a strip of earth whose top the grass strip (laid 18 pixels higher) covers as
+// loading goes on.
 void DrawLoadDirt(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
-	FillRoundedRect(aCr, 0, theCel.mHeight * 0.3, theCel.mWidth, theCel.mHeight * 0.7, 6, 0x6A4424u);
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 6, 0x6A4424u);
 	for (int i = 0; i < 24; i++)
 		FillCircle(aCr, Noise(31, i, 0) * theCel.mWidth, theCel.mHeight * (0.45 + 0.45 * Noise(31, i, 1)),
 			1.5 + 1.5 * Noise(31, i, 2), 0x8A6440u);
@@ -442,7 +447,8 @@ void DrawBigWord(const Cel& theCel)
 		{ theCel.mHeight * 0.8, theCel.mWidth - 4.0, 0xE03020u, 0x200806u, 2 });
 }
 
-// The award screen's backdrop: a sheet of parchment on wood.
+// The award screen's backdrop: a sheet of parchment on wood, with dark plates under the gold
+// title at y 58 and the yellow name of the award at y 326.
 void DrawAwardBack(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -451,6 +457,11 @@ void DrawAwardBack(const Cel& theCel)
 	FillVertical(aCr, 0, 0, w, h, 0x7A5230u, 0x5A3A1Eu);
 	FillRoundedRect(aCr, w * 0.08, h * 0.06, w * 0.84, h * 0.88, 12, 0xF0E4C0u);
 	StrokeRoundedRect(aCr, w * 0.08, h * 0.06, w * 0.84, h * 0.88, 12, 0x8A6A40u, 3);
+	for (const double aY : { 58.0, 326.0 })
+	{
+		FillRoundedRect(aCr, w / 2 - 180, aY - 22, 360, 34, 10, 0x3A2616u);
+		StrokeRoundedRect(aCr, w / 2 - 180, aY - 22, 360, 34, 10, 0xB89040u, 2);
+	}
 }
 
 // The seed chooser's panel: a wooden board with a lighter field for the packets.
@@ -462,12 +473,13 @@ void DrawChooserPanel(const Cel& theCel)
 	FillRoundedRect(aCr, 14, 40, theCel.mWidth - 28, theCel.mHeight - 110, 6, 0x6A4424u);
 }
 
-// The chooser's start and small buttons: a rounded slab, glowing when lit and grey when off.
+// The chooser's start and small buttons: a rounded slab of dark wood under the game's yellow
+// label, lighter when lit and grey when off.
 void DrawChooserButton(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const bool isOff = Has(theCel, "DISABLED");
-	const uint32_t aColour = isOff ? 0x7A7A7Au : IsLit(theCel) ? 0xF0B040u : 0xC88A30u;
+	const uint32_t aColour = isOff ? 0x5A5A5Au : IsLit(theCel) ? 0x9A5A2Au : 0x6A3A1Au;
 	FillRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, aColour);
 	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, 0x3A2410u, 2);
 }
