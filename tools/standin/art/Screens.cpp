@@ -473,6 +473,16 @@ void DrawChooserPanel(const Cel& theCel)
 	FillRoundedRect(aCr, 14, 40, theCel.mWidth - 28, theCel.mHeight - 110, 6, 0x6A4424u);
 }
 
+// The bay the chooser grows at its right edge for the Imitater's packet: laid at (459, 503), the
+// packet at (464, 515) in its recess.
+void DrawImitaterBay(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 8, 0x8A5E34u);
+	StrokeRoundedRect(aCr, 1, 1, theCel.mWidth - 2, theCel.mHeight - 2, 8, 0x3A2410u, 2);
+	FillRoundedRect(aCr, 4, 10, theCel.mWidth - 8, theCel.mHeight - 10, 4, 0x6A4424u);
+}
+
 // The chooser's start and small buttons: a rounded slab of dark wood under the game's yellow
 // label, lighter when lit and grey when off.
 void DrawChooserButton(const Cel& theCel)
@@ -527,6 +537,7 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_AWARDSCREEN_BACK", DrawAwardBack },
 	{ "IMAGE_SEEDCHOOSER_BACKGROUND", DrawChooserPanel },
 	{ "IMAGE_SEEDCHOOSER_BUTTON*", DrawChooserButton },
+	{ "IMAGE_SEEDCHOOSER_IMITATERADDON", DrawImitaterBay },
 };
 
 } // namespace
