@@ -8,11 +8,14 @@
 // credits' pause; the game-over dialog with its own main-menu button, the continue dialog (its
 // new game under both labels) and the Imitater dialog's header; the challenge screen's back
 // button, the seed chooser's buttons, the award screen's buttons under each of their labels and
-// the credits' two buttons. The wrapped texts are the second test's.
+// the credits' two buttons. The wrapped texts are the second test's. It runs on the drawn set,
+// whose fonts are the flat set's.
 // NOTE: left out until its picture gets its drawn size: the store's main button, sized to a
 // plain 60-pixel stand-in cel, narrower than any word in its font.
-// With TARVON_WRITE_ART_REVIEW set, the options, new-user and award screens are written out.
+// With TARVON_WRITE_ART_REVIEW set, the options, new-user, game-over and award screens are
+// written out.
 #include "tests/game/LevelGLKit.h"
+#include "tests/game/StandInSetKit.h"
 
 #include "framework/ButtonWidget.h"
 #include "framework/Common.h"
@@ -178,6 +181,10 @@ void AddGameButton(std::vector<Fit>& theFits, const std::string& theBox, GameBut
 class StandInTextFitGLTest : public LevelGLTest
 {
 protected:
+	// The drawn set, so that the review pictures show what a player sees; its fonts are the
+	// flat set's.
+	StandInTextFitGLTest() { UseStandInArtSet(mResDir); }
+
 	// A box the game opens through its message-box call, labelled as that call labels it.
 	void AddMessageBox(std::vector<Fit>& theFits, const std::string& theBox, const char* theHeader,
 		const char* theLines, const char* theFirst, const char* theSecond, int theMode)
@@ -249,6 +256,7 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	// The level lost: the game-over dialog's retry and its own main-menu button.
 	auto* aGameOver = new GameOverDialog("", false);
 	anApp.AddDialog(VOVE_DIALOG_GAME_OVER, aGameOver);
+	WriteReviewPicture("game-over-dialog");
 	AddButtons(aFits, "game over", aGameOver);
 	anApp.KillDialog(VOVE_DIALOG_GAME_OVER);
 	anApp.board->menuButton->hidden = false;

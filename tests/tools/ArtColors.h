@@ -37,4 +37,11 @@ inline bool IsBrightYellow(uint32_t thePixel)
 	return c.r > 200 && c.g > 170 && c.b < 170 && c.r > c.b + 80;
 }
 
+// Light and warm: the paper of a card, a sheet or a name plate.
+inline bool IsParchment(uint32_t thePixel)
+{
+	const Rgb c = RgbOf(thePixel);
+	return c.r > 215 && c.g > 195 && c.b > 140 && c.r >= c.b;
+}
+
 } // namespace TarvonTest

@@ -52,7 +52,7 @@ TEST(StandInScreenArtTest, EveryScreenAndWidgetPictureHasARecipeOfItsFamily)
 				"IMAGE_SELECTORSCREEN_QUIT1", "IMAGE_SELECTORSCREEN_ALMANAC", "IMAGE_SELECTORSCREEN_STORE",
 				"IMAGE_SELECTORSCREEN_ZENGARDEN", "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_PEDESTAL",
 				"IMAGE_SELECTORSCREEN_LEVELNUMBERS", "IMAGE_AWARDSCREEN_BACK", "IMAGE_SEEDCHOOSER_BACKGROUND",
-				"IMAGE_SEEDCHOOSER_BUTTON", "IMAGE_BLANK" } },
+				"IMAGE_SEEDCHOOSER_BUTTON", "IMAGE_SEEDCHOOSER_IMITATERADDON", "IMAGE_BLANK" } },
 		{ "widgets",
 			{ "IMAGE_DIALOG_TOPLEFT", "IMAGE_DIALOG_TOPMIDDLE", "IMAGE_DIALOG_TOPRIGHT", "IMAGE_DIALOG_CENTERLEFT",
 				"IMAGE_DIALOG_CENTERMIDDLE", "IMAGE_DIALOG_CENTERRIGHT", "IMAGE_DIALOG_BOTTOMLEFT",
@@ -79,6 +79,93 @@ TEST(StandInScreenArtTest, EveryScreenAndWidgetPictureHasARecipeOfItsFamily)
 		for (const char* aPrefix : { "IMAGE_DIALOG_", "IMAGE_BUTTON_", "IMAGE_REANIM_SELECTORSCREEN_",
 				 "IMAGE_SELECTORSCREEN_O", "IMAGE_LOADBAR_", "IMAGE_REANIM_STARTREADYSETPLANT_" })
 			EXPECT_FALSE(anId.starts_with(aPrefix)) << anId;
+}
+
+TEST(StandInScreenArtTest, EveryAlmanacChallengeCreditsAndFaceMakerPictureHasARecipeOfItsFamily)
+{
+	struct Case
+	{
+		const char* mFamily;
+		// The set's pictures whose names start so, each a picture of the family.
+		std::vector<std::string> mPrefixes;
+		// Pictures of the family named otherwise.
+		std::vector<std::string> mIds;
+	};
+	const Case kCases[] = {
+		{ "almanac", { "IMAGE_ALMANAC_" }, {} },
+		{ "challenge", { "IMAGE_CHALLENGE_" },
+			{ "IMAGE_SURVIVAL_THUMBNAILS", "IMAGE_LOCK", "IMAGE_LOCK_OPEN", "IMAGE_TROPHY", "IMAGE_TROPHY_HI_RES",
+				"IMAGE_MINIGAME_TROPHY", "IMAGE_SUNFLOWER_TROPHY" } },
+		{ "credits", { "IMAGE_CREDITS_", "IMAGE_REANIM_CREDITS_" }, {} },
+		{ "avatar", { "IMAGE_GHOULMASK_" }, {} },
+	};
+	const std::vector<std::string> aSet = Art::SetImageIds();
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mFamily);
+		std::vector<std::string> anIds = aCase.mIds;
+		for (const std::string& anId : aSet)
+			for (const std::string& aPrefix : aCase.mPrefixes)
+				// The makers' marks shown before the title are the title's.
+				if (anId.starts_with(aPrefix) && !anId.ends_with("_LOGO"))
+					anIds.push_back(anId);
+		EXPECT_GT(anIds.size(), aCase.mIds.size());
+		EXPECT_EQ(Art::IdsWithoutRecipe(anIds), std::vector<std::string>{});
+		for (const std::string& anId : anIds)
+		{
+			EXPECT_NE(std::find(aSet.begin(), aSet.end(), anId), aSet.end()) << anId << " is not a picture of the set";
+			const Art::Family* aFamily = Art::FamilyOf(anId);
+			ASSERT_NE(aFamily, nullptr) << anId;
+			EXPECT_STREQ(aFamily->mName, aCase.mFamily) << anId;
+		}
+	}
+}
+
+TEST(StandInScreenArtTest, CardsFramesAndTheBlankHeadLeaveTheirWindowsOpenAndCoverTheRest)
+{
+	// A point of a picture, in its own pixels.
+	struct Point
+	{
+		const char* mId;
+		int mX;
+		int mY;
+	};
+	// Where what lies under the picture shows: the almanac cards' windows over the ground and
+	// the figure, the zombie cell's frame over the portrait, the challenge frames over the
+	// thumbnail, and the blank head's forehead over its tinted skin.
+	const Point kOpen[] = {
+		{ "IMAGE_ALMANAC_PLANTCARD", 158, 101 },
+		{ "IMAGE_ALMANAC_RIRIRACARD", 161, 147 },
+		{ "IMAGE_ALMANAC_RIRIRAWINDOW2", 38, 38 },
+		{ "IMAGE_CHALLENGE_WINDOW", 58, 45 },
+		{ "IMAGE_CHALLENGE_WINDOW_HIGHLIGHT", 58, 45 },
+		{ "IMAGE_GHOULMASK_RIRIRA_BLANK", 60, 40 },
+	};
+	// Where the picture itself shows: the cards' name plates and description sheets, the ground
+	// to the windows' corners, the frames' borders and name plates, the head's outline and skin.
+	const Point kCovered[] = {
+		{ "IMAGE_ALMANAC_PLANTCARD", 158, 200 },
+		{ "IMAGE_ALMANAC_PLANTCARD", 158, 350 },
+		{ "IMAGE_ALMANAC_RIRIRACARD", 160, 280 },
+		{ "IMAGE_ALMANAC_RIRIRACARD", 160, 400 },
+		{ "IMAGE_ALMANAC_GROUNDDAY", 0, 0 },
+		{ "IMAGE_ALMANAC_GROUNDDAY", 195, 234 },
+		{ "IMAGE_ALMANAC_RIRIRAWINDOW2", 1, 38 },
+		{ "IMAGE_CHALLENGE_WINDOW", 58, 100 },
+		{ "IMAGE_CHALLENGE_WINDOW_HIGHLIGHT", 3, 60 },
+		{ "IMAGE_GHOULMASK_RIRIRA_BLANK", 2, 80 },
+		{ "IMAGE_GHOULMASK_RIRIRA_BLANK_SKIN", 60, 40 },
+	};
+	auto anAlphaAt = [](const Point& thePoint) {
+		const std::unique_ptr<ImageLib::Image> anImage = Drawn(thePoint.mId);
+		EXPECT_LT(thePoint.mX, anImage->mWidth);
+		EXPECT_LT(thePoint.mY, anImage->mHeight);
+		return Alpha(*anImage, thePoint.mX, thePoint.mY);
+	};
+	for (const Point& aPoint : kOpen)
+		EXPECT_EQ(anAlphaAt(aPoint), 0u) << aPoint.mId << " at " << aPoint.mX << "," << aPoint.mY;
+	for (const Point& aPoint : kCovered)
+		EXPECT_EQ(anAlphaAt(aPoint), 255u) << aPoint.mId << " at " << aPoint.mX << "," << aPoint.mY;
 }
 
 // The point-in-quadrilateral test of the menu's tablets: crossings of a ray to the right.

@@ -282,6 +282,59 @@ TEST_F(StandInSetTest, ADrawnWordStaysInsideItsMeasuredBox)
 	}
 }
 
+TEST_F(StandInSetTest, AFontWhoseNameSaysAColourDrawsInItWhereTheGameDrawsWhite)
+{
+	ASSERT_TRUE(mManager->LoadResources("LoadingFonts")) << mManager->GetErrorText();
+	ASSERT_TRUE(mManager->LoadResources("DelayLoad_Credits")) << mManager->GetErrorText();
+	struct Case
+	{
+		const char* mFont;
+		uint32_t mBackground;
+		// What the word's most covered pixel, drawn in white, must look like.
+		bool (*mLooks)(int r, int g, int b);
+	};
+	const Case kCases[] = {
+		{ "FONT_DWARVENTARVCRAFT18YELLOW", 0xFF000000u, [](int r, int g, int b) { return r > 220 && g > 180 && b < 90; } },
+		{ "FONT_DWARVENTARVCRAFT18GREENINSET", 0xFF000000u,
+			[](int r, int g, int b) { return g > r + 80 && g > b + 80 && g < 220; } },
+		{ "FONT_DWARVENTARVCRAFT36BRIGHTGREENINSET", 0xFF000000u,
+			[](int r, int g, int b) { return g > 230 && g > r + 60 && g > b + 60; } },
+		{ "FONT_ZARUDOZEVI32BLACK", 0xFFFFFFFFu, [](int r, int g, int b) { return r < 30 && g < 30 && b < 30; } },
+		{ "FONT_DWARVENTARVCRAFT18", 0xFF000000u, [](int r, int g, int b) { return r > 240 && g > 240 && b > 240; } },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mFont);
+		Vorla::_Font* aFont = mManager->GetFont(aCase.mFont);
+		ASSERT_NE(aFont, nullptr);
+		auto anImage = Filled(200, 80, aCase.mBackground);
+		{
+			Vorla::Graphics g(anImage.get());
+			g.SetFont(aFont);
+			g.SetColor(Vorla::Color::White);
+			g.DrawString("Hello", 20, 50);
+		}
+		// The pixel furthest from the background.
+		uint32_t aFurthest = aCase.mBackground;
+		int aDistance = -1;
+		for (int y = 0; y < anImage->mHeight; y++)
+			for (int x = 0; x < anImage->mWidth; x++)
+			{
+				const uint32_t aPixel = PixelAt(*anImage, x, y);
+				int aSum = 0;
+				for (int aShift : { 16, 8, 0 })
+					aSum += std::abs(int((aPixel >> aShift) & 0xFF) - int((aCase.mBackground >> aShift) & 0xFF));
+				if (aSum > aDistance)
+				{
+					aDistance = aSum;
+					aFurthest = aPixel;
+				}
+			}
+		EXPECT_TRUE(aCase.mLooks(int((aFurthest >> 16) & 0xFF), int((aFurthest >> 8) & 0xFF), int(aFurthest & 0xFF)))
+			<< std::hex << aFurthest;
+	}
+}
+
 TEST_F(StandInSetTest, ImagesHaveTheShapesTheirUsersNeed)
 {
 	LoadGroups();

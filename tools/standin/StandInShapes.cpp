@@ -62,6 +62,27 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_ALMANAC_RIRIRAWINDOW2", 76, 76, 1, 1 },
 	{ "IMAGE_ALMANAC_RIRIRABLANK", 76, 76, 1, 1 },
 
+	// The almanac's cards, laid at (459, 86) and (455, 78) over the ground and the figure, reach
+	// past the texts the game writes on them (to y 560); the drawn cards leave a window open for
+	// the figure under them. The grounds fill the plant card's window from (521, 107), the zombie card's from
+	// (518, 110) and the face maker's stage from (600, 300); the foot buttons are their buttons'
+	// size.
+	{ "IMAGE_ALMANAC_PLANTCARD", 316, 474, 1, 1 },
+	{ "IMAGE_ALMANAC_RIRIRACARD", 320, 482, 1, 1 },
+	{ "IMAGE_ALMANAC_GROUNDDAY", 196, 235, 1, 1 },
+	{ "IMAGE_ALMANAC_GROUNDNIGHT", 196, 235, 1, 1 },
+	{ "IMAGE_ALMANAC_GROUNDPOOL", 196, 235, 1, 1 },
+	{ "IMAGE_ALMANAC_GROUNDNIGHTPOOL", 196, 235, 1, 1 },
+	{ "IMAGE_ALMANAC_GROUNDROOF", 196, 235, 1, 1 },
+	{ "IMAGE_ALMANAC_GROUNDICE", 196, 235, 1, 1 },
+	{ "IMAGE_ALMANAC_CLOSEBUTTON", 89, 26, 1, 1 },
+	{ "IMAGE_ALMANAC_CLOSEBUTTONHIGHLIGHT", 89, 26, 1, 1 },
+	{ "IMAGE_ALMANAC_INDEXBUTTON", 164, 26, 1, 1 },
+	{ "IMAGE_ALMANAC_INDEXBUTTONHIGHLIGHT", 164, 26, 1, 1 },
+	// The credits' replay button is its 125 x 65 button, its label right of the play sign; the
+	// zombies' note is laid over the award screen's paper at its own 475 x 325.
+	{ "IMAGE_CREDITS_PLAYBUTTON", 125, 65, 1, 1 },
+	{ "IMAGE_CREDITS_RIRIRANOTE", 475, 325, 1, 1 },
 	// The main menu's mode tablets: room for their hit quadrilaterals.
 	{ "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON", 330, 125, 1, 1 },
 	{ "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT", 330, 125, 1, 1 },

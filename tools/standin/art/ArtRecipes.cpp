@@ -23,6 +23,10 @@ constexpr Family kFamilies[] = {
 	{"widgets", WidgetRecipes},
 	{"messages", MessageRecipes},
 	{"help", HelpRecipes},
+	{"almanac", AlmanacRecipes},
+	{"challenge", ChallengeRecipes},
+	{"credits", CreditsRecipes},
+	{"avatar", AvatarRecipes},
 };
 
 struct Match

@@ -59,6 +59,14 @@ std::span<const Recipe> WidgetRecipes();
 std::span<const Recipe> MessageRecipes();
 // the help screen's note with its written how-to-play (art/Help*.cpp).
 std::span<const Recipe> HelpRecipes();
+// the almanac's pages, cards, grounds, cells and buttons (art/Almanac*.cpp);
+std::span<const Recipe> AlmanacRecipes();
+// the challenge screen's back, frames, thumbnails, locks and the trophies (art/Challenge*.cpp);
+std::span<const Recipe> ChallengeRecipes();
+// the credits' lights, fog machine, replay button and note (art/Credits*.cpp);
+std::span<const Recipe> CreditsRecipes();
+// the face maker's panels, buttons, heads, backdrops and parts (art/Avatar*.cpp).
+std::span<const Recipe> AvatarRecipes();
 
 struct Family
 {

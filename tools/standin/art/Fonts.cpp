@@ -2,7 +2,8 @@
 // glyphs anti-aliased into an atlas, white on transparent, and a descriptor giving each
 // character its place in the atlas, the face's advance and the face's kerning pairs. A font
 // whose name asks for an outline gets a second, darkened layer of the glyphs grown by a pixel
-// under the first; one that asks for an inset gets a dark shadow layer a little down and right.
+// under the first; one that asks for an inset gets a dark shadow layer a little down and right;
+// one whose name says a colour tints its glyphs' layer with it.
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/StandIn.h"
 
@@ -191,6 +192,22 @@ std::string Rect(int theX, int theY, int theWidth, int theHeight)
 		std::to_string(theHeight) + ")";
 }
 
+// The glyphs' colour a font's name asks for, as the descriptor writes a colour; null for white.
+// The game draws these fonts in white and leaves their colour to the font (a yellow plant name, a
+// green stone-button label, the credits' black words).
+const char* NamedColour(std::string_view theName)
+{
+	if (theName.find("YELLOW") != std::string_view::npos)
+		return "(1 0.85 0.2 1)";
+	if (theName.find("BRIGHTGREEN") != std::string_view::npos)
+		return "(0.55 1 0.35 1)";
+	if (theName.find("GREEN") != std::string_view::npos)
+		return "(0.25 0.75 0.2 1)";
+	if (theName.find("BLACK") != std::string_view::npos)
+		return "(0 0 0 1)";
+	return nullptr;
+}
+
 } // namespace
 
 int NamedLineHeight(std::string_view theName)
@@ -349,6 +366,8 @@ bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFo
 		aText += "LayerSetOffset Shadow (" + aDrop + " " + aDrop + ");\n";
 	}
 	aLayer("Main", "Rects");
+	if (const char* aColour = NamedColour(theName))
+		aText += "LayerSetColorMult Main " + std::string(aColour) + ";\n";
 
 	theFont->mAtlas = std::move(anAtlas);
 	theFont->mDescriptor = std::move(aText);

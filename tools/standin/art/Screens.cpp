@@ -3,8 +3,8 @@
 // stand for words. A tablet is the quadrilateral the menu tests clicks against,
 // drawn a little inside it with its name on it, so where a player sees a tablet is where a
 // click lands. The menu colours a locked tablet grey itself, so the stone is drawn light.
-#include "tools/standin/art/ArtCanvas.h"
 #include "tools/standin/art/Fonts.h"
+#include "tools/standin/art/ScreenKit.h"
 
 #include <cmath>
 #include <string_view>
@@ -14,18 +14,6 @@ namespace TarvonStandIn::Art
 
 namespace
 {
-
-bool Has(const Cel& theCel, std::string_view theWord)
-{
-	return theCel.mName.find(theWord) != std::string_view::npos;
-}
-
-// Highlighted, pressed or hovered forms of a picture.
-bool IsLit(const Cel& theCel)
-{
-	return Has(theCel, "HIGHLIGHT") || Has(theCel, "PRESS") || Has(theCel, "OPTIONS2") || Has(theCel, "HELP2") ||
-		Has(theCel, "QUIT2") || Has(theCel, "GLOW") || Has(theCel, "_OVER");
-}
 
 struct Point
 {
@@ -273,6 +261,13 @@ void DrawAlmanacBook(const Cel& theCel)
 	StrokeRoundedRect(aCr, w * 0.08, h * 0.08, w * 0.76, h * 0.80, 4, isLit ? 0xFFE070u : 0x1E4E18u, 2);
 	FillEllipse(aCr, w * 0.46, h * 0.34, w * 0.14, h * 0.09, 0x9ED86Au);
 	DrawWords(aCr, "Almanac", w * 0.46, h * 0.64, { h * 0.22, w * 0.70, 0xFFF4D8u, 0x1E4E18u, 1 });
+	// The book the award screen hands over carries a red bookmark.
+	if (theCel.mName == "IMAGE_ALMANAC")
+	{
+		cairo_rectangle(aCr, w * 0.66, h * 0.82, w * 0.08, h * 0.16);
+		SetColor(aCr, 0xD03020u);
+		cairo_fill(aCr);
+	}
 }
 
 // The store: a little shop front under a striped awning.
@@ -388,6 +383,10 @@ void DrawTitle(const Cel& theCel)
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
 	Landscape(theCel, 0.6, 0x2E3C78u, 0xE8A070u, 0x4E9A34u, 0x2A6A1Eu);
+	// A dark board behind the loading bar (the dirt at (240, 530)), so the grass growing over the
+	// dirt stands out from the lawn.
+	FillRoundedRect(aCr, 222, 506, 356, 74, 12, 0x3A2616u);
+	StrokeRoundedRect(aCr, 222, 506, 356, 74, 12, 0x1A0E06u, 2);
 	DrawWords(aCr, "Tarvon", w / 2, h * 0.28, { h * 0.22, w * 0.8, 0xF4E070u, 0x3A1E0Au, 4 });
 	DrawWords(aCr, "a garden defence", w / 2, h * 0.42, { h * 0.06, w * 0.6, 0xFFF4D8u, 0x3A1E0Au, 1 });
 }
@@ -401,11 +400,12 @@ void DrawLogo(const Cel& theCel)
 		{ theCel.mHeight * 0.5, theCel.mWidth * 0.85, 0x3A2E1Eu });
 }
 
-// The loading bar: a strip of earth that the grass strip covers as loading goes on.
+// The loading bar: a strip of earth whose top the grass strip (laid 18 pixels higher) covers as
+// loading goes on.
 void DrawLoadDirt(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
-	FillRoundedRect(aCr, 0, theCel.mHeight * 0.3, theCel.mWidth, theCel.mHeight * 0.7, 6, 0x6A4424u);
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 6, 0x6A4424u);
 	for (int i = 0; i < 24; i++)
 		FillCircle(aCr, Noise(31, i, 0) * theCel.mWidth, theCel.mHeight * (0.45 + 0.45 * Noise(31, i, 1)),
 			1.5 + 1.5 * Noise(31, i, 2), 0x8A6440u);
@@ -436,13 +436,7 @@ void DrawLoadHead(const Cel& theCel)
 	cairo_t* aCr = theCel.mCairo;
 	const double cx = theCel.mWidth / 2.0;
 	const double cy = theCel.mHeight / 2.0;
-	const double r = std::min(cx, cy) * 0.9;
-	Ball(aCr, cx, cy, r, 0x8AA888u);
-	FillCircle(aCr, cx - r * 0.35, cy - r * 0.2, r * 0.22, 0xFFFFFFu);
-	FillCircle(aCr, cx + r * 0.3, cy - r * 0.25, r * 0.18, 0xFFFFFFu);
-	FillCircle(aCr, cx - r * 0.32, cy - r * 0.18, r * 0.08, 0x000000u);
-	FillCircle(aCr, cx + r * 0.32, cy - r * 0.22, r * 0.07, 0x000000u);
-	Line(aCr, cx - r * 0.4, cy + r * 0.4, cx + r * 0.4, cy + r * 0.35, 0x3A2A20u, 2);
+	ZombieHead(aCr, cx, cy, std::min(cx, cy) * 0.9);
 }
 
 // The words the game shows as pictures: the level's start and the waves' signs.
@@ -453,7 +447,8 @@ void DrawBigWord(const Cel& theCel)
 		{ theCel.mHeight * 0.8, theCel.mWidth - 4.0, 0xE03020u, 0x200806u, 2 });
 }
 
-// The award screen's backdrop: a sheet of parchment on wood.
+// The award screen's backdrop: a sheet of parchment on wood, with dark plates under the gold
+// title at y 58 and the yellow name of the award at y 326.
 void DrawAwardBack(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -462,6 +457,11 @@ void DrawAwardBack(const Cel& theCel)
 	FillVertical(aCr, 0, 0, w, h, 0x7A5230u, 0x5A3A1Eu);
 	FillRoundedRect(aCr, w * 0.08, h * 0.06, w * 0.84, h * 0.88, 12, 0xF0E4C0u);
 	StrokeRoundedRect(aCr, w * 0.08, h * 0.06, w * 0.84, h * 0.88, 12, 0x8A6A40u, 3);
+	for (const double aY : { 58.0, 326.0 })
+	{
+		FillRoundedRect(aCr, w / 2 - 180, aY - 22, 360, 34, 10, 0x3A2616u);
+		StrokeRoundedRect(aCr, w / 2 - 180, aY - 22, 360, 34, 10, 0xB89040u, 2);
+	}
 }
 
 // The seed chooser's panel: a wooden board with a lighter field for the packets.
@@ -473,12 +473,23 @@ void DrawChooserPanel(const Cel& theCel)
 	FillRoundedRect(aCr, 14, 40, theCel.mWidth - 28, theCel.mHeight - 110, 6, 0x6A4424u);
 }
 
-// The chooser's start and small buttons: a rounded slab, glowing when lit and grey when off.
+// The bay the chooser grows at its right edge for the Imitater's packet: laid at (459, 503), the
+// packet at (464, 515) in its recess.
+void DrawImitaterBay(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 8, 0x8A5E34u);
+	StrokeRoundedRect(aCr, 1, 1, theCel.mWidth - 2, theCel.mHeight - 2, 8, 0x3A2410u, 2);
+	FillRoundedRect(aCr, 4, 10, theCel.mWidth - 8, theCel.mHeight - 10, 4, 0x6A4424u);
+}
+
+// The chooser's start and small buttons: a rounded slab of dark wood under the game's yellow
+// label, lighter when lit and grey when off.
 void DrawChooserButton(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const bool isOff = Has(theCel, "DISABLED");
-	const uint32_t aColour = isOff ? 0x7A7A7Au : IsLit(theCel) ? 0xF0B040u : 0xC88A30u;
+	const uint32_t aColour = isOff ? 0x5A5A5Au : IsLit(theCel) ? 0x9A5A2Au : 0x6A3A1Au;
 	FillRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, aColour);
 	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, 0x3A2410u, 2);
 }
@@ -507,6 +518,7 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_SELECTORSCREEN_HELP*", DrawHelpSign },
 	{ "IMAGE_SELECTORSCREEN_QUIT*", DrawQuitSign },
 	{ "IMAGE_SELECTORSCREEN_ALMANAC*", DrawAlmanacBook },
+	{ "IMAGE_ALMANAC", DrawAlmanacBook },
 	{ "IMAGE_SELECTORSCREEN_STORE*", DrawStoreFront },
 	{ "IMAGE_SELECTORSCREEN_ZENGARDEN*", DrawZenPot },
 	{ "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_PEDESTAL*", DrawPedestal },
@@ -525,6 +537,7 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_AWARDSCREEN_BACK", DrawAwardBack },
 	{ "IMAGE_SEEDCHOOSER_BACKGROUND", DrawChooserPanel },
 	{ "IMAGE_SEEDCHOOSER_BUTTON*", DrawChooserButton },
+	{ "IMAGE_SEEDCHOOSER_IMITATERADDON", DrawImitaterBay },
 };
 
 } // namespace

@@ -4,8 +4,9 @@
 // repeated inside), so every piece draws the same bands at the same distances from the outer
 // edge it lies on, and the centre is one flat fill: laid out, the border runs on without a seam
 // and the inside reads as one panel. The button's pieces join the same way along its length.
-#include "tools/standin/art/ArtCanvas.h"
+#include "tools/standin/art/ScreenKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -14,11 +15,6 @@ namespace TarvonStandIn::Art
 
 namespace
 {
-
-bool Has(const Cel& theCel, std::string_view theWord)
-{
-	return theCel.mName.find(theWord) != std::string_view::npos;
-}
 
 // The frame's colours from the outer edge in: a dark rim, a wooden band, a dark inner line,
 // then the panel.
@@ -158,16 +154,21 @@ void DrawButtonPiece(const Cel& theCel)
 	cairo_stroke(aCr);
 }
 
+// The options' check boxes are 46 x 45 widgets drawing the picture from their top left, so the
+// box lies inside that corner of the picture.
+constexpr double kCheckboxWidget = 45;
+
 void DrawCheckbox(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
-	const double s = std::min(theCel.mWidth, theCel.mHeight);
-	const double x = (theCel.mWidth - s) / 2 + s * 0.12;
-	const double y = (theCel.mHeight - s) / 2 + s * 0.12;
+	const double s = std::min({ double(theCel.mWidth), double(theCel.mHeight), kCheckboxWidget });
+	const double x = s * 0.12;
+	const double y = s * 0.12;
 	const double aSide = s * 0.76;
-	FillRoundedRect(aCr, x, y, aSide, aSide, s * 0.1, 0xF4EEDCu);
+	const bool isChecked = Has(theCel, "CHECKBOX1");
+	FillRoundedRect(aCr, x, y, aSide, aSide, s * 0.1, isChecked ? 0xDCF0C8u : 0xF4EEDCu);
 	StrokeRoundedRect(aCr, x, y, aSide, aSide, s * 0.1, 0x3A2E1Eu, std::max(1.5, s * 0.06));
-	if (Has(theCel, "CHECKBOX1"))
+	if (isChecked)
 	{
 		cairo_new_path(aCr);
 		cairo_move_to(aCr, x + aSide * 0.2, y + aSide * 0.55);
@@ -187,9 +188,10 @@ void DrawSliderSlot(const Cel& theCel)
 	StrokeRoundedRect(theCel.mCairo, 1, h * 0.25, theCel.mWidth - 2, h * 0.5, h * 0.25, 0x8A8498u, 1);
 }
 
+// The knob is drawn centred on the slot's middle line, so it is a ball little taller than the slot.
 void DrawSliderKnob(const Cel& theCel)
 {
-	const double r = std::min(theCel.mWidth, theCel.mHeight) * 0.4;
+	const double r = std::min(std::min(theCel.mWidth, theCel.mHeight) * 0.4, 11.0);
 	Ball(theCel.mCairo, theCel.mWidth / 2.0, theCel.mHeight / 2.0, r, 0xC8A050u);
 }
 
@@ -205,18 +207,19 @@ void DrawOptionsPanel(const Cel& theCel)
 	FillBands(theCel, { true, true, true, true });
 }
 
-// The options' wide back button: a green slab, darker and without its shine when pressed.
+// The options' wide back button: a dark stone slab under the game's green label, darker and
+// without its shine when pressed.
 void DrawBackSlab(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const bool isDown = Has(theCel, "BUTTON2");
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
-	const uint32_t aGreen = isDown ? 0x2E6A24u : 0x4A9A38u;
-	FillRoundedRect(aCr, 2, 2, w - 4, h - 4, h * 0.3, aGreen);
+	const uint32_t aStone = isDown ? 0x2A2630u : 0x45404Eu;
+	FillRoundedRect(aCr, 2, 2, w - 4, h - 4, h * 0.3, aStone);
 	if (!isDown)
-		FillRoundedRect(aCr, 10, 6, w - 20, h * 0.3, h * 0.15, Shade(aGreen, 1.3));
-	StrokeRoundedRect(aCr, 2, 2, w - 4, h - 4, h * 0.3, 0x1E3E14u, 3);
+		FillRoundedRect(aCr, 10, 6, w - 20, h * 0.3, h * 0.15, Shade(aStone, 1.3));
+	StrokeRoundedRect(aCr, 2, 2, w - 4, h - 4, h * 0.3, 0x141018u, 3);
 }
 
 constexpr Recipe kRecipes[] = {

@@ -1,0 +1,327 @@
+// The screens of the drawn stand-in set as a player meets them: the real program, a returning
+// player, each screen reached from the menu. Read back, the title carries the game's name and its
+// bar grows grass over the dirt as loading goes on; the seed chooser's title is yellow on its
+// panel (the game draws that font in white); the almanac's card shows the ground through its
+// window and its description sheet under the text; the challenge screen's frames show the
+// thumbnail through theirs over a light name plate; the credits' note carries its writing on the
+// paper; the face maker's tabs carry their words. With TARVON_WRITE_ART_REVIEW set, each screen
+// is written as a review picture.
+#include "game/widget/AlmanacDialog.h"
+#include "game/widget/AwardScreen.h"
+#include "game/widget/ChallengeScreen.h"
+#include "game/widget/GameButton.h"
+#include "game/widget/GameSelector.h"
+#include "game/widget/GhoulmaskWidget.h"
+#include "game/widget/NewOptionsDialog.h"
+#include "game/widget/SeedChooserScreen.h"
+#include "game/widget/TitleScreen.h"
+
+#include "framework/ButtonWidget.h"
+#include "framework/HyperlinkWidget.h"
+#include "framework/WidgetManager.h"
+#include "game/VoveApp.h"
+#include "tests/game/StandInSetKit.h"
+#include "tests/game/WholeGameKit.h"
+#include "tests/support/ReviewPicture.h"
+#include "tests/tools/ArtColors.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+class ScreenArtGLTest : public WholeGameTest
+{
+protected:
+	ScreenArtGLTest() { UseStandInArtSet(mResDir); }
+
+	// How many pixels of the rectangle, every other one, theTest holds for.
+	template <typename Test> static int Count(int x, int y, int theWidth, int theHeight, Test theTest)
+	{
+		int aCount = 0;
+		for (int aY = y; aY < y + theHeight; aY += 2)
+			for (int aX = x; aX < x + theWidth; aX += 2)
+				aCount += theTest(ScreenPixel(aX, aY)) ? 1 : 0;
+		return aCount;
+	}
+};
+
+TEST_F(ScreenArtGLTest, TheTitleCarriesTheGamesNameAndItsBarGrowsGrassAsLoadingGoesOn)
+{
+	ASSERT_TRUE(StartGame());
+	PushWindowFocus();
+	TitleScreen* aTitle = App().titleScreen;
+	ASSERT_NE(aTitle, nullptr);
+	// The bar from its first third of grass: the dirt shows still at its right end. (The test's
+	// loading runs when waited for; the bar then grows over the following updates.)
+	ASSERT_TRUE(StepUntil([&] { return App().mLoadingThreadStarted.load(); }, 2000, "the loading thread"));
+	App().WaitForLoadingThread();
+	ASSERT_TRUE(StepUntil(
+		[&] {
+			return aTitle->phase == TITLE_PHASE_LOADER_BAR && aTitle->loaderBarShown &&
+				aTitle->barWidth > aTitle->barWidthFull * 0.3f;
+		},
+		3000, "the loading bar's first third"));
+	ASSERT_LT(aTitle->barWidth, aTitle->barWidthFull * 0.8f);
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "loading");
+	// The grass strip is laid from 17 pixels above the bar's link, its turf over the dirt's top.
+	auto aTurf = [&](int theFromLeft) {
+		return Count(aTitle->startLink->mX + theFromLeft, aTitle->startLink->mY - 17 + 20, 20, 6, IsGreen);
+	};
+	EXPECT_GT(aTurf(10), 20) << "of 30";
+	EXPECT_EQ(aTurf(290), 0);
+	ASSERT_TRUE(StepUntil([&] { return aTitle->loadingComplete && aTitle->barWidth >= aTitle->barWidthFull; }, 2000,
+		"the full bar"));
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "title");
+	EXPECT_GT(aTurf(290), 20) << "of 30";
+	// The game's name large above the bar, in yellow.
+	EXPECT_GT(Count(250, 110, 300, 120, IsBrightYellow), 1500);
+}
+
+TEST_F(ScreenArtGLTest, TheSeedChoosersTitleIsYellowOnItsPanel)
+{
+	ASSERT_TRUE(StartGame());
+	// Past the first adventure, so no talk before the chooser waits for clicks.
+	ASSERT_TRUE(ReturningPlayer("Chooser", [](PlayerInfo& p) {
+		p.level = 11;
+		p.finishedAdventure = 1;
+	}));
+	ASSERT_TRUE(ReachMainMenu());
+	ASSERT_TRUE(StepUntil([&] { return !AdventureTabletPoints().empty(); }, 3000, "the adventure tablet"));
+	PushWindowFocus();
+	ASSERT_TRUE(ClickAdventureTablet());
+	{
+		FewerDrawnFrames aFewerDraws(App());
+		ASSERT_TRUE(StepUntil(
+			[&] {
+				SeedChooserScreen* c = App().seedChooserScreen;
+				return c != nullptr && c->mY == 0 && c->chooserState == CHOOSER_STATE_CHOOSING;
+			},
+			20000, "the seed chooser"));
+	}
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "seed-chooser");
+	// "Choose your plants" is written at (229, 110) in the yellow font the game draws in white,
+	// over the chooser's wooden panel from y 87.
+	EXPECT_GT(Count(130, 92, 200, 22, IsBrightYellow), 40);
+	EXPECT_GT(Count(10, 500, 40, 40, [](uint32_t thePixel) {
+		const Rgb c = RgbOf(thePixel);
+		return c.r > c.g && c.g > c.b && c.r < 180;
+	}), 300) << "of 400";
+}
+
+// What the almanac script read inside the almanac's own loop.
+struct AlmanacSeen
+{
+	bool mPlants = false;
+	int mWindowSky = 0;
+	int mSheet = 0;
+	bool mZombies = false;
+	bool mClosed = false;
+};
+
+// The almanac's steps, each done from the script inside the almanac's loop.
+class AlmanacArtGLTest : public ScreenArtGLTest
+{
+public:
+	void AtIndex(AlmanacDialog& theAlmanac)
+	{
+		Redraw();
+		WriteReviewPicture(mApp->mWidgetManager, "almanac-index");
+		ClickButton(*theAlmanac.plantButton);
+	}
+
+	void AtPlants(AlmanacSeen& theSeen)
+	{
+		Redraw();
+		WriteReviewPicture(mApp->mWidgetManager, "almanac-plants");
+		// The card lies at (459, 86): the day's sky shows through its window from (521, 107)
+		// (between its clouds), its sheet lies under the description from (485, 309).
+		theSeen.mWindowSky = Count(525, 109, 20, 10, IsWater);
+		theSeen.mSheet = Count(480, 440, 60, 40, IsParchment);
+		PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+	}
+
+	void AtZombies()
+	{
+		Redraw();
+		WriteReviewPicture(mApp->mWidgetManager, "almanac-zombies");
+		PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+	}
+
+	void Close() { PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); }
+
+	void ClickTheZombiesButton(AlmanacDialog& theAlmanac) { ClickButton(*theAlmanac.ririraButton); }
+
+	// The almanac's buttons lie in the full-window dialog's own pixels.
+	void ClickButton(const GameButton& theButton)
+	{
+		PushClick(theButton.x + theButton.width / 2, theButton.y + theButton.height / 2);
+	}
+};
+
+// Acts at each update while the almanac is open (its wait runs main-loop steps of its own): the
+// index, its plants button, the plants page read back, back to the index, the zombies page and
+// out with Escape.
+class AlmanacScript : public Vorla::Widget
+{
+public:
+	AlmanacScript(AlmanacArtGLTest* theTest, AlmanacSeen& theSeen) : mTest(theTest), mSeen(theSeen)
+	{
+		mZOrder = INT_MAX;
+		mMouseVisible = false;
+	}
+
+	void Update() override;
+
+	int mStep = 0;
+
+private:
+	AlmanacArtGLTest* mTest;
+	AlmanacSeen& mSeen;
+};
+
+void AlmanacScript::Update()
+{
+	auto* anAlmanac = static_cast<AlmanacDialog*>(gVoveApp->GetDialog(VOVE_DIALOG_ALMANAC));
+	if (anAlmanac == nullptr)
+		return;
+	AlmanacArtGLTest* aTest = mTest;
+	if (mStep == 0 && anAlmanac->page == ALMANAC_PAGE_INDEX)
+	{
+		aTest->AtIndex(*anAlmanac);
+		mStep = 1;
+	}
+	else if (mStep == 1 && anAlmanac->page == ALMANAC_PAGE_PLANTS)
+	{
+		mSeen.mPlants = true;
+		aTest->AtPlants(mSeen);
+		mStep = 2;
+	}
+	else if (mStep == 2 && anAlmanac->page == ALMANAC_PAGE_INDEX)
+	{
+		aTest->ClickTheZombiesButton(*anAlmanac);
+		mStep = 3;
+	}
+	else if (mStep == 3 && anAlmanac->page == ALMANAC_PAGE_RIRIRAS)
+	{
+		mSeen.mZombies = true;
+		aTest->AtZombies();
+		mStep = 4;
+	}
+	else if (mStep == 4 && anAlmanac->page == ALMANAC_PAGE_INDEX)
+	{
+		aTest->Close();
+		mStep = 5;
+	}
+}
+
+TEST_F(AlmanacArtGLTest, TheCardShowsTheGroundThroughItsWindowAndASheetUnderItsText)
+{
+	ASSERT_TRUE(StartGame());
+	ASSERT_TRUE(ReturningPlayer("Pages", [](PlayerInfo& p) { p.level = 16; }));
+	ASSERT_TRUE(ReachMainMenu());
+	GameSelector* aMenu = App().gameSelector;
+	ASSERT_TRUE(StepUntil([&] { return !VisiblePoints(aMenu->almanacButton).empty(); }, 3000, "the almanac button"));
+	AlmanacSeen aSeen;
+	AlmanacScript aScript(this, aSeen);
+	App().mWidgetManager->AddWidget(&aScript);
+	PushWindowFocus();
+	ClickMiddleOf(aMenu->almanacButton);
+	const bool isClosed =
+		StepUntil([&] { return aScript.mStep == 5 && App().GetDialog(VOVE_DIALOG_ALMANAC) == nullptr; }, 800,
+			"the almanac's pages and its closing");
+	App().mWidgetManager->RemoveWidget(&aScript);
+	ASSERT_TRUE(isClosed) << "script step " << aScript.mStep;
+	EXPECT_TRUE(aSeen.mPlants);
+	EXPECT_TRUE(aSeen.mZombies);
+	EXPECT_GT(aSeen.mWindowSky, 40) << "of 50";
+	EXPECT_GT(aSeen.mSheet, 500) << "of 600";
+}
+
+TEST_F(ScreenArtGLTest, TheChallengeFramesShowTheirThumbnailsOverALightNamePlate)
+{
+	ASSERT_TRUE(StartGame());
+	ASSERT_TRUE(ReturningPlayer("Frames", [](PlayerInfo& p) {
+		p.finishedAdventure = 1;
+		p.level = 1;
+	}));
+	ASSERT_TRUE(ReachMainMenu());
+	ASSERT_TRUE(OpenChallengePage(CHALLENGE_PAGE_MINIGAME));
+	ASSERT_TRUE(RunUpdates(5));
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "challenge-minigames");
+	// The page's first mode, open: its thumbnail (peas over a lawn) at (13, 4) from the button
+	// shows through the frame, and the plate under its name is light.
+	ChallengeScreen* aScreen = App().challengeScreen;
+	const Vorla::ButtonWidget* aButton = aScreen->challengeButtons[GAME_MODE_WAR_AND_PEAS - 1];
+	ASSERT_TRUE(aButton->mVisible);
+	ASSERT_FALSE(aButton->mDisabled);
+	ASSERT_LE(aScreen->AccomplishmentsNeeded(GAME_MODE_WAR_AND_PEAS - 1), 1);
+	const int x = aButton->mX;
+	const int y = aButton->mY;
+	EXPECT_GT(Count(x + 20, y + 60, 64, 18, IsGreen), 200) << "of 288";
+	EXPECT_GT(Count(x + 6, y + 104, 20, 8, IsParchment), 30) << "of 40";
+}
+
+TEST_F(ScreenArtGLTest, TheCreditsNoteCarriesItsWritingOnThePaper)
+{
+	ASSERT_TRUE(StartGame());
+	ASSERT_TRUE(FinishedPlayerAtMenu("Notes", 1));
+	PushWindowFocus();
+	ClickMiddleOf(App().gameSelector->optionsButton);
+	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
+	ASSERT_TRUE(RunUpdates(3));
+	auto* anOptions = static_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+	// For a player who has finished the adventure the options' main-menu button opens the credits;
+	// part of it lies under the back button, so the click goes where it shows.
+	const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
+	ASSERT_FALSE(aPoints.empty());
+	PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
+	ASSERT_TRUE(StepUntil(
+		[&] { return App().awardScreen != nullptr && App().awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; }, 200,
+		"the credits note"));
+	// The note fades in over its first 180 updates.
+	ASSERT_TRUE(RunUpdates(uint32_t(App().awardScreen->fadeInCounter)));
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "credits-note");
+	// The note's writing lies stretched over (149, 103, 475, 325), dark violet ink on the paper.
+	auto isInk = [](uint32_t thePixel) {
+		const Rgb c = RgbOf(thePixel);
+		return c.b > c.r + 20 && c.r < 140 && c.g < 120;
+	};
+	EXPECT_GT(Count(149, 103, 475, 325, isInk), 400);
+	EXPECT_EQ(Count(20, 20, 40, 40, isInk), 0);
+}
+
+TEST_F(ScreenArtGLTest, TheFaceMakersTabsCarryTheirWords)
+{
+	ASSERT_TRUE(StartGame());
+	ASSERT_TRUE(ReturningPlayer("Faces", [](PlayerInfo& p) { p.acceptedGhoulmaskTerms = true; }));
+	ASSERT_TRUE(ReachMainMenu());
+	ASSERT_TRUE(PressAvatarSign());
+	GameSelector* aMenu = App().gameSelector;
+	ASSERT_TRUE(StepUntil([&] { return aMenu->slideCounter > 0; }, 20, "the menu's slide"));
+	ASSERT_TRUE(RunUpdates(GAME_SELECTOR_SLIDE_UPDATES + 5));
+	ASSERT_EQ(aMenu->ghoulmaskWidget->state, GHOULMASK_STATE_CREATE);
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "face-maker");
+	// The tabs lie at (58, 128 + 36 page), 104 x 39, each with its word in light letters.
+	auto isLetter = [](uint32_t thePixel) {
+		const Rgb c = RgbOf(thePixel);
+		return c.r > 230 && c.g > 220 && c.b > 180;
+	};
+	for (int aPage = 0; aPage < NUM_GHOULMASK_PAGES; aPage++)
+		EXPECT_GT(Count(66, 128 + 36 * aPage + 10, 88, 20, isLetter), 8) << "tab " << aPage;
+}
+
+} // namespace
+} // namespace TarvonTest
