@@ -304,6 +304,7 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 	{
 		ReanimationType mType;
 		const char* mLayer;
+		Frame mFrame = kZombieFrame;
 	};
 	const Case kCases[] = {
 		{ ReanimationType::SunFlower, "anim_idle" },
@@ -315,12 +316,25 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 		{ ReanimationType::Ririra, "anim_eat" },
 		{ ReanimationType::Ririra, "anim_death" },
 		{ ReanimationType::Ririra_football, "anim_walk" },
+		{ ReanimationType::Ririra_boss, "anim_idle", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_spawn_3", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_stomp_2", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_head_enter", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_head_attack_3", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_death", kBossFrame },
+		{ ReanimationType::CrazyZuzo, "anim_idle", kZuzoFrame },
+		{ ReanimationType::CrazyZuzo, "anim_smalltalk", kZuzoFrame },
+		{ ReanimationType::CrazyZuzo, "anim_crazy", kZuzoFrame },
+		{ ReanimationType::CrazyZuzo, "anim_leave", kZuzoFrame },
+		{ ReanimationType::Stinky, "anim_crawl", kSnailFrame },
+		{ ReanimationType::Stinky, "anim_in", kSnailFrame },
+		{ ReanimationType::VoveMower, "anim_normal", kMowerFrame },
 	};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(std::string(ReanimName(aCase.mType)) + " " + aCase.mLayer);
-		const Picture aStart = LayerFrame(aCase.mType, aCase.mLayer, 0.0f);
-		const Picture aQuarter = LayerFrame(aCase.mType, aCase.mLayer, 0.25f);
+		const Picture aStart = LayerFrame(aCase.mType, aCase.mLayer, 0.0f, aCase.mFrame);
+		const Picture aQuarter = LayerFrame(aCase.mType, aCase.mLayer, 0.25f, aCase.mFrame);
 		EXPECT_GT(DifferingShare(aStart, aQuarter), 0.01);
 	}
 
@@ -340,6 +354,79 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 		aBody.GetCurrentTransform(aGround, &aLast);
 		EXPECT_GT(aLast.x, aFirst.x + 10.0f);
 	}
+}
+
+// The share of theBox's pixels (left, top, right and bottom, exclusive) that are opaque.
+double CoveredShare(const Picture& thePicture, int theLeft, int theTop, int theRight, int theBottom)
+{
+	int aCovered = 0;
+	for (int y = theTop; y < theBottom; y++)
+		for (int x = theLeft; x < theRight; x++)
+			aCovered += thePicture.IsOpaque(x, y) ? 1 : 0;
+	return double(aCovered) / ((theRight - theLeft) * (theBottom - theTop));
+}
+
+// The boss, Revid Zuzo, the snail and the mowers drawn at a frame the game shows them in: each
+// fills a good share of the box it stands in where the game draws it, and its parts spread over
+// the box instead of lying on one point.
+TEST_F(StandInRigsTest, OtherFiguresFillTheirPlaceWithTheirPartsSpreadOut)
+{
+	struct Case
+	{
+		ReanimationType mType;
+		const char* mLayer;
+		Frame mFrame;
+		// The box in the picture, and how much of it the figure covers at least.
+		int mLeft, mTop, mRight, mBottom;
+		double mShare;
+	};
+	// The boss's box is the lawn's right edge (x 540 to 800 on the screen), Revid Zuzo's the
+	// screen's left, left of his bubble.
+	const Case kCases[] = {
+		{ ReanimationType::Ririra_boss, "anim_idle", kBossFrame, 60, 0, 320, 560, 0.35 },
+		{ ReanimationType::CrazyZuzo, "anim_idle", kZuzoFrame, 20, 30, 280, 600, 0.4 },
+		{ ReanimationType::Stinky, "anim_crawl", kSnailFrame, 12, 12, 88, 66, 0.35 },
+		{ ReanimationType::VoveMower, "anim_normal", kMowerFrame, 10, 10, 66, 54, 0.25 },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(std::string(ReanimName(aCase.mType)) + " " + aCase.mLayer);
+		const Picture aFrame = LayerFrame(aCase.mType, aCase.mLayer, 0.0f, aCase.mFrame);
+		EXPECT_GE(CoveredShare(aFrame, aCase.mLeft, aCase.mTop, aCase.mRight, aCase.mBottom), aCase.mShare);
+		const std::vector<int> aBox = aFrame.Bounds();
+		EXPECT_GE(aBox[2] - aBox[0], (aCase.mRight - aCase.mLeft) * 7 / 10);
+		EXPECT_GE(aBox[3] - aBox[1], (aCase.mBottom - aCase.mTop) * 7 / 10);
+	}
+
+	// The boss lowers its head to the lawn, and its still (the almanac's) shows that head.
+	const std::vector<int> aStanding = LayerFrame(ReanimationType::Ririra_boss, "anim_idle", 0.0f, kBossFrame).Bounds();
+	const std::vector<int> aLowered =
+		LayerFrame(ReanimationType::Ririra_boss, "anim_head_idle", 0.0f, kBossFrame).Bounds();
+	EXPECT_LT(aLowered[0], aStanding[0] - 30);
+	EXPECT_GT(aLowered[1], aStanding[1] + 60);
+	EXPECT_GE(CoveredShare(ZombieStill(BOSS), 0, 0, 200, 210), 0.3);
+
+	// A blink shows his closed eyes alone, where his eyes are on his head.
+	const std::vector<int> aBlink = LayerFrame(ReanimationType::CrazyZuzo, "anim_blink", 0.0f, kZuzoFrame).Bounds();
+	EXPECT_GE(aBlink[0], 70);
+	EXPECT_LE(aBlink[2], 150);
+	EXPECT_GE(aBlink[1], 55);
+	EXPECT_LE(aBlink[3], 100);
+
+	// The tree grows: within its box on its garden, the tree of twelve feet is another picture
+	// than the sapling.
+	const Picture aSapling = LayerFrame(ReanimationType::TreeOfWisdom, "anim_grow1", 0.9f, kTreeFrame);
+	const Picture aTall = LayerFrame(ReanimationType::TreeOfWisdom, "anim_grow12", 0.9f, kTreeFrame);
+	Picture aSaplingBox, aTallBox;
+	for (auto [aFrom, aTo] : { std::pair(&aSapling, &aSaplingBox), std::pair(&aTall, &aTallBox) })
+	{
+		aTo->mWidth = 225;
+		aTo->mHeight = 305;
+		for (int y = 155; y < 460; y++)
+			for (int x = 280; x < 505; x++)
+				aTo->mPixels.push_back(aFrom->At(x, y));
+	}
+	EXPECT_GE(DifferingShare(aSaplingBox, aTallBox), 0.2);
 }
 
 // Lays theCells out in rows of theColumns on a pale green sheet, each in a cell as large as the
@@ -422,7 +509,6 @@ TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
 	for (const Sheet& aSheet : kSheets)
 	{
 		std::vector<Picture> aFrames;
-		ReanimatorEnsureDefinitionLoaded(aSheet.mType, false);
 		for (const auto& [aLayer, aTime] : aSheet.mFrames)
 			aFrames.push_back(LayerFrame(aSheet.mType, aLayer, aTime, aSheet.mFrame));
 		WriteSheet(aFrames, aSheet.mType == ReanimationType::TreeOfWisdom ? 3 : 5, aSheet.mName);

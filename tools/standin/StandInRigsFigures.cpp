@@ -176,7 +176,7 @@ RigPose BossPose(std::string_view theTrack, RigRole theRole, std::string_view th
 	{
 		// The front hand reaches out over the row it drops a zombie in.
 		if (theRole == RigRole::Hand)
-			aPose = { aPose.mX - 90.0 * anArch, aPose.mY + (40.0 + (aRow - 3) * 30.0) * anArch, 0.0 };
+			aPose = { aPose.mX - 60.0 * anArch, aPose.mY + (30.0 + (aRow - 3) * 24.0) * anArch, 0.0 };
 		else if (theRole == RigRole::Body)
 			aPose.mX -= 8.0 * anArch;
 	}
@@ -219,8 +219,8 @@ RigPose ZuzoPose(RigRole theRole, std::string_view theLayer, double thePhase)
 	else if (Has(theLayer, "crazy"))
 	{
 		// He shakes all over, his head most.
-		aPose.mX = (isHead ? 10.0 : 6.0) * Wave(4.0 * thePhase);
-		aPose.mY = isHead ? 4.0 * Wave(4.0 * thePhase + 0.25) : 0.0;
+		aPose.mX = (isHead ? 10.0 : 6.0) * Wave(3.0 * thePhase);
+		aPose.mY = isHead ? 4.0 * Wave(3.0 * thePhase + 0.25) : 0.0;
 	}
 	else if (Has(theLayer, "talk") || Has(theLayer, "blah"))
 	{
