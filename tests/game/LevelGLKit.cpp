@@ -8,6 +8,7 @@
 #include "framework/ResourceManager.h"
 #include "game/Board.h"
 #include "game/CutScene.h"
+#include "game/ReanimationVove.h"
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
 #include "tests/game/WholeGameKit.h"
@@ -134,6 +135,14 @@ LevelApp& LevelGLTest::StartApp()
 // NOTE: the fast start runs no loading thread, so nothing else notes the loading's end.
 void LevelGLTest::FastLoad(GameMode theMode)
 {
+	// NOTE: the program takes its shortcut into a level only once the loading thread is done,
+	// which has made the cache of still pictures by then; without it a packet, a waiting mower
+	// or a zombie's portrait draws nothing.
+	if (mApp->reanimatorCache == nullptr)
+	{
+		mApp->reanimatorCache = new ReanimatorCache();
+		mApp->reanimatorCache->ReanimatorCacheInitialize();
+	}
 	mApp->FastLoad(theMode);
 	mApp->mLoadingCompletionNoticed = true;
 }

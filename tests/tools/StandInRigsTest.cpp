@@ -37,6 +37,22 @@ using namespace TarvonStandIn;
 // The zombie still's frame is drawn at (40, 40) of its 200 x 210 picture.
 constexpr int kZombieOrigin = 40;
 
+// Where a figure's frame is drawn: its origin's place in a picture of a size.
+struct Frame
+{
+	int mOriginX;
+	int mOriginY;
+	int mWidth;
+	int mHeight;
+};
+constexpr Frame kZombieFrame = { kZombieOrigin, kZombieOrigin, 200, 210 };
+// The boss and Revid Zuzo stand on the screen itself: the right and the left of it.
+constexpr Frame kBossFrame = { -480, 0, 320, 600 };
+constexpr Frame kZuzoFrame = { 0, 0, 300, 600 };
+constexpr Frame kSnailFrame = { 12, 12, 100, 80 };
+constexpr Frame kTreeFrame = { 0, 0, 800, 600 };
+constexpr Frame kMowerFrame = { 10, 10, 80, 70 };
+
 // A memory image's opaque pixels and where they lie.
 struct Picture
 {
@@ -161,12 +177,13 @@ protected:
 	{
 		return Draw(200, 210, [&](Vorla::Graphics& g) { ReanimatorCache::DrawRiriraPicture(&g, theType); });
 	}
-	// A frame of a layer, theTime (0 to 1) into it, drawn at (40, 40).
-	static Picture LayerFrame(ReanimationType theType, const char* theLayer, float theTime)
+	// A frame of a layer, theTime (0 to 1) into it, drawn at theOrigin of a picture of theSize.
+	static Picture LayerFrame(ReanimationType theType, const char* theLayer, float theTime,
+		const Frame& theFrame = kZombieFrame)
 	{
-		return Draw(200, 210, [&](Vorla::Graphics& g) {
+		return Draw(theFrame.mWidth, theFrame.mHeight, [&](Vorla::Graphics& g) {
 			Reanimation aReanim;
-			aReanim.ReanimationInitializeType(float(kZombieOrigin), float(kZombieOrigin), theType);
+			aReanim.ReanimationInitializeType(float(theFrame.mOriginX), float(theFrame.mOriginY), theType);
 			aReanim.SetFramesForLayer(theLayer);
 			aReanim.animTime = theTime;
 			aReanim.Update();
@@ -287,6 +304,7 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 	{
 		ReanimationType mType;
 		const char* mLayer;
+		Frame mFrame = kZombieFrame;
 	};
 	const Case kCases[] = {
 		{ ReanimationType::SunFlower, "anim_idle" },
@@ -298,12 +316,25 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 		{ ReanimationType::Ririra, "anim_eat" },
 		{ ReanimationType::Ririra, "anim_death" },
 		{ ReanimationType::Ririra_football, "anim_walk" },
+		{ ReanimationType::Ririra_boss, "anim_idle", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_spawn_3", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_stomp_2", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_head_enter", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_head_attack_3", kBossFrame },
+		{ ReanimationType::Ririra_boss, "anim_death", kBossFrame },
+		{ ReanimationType::CrazyZuzo, "anim_idle", kZuzoFrame },
+		{ ReanimationType::CrazyZuzo, "anim_smalltalk", kZuzoFrame },
+		{ ReanimationType::CrazyZuzo, "anim_crazy", kZuzoFrame },
+		{ ReanimationType::CrazyZuzo, "anim_leave", kZuzoFrame },
+		{ ReanimationType::Stinky, "anim_crawl", kSnailFrame },
+		{ ReanimationType::Stinky, "anim_in", kSnailFrame },
+		{ ReanimationType::VoveMower, "anim_normal", kMowerFrame },
 	};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(std::string(ReanimName(aCase.mType)) + " " + aCase.mLayer);
-		const Picture aStart = LayerFrame(aCase.mType, aCase.mLayer, 0.0f);
-		const Picture aQuarter = LayerFrame(aCase.mType, aCase.mLayer, 0.25f);
+		const Picture aStart = LayerFrame(aCase.mType, aCase.mLayer, 0.0f, aCase.mFrame);
+		const Picture aQuarter = LayerFrame(aCase.mType, aCase.mLayer, 0.25f, aCase.mFrame);
 		EXPECT_GT(DifferingShare(aStart, aQuarter), 0.01);
 	}
 
@@ -325,9 +356,115 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 	}
 }
 
+// The share of theBox's pixels (left, top, right and bottom, exclusive) that are opaque.
+double CoveredShare(const Picture& thePicture, int theLeft, int theTop, int theRight, int theBottom)
+{
+	int aCovered = 0;
+	for (int y = theTop; y < theBottom; y++)
+		for (int x = theLeft; x < theRight; x++)
+			aCovered += thePicture.IsOpaque(x, y) ? 1 : 0;
+	return double(aCovered) / ((theRight - theLeft) * (theBottom - theTop));
+}
+
+// The boss, Revid Zuzo, the snail and the mowers drawn at a frame the game shows them in: each
+// fills a good share of the box it stands in where the game draws it, and its parts spread over
+// the box instead of lying on one point.
+TEST_F(StandInRigsTest, OtherFiguresFillTheirPlaceWithTheirPartsSpreadOut)
+{
+	struct Case
+	{
+		ReanimationType mType;
+		const char* mLayer;
+		Frame mFrame;
+		// The box in the picture, and how much of it the figure covers at least.
+		int mLeft, mTop, mRight, mBottom;
+		double mShare;
+	};
+	// The boss's box is the lawn's right edge (x 540 to 800 on the screen), Revid Zuzo's the
+	// screen's left, left of his bubble.
+	const Case kCases[] = {
+		{ ReanimationType::Ririra_boss, "anim_idle", kBossFrame, 60, 0, 320, 560, 0.35 },
+		{ ReanimationType::CrazyZuzo, "anim_idle", kZuzoFrame, 20, 30, 280, 600, 0.4 },
+		{ ReanimationType::Stinky, "anim_crawl", kSnailFrame, 12, 12, 88, 66, 0.35 },
+		{ ReanimationType::VoveMower, "anim_normal", kMowerFrame, 10, 10, 66, 54, 0.25 },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(std::string(ReanimName(aCase.mType)) + " " + aCase.mLayer);
+		const Picture aFrame = LayerFrame(aCase.mType, aCase.mLayer, 0.0f, aCase.mFrame);
+		EXPECT_GE(CoveredShare(aFrame, aCase.mLeft, aCase.mTop, aCase.mRight, aCase.mBottom), aCase.mShare);
+		const std::vector<int> aBox = aFrame.Bounds();
+		EXPECT_GE(aBox[2] - aBox[0], (aCase.mRight - aCase.mLeft) * 7 / 10);
+		EXPECT_GE(aBox[3] - aBox[1], (aCase.mBottom - aCase.mTop) * 7 / 10);
+	}
+
+	// The boss lowers its head to the lawn, and its still (the almanac's) shows that head.
+	const std::vector<int> aStanding = LayerFrame(ReanimationType::Ririra_boss, "anim_idle", 0.0f, kBossFrame).Bounds();
+	const std::vector<int> aLowered =
+		LayerFrame(ReanimationType::Ririra_boss, "anim_head_idle", 0.0f, kBossFrame).Bounds();
+	EXPECT_LT(aLowered[0], aStanding[0] - 30);
+	EXPECT_GT(aLowered[1], aStanding[1] + 60);
+	EXPECT_GE(CoveredShare(ZombieStill(BOSS), 0, 0, 200, 210), 0.3);
+
+	// A blink shows his closed eyes alone, where his eyes are on his head.
+	const std::vector<int> aBlink = LayerFrame(ReanimationType::CrazyZuzo, "anim_blink", 0.0f, kZuzoFrame).Bounds();
+	EXPECT_GE(aBlink[0], 70);
+	EXPECT_LE(aBlink[2], 150);
+	EXPECT_GE(aBlink[1], 55);
+	EXPECT_LE(aBlink[3], 100);
+
+	// The tree grows: within its box on its garden, the tree of twelve feet is another picture
+	// than the sapling.
+	const Picture aSapling = LayerFrame(ReanimationType::TreeOfWisdom, "anim_grow1", 0.9f, kTreeFrame);
+	const Picture aTall = LayerFrame(ReanimationType::TreeOfWisdom, "anim_grow12", 0.9f, kTreeFrame);
+	Picture aSaplingBox, aTallBox;
+	for (auto [aFrom, aTo] : { std::pair(&aSapling, &aSaplingBox), std::pair(&aTall, &aTallBox) })
+	{
+		aTo->mWidth = 225;
+		aTo->mHeight = 305;
+		for (int y = 155; y < 460; y++)
+			for (int x = 280; x < 505; x++)
+				aTo->mPixels.push_back(aFrom->At(x, y));
+	}
+	EXPECT_GE(DifferingShare(aSaplingBox, aTallBox), 0.2);
+}
+
+// Lays theCells out in rows of theColumns on a pale green sheet, each in a cell as large as the
+// largest, and writes the sheet as <review folder>/<theName>.png.
+void WriteSheet(const std::vector<Picture>& theCells, int theColumns, const std::string& theName)
+{
+	int aCellWidth = 0;
+	int aCellHeight = 0;
+	for (const Picture& aCell : theCells)
+	{
+		aCellWidth = std::max(aCellWidth, aCell.mWidth);
+		aCellHeight = std::max(aCellHeight, aCell.mHeight);
+	}
+	const int aRows = int(theCells.size() + theColumns - 1) / theColumns;
+	ImageLib::Image aSheet;
+	aSheet.mWidth = theColumns * aCellWidth;
+	aSheet.mHeight = aRows * aCellHeight;
+	aSheet.mBits = new uint32_t[size_t(aSheet.mWidth) * size_t(aSheet.mHeight)];
+	std::fill(aSheet.mBits, aSheet.mBits + size_t(aSheet.mWidth) * size_t(aSheet.mHeight), 0xFFD8E8C8u);
+	for (size_t i = 0; i < theCells.size(); i++)
+	{
+		const int aLeft = int(i % theColumns) * aCellWidth;
+		const int aTop = int(i / theColumns) * aCellHeight;
+		const Picture& aCell = theCells[i];
+		for (int y = 0; y < aCell.mHeight; y++)
+			for (int x = 0; x < aCell.mWidth; x++)
+				if (aCell.IsOpaque(x, y))
+					aSheet.mBits[size_t(aTop + y) * size_t(aSheet.mWidth) + size_t(aLeft + x)] = aCell.At(x, y) | 0xFF000000u;
+	}
+	const std::string aPath = std::string(std::getenv("TARVON_WRITE_ART_REVIEW")) + "/" + theName + ".png";
+	EXPECT_TRUE(ImageLib::WritePNGImage(aPath, &aSheet)) << aPath;
+	std::printf("review sheet: %s\n", aPath.c_str());
+}
+
 // With TARVON_WRITE_ART_REVIEW naming a folder: a sheet of every plant's and every zombie kind's
 // still, then every zombie figure with all its tracks at idle and at the start and a quarter of
-// its walk, for a person to look at.
+// its walk; and a sheet per other figure of the layers the game plays on it, for a person to
+// look at.
 TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
 {
 	if (!ReviewPicturesAsked())
@@ -345,28 +482,37 @@ TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
 		if (HasTrack(aReanim, "anim_walk"))
 			aCells.push_back(LayerFrame(aReanim, "anim_walk", 0.25f));
 	}
-	constexpr int kColumns = 10;
-	constexpr int kCellWidth = 200;
-	constexpr int kCellHeight = 210;
-	const int aRows = int(aCells.size() + kColumns - 1) / kColumns;
-	ImageLib::Image aSheet;
-	aSheet.mWidth = kColumns * kCellWidth;
-	aSheet.mHeight = aRows * kCellHeight;
-	aSheet.mBits = new uint32_t[size_t(aSheet.mWidth) * size_t(aSheet.mHeight)];
-	std::fill(aSheet.mBits, aSheet.mBits + size_t(aSheet.mWidth) * size_t(aSheet.mHeight), 0xFFD8E8C8u);
-	for (size_t i = 0; i < aCells.size(); i++)
+	WriteSheet(aCells, 10, "figures-sheet");
+
+	struct Sheet
 	{
-		const int aLeft = int(i % kColumns) * kCellWidth;
-		const int aTop = int(i / kColumns) * kCellHeight;
-		const Picture& aCell = aCells[i];
-		for (int y = 0; y < std::min(aCell.mHeight, kCellHeight); y++)
-			for (int x = 0; x < std::min(aCell.mWidth, kCellWidth); x++)
-				if (aCell.IsOpaque(x, y))
-					aSheet.mBits[size_t(aTop + y) * size_t(aSheet.mWidth) + size_t(aLeft + x)] = aCell.At(x, y) | 0xFF000000u;
+		const char* mName;
+		ReanimationType mType;
+		Frame mFrame;
+		std::vector<std::pair<const char*, float>> mFrames;
+	};
+	const Sheet kSheets[] = {
+		{ "figure-boss", ReanimationType::Ririra_boss, kBossFrame,
+			{ { "anim_idle", 0.0f }, { "anim_enter", 0.0f }, { "anim_spawn_4", 0.5f }, { "anim_stomp_2", 0.5f },
+				{ "anim_RV_1", 0.5f }, { "anim_head_enter", 0.5f }, { "anim_head_idle", 0.0f },
+				{ "anim_head_attack_1", 0.5f }, { "anim_head_attack_5", 0.5f }, { "anim_death", 0.7f } } },
+		{ "figure-zuzo", ReanimationType::CrazyZuzo, kZuzoFrame,
+			{ { "anim_idle", 0.0f }, { "anim_enter", 0.5f }, { "anim_smalltalk", 0.25f }, { "anim_blahblah", 0.4f },
+				{ "anim_crazy", 0.1f }, { "anim_talk_handing", 0.25f }, { "anim_blink", 0.0f } } },
+		{ "figure-snail", ReanimationType::Stinky, kSnailFrame,
+			{ { "anim_crawl", 0.0f }, { "anim_crawl", 0.25f }, { "anim_idle", 0.0f }, { "anim_in", 0.5f },
+				{ "anim_sleep", 0.0f }, { "turn", 0.5f } } },
+		{ "figure-tree", ReanimationType::TreeOfWisdom, kTreeFrame,
+			{ { "anim_grow1", 0.9f }, { "anim_grow12", 0.9f }, { "anim_grow50", 0.9f } } },
+		{ "figure-mowers", ReanimationType::VoveMower, kMowerFrame, { { "anim_normal", 0.0f }, { "anim_normal", 0.25f } } },
+	};
+	for (const Sheet& aSheet : kSheets)
+	{
+		std::vector<Picture> aFrames;
+		for (const auto& [aLayer, aTime] : aSheet.mFrames)
+			aFrames.push_back(LayerFrame(aSheet.mType, aLayer, aTime, aSheet.mFrame));
+		WriteSheet(aFrames, aSheet.mType == ReanimationType::TreeOfWisdom ? 3 : 5, aSheet.mName);
 	}
-	const std::string aPath = std::string(std::getenv("TARVON_WRITE_ART_REVIEW")) + "/figures-sheet.png";
-	EXPECT_TRUE(ImageLib::WritePNGImage(aPath, &aSheet)) << aPath;
-	std::printf("review sheet: %s\n", aPath.c_str());
 }
 
 } // namespace StandInRigsTestFile

@@ -58,9 +58,10 @@ std::string Escape(std::string_view theText)
 // without one.
 const StandInReanimPart* LayerPart(ReanimationType theType, std::string_view theLayer)
 {
-	for (const StandInReanimPart& aPart : StandInReanimParts())
-		if (aPart.mType == theType && aPart.mImage != nullptr && theLayer == aPart.mTrack)
-			return &aPart;
+	for (std::span<const StandInReanimPart> aParts : { StandInReanimParts(), RigExtraParts() })
+		for (const StandInReanimPart& aPart : aParts)
+			if (aPart.mType == theType && aPart.mImage != nullptr && theLayer == aPart.mTrack)
+				return &aPart;
 	return nullptr;
 }
 
@@ -190,13 +191,20 @@ bool HasOwnHead(ReanimationType theType)
 	return false;
 }
 
-std::string Number(double theValue)
+// A value with theDecimals places at most, without trailing zeros ("1.5", "3", "0.58").
+std::string Number(double theValue, int theDecimals = 1)
 {
+	const double aStep = std::pow(10.0, theDecimals);
 	char aText[32];
-	std::snprintf(aText, sizeof(aText), "%.1f", std::round(theValue * 10.0) / 10.0 + 0.0);
+	std::snprintf(aText, sizeof(aText), "%.*f", theDecimals, std::round(theValue * aStep) / aStep + 0.0);
 	std::string aResult(aText);
-	if (aResult.size() > 2 && aResult.compare(aResult.size() - 2, 2, ".0") == 0)
-		aResult.resize(aResult.size() - 2);
+	if (aResult.find('.') != std::string::npos)
+	{
+		while (aResult.back() == '0')
+			aResult.pop_back();
+		if (aResult.back() == '.')
+			aResult.pop_back();
+	}
 	return aResult == "-0" ? "0" : aResult;
 }
 
@@ -229,18 +237,22 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 	const bool isHeadPart = aPlace.mRole == RigRole::Head;
 	const int aShownFrames = PartFrames(thePart.mType, static_cast<int>(theFrames.size()));
 	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n";
-	std::string aLastX, aLastY, aLastAngle;
+	std::string aLastX, aLastY, aLastAngle, aLastScale;
 	int aLastShown = -2;
 	for (size_t i = 0; i < theFrames.size(); i++)
 	{
 		const FrameLayer& aFrame = theFrames[i];
-		const RigPose aPose = isPinned ? RigPose { 0.0, 0.0, 0.0 }
-									   : PoseAt(aFamily, aPlace.mRole, aFrame.mMotion, aFrame.mPhase);
+		RigPose aPose { 0.0, 0.0, 0.0 };
+		if (!isPinned && aFamily == RigFamily::Figure)
+			aPose = FigurePoseAt(thePart.mType, thePart.mTrack, aPlace, aFrame.mLayer, aFrame.mPhase);
+		else if (!isPinned)
+			aPose = PoseAt(aFamily, aPlace.mRole, aFrame.mMotion, aFrame.mPhase);
 		const bool isShown = static_cast<int>(i) < aShownFrames && (!isOwnHead || isHeadPart == aFrame.mIsHeadLayer) &&
 			IsShownInLayer(thePart.mType, thePart.mTrack, aFrame.mLayer);
 		const std::string anX = Number(aBaseX + aPose.mX);
 		const std::string aY = Number(aBaseY + aPose.mY);
 		const std::string anAngle = Number(aPose.mAngle);
+		const std::string aScale = Number(aPose.mScale, 2);
 		theText += "<t>";
 		if (anX != aLastX)
 			theText += "<x>" + anX + "</x>";
@@ -248,6 +260,8 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 			theText += "<y>" + aY + "</y>";
 		if (anAngle != aLastAngle && !(i == 0 && anAngle == "0"))
 			theText += "<kx>" + anAngle + "</kx><ky>" + anAngle + "</ky>";
+		if (aScale != aLastScale && !(i == 0 && aScale == "1"))
+			theText += "<sx>" + aScale + "</sx><sy>" + aScale + "</sy>";
 		if (static_cast<int>(isShown) != aLastShown)
 			theText += isShown ? "<f>0</f>" : "<f>-1</f>";
 		if (i == 0)
@@ -256,6 +270,7 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 		aLastX = anX;
 		aLastY = aY;
 		aLastAngle = anAngle;
+		aLastScale = aScale;
 		aLastShown = isShown;
 	}
 	theText += "</track>\n";

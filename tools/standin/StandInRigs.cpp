@@ -189,6 +189,11 @@ constexpr StandInReanimPart kExtraParts[] = {
 	{ RT::Ririra_yeti, "Ririra_innerleg", "INNERLEG", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantuar_innerleg", "INNERLEG", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantuar_outerleg", "OUTERLEG", nullptr, nullptr },
+	// The snail's shell and eye stalks over its body; Revid Zuzo's closed eyes, which his blink
+	// layer shows.
+	{ RT::Stinky, "Stinky_shell", "SHELL", nullptr, nullptr },
+	{ RT::Stinky, "Stinky_eyes", "EYES", nullptr, nullptr },
+	{ RT::CrazyZuzo, "anim_blink", "BLINK", nullptr, nullptr },
 };
 
 // Parts a figure shows only over some of its layers (those whose name holds mLayer), or never
@@ -255,9 +260,9 @@ int TrailingNumber(std::string_view theName)
 	return std::max(1, std::atoi(std::string(theName.substr(aLast + 1)).c_str()));
 }
 
-// A track's name without the figure's own name in front ("Melonpult_body" is a body, not a
-// melon), so that only the part's own words place it.
-std::string OwnWords(RT theType, std::string_view theTrack)
+} // namespace
+
+std::string RigWords(RT theType, std::string_view theTrack)
 {
 	std::string aName = Lower(theTrack);
 	for (const std::string& aFront : { Lower(ReanimName(theType)) + "_", std::string("ririra_") })
@@ -269,9 +274,12 @@ std::string OwnWords(RT theType, std::string_view theTrack)
 	return aName;
 }
 
+namespace
+{
+
 RigPlace PlantPlace(RT theType, std::string_view theTrack)
 {
-	const std::string aName = OwnWords(theType, theTrack);
+	const std::string aName = RigWords(theType, theTrack);
 	for (const RigRow& aRow : kPlantRig)
 	{
 		if (aName.find(aRow.mWord) == std::string::npos)
@@ -308,7 +316,7 @@ RigPlace PlantPlace(RT theType, std::string_view theTrack)
 // "Ririra_polevaulter_innerarm" is an inner arm, not a pole.
 RigPlace ZombiePlace(RT theType, std::string_view theTrack)
 {
-	const std::string aName = OwnWords(theType, theTrack);
+	const std::string aName = RigWords(theType, theTrack);
 	for (const RigRow& aRow : kZombieRig)
 		if (aName.find(aRow.mWord) != std::string::npos)
 			return aRow.mPlace;
@@ -427,6 +435,8 @@ RigFamily FamilyOfType(ReanimationType theType)
 {
 	if (std::find(std::begin(kPlantTypes), std::end(kPlantTypes), theType) != std::end(kPlantTypes))
 		return RigFamily::Plant;
+	if (IsFigureType(theType))
+		return RigFamily::Figure;
 	if (std::find(std::begin(kNotZombies), std::end(kNotZombies), theType) != std::end(kNotZombies))
 		return RigFamily::Other;
 	const std::string aName = Lower(ReanimName(theType));
@@ -469,6 +479,8 @@ RigPlace PlaceOfPart(ReanimationType theType, std::string_view theTrack)
 		return PlantPlace(theType, theTrack);
 	case RigFamily::Zombie:
 		return ZombiePlace(theType, theTrack);
+	case RigFamily::Figure:
+		return FigurePlace(theType, theTrack);
 	case RigFamily::Other:
 		break;
 	}
@@ -497,6 +509,7 @@ RigPose PoseAt(RigFamily theFamily, RigRole theRole, RigMotion theMotion, double
 		return PlantPose(theRole, theMotion, thePhase);
 	case RigFamily::Zombie:
 		return ZombiePose(theRole, theMotion, thePhase);
+	case RigFamily::Figure:
 	case RigFamily::Other:
 		break;
 	}
@@ -505,6 +518,8 @@ RigPose PoseAt(RigFamily theFamily, RigRole theRole, RigMotion theMotion, double
 
 bool IsShownInLayer(ReanimationType theType, std::string_view theTrack, std::string_view theLayer)
 {
+	if (FamilyOfType(theType) == RigFamily::Figure)
+		return IsFigureShownInLayer(theType, theTrack, theLayer);
 	const std::string aName = Lower(theTrack);
 	for (const LayerBoundPart& aPart : kLayerBoundParts)
 		if (aPart.mType == theType && aName.find(aPart.mWord) != std::string::npos)

@@ -4,12 +4,15 @@
 //
 // Figure space is the reanimation's own: a plant's origin is its cell's top-left corner, its
 // cell 80 x 100, its base on kPlantFloorY; a zombie's feet stand on kZombieFeetY, the row line
-// where the game draws it (it walks left, so its face looks left).
+// where the game draws it (it walks left, so its face looks left). The other figures (the boss,
+// Revid Zuzo, the snail, the tree and the mowers) are placed in the space the game draws them in:
+// the boss and Revid Zuzo on the screen itself, the tree on its garden's screen.
 #pragma once
 #include "effects/ReanimationTypeList.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace TarvonStandIn
@@ -24,6 +27,8 @@ enum class RigFamily
 {
 	Plant,
 	Zombie,
+	// The boss, Revid Zuzo, the snail, the tree and the mowers: one rig each.
+	Figure,
 	Other
 };
 
@@ -59,7 +64,16 @@ enum class RigRole
 	Balloon,
 	// A tube, a machine or an animal the zombie rides: round the legs.
 	Ride,
-	Tongue
+	Tongue,
+	// The figures': a jaw that drops, a neck between body and head, a mouth that talks, the
+	// scene behind a figure (it never moves), a tree's trunk, crown and leaves (they grow), and a
+	// machine's body.
+	Jaw,
+	Neck,
+	Mouth,
+	Backdrop,
+	Growth,
+	Machine
 };
 
 // A part's place (its picture's top-left corner) and picture size in figure space.
@@ -90,6 +104,8 @@ struct RigPose
 	double mX;
 	double mY;
 	double mAngle;
+	// A growing tree's parts scale round their picture's top-left corner.
+	double mScale = 1.0;
 };
 
 RigFamily FamilyOfType(ReanimationType theType);
@@ -108,6 +124,19 @@ std::span<const StandInReanimPart> RigExtraParts();
 
 // Where a part of theRole stands at thePhase (0 to 1 over its layer) of a theMotion layer.
 RigPose PoseAt(RigFamily theFamily, RigRole theRole, RigMotion theMotion, double thePhase);
+// A track's name in lower case without the figure's own name in front ("Melonpult_body" gives
+// "body"), so that only the part's own words place it.
+std::string RigWords(ReanimationType theType, std::string_view theTrack);
+
+// The figures' rigs (StandInRigsFigures.cpp): whether theType is one, the place of a part, and
+// whether a part is shown over a layer.
+bool IsFigureType(ReanimationType theType);
+RigPlace FigurePlace(ReanimationType theType, std::string_view theTrack);
+bool IsFigureShownInLayer(ReanimationType theType, std::string_view theTrack, std::string_view theLayer);
+// Where theTrack of a figure (RigFamily::Figure) of theType, placed at thePlace, stands at
+// thePhase of its layer theLayer: each figure moves by the layers the game plays on it.
+RigPose FigurePoseAt(ReanimationType theType, std::string_view theTrack, const RigPlace& thePlace,
+	std::string_view theLayer, double thePhase);
 // Whether theTrack of theType is shown over theLayer: most parts over every layer, a few only
 // over their own (a swimmer's water) or never.
 bool IsShownInLayer(ReanimationType theType, std::string_view theTrack, std::string_view theLayer);

@@ -23,6 +23,24 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_BACKGROUND4", 1400, 600, 1, 1 },
 	{ "IMAGE_BACKGROUND5", 1400, 600, 1, 1 },
 	{ "IMAGE_BACKGROUND6BOSS", 1400, 600, 1, 1 },
+	// The pictures the game swaps into the boss's and Revid Zuzo's parts, each the size of the
+	// part it replaces.
+	{ "IMAGE_REANIM_RIRIRA_BOSS_HEAD_DAMAGE1", 180, 150, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_HEAD_DAMAGE2", 180, 150, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_JAW_DAMAGE1", 130, 44, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_JAW_DAMAGE2", 130, 44, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_OUTERARM_HAND_DAMAGE1", 80, 80, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_OUTERARM_HAND_DAMAGE2", 80, 80, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_OUTERARM_THUMB_DAMAGE1", 30, 40, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_OUTERARM_THUMB_DAMAGE2", 30, 40, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_FOOT_DAMAGE1", 90, 50, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_FOOT_DAMAGE2", 90, 50, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_EYEGLOW_BLUE", 44, 30, 1, 1 },
+	{ "IMAGE_REANIM_RIRIRA_BOSS_MOUTHGLOW_BLUE", 96, 18, 1, 1 },
+	{ "IMAGE_REANIM_CRAZYZUZO_MOUTH1", 72, 36, 1, 1 },
+	{ "IMAGE_REANIM_CRAZYZUZO_MOUTH4", 72, 36, 1, 1 },
+	{ "IMAGE_REANIM_CRAZYZUZO_MOUTH5", 72, 36, 1, 1 },
+	{ "IMAGE_REANIM_CRAZYZUZO_MOUTH6", 72, 36, 1, 1 },
 	// The sod rolled out on the first levels: one row laid at (19, 265) over the middle row's
 	// cells, three rows at (15, 149) over rows 1 to 3, each reaching past the ninth column.
 	{ "IMAGE_SOD1ROW", 771, 117, 1, 1 },

@@ -1,7 +1,7 @@
 // The recipes of the figures' part pictures: one prefix per plant and zombie reanimation type,
 // "IMAGE_REANIM_<TYPE>_*", drawn by the plants' or the zombies' recipes from the part's role in
-// its rig (tools/standin/StandInRigs.cpp). NOTE: the boss, Revid Zuzo, the snail, the tree and
-// the mowers have no figure recipes yet and stay the labelled boxes.
+// its rig (tools/standin/StandInRigs.cpp), and the other figures' by art/OtherFigures.cpp. The
+// mowers' bodies are the items' machines (art/Items.cpp).
 #include "tools/standin/art/ArtCanvas.h"
 #include "tools/standin/art/FiguresKit.h"
 
@@ -37,6 +37,8 @@ void DrawFigurePart(const Cel& theCel)
 		return;
 	if (FamilyOfType(aPart.mType) == RigFamily::Plant)
 		DrawPlantPart(theCel, aPart);
+	else if (FamilyOfType(aPart.mType) == RigFamily::Figure)
+		DrawOtherFigurePart(theCel, aPart);
 	else
 		DrawZombiePart(theCel, aPart);
 	// Parts of one role look alike (a zombie kind's heads, its damage steps without a mark of
@@ -51,6 +53,15 @@ void DrawFigurePart(const Cel& theCel)
 	cairo_restore(aCr);
 }
 
+// The figures whose pictures this family draws: all but the mowers.
+bool IsDrawnFigure(ReanimationType theType)
+{
+	if (theType == ReanimationType::VoveMower || theType == ReanimationType::PoolCleaner ||
+		theType == ReanimationType::RoofCleaner)
+		return false;
+	return FamilyOfType(theType) != RigFamily::Other;
+}
+
 } // namespace
 
 bool FindFigurePart(std::string_view theId, FigurePart& thePart)
@@ -59,7 +70,7 @@ bool FindFigurePart(std::string_view theId, FigurePart& thePart)
 	for (int aType = 0; aType < NUM_REANIMS; aType++)
 	{
 		const ReanimationType aReanimType = ReanimationType(aType);
-		if (FamilyOfType(aReanimType) == RigFamily::Other)
+		if (!IsDrawnFigure(aReanimType))
 			continue;
 		const std::string aPrefix = Prefix(aReanimType);
 		if (aPrefix.size() > aBest && theId.substr(0, aPrefix.size()) == aPrefix)
@@ -93,7 +104,7 @@ std::span<const Recipe> FigureRecipes()
 		static std::deque<std::string> sPatterns;
 		std::vector<Recipe> aRecipes;
 		for (int aType = 0; aType < NUM_REANIMS; aType++)
-			if (FamilyOfType(ReanimationType(aType)) != RigFamily::Other)
+			if (IsDrawnFigure(ReanimationType(aType)))
 			{
 				sPatterns.push_back(Prefix(ReanimationType(aType)) + "*");
 				aRecipes.push_back({ sPatterns.back().c_str(), DrawFigurePart });

@@ -39,5 +39,7 @@ template <typename Look, size_t N> const Look& LookOfType(const Look (&theLooks)
 // Draws a plant's part (art/Plants.cpp) and a zombie's (art/Zombies.cpp).
 void DrawPlantPart(const Cel& theCel, const FigurePart& thePart);
 void DrawZombiePart(const Cel& theCel, const FigurePart& thePart);
+// Draws a part of the boss, Revid Zuzo, the snail or the tree (art/OtherFigures.cpp).
+void DrawOtherFigurePart(const Cel& theCel, const FigurePart& thePart);
 
 } // namespace TarvonStandIn::Art
