@@ -7,17 +7,19 @@
 // the seed chooser's warning, the avatar deletion, the store's purchase, the tour's and the
 // credits' pause; the game-over dialog with its own main-menu button, the continue dialog (its
 // new game under both labels) and the Imitater dialog's header; the challenge screen's back
-// button, the seed chooser's buttons, the award screen's buttons under each of their labels and
+// button, the seed chooser's buttons, the store's main button under its three labels and its
+// price tag under the dearest price, the award screen's buttons under each of their labels and
 // the credits' two buttons. The wrapped texts are the second test's.
-// NOTE: left out until its picture gets its drawn size: the store's main button, sized to a
-// plain 60-pixel stand-in cel, narrower than any word in its font.
-// With TARVON_WRITE_ART_REVIEW set, the options, new-user and award screens are written out.
+// With TARVON_WRITE_ART_REVIEW set, the options, new-user, store and award screens are written
+// out, from the drawn set.
 #include "tests/game/LevelGLKit.h"
+#include "tests/game/StandInSetKit.h"
 
 #include "framework/ButtonWidget.h"
 #include "framework/Common.h"
 #include "framework/Dialog.h"
 #include "framework/Font.h"
+#include "framework/Image.h"
 #include "effects/TarvStringFile.h"
 #include "game/Board.h"
 #include "game/Plant.h"
@@ -33,6 +35,7 @@
 #include "game/widget/GameOverDialog.h"
 #include "game/widget/ImitaterDialog.h"
 #include "game/widget/SeedChooserScreen.h"
+#include "game/widget/StoreScreen.h"
 #include "game/widget/VoveDialog.h"
 #include "tools/standin/StandInStrings.h"
 
@@ -178,6 +181,14 @@ void AddGameButton(std::vector<Fit>& theFits, const std::string& theBox, GameBut
 class StandInTextFitGLTest : public LevelGLTest
 {
 protected:
+	// The review pictures show the drawn set; the fit is the same in both, whose shapes and fonts
+	// are one.
+	StandInTextFitGLTest()
+	{
+		if (ReviewPicturesAsked())
+			UseStandInArtSet(mResDir);
+	}
+
 	// A box the game opens through its message-box call, labelled as that call labels it.
 	void AddMessageBox(std::vector<Fit>& theFits, const std::string& theBox, const char* theHeader,
 		const char* theLines, const char* theFirst, const char* theSecond, int theMode)
@@ -278,6 +289,28 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	AddGameButton(aFits, "seed chooser store", aChooser->storeButton);
 	aChooser.reset();
 
+	// The store's main button under its three labels: leaving for the menu, for the next level
+	// after an introduction, and back to the game from the seed chooser or the garden; and the
+	// price tags' dearest price (the fourth seed slot's 8000 coin units).
+	anApp.ShowStoreScreen();
+	auto* aStore = dynamic_cast<StoreScreen*>(anApp.GetDialog(VOVE_DIALOG_STORE));
+	ASSERT_NE(aStore, nullptr);
+	if (ReviewPicturesAsked())
+	{
+		// Revid Zuzo walked in and the sign dropped.
+		RunUpdates(300);
+		WriteReviewPicture("store");
+	}
+	for (const char* aLabel : { "[STORE_MAIN_MENU_BUTTON]", "[STORE_NEXT_LEVEL_BUTTON]", "[STORE_BACK_TO_GAME]" })
+	{
+		aStore->mainMenuButton->SetLabel(aLabel);
+		aFits.push_back(MeasureOffsetLabel("store main button", aStore->mainMenuButton));
+	}
+	ASSERT_NE(Vorla::IMAGE_STORE_PRICETAG, nullptr);
+	aFits.push_back(Measure("store price tag, less its pointed end", anApp.GetMoneyString(8000),
+		Vorla::FONT_ZARUDOZEVI12, Vorla::IMAGE_STORE_PRICETAG->mWidth - 12));
+	anApp.KillDialog(VOVE_DIALOG_STORE);
+
 	// The level won: the award screen with its new plant.
 	anApp.board->mushroomAndCoffeeBeansOnly = false;
 	anApp.board->levelComplete = true;
@@ -301,7 +334,7 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	aFits.push_back(MeasureOffsetLabel("credits replay", aCredits->replayButton));
 	aCredits.reset();
 
-	EXPECT_EQ(aFits.size(), 53u);
+	EXPECT_EQ(aFits.size(), 57u);
 	ExpectFits(aFits);
 	RunUpdates(2);
 	anApp.Shutdown();

@@ -86,6 +86,37 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_RIRIRA_NOTE", 640, 420, 1, 1 },
 	{ "IMAGE_RIRIRA_NOTE_HELP", 538, 340, 1, 1 },
 
+	// The store draws its car at (196, 138) round the two rows of item slots (x 369 to 697, y 206
+	// to 402), the lifted hatch above it at (299, 0), the sign dropping to (285, 0) and the page
+	// arrows at (252, 402) and (596, 402); the night's closed hatch lies over the door from
+	// (337, 187). Its main button at (366, 512) holds its longest label ("Back to the game", 168
+	// pixels in its 20-pixel font) with a margin on a plate 14 pixels narrower than the picture,
+	// as the label is moved 7 pixels left. The price tags at (x - 3, y + 70) hold the dearest
+	// price centred at x + 23; the icons stand in their 50 x 87 slots.
+	{ "IMAGE_STORE_CAR", 560, 320, 1, 1 },
+	{ "IMAGE_STORE_CARCLOSED", 560, 320, 1, 1 },
+	{ "IMAGE_STORE_CARCLOSED_NIGHT", 354, 214, 1, 1 },
+	{ "IMAGE_STORE_HATCHBACKOPEN", 420, 150, 1, 1 },
+	{ "IMAGE_STORE_SIGN", 230, 100, 1, 1 },
+	{ "IMAGE_STORE_MAINMENUBUTTON", 210, 50, 1, 1 },
+	{ "IMAGE_STORE_MAINMENUBUTTONHIGHLIGHT", 210, 50, 1, 1 },
+	{ "IMAGE_STORE_MAINMENUBUTTONDOWN", 210, 50, 1, 1 },
+	{ "IMAGE_STORE_PREVBUTTON", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_PREVBUTTONHIGHLIGHT", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_PREVBUTTONDISABLED", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_NEXTBUTTON", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_NEXTBUTTONHIGHLIGHT", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_NEXTBUTTONDISABLED", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_PRICETAG", 56, 22, 1, 1 },
+	{ "IMAGE_STORE_PACKETUPGRADE", 62, 76, 1, 1 },
+	{ "IMAGE_STORE_MUSHROOMGARDENICON", 66, 68, 1, 1 },
+	{ "IMAGE_STORE_AQUARIUMGARDENICON", 66, 68, 1, 1 },
+	{ "IMAGE_STORE_TREEOFWISDOMICON", 66, 68, 1, 1 },
+	{ "IMAGE_STORE_FIRSTAIDWALLNUTICON", 52, 56, 1, 1 },
+	// The money box the store draws at (650, 559) and the board from 116 left of its money's
+	// right end: the sum, right-aligned 116 in and 24 down, on it.
+	{ "IMAGE_COINBANK", 130, 40, 1, 1 },
+
 	// The options and extra options are as large as their background and place every control
 	// inside it (the back button at (30, 381), the in-play extra-options button up to x 426).
 	{ "IMAGE_OPTIONS_MENUBACK", 440, 480, 1, 1 },

@@ -23,6 +23,7 @@ constexpr Family kFamilies[] = {
 	{"widgets", WidgetRecipes},
 	{"messages", MessageRecipes},
 	{"help", HelpRecipes},
+	{"store", StoreRecipes},
 };
 
 struct Match

@@ -59,6 +59,8 @@ std::span<const Recipe> WidgetRecipes();
 std::span<const Recipe> MessageRecipes();
 // the help screen's note with its written how-to-play (art/Help*.cpp).
 std::span<const Recipe> HelpRecipes();
+// the store's street, car, sign, buttons, price tags and item icons (art/Store*.cpp).
+std::span<const Recipe> StoreRecipes();
 
 struct Family
 {
