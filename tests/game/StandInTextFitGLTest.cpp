@@ -8,10 +8,10 @@
 // credits' pause; the game-over dialog with its own main-menu button, the continue dialog (its
 // new game under both labels) and the Imitater dialog's header; the challenge screen's back
 // button, the seed chooser's buttons, the store's main button under its three labels and its
-// price tag under the dearest price, the award screen's buttons under each of their labels and
-// the credits' two buttons. The wrapped texts are the second test's.
-// With TARVON_WRITE_ART_REVIEW set, the options, new-user, store and award screens are written
-// out, from the drawn set.
+// price tag under the dearest price, the award screen's buttons under each of their labels, its
+// roll-credits button on the letter before the credits, and the credits' two buttons. The wrapped texts are the second test's.
+// With TARVON_WRITE_ART_REVIEW set, the options, new-user, store and award screens (the new plant
+// and the letter before the credits) are written out, from the drawn set.
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/StandInSetKit.h"
 
@@ -327,6 +327,16 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 		WriteReviewPicture("award-screen");
 	}
 
+	// The letter before the credits: its roll-credits button, its label moved right of the disc.
+	anApp.ShowAwardScreen(AWARD_TYPE_CREDITS_NOTE, false);
+	GameButton* aRoll = anApp.awardScreen->continueButton;
+	aFits.push_back(Measure("award roll credits", aRoll->label, aRoll->font, aRoll->width - 2 * std::abs(aRoll->textOffsetX)));
+	if (ReviewPicturesAsked())
+	{
+		RunUpdates(180);
+		WriteReviewPicture("award-credits-note");
+	}
+
 	// The credits' buttons, last: the screen frees the board's effects.
 	auto aCredits = std::make_unique<CreditScreen>(&anApp);
 	aFits.push_back(Measure("credits main menu", aCredits->mainMenuButton->mLabel,
@@ -334,7 +344,7 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	aFits.push_back(MeasureOffsetLabel("credits replay", aCredits->replayButton));
 	aCredits.reset();
 
-	EXPECT_EQ(aFits.size(), 57u);
+	EXPECT_EQ(aFits.size(), 58u);
 	ExpectFits(aFits);
 	RunUpdates(2);
 	anApp.Shutdown();

@@ -117,6 +117,37 @@ constexpr ImageShape kImageShapes[] = {
 	// right end: the sum, right-aligned 116 in and 24 down, on it.
 	{ "IMAGE_COINBANK", 130, 40, 1, 1 },
 
+	// The zombies' letters lie on the note paper at (80, 80), each from its place on the award
+	// screen to as far from the paper's middle on the other side and down to y 472; the credits'
+	// letter is stretched to 475 x 325 at (149, 103), its own size. The roll-credits button is
+	// the award screen's 190 x 73; the credits screen's replay button, 125 x 65 from the same
+	// picture, holds the play disc and its shorter label.
+	{ "IMAGE_RIRIRA_NOTE1", 538, 340, 1, 1 },
+	{ "IMAGE_RIRIRA_NOTE2", 534, 345, 1, 1 },
+	{ "IMAGE_RIRIRA_NOTE3", 560, 355, 1, 1 },
+	{ "IMAGE_RIRIRA_NOTE4", 596, 355, 1, 1 },
+	{ "IMAGE_RIRIRA_FINAL_NOTE", 572, 334, 1, 1 },
+	{ "IMAGE_CREDITS_RIRIRANOTE", 475, 325, 1, 1 },
+	{ "IMAGE_CREDITS_PLAYBUTTON", 190, 73, 1, 1 },
+	// The achievements list below the menu: its top (800 x 600, above) with the tunnel tiled
+	// under it every 600 pixels, the rock layers it passes, the far side at its bottom, which
+	// with the top sets the list's height, and the rock at (700, 450) whose size less 25 x 50
+	// is the more button's box from (710, 470); the back sign's light at (128, 55).
+	{ "IMAGE_ACHEESEMENTS_HOLE_TILE", 800, 600, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_TEBBICK", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_ORVANEL", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_MARLOON", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_QUISK", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_PIPE", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_DOBREL", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_CHINA", 800, 600, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_MORE_ROCK", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_MORE_BUTTON", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_MORE_BUTTON_HIGHLIGHT", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_TOP_BUTTON", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_TOP_BUTTON_HIGHLIGHT", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_BACK_HIGHLIGHT", 120, 60, 1, 1 },
+
 	// The options and extra options are as large as their background and place every control
 	// inside it (the back button at (30, 381), the in-play extra-options button up to x 426).
 	{ "IMAGE_OPTIONS_MENUBACK", 440, 480, 1, 1 },

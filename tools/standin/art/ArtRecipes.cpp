@@ -24,6 +24,7 @@ constexpr Family kFamilies[] = {
 	{"messages", MessageRecipes},
 	{"help", HelpRecipes},
 	{"store", StoreRecipes},
+	{"awards", AwardRecipes},
 };
 
 struct Match

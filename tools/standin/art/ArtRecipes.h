@@ -61,6 +61,8 @@ std::span<const Recipe> MessageRecipes();
 std::span<const Recipe> HelpRecipes();
 // the store's street, car, sign, buttons, price tags and item icons (art/Store*.cpp).
 std::span<const Recipe> StoreRecipes();
+// the award screen's letters and roll-credits button, and the achievements list (art/Awards*.cpp).
+std::span<const Recipe> AwardRecipes();
 
 struct Family
 {
