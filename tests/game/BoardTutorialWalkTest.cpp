@@ -2,7 +2,7 @@
 // set, the real main loop on the manual clock, mouse presses as platform events. The first wave
 // waits while the lesson runs and comes 99 updates after the second peashooter; each step's
 // advice is the stand-in list's text for its key. With TARVON_WRITE_ART_REVIEW set, each step's
-// screen is written out for review.
+// screen is written out for review, from the drawn set.
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/StandInSetKit.h"
 
@@ -28,6 +28,13 @@ namespace
 class BoardTutorialWalkGLTest : public LevelGLTest
 {
 protected:
+	// The review pictures show the drawn set, whose shapes are the flat set's.
+	BoardTutorialWalkGLTest()
+	{
+		if (ReviewPicturesAsked())
+			UseStandInArtSet(mResDir);
+	}
+
 	~BoardTutorialWalkGLTest() override
 	{
 		mApp.reset();

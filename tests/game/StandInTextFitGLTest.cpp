@@ -7,13 +7,12 @@
 // the seed chooser's warning, the avatar deletion, the store's purchase, the tour's and the
 // credits' pause; the game-over dialog with its own main-menu button, the continue dialog (its
 // new game under both labels) and the Imitater dialog's header; the challenge screen's back
-// button, the seed chooser's buttons, the award screen's buttons under each of their labels and
-// the credits' two buttons. The wrapped texts are the second test's. It runs on the drawn set,
-// whose fonts are the flat set's.
-// NOTE: left out until its picture gets its drawn size: the store's main button, sized to a
-// plain 60-pixel stand-in cel, narrower than any word in its font.
-// With TARVON_WRITE_ART_REVIEW set, the options, new-user, game-over and award screens are
-// written out.
+// button, the seed chooser's buttons, the store's main button under its three labels and its
+// price tag under the dearest price, the award screen's buttons under each of their labels, its
+// roll-credits button on the letter before the credits, and the credits' two buttons. The wrapped
+// texts are the second test's. It runs on the drawn set, whose fonts are the flat set's.
+// With TARVON_WRITE_ART_REVIEW set, the options, new-user, game-over, store and award screens
+// (the new plant and the letter before the credits) are written out.
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/StandInSetKit.h"
 
@@ -21,6 +20,7 @@
 #include "framework/Common.h"
 #include "framework/Dialog.h"
 #include "framework/Font.h"
+#include "framework/Image.h"
 #include "effects/TarvStringFile.h"
 #include "game/Board.h"
 #include "game/Plant.h"
@@ -36,6 +36,7 @@
 #include "game/widget/GameOverDialog.h"
 #include "game/widget/ImitaterDialog.h"
 #include "game/widget/SeedChooserScreen.h"
+#include "game/widget/StoreScreen.h"
 #include "game/widget/VoveDialog.h"
 #include "tools/standin/StandInStrings.h"
 
@@ -286,6 +287,28 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	AddGameButton(aFits, "seed chooser store", aChooser->storeButton);
 	aChooser.reset();
 
+	// The store's main button under its three labels: leaving for the menu, for the next level
+	// after an introduction, and back to the game from the seed chooser or the garden; and the
+	// price tags' dearest price (the fourth seed slot's 8000 coin units).
+	anApp.ShowStoreScreen();
+	auto* aStore = dynamic_cast<StoreScreen*>(anApp.GetDialog(VOVE_DIALOG_STORE));
+	ASSERT_NE(aStore, nullptr);
+	if (ReviewPicturesAsked())
+	{
+		// Revid Zuzo walked in and the sign dropped.
+		RunUpdates(300);
+		WriteReviewPicture("store");
+	}
+	for (const char* aLabel : { "[STORE_MAIN_MENU_BUTTON]", "[STORE_NEXT_LEVEL_BUTTON]", "[STORE_BACK_TO_GAME]" })
+	{
+		aStore->mainMenuButton->SetLabel(aLabel);
+		aFits.push_back(MeasureOffsetLabel("store main button", aStore->mainMenuButton));
+	}
+	ASSERT_NE(Vorla::IMAGE_STORE_PRICETAG, nullptr);
+	aFits.push_back(Measure("store price tag, less its pointed end", anApp.GetMoneyString(8000),
+		Vorla::FONT_ZARUDOZEVI12, Vorla::IMAGE_STORE_PRICETAG->mWidth - 12));
+	anApp.KillDialog(VOVE_DIALOG_STORE);
+
 	// The level won: the award screen with its new plant.
 	anApp.board->mushroomAndCoffeeBeansOnly = false;
 	anApp.board->levelComplete = true;
@@ -302,6 +325,16 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 		WriteReviewPicture("award-screen");
 	}
 
+	// The letter before the credits: its roll-credits button, its label moved right of the disc.
+	anApp.ShowAwardScreen(AWARD_TYPE_CREDITS_NOTE, false);
+	GameButton* aRoll = anApp.awardScreen->continueButton;
+	aFits.push_back(Measure("award roll credits", aRoll->label, aRoll->font, aRoll->width - 2 * std::abs(aRoll->textOffsetX)));
+	if (ReviewPicturesAsked())
+	{
+		RunUpdates(180);
+		WriteReviewPicture("award-credits-note");
+	}
+
 	// The credits' buttons, last: the screen frees the board's effects.
 	auto aCredits = std::make_unique<CreditScreen>(&anApp);
 	aFits.push_back(Measure("credits main menu", aCredits->mainMenuButton->mLabel,
@@ -309,7 +342,7 @@ TEST_F(StandInTextFitGLTest, EveryButtonLabelFitsItsButton)
 	aFits.push_back(MeasureOffsetLabel("credits replay", aCredits->replayButton));
 	aCredits.reset();
 
-	EXPECT_EQ(aFits.size(), 53u);
+	EXPECT_EQ(aFits.size(), 58u);
 	ExpectFits(aFits);
 	RunUpdates(2);
 	anApp.Shutdown();

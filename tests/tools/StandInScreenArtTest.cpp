@@ -90,13 +90,17 @@ TEST(StandInScreenArtTest, EveryAlmanacChallengeCreditsAndFaceMakerPictureHasARe
 		std::vector<std::string> mPrefixes;
 		// Pictures of the family named otherwise.
 		std::vector<std::string> mIds;
+		// Pictures named so that belong to another family.
+		std::vector<std::string> mOthers = {};
 	};
 	const Case kCases[] = {
 		{ "almanac", { "IMAGE_ALMANAC_" }, {} },
 		{ "challenge", { "IMAGE_CHALLENGE_" },
 			{ "IMAGE_SURVIVAL_THUMBNAILS", "IMAGE_LOCK", "IMAGE_LOCK_OPEN", "IMAGE_TROPHY", "IMAGE_TROPHY_HI_RES",
 				"IMAGE_MINIGAME_TROPHY", "IMAGE_SUNFLOWER_TROPHY" } },
-		{ "credits", { "IMAGE_CREDITS_", "IMAGE_REANIM_CREDITS_" }, {} },
+		// The award screen shows the zombies' note and the replay button before the credits.
+		{ "credits", { "IMAGE_CREDITS_", "IMAGE_REANIM_CREDITS_" }, {},
+			{ "IMAGE_CREDITS_RIRIRANOTE", "IMAGE_CREDITS_PLAYBUTTON" } },
 		{ "avatar", { "IMAGE_GHOULMASK_" }, {} },
 	};
 	const std::vector<std::string> aSet = Art::SetImageIds();
@@ -107,7 +111,8 @@ TEST(StandInScreenArtTest, EveryAlmanacChallengeCreditsAndFaceMakerPictureHasARe
 		for (const std::string& anId : aSet)
 			for (const std::string& aPrefix : aCase.mPrefixes)
 				// The makers' marks shown before the title are the title's.
-				if (anId.starts_with(aPrefix) && !anId.ends_with("_LOGO"))
+				if (anId.starts_with(aPrefix) && !anId.ends_with("_LOGO") &&
+					std::find(aCase.mOthers.begin(), aCase.mOthers.end(), anId) == aCase.mOthers.end())
 					anIds.push_back(anId);
 		EXPECT_GT(anIds.size(), aCase.mIds.size());
 		EXPECT_EQ(Art::IdsWithoutRecipe(anIds), std::vector<std::string>{});

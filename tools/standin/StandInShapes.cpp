@@ -97,10 +97,6 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_ALMANAC_CLOSEBUTTONHIGHLIGHT", 89, 26, 1, 1 },
 	{ "IMAGE_ALMANAC_INDEXBUTTON", 164, 26, 1, 1 },
 	{ "IMAGE_ALMANAC_INDEXBUTTONHIGHLIGHT", 164, 26, 1, 1 },
-	// The credits' replay button is its 125 x 65 button, its label right of the play sign; the
-	// zombies' note is laid over the award screen's paper at its own 475 x 325.
-	{ "IMAGE_CREDITS_PLAYBUTTON", 125, 65, 1, 1 },
-	{ "IMAGE_CREDITS_RIRIRANOTE", 475, 325, 1, 1 },
 	// The main menu's mode tablets: room for their hit quadrilaterals.
 	{ "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON", 330, 125, 1, 1 },
 	{ "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT", 330, 125, 1, 1 },
@@ -124,6 +120,68 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_STORE_SPEECHBUBBLE2", 290, 154, 1, 1 },
 	{ "IMAGE_RIRIRA_NOTE", 640, 420, 1, 1 },
 	{ "IMAGE_RIRIRA_NOTE_HELP", 538, 340, 1, 1 },
+
+	// The store draws its car at (196, 138) round the two rows of item slots (x 369 to 697, y 206
+	// to 402), the lifted hatch above it at (299, 0), the sign dropping to (285, 0) and the page
+	// arrows at (252, 402) and (596, 402); the night's closed hatch lies over the door from
+	// (337, 187). Its main button at (366, 512) holds its longest label ("Back to the game", 168
+	// pixels in its 20-pixel font) with a margin on a plate 14 pixels narrower than the picture,
+	// as the label is moved 7 pixels left. The price tags at (x - 3, y + 70) hold the dearest
+	// price centred at x + 23; the icons stand in their 50 x 87 slots.
+	{ "IMAGE_STORE_CAR", 560, 320, 1, 1 },
+	{ "IMAGE_STORE_CARCLOSED", 560, 320, 1, 1 },
+	{ "IMAGE_STORE_CARCLOSED_NIGHT", 354, 214, 1, 1 },
+	{ "IMAGE_STORE_HATCHBACKOPEN", 420, 150, 1, 1 },
+	{ "IMAGE_STORE_SIGN", 230, 100, 1, 1 },
+	{ "IMAGE_STORE_MAINMENUBUTTON", 210, 50, 1, 1 },
+	{ "IMAGE_STORE_MAINMENUBUTTONHIGHLIGHT", 210, 50, 1, 1 },
+	{ "IMAGE_STORE_MAINMENUBUTTONDOWN", 210, 50, 1, 1 },
+	{ "IMAGE_STORE_PREVBUTTON", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_PREVBUTTONHIGHLIGHT", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_PREVBUTTONDISABLED", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_NEXTBUTTON", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_NEXTBUTTONHIGHLIGHT", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_NEXTBUTTONDISABLED", 76, 48, 1, 1 },
+	{ "IMAGE_STORE_PRICETAG", 56, 22, 1, 1 },
+	{ "IMAGE_STORE_PACKETUPGRADE", 62, 76, 1, 1 },
+	{ "IMAGE_STORE_MUSHROOMGARDENICON", 66, 68, 1, 1 },
+	{ "IMAGE_STORE_AQUARIUMGARDENICON", 66, 68, 1, 1 },
+	{ "IMAGE_STORE_TREEOFWISDOMICON", 66, 68, 1, 1 },
+	{ "IMAGE_STORE_FIRSTAIDWALLNUTICON", 52, 56, 1, 1 },
+	// The money box the store draws at (650, 559) and the board from 116 left of its money's
+	// right end: the sum, right-aligned 116 in and 24 down, on it.
+	{ "IMAGE_COINBANK", 130, 40, 1, 1 },
+
+	// The zombies' letters lie on the note paper at (80, 80), each from its place on the award
+	// screen to as far from the paper's middle on the other side and down to y 472; the credits'
+	// letter is stretched to 475 x 325 at (149, 103), its own size. The roll-credits button is
+	// the award screen's 190 x 73; the credits screen's replay button, 125 x 65 from the same
+	// picture, holds the play disc and its shorter label.
+	{ "IMAGE_RIRIRA_NOTE1", 538, 340, 1, 1 },
+	{ "IMAGE_RIRIRA_NOTE2", 534, 345, 1, 1 },
+	{ "IMAGE_RIRIRA_NOTE3", 560, 355, 1, 1 },
+	{ "IMAGE_RIRIRA_NOTE4", 596, 355, 1, 1 },
+	{ "IMAGE_RIRIRA_FINAL_NOTE", 572, 334, 1, 1 },
+	{ "IMAGE_CREDITS_RIRIRANOTE", 475, 325, 1, 1 },
+	{ "IMAGE_CREDITS_PLAYBUTTON", 190, 73, 1, 1 },
+	// The achievements list below the menu: its top (800 x 600, above) with the tunnel tiled
+	// under it every 600 pixels, the rock layers it passes, the far side at its bottom, which
+	// with the top sets the list's height, and the rock at (700, 450) whose size less 25 x 50
+	// is the more button's box from (710, 470); the back sign's light at (128, 55).
+	{ "IMAGE_ACHEESEMENTS_HOLE_TILE", 800, 600, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_TEBBICK", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_ORVANEL", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_MARLOON", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_QUISK", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_PIPE", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_DOBREL", 800, 200, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_CHINA", 800, 600, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_MORE_ROCK", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_MORE_BUTTON", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_MORE_BUTTON_HIGHLIGHT", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_TOP_BUTTON", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_TOP_BUTTON_HIGHLIGHT", 100, 150, 1, 1 },
+	{ "IMAGE_ACHEESEMENTS_BACK_HIGHLIGHT", 120, 60, 1, 1 },
 
 	// The options and extra options are as large as their background and place every control
 	// inside it (the back button at (30, 381), the in-play extra-options button up to x 426).

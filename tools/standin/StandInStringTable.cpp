@@ -1,8 +1,8 @@
 // The texts of the stand-in string list, one row per key in key order: every key the game
 // translates by its literal name; the plant and zombie kinds with their names, tool tips and
-// almanac pages; the numbered talks of Revid Zuzo, the tree of wisdom and the credits; and the
-// help screen's note. Texts keep the fill-ins their users replace ("{PLAYER}", "{FLAGS}", ...)
-// and the almanac's format tags.
+// almanac pages; the numbered talks of Revid Zuzo, the tree of wisdom and the credits; the
+// help screen's note and the zombies' letters on the award screen's notes. Texts keep the
+// fill-ins their users replace ("{PLAYER}", "{FLAGS}", ...) and the almanac's format tags.
 // Two keys keep the game's own built-in texts: CLICK_TO_CONTINUE and DIALOG_WARNING, which the
 // game also asks for with a fallback of its own.
 // Keys no player reads keep a neutral text: the names rows of the credits' headings
@@ -1030,6 +1030,76 @@ constexpr const char* kHelpNote[] = {
 	"Do not let a zombie reach the house!",
 };
 
+// The zombies' letters, one for each stage of the adventure and a last one before the credits.
+constexpr const char* kNote1[] = {
+	"Hello, dear neighbour!",
+	"We came over today, but your",
+	"plants were not very welcoming.",
+	"Tonight we will try again,",
+	"when it is dark and quiet.",
+	"Please leave the door open.",
+	"Your hungry friends,",
+	"the zombies",
+};
+constexpr const char* kNote2[] = {
+	"Dear neighbour,",
+	"The night did not go our way.",
+	"We hear you have a swimming pool.",
+	"Some of us have learned to swim,",
+	"and we would love a dip.",
+	"Keep the water warm for us.",
+	"Splashing soon,",
+	"the zombies",
+};
+constexpr const char* kNote3[] = {
+	"Hello again!",
+	"Your pool is lovely, though",
+	"rather crowded with plants.",
+	"Tonight a thick fog rolls in.",
+	"You will not see us coming,",
+	"but you may hear us groan.",
+	"See you in the mist,",
+	"the zombies",
+};
+constexpr const char* kNote4[] = {
+	"Dear, dear neighbour,",
+	"All right, you win on the ground.",
+	"So we are coming over the roof.",
+	"Our friend with the big machine",
+	"is warming up its engine now.",
+	"Put the kettle on for us.",
+	"From up above,",
+	"the zombies",
+};
+constexpr const char* kFinalNote[] = {
+	"You did it, neighbour!",
+	"Our big machine is scrap metal",
+	"and its driver has gone home.",
+	"Your house and your brain",
+	"are safe, for now.",
+	"We will be back one day.",
+	"Well played,",
+	"the zombies",
+};
+constexpr const char* kCreditsNote[] = {
+	"Thank you for playing!",
+	"Your garden held out",
+	"to the very end.",
+	"Now sit back and enjoy",
+	"our little show.",
+	"With love,",
+	"the zombies",
+};
+
+constexpr StandInNote kNotes[] = {
+	{ "IMAGE_RIRIRA_NOTE1", kNote1 },
+	{ "IMAGE_RIRIRA_NOTE2", kNote2 },
+	{ "IMAGE_RIRIRA_NOTE3", kNote3 },
+	{ "IMAGE_RIRIRA_NOTE4", kNote4 },
+	{ "IMAGE_RIRIRA_FINAL_NOTE", kFinalNote },
+	{ "IMAGE_CREDITS_RIRIRANOTE", kCreditsNote },
+};
+
 } // namespace
 
 std::span<const StandInString> StandInStrings()
@@ -1070,6 +1140,11 @@ std::span<const StandInTalkLine> StandInTalkLines()
 std::span<const char* const> StandInHelpNote()
 {
 	return kHelpNote;
+}
+
+std::span<const StandInNote> StandInNotes()
+{
+	return kNotes;
 }
 
 } // namespace TarvonStandIn

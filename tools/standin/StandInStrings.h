@@ -60,6 +60,15 @@ std::span<const StandInTalkLine> StandInTalkLines();
 // The how-to-play lines written on the help screen's note, top to bottom.
 std::span<const char* const> StandInHelpNote();
 
+// A letter the zombies leave, written on the note picture mImage: its lines top to bottom, the
+// greeting first and the signature last.
+struct StandInNote
+{
+	const char* mImage;
+	std::span<const char* const> mLines;
+};
+std::span<const StandInNote> StandInNotes();
+
 // Every key of the string list with its text, in file order, without brackets.
 std::vector<std::pair<std::string, std::string>> StringEntries();
 // The two files.

@@ -335,16 +335,16 @@ TEST_F(AchievementsTest, AProfileIsGrantedWhatItAlreadyQualifiesFor)
 
 TEST_F(AchievementsTest, TheListIsSizedByItsPicturesAndStopsAtItsBottom)
 {
-	AchievementsWidget& aList = List(-15100);
-	// 600 (top picture) + 60 (bottom picture) + 15700.
+	AchievementsWidget& aList = List(-15600);
+	// 600 (top picture) + 600 (bottom picture) + 15700; the rock of 100 x 150 less 25 x 50.
 	EXPECT_EQ(aList.mWidth, 800);
-	EXPECT_EQ(aList.mHeight, 16360);
-	EXPECT_EQ(aList.moreButtonRect, Vorla::TRect<int>(710, 470, 35, 10));
+	EXPECT_EQ(aList.mHeight, 16900);
+	EXPECT_EQ(aList.moreButtonRect, Vorla::TRect<int>(710, 470, 75, 100));
 
 	aList.MouseWheel(-120);
 	Updates(29);
-	EXPECT_EQ(aList.mY, 2 * 600 + 50 - 16360);
-	EXPECT_EQ(aList.mY, -15110);
+	EXPECT_EQ(aList.mY, 2 * 600 + 50 - 16900);
+	EXPECT_EQ(aList.mY, -15650);
 }
 
 TEST_F(AchievementsTest, AScrollDecaysByOneEachUpdate)
@@ -442,8 +442,8 @@ TEST_F(AchievementsTest, APressOnEitherButtonPlaysTheGraveSound)
 		{ "back button, bottom right", 249, 114, true },
 		{ "right of the back button", 250, 60, false },
 		{ "more button, top left", 710, 470, true },
-		{ "more button, bottom right", 744, 479, true },
-		{ "below the more button", 720, 480, false },
+		{ "more button, bottom right", 784, 569, true },
+		{ "below the more button", 720, 570, false },
 		{ "elsewhere", 400, 300, false },
 	};
 	AchievementsWidget& aList = List();
@@ -517,14 +517,14 @@ TEST_F(AchievementsTest, AReleaseOnTheMoreButtonTogglesItsPicture)
 	for (bool anExpected : { true, false, true })
 	{
 		SCOPED_TRACE(anExpected);
-		aList.MouseUp(744, 479, 1);
+		aList.MouseUp(784, 569, 1);
 		EXPECT_EQ(aList.showingTop, anExpected);
 		EXPECT_EQ(aList.scrollDirection, anExpected ? -1 : 1);
 		EXPECT_EQ(aList.scrollSpeed, 20);
 	}
 	aList.scrollSpeed = 0;
-	aList.MouseUp(745, 479, 1);
-	aList.MouseUp(744, 480, 1);
+	aList.MouseUp(785, 569, 1);
+	aList.MouseUp(784, 570, 1);
 	EXPECT_TRUE(aList.showingTop);
 	EXPECT_EQ(aList.scrollSpeed, 0);
 }

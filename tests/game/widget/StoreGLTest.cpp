@@ -176,8 +176,8 @@ protected:
 				mSeen.mMainEnabledAfterOpening = !theStore.mainMenuButton->mDisabled;
 				mTest->Redraw();
 				mSeen.mOpenCarFill = FillPixels(196, 168, 60, 30, "IMAGE_STORE_CAR");
-				// The sign hangs over the hatchback's left part, up to x 345.
-				mSeen.mHatchbackFill = FillPixels(346, 0, 12, 60, "IMAGE_STORE_HATCHBACKOPEN");
+				// The sign hangs over the hatchback's left part, up to x 514.
+				mSeen.mHatchbackFill = FillPixels(516, 0, 12, 60, "IMAGE_STORE_HATCHBACKOPEN");
 				mSeen.mPriceTagFill = FillPixels(kSlotX - 3, kSlotY + 70, 60, 30, "IMAGE_STORE_PRICETAG");
 				mTest->PushMouseMove(kSlotX + 20, kSlotY + 30);
 				Next();

@@ -27,6 +27,8 @@ constexpr Family kFamilies[] = {
 	{"challenge", ChallengeRecipes},
 	{"credits", CreditsRecipes},
 	{"avatar", AvatarRecipes},
+	{"store", StoreRecipes},
+	{"awards", AwardRecipes},
 };
 
 struct Match

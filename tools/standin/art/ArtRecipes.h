@@ -67,6 +67,10 @@ std::span<const Recipe> ChallengeRecipes();
 std::span<const Recipe> CreditsRecipes();
 // the face maker's panels, buttons, heads, backdrops and parts (art/Avatar*.cpp).
 std::span<const Recipe> AvatarRecipes();
+// the store's street, car, sign, buttons, price tags and item icons (art/Store*.cpp).
+std::span<const Recipe> StoreRecipes();
+// the award screen's letters and roll-credits button, and the achievements list (art/Awards*.cpp).
+std::span<const Recipe> AwardRecipes();
 
 struct Family
 {

@@ -1,8 +1,8 @@
 // The recipes of the credits: the song's backdrops, words and spotlights, the stage and the little
 // scenes its verses show, the disco lights the game turns over the stage (a texture stretched
-// across a wide turning square at half opacity), the fog machine at the stage's side, the replay
-// button the game writes its label on right of the play sign, and the zombies' written note the
-// award screen lays over its paper when the credits have run.
+// across a wide turning square at half opacity) and the fog machine at the stage's side. The
+// replay button and the zombies' note the award screen shows before the credits are the award
+// pictures' (art/Awards.cpp).
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/art/ScreenKit.h"
 
@@ -41,36 +41,6 @@ void DrawFogMachine(const Cel& theCel)
 	Line(aCr, w * 0.42, h * 0.76, w * 0.62, h * 0.76, 0x8A8A96u, 2);
 	Line(aCr, w * 0.36, h * 0.86, w * 0.36, h * 0.96, 0x1A1A1Eu, 3);
 	Line(aCr, w * 0.9, h * 0.86, w * 0.9, h * 0.96, 0x1A1A1Eu, 3);
-}
-
-// The replay button: a dark board with a green play sign at its left; the game writes its
-// label in white right of the sign.
-void DrawPlayButton(const Cel& theCel)
-{
-	cairo_t* aCr = theCel.mCairo;
-	const double h = theCel.mHeight;
-	FillRoundedRect(aCr, 2, h * 0.2, theCel.mWidth - 4, h * 0.6, h * 0.3, 0x2A1E14u, 0.85);
-	StrokeRoundedRect(aCr, 2, h * 0.2, theCel.mWidth - 4, h * 0.6, h * 0.3, 0xB89040u, 2);
-	Ball(aCr, h * 0.5, h * 0.5, h * 0.36, 0x4AAA38u);
-	cairo_new_path(aCr);
-	cairo_move_to(aCr, h * 0.42, h * 0.34);
-	cairo_line_to(aCr, h * 0.66, h * 0.5);
-	cairo_line_to(aCr, h * 0.42, h * 0.66);
-	cairo_close_path(aCr);
-	SetColor(aCr, 0xFFFFFFu);
-	cairo_fill(aCr);
-}
-
-// The zombies' note, written in a dark ink on nothing: the paper under it is the note picture.
-void DrawCreditsNote(const Cel& theCel)
-{
-	cairo_t* aCr = theCel.mCairo;
-	const double w = theCel.mWidth;
-	const char* const kLines[] = { "Dear homeowner,", "we watched the whole show", "and we sang along too.",
-		"Keep the lights on.", "We will be back.", "", "Fondly, the zombies" };
-	const double aStep = theCel.mHeight / (std::size(kLines) + 1.0);
-	for (size_t i = 0; i < std::size(kLines); i++)
-		DrawWords(aCr, kLines[i], i + 1 == std::size(kLines) ? w * 0.62 : w / 2, aStep * (i + 1), { aStep * 0.62, w * 0.9, 0x3A2A5Au, 0, 0, false });
 }
 
 // The night stage behind the song: a dark sky with stars, and curtains at its sides.
@@ -206,8 +176,6 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_REANIM_CREDITS_DISCOLIGHTS_LIGHTS", DrawDiscoLights },
 	{ "IMAGE_REANIM_CREDITS_DISCOLIGHTS", DrawDiscoLights },
 	{ "IMAGE_REANIM_CREDITS_FOGMACHINE", DrawFogMachine },
-	{ "IMAGE_CREDITS_PLAYBUTTON", DrawPlayButton },
-	{ "IMAGE_CREDITS_RIRIRANOTE", DrawCreditsNote },
 };
 
 } // namespace
