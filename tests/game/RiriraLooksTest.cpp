@@ -8,6 +8,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/RiriraActorKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>
@@ -43,19 +44,8 @@ protected:
 			WriteReanim(TarvonStandIn::ReanimName(aType),
 				std::regex_replace(TarvonStandIn::MakeReanimDefinition(aType), aResourceField, ""));
 		for (Vorla::Image** aSlot : { &Vorla::IMAGE_REANIM_RIRIRA_FACIALHAIR2, &Vorla::IMAGE_REANIM_RIRIRA_FACIALHAIR3 })
-		{
-			mOld.push_back({ aSlot, *aSlot });
-			auto anImage = std::make_unique<Vorla::MemoryImage>();
-			anImage->Create(4, 4);
-			*aSlot = anImage.get();
-			mImages.push_back(std::move(anImage));
-		}
+			mImages.PutImage(*aSlot, 4, 4);
 		Day();
-	}
-	~RiriraLooksTest() override
-	{
-		for (auto& [aSlot, anOld] : mOld)
-			*aSlot = anOld;
 	}
 
 	Reanimation* Head(Ririra& theRirira) { return A().ReanimationTryToGet(theRirira.ghoulmaskHeadReanimId); }
@@ -81,8 +71,7 @@ protected:
 	}
 
 private:
-	std::vector<std::pair<Vorla::Image**, Vorla::Image*>> mOld;
-	std::vector<std::unique_ptr<Vorla::MemoryImage>> mImages;
+	ScopedSwaps mImages;
 };
 
 TEST_F(RiriraLooksTest, FacialHairIsOneOfThreeLooksAndNeverOnPreviewsHeadlessOrPlantHeads)

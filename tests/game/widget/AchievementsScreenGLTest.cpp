@@ -13,6 +13,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/game/widget/AchievementsTestKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
@@ -230,10 +231,10 @@ TEST_F(AchievementsScreenGLTest, AnEarnedIconShowsAtFullStrengthAndAnUnearnedOne
 	const Rgb anUnearned = mApp->Pixel(kRightIconX, kIconY);
 
 	// The same frame without the icons shows what lies behind them.
-	Vorla::Image* anIcons = Vorla::IMAGE_ACHEESEMENTS_ICONS;
-	Vorla::IMAGE_ACHEESEMENTS_ICONS = nullptr;
-	NextFrame();
-	Vorla::IMAGE_ACHEESEMENTS_ICONS = anIcons;
+	{
+		ScopedSwap<Vorla::Image*> aNoIcons(Vorla::IMAGE_ACHEESEMENTS_ICONS, nullptr);
+		NextFrame();
+	}
 	const Rgb aBehindRight = mApp->Pixel(kRightIconX, kIconY);
 
 	EXPECT_LE(Distance(anEarned, Fill("IMAGE_ACHEESEMENTS_ICONS", ACHIEVEMENT_HOME_VOVE_SECURITY)), 8);
