@@ -26,9 +26,9 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AwardScreen.h"
 #include "game/widget/GameButton.h"
+#include "tests/game/BoardStateHash.h"
 #include "tests/game/ProgramRunKit.h"
 #include "tests/game/WholeGameKit.h"
-#include "tests/support/BoardStateHash.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <SDL.h>

@@ -363,7 +363,6 @@ TEST_F(BoardDrawTest, FrameStatisticsRunOnTheClock)
 	Make();
 	RecordingImage aScreen(800, 600);
 	Vorla::Graphics g(&aScreen);
-	mBoard->minFPS = 1000.0f;
 	mBoard->Draw(&g);
 	EXPECT_EQ(mBoard->drawCount, 2);
 	EXPECT_EQ(mBoard->intervalDrawCountStart, 1);

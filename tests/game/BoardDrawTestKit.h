@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/Color.h"
 #include "framework/Graphics.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/WidgetTestKit.h"
 
@@ -19,31 +20,18 @@ namespace TarvonTest
 class ScopedImages
 {
 public:
-	ScopedImages() = default;
-	ScopedImages(const ScopedImages&) = delete;
-	ScopedImages& operator=(const ScopedImages&) = delete;
-	~ScopedImages()
-	{
-		for (auto anIt = mSlots.rbegin(); anIt != mSlots.rend(); ++anIt)
-			*anIt->first = anIt->second;
-	}
-
 	Vorla::Image* Put(Vorla::Image*& theVariable, int theWidth, int theHeight, int theCols = 1, int theRows = 1)
 	{
 		mImages.push_back(std::make_unique<SourceImage>(theWidth, theHeight, theCols, theRows));
-		mSlots.emplace_back(&theVariable, theVariable);
-		theVariable = mImages.back().get();
+		mSwaps.Put(theVariable, mImages.back().get());
 		return theVariable;
 	}
-	void Clear(Vorla::Image*& theVariable)
-	{
-		mSlots.emplace_back(&theVariable, theVariable);
-		theVariable = nullptr;
-	}
+	void Clear(Vorla::Image*& theVariable) { mSwaps.Put(theVariable, nullptr); }
 
 private:
+	// NOTE: declared after the images, so the variables have their old values before the images go.
 	std::vector<std::unique_ptr<SourceImage>> mImages;
-	std::vector<std::pair<Vorla::Image**, Vorla::Image*>> mSlots;
+	ScopedSwaps mSwaps;
 };
 
 // One text a TextLogFont drew.
@@ -74,19 +62,12 @@ public:
 class ScopedFont
 {
 public:
-	explicit ScopedFont(Vorla::_Font*& theVariable) : mVariable(theVariable), mOld(theVariable)
-	{
-		theVariable = &mFont;
-	}
-	~ScopedFont() { mVariable = mOld; }
-	ScopedFont(const ScopedFont&) = delete;
-	ScopedFont& operator=(const ScopedFont&) = delete;
+	explicit ScopedFont(Vorla::_Font*& theVariable) : mSwap(theVariable, &mFont) {}
 	std::vector<DrawnText> Texts() const { return mFont.Texts(); }
 
 private:
-	Vorla::_Font*& mVariable;
-	Vorla::_Font* mOld;
 	TextLogFont mFont;
+	ScopedSwap<Vorla::_Font*> mSwap;
 };
 
 // A recording screen with room around the board's 800 x 600, so that draws left of, above or

@@ -4,27 +4,19 @@
 #include "game/VoveApp.h"
 
 #include "effects/Reanimator.h"
-#include "effects/TarvStringFile.h"
 #include "framework/Common.h"
-#include "framework/ResourceManager.h"
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,27 +26,12 @@ namespace TarvonTest
 namespace
 {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
-
 // Counts the frame steps and the board updates each one ran.
-class FrameCountingApp : public VoveApp
+class FrameCountingApp : public CommandLineVoveApp
 {
 public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
 	std::vector<int> mBoardUpdatesPerStep;
 
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		mArgv.clear();
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
 	void UpdateFrames() override
 	{
 		const int aBefore = board != nullptr ? board->updateCount : 0;
@@ -86,60 +63,17 @@ public:
 	}
 };
 
-class BoardGLTest : public TempDirTest
+class BoardGLTest : public StartedGameTest<FrameCountingApp>
 {
 protected:
-	BoardGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
+	BoardGLTest() { WriteLoaderBarReanims(); }
 	~BoardGLTest() override
 	{
 		if (mApp != nullptr && mApp->mWidgetManager->HasWidget(&mProbe))
 			mApp->mWidgetManager->RemoveWidget(&mProbe);
-		mApp.reset();
-		SDL_Quit();
 	}
 
-	FrameCountingApp& StartApp()
-	{
-		mApp = std::make_unique<FrameCountingApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-		mApp->Init();
-		EXPECT_FALSE(mApp->mShutdown);
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
-		// The string tables the loading thread would read.
-		TarvStringListLoad("Properties/VoveStrings.txt");
-		return *mApp;
-	}
-
-	// Main-loop steps until theCount game updates have run.
-	void RunUpdates(uint32_t theCount)
-	{
-		const uint32_t anEnd = mApp->mUpdateCount + theCount;
-		for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
-		{
-			mClock.Advance(5);
-			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
-		}
-	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
 	DeleteQueueProbe mProbe;
-	std::unique_ptr<FrameCountingApp> mApp;
 };
 
 TEST_F(BoardGLTest, ALevelPlaysPausesResumesAndIsRemoved)

@@ -12,6 +12,7 @@
 #include "tests/game/DialogHubFixture.h"
 #include "tests/game/PlayRecorder.h"
 #include "tests/game/RiriraActorKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include <memory>
 #include <string>

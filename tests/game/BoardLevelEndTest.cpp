@@ -15,6 +15,7 @@
 #include "game/system/PlayerInfo.h"
 #include "tests/game/DialogHubFixture.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/game/ScopedSwap.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // either continues on the same board or, after the last stage, returns to the challenge screen.
 #include "game/VoveApp.h"
 
-#include "effects/TarvStringFile.h"
 #include "framework/ResourceManager.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
@@ -11,17 +10,11 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/ChallengeScreen.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,11 +23,6 @@ namespace TarvonTest
 {
 namespace
 {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
 
 // The groups whose variables were extracted, in order.
 std::vector<std::string> gExtracted;
@@ -45,74 +33,28 @@ bool RecordingExtract(Vorla::ResourceManager* theManager, const char* theGroup)
 	return Vorla::ExtractResourcesByName(theManager, theGroup);
 }
 
-class TestProgram : public VoveApp
-{
-public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
+using TestProgram = CommandLineVoveApp;
 
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
-};
-
-class BoardLevelGLTest : public TempDirTest
+class BoardLevelGLTest : public StartedGameTest<TestProgram>
 {
 protected:
-	BoardLevelGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
+	BoardLevelGLTest() { WriteLoaderBarReanims(); }
 	~BoardLevelGLTest() override
 	{
 		mApp.reset();
 		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-		SDL_Quit();
 	}
 
+	// The started game with a current player "Ann".
 	TestProgram& StartApp()
 	{
-		mApp = std::make_unique<TestProgram>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-		mApp->Init();
-		EXPECT_FALSE(mApp->mShutdown);
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
-		TarvStringListLoad("Properties/VoveStrings.txt");
+		StartedGameTest::StartApp();
 		mPlayer = mApp->profileMgr->AddProfile("Ann");
 		EXPECT_NE(mPlayer, nullptr);
 		mApp->playerInfo = mPlayer;
 		return *mApp;
 	}
 
-	void RunUpdates(uint32_t theCount)
-	{
-		const uint32_t anEnd = mApp->mUpdateCount + theCount;
-		for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
-		{
-			mClock.Advance(5);
-			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
-		}
-	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<TestProgram> mApp;
 	PlayerInfo* mPlayer = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
@@ -444,8 +445,7 @@ TEST_F(BoardSpawningTest, TheHugeWaveWarningSoundsAndBurstsTheMusic)
 {
 	auto* aSounds = new PlayRecorder();
 	A().mSoundManager = aSounds;
-	const int64_t anOldSound = Vorla::SOUND_HUGE_WAVE;
-	Vorla::SOUND_HUGE_WAVE = 41;
+	ScopedSoundId aWarning(Vorla::SOUND_HUGE_WAVE, 41);
 	A().music = new Music();
 	const struct
 	{
@@ -480,7 +480,6 @@ TEST_F(BoardSpawningTest, TheHugeWaveWarningSoundsAndBurstsTheMusic)
 		EXPECT_EQ(aBoard.hugeWaveCountDown, 0);
 		EXPECT_EQ(aBoard.currentWave, 10);
 	}
-	Vorla::SOUND_HUGE_WAVE = anOldSound;
 	A().mSoundManager = nullptr;
 	delete aSounds;
 }

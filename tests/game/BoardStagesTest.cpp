@@ -2,6 +2,7 @@
 // stage, the profile records, the stage predicates over every background, the announcement of a
 // coming wave (sounds and the final-wave banner) and the start of a further survival stage.
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -157,15 +158,6 @@ protected:
 		mSounds = new FakeSoundManager(&mSoundLog);
 		mSounds->mLoadedIds = { kAwooga, kSiren };
 		mApp->mSoundManager = mSounds;
-		mOldAwooga = Vorla::SOUND_AWOOGA;
-		mOldSiren = Vorla::SOUND_SIREN;
-		Vorla::SOUND_AWOOGA = kAwooga;
-		Vorla::SOUND_SIREN = kSiren;
-	}
-	~BoardWaveAnnouncementTest() override
-	{
-		Vorla::SOUND_AWOOGA = mOldAwooga;
-		Vorla::SOUND_SIREN = mOldSiren;
 	}
 
 	// The sounds the announcement of wave theWave plays.
@@ -193,8 +185,8 @@ protected:
 
 	std::vector<std::string> mSoundLog;
 	FakeSoundManager* mSounds = nullptr;
-	int64_t mOldAwooga = 0;
-	int64_t mOldSiren = 0;
+	ScopedSoundId mAwooga { Vorla::SOUND_AWOOGA, kAwooga };
+	ScopedSoundId mSiren { Vorla::SOUND_SIREN, kSiren };
 };
 
 TEST_F(BoardWaveAnnouncementTest, SoundsAndTheBannerAnnounceTheWaves)

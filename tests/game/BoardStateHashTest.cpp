@@ -1,7 +1,7 @@
 // The board state hash used by the record-and-replay tests: equal boards hash equal, and each
 // counted field and each live object's place and health changes the hash; dead objects don't count.
 #include "tests/game/BoardTestKit.h"
-#include "tests/support/BoardStateHash.h"
+#include "tests/game/BoardStateHash.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/StoreScreen.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/game/ScopedSwap.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // the save test, the frame-rate statistics, and teardown and disposal with live objects.
 #include "tests/game/BoardTestKit.h"
 
+#include "effects/DataArray.h"
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvParticle.h"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace TarvonTest
 {
@@ -63,42 +66,53 @@ TEST_F(BoardTest, SurvivalBoardDrawsItsSeedFirst)
 	EXPECT_EQ(Vorla::Rand(), static_cast<int>(aReference.Next()));
 }
 
+// Takes objects from thePool until it refuses one, then gives them back; the count taken and the
+// id of the first.
+template <typename T> uint32_t TakeAll(DataArray<T>& thePool, uint32_t* theFirstId)
+{
+	std::vector<T*> anItems;
+	for (T* anItem = thePool.DataArrayAlloc(); anItem != nullptr && anItems.size() < 100000;
+		 anItem = thePool.DataArrayAlloc())
+		anItems.push_back(anItem);
+	*theFirstId = anItems.empty() ? 0 : thePool.DataArrayGetID(anItems.front());
+	for (T* anItem : anItems)
+		thePool.DataArrayFree(anItem);
+	return uint32_t(anItems.size());
+}
+
+// A new board is the application's, takes as many objects of each kind as its pool holds, the
+// first with key 1001 in slot 0, has not ended its level, and carries its cursor, bank, tool tip,
+// intro and mode.
 TEST_F(BoardTest, ConstructionRegistersTheBoardWithEmptyPoolsAndItsDefaults)
 {
 	Board& aBoard = MakeBoard();
 	EXPECT_EQ(A().board, &aBoard);
 	EXPECT_FALSE(aBoard.mClip);
-	struct Pool
+	uint32_t aFirst[6] = {};
+	const struct
 	{
 		const char* mName;
-		uint32_t mCapacity, mSize, mNextKey;
-		const char* mPoolName;
+		uint32_t mTaken;
+		uint32_t mCapacity;
 	} kPools[] = {
-		{ "zombies", aBoard.zombies.maxSize, aBoard.zombies.size, aBoard.zombies.nextKey, aBoard.zombies.name },
-		{ "plants", aBoard.plants.maxSize, aBoard.plants.size, aBoard.plants.nextKey, aBoard.plants.name },
-		{ "projectiles", aBoard.projectiles.maxSize, aBoard.projectiles.size, aBoard.projectiles.nextKey,
-			aBoard.projectiles.name },
-		{ "coins", aBoard.coins.maxSize, aBoard.coins.size, aBoard.coins.nextKey, aBoard.coins.name },
-		{ "vovemowers", aBoard.voveMowers.maxSize, aBoard.voveMowers.size, aBoard.voveMowers.nextKey,
-			aBoard.voveMowers.name },
-		{ "griditems", aBoard.gridItems.maxSize, aBoard.gridItems.size, aBoard.gridItems.nextKey,
-			aBoard.gridItems.name },
+		{ "zombies", TakeAll(aBoard.zombies, &aFirst[0]), 1024 },
+		{ "plants", TakeAll(aBoard.plants, &aFirst[1]), 1024 },
+		{ "projectiles", TakeAll(aBoard.projectiles, &aFirst[2]), 1024 },
+		{ "coins", TakeAll(aBoard.coins, &aFirst[3]), 1024 },
+		{ "mowers", TakeAll(aBoard.voveMowers, &aFirst[4]), 32 },
+		{ "grid items", TakeAll(aBoard.gridItems, &aFirst[5]), 128 },
 	};
-	const uint32_t kCapacities[] = { 1024, 1024, 1024, 1024, 32, 128 };
-	for (int i = 0; i < 6; i++)
+	for (size_t i = 0; i < std::size(kPools); i++)
 	{
 		SCOPED_TRACE(kPools[i].mName);
-		EXPECT_EQ(kPools[i].mCapacity, kCapacities[i]);
-		EXPECT_EQ(kPools[i].mSize, 0u);
-		EXPECT_EQ(kPools[i].mNextKey, 1001u);
-		EXPECT_STREQ(kPools[i].mPoolName, kPools[i].mName);
+		EXPECT_EQ(kPools[i].mTaken, kPools[i].mCapacity);
+		EXPECT_EQ(aFirst[i], 0x03E90000u);
 	}
+	EXPECT_FALSE(aBoard.HasLevelAwardDropped());
 	EXPECT_EQ(aBoard.level, 0);
 	EXPECT_EQ(aBoard.prevMouseX, -1);
-	EXPECT_EQ(aBoard.boardFadeOutCounter, -1);
 	EXPECT_EQ(aBoard.tutorialTimer, -1);
 	EXPECT_EQ(aBoard.helpIndex, ADVICE_NONE);
-	EXPECT_EQ(aBoard.minFPS, 1000.0f);
 	EXPECT_TRUE(aBoard.mushroomAndCoffeeBeansOnly);
 	EXPECT_NE(aBoard.cursorObject, nullptr);
 	EXPECT_NE(aBoard.cursorPreview, nullptr);

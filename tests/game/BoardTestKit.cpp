@@ -15,10 +15,10 @@ namespace TarvonTest
 BoardTest::BoardTest()
 {
 	mApp = std::make_unique<VoveApp>();
-	InstallImage(Vorla::IMAGE_FASTBUTTON, 57, 46);
-	InstallImage(Vorla::IMAGE_FASTBUTTON_HIGHLIGHT, 57, 46);
-	InstallImage(Vorla::IMAGE_ZENSHOPBUTTON, 107, 40);
-	InstallImage(Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT, 107, 40);
+	mImages.PutImage(Vorla::IMAGE_FASTBUTTON, 57, 46);
+	mImages.PutImage(Vorla::IMAGE_FASTBUTTON_HIGHLIGHT, 57, 46);
+	mImages.PutImage(Vorla::IMAGE_ZENSHOPBUTTON, 107, 40);
+	mImages.PutImage(Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT, 107, 40);
 	EXPECT_TRUE(TarvStringListReadItems("[MENU_BUTTON]\nMenu\n\n[MAIN_MENU_BUTTON]\nMain Menu\n"
 										"[ADVICE_PLANT_SUNFLOWER1]\nPlant sunflowers\n"));
 	mPlayer = mApp->profileMgr->AddProfile("Ann");
@@ -30,20 +30,9 @@ BoardTest::~BoardTest()
 {
 	DeleteBoard();
 	mApp->playerInfo = nullptr;
-	for (ImageSlot& aSlot : mSlots)
-		*aSlot.mVariable = aSlot.mOld;
 	// NOTE: memory images unregister from the application, so they go first.
-	mImages.clear();
+	mImages.Restore();
 	mApp.reset();
-}
-
-void BoardTest::InstallImage(Vorla::Image*& theVariable, int theWidth, int theHeight)
-{
-	auto anImage = std::make_unique<Vorla::MemoryImage>();
-	anImage->Create(theWidth, theHeight);
-	mSlots.push_back({ &theVariable, theVariable });
-	theVariable = anImage.get();
-	mImages.push_back(std::move(anImage));
 }
 
 Board& BoardTest::MakeBoard(int theMode)

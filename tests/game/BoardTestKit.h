@@ -5,6 +5,7 @@
 #include "framework/MemoryImage.h"
 #include "game/Board.h"
 #include "game/VoveApp.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/AppTestKit.h"
 
 #include <memory>
@@ -33,15 +34,7 @@ protected:
 	PlayerInfo* mPlayer = nullptr;
 
 private:
-	struct ImageSlot
-	{
-		Vorla::Image** mVariable;
-		Vorla::Image* mOld;
-	};
-	std::vector<std::unique_ptr<Vorla::MemoryImage>> mImages;
-	std::vector<ImageSlot> mSlots;
-
-	void InstallImage(Vorla::Image*& theVariable, int theWidth, int theHeight);
+	ScopedSwaps mImages;
 };
 
 } // namespace TarvonTest

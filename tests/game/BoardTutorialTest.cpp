@@ -2,6 +2,7 @@
 // clearing rules, the entry action of every tutorial step (label, look, advice id, timer, arrow
 // and countdowns), and the timed hints and sunflower reminder of the per-update tutorial.
 #include "tests/game/RiriraActorKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/TarvParticle.h"
@@ -33,13 +34,10 @@ protected:
 	BoardTutorialTest()
 	{
 		gShownMoreSunTutorial = false;
-		mShovelBank.Create(70, 72);
-		Vorla::IMAGE_SHOVELBANK = &mShovelBank;
 	}
 	~BoardTutorialTest() override
 	{
 		DeleteBoard();
-		Vorla::IMAGE_SHOVELBANK = mOldShovelBank;
 		gShownMoreSunTutorial = false;
 	}
 
@@ -75,8 +73,7 @@ protected:
 		return anEmitter->center;
 	}
 
-	Vorla::MemoryImage mShovelBank;
-	Vorla::Image* mOldShovelBank = Vorla::IMAGE_SHOVELBANK;
+	ScopedImage mShovelBank { Vorla::IMAGE_SHOVELBANK, 70, 72 };
 };
 
 void ExpectLabel(Board& theBoard, const char* theKey, MessageStyle theStyle)

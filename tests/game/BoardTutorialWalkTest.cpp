@@ -41,33 +41,6 @@ protected:
 		TarvParticleFreeDefinitions();
 	}
 
-	void PushButton(uint32_t theType, int x, int y)
-	{
-		SDL_Event anEvent = {};
-		anEvent.type = theType;
-		anEvent.button.windowID = SDL_GetWindowID(mApp->mWindow);
-		anEvent.button.button = SDL_BUTTON_LEFT;
-		anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-		anEvent.button.clicks = 1;
-		anEvent.button.x = x;
-		anEvent.button.y = y;
-		SDL_PushEvent(&anEvent);
-	}
-	// A press and release at the point, taken by the main loop.
-	void Click(int x, int y)
-	{
-		SDL_Event aMove = {};
-		aMove.type = SDL_MOUSEMOTION;
-		aMove.motion.windowID = SDL_GetWindowID(mApp->mWindow);
-		aMove.motion.x = x;
-		aMove.motion.y = y;
-		SDL_PushEvent(&aMove);
-		PushButton(SDL_MOUSEBUTTONDOWN, x, y);
-		PushButton(SDL_MOUSEBUTTONUP, x, y);
-		// Main-loop steps until the events are taken; the clock stands still meanwhile.
-		for (int i = 0; i < 10 && SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; i++)
-			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
-	}
 	void ClickPacket(Board& theBoard, int theIndex)
 	{
 		const SeedPacket& aPacket = theBoard.seedBank->seedPackets[theIndex];

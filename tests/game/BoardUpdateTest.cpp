@@ -3,6 +3,7 @@
 // blown fog's three phases, the first tick of a first play, the walk over a pool and the
 // freeing of dead objects.
 #include "tests/game/BoardTestKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include "effects/DataArray.h"
 #include "effects/EffectSystem.h"
@@ -409,32 +410,9 @@ namespace TarvonTest
 namespace
 {
 
-// Particle definitions without emitters for every effect, so that the board can start effects
-// without a data set.
-class EmptyParticleDefinitions
-{
-public:
-	EmptyParticleDefinitions() : mOldArray(gParticleDefArray), mOldCount(gParticleDefCount)
-	{
-		gParticleDefArray = mDefinitions;
-		gParticleDefCount = kCount;
-	}
-	~EmptyParticleDefinitions()
-	{
-		gParticleDefArray = mOldArray;
-		gParticleDefCount = mOldCount;
-	}
-
-private:
-	static constexpr int kCount = 64;
-	TarvParticleDefinition mDefinitions[kCount] = {};
-	TarvParticleDefinition* mOldArray;
-	int mOldCount;
-};
-
 TEST_F(BoardUpdateTest, TheDayPoolStartsItsSparkleOnce)
 {
-	EmptyParticleDefinitions aDefinitions;
+	ScopedParticleDefinitions aDefinitions(ScopedParticleDefinitions::NO_EMITTERS);
 	StartEffectSystem();
 	Board& aFog = MakeBoard();
 	aFog.background = BACKGROUND_FOG;

@@ -17,8 +17,8 @@
 #include "game/Ririra.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
+#include "tests/game/BoardStateHash.h"
 #include "tests/game/LevelGLKit.h"
-#include "tests/support/BoardStateHash.h"
 
 #include <gtest/gtest.h>
 

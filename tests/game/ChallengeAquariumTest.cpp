@@ -91,7 +91,7 @@ protected:
 	}
 
 	// The splash and the lesson's arrow are particle effects; one emitter each is enough.
-	OneEmitterParticles mParticles;
+	ScopedParticleDefinitions mParticles { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 };
 
 TEST_F(AquariumTest, TheTwoPacketsAreTheSnorkelAndTheTrophy)

@@ -980,7 +980,7 @@ TEST_F(DaderoderTest, AnIdleBoardFlashesTheFirstMoveAfterFifteenHundredUpdates)
 
 TEST_F(DaderoderTest, AStuckBoardSaysSoAndShufflesFiveHundredUpdatesLater)
 {
-	OneEmitterParticles aParticles;
+	ScopedParticleDefinitions aParticles(ScopedParticleDefinitions::ONE_EMITTER_EACH);
 	Lay(GAME_MODE_DADERODER, kNoMoves);
 	B().helpDisplayed[59] = true;
 	C().state = CHALLENGE_STATE_DADERODER_FALLING;

@@ -4,6 +4,7 @@
 // sun a crushed sunflower leaves and the loss test.
 #include "tests/game/ChallengeTestKit.h"
 #include "tests/game/PlantingTestKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -819,7 +820,7 @@ protected:
 		}
 	}
 
-	OneEmitterParticles mParticles;
+	ScopedParticleDefinitions mParticles { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 
 	bool Lost()
 	{

@@ -4,6 +4,7 @@
 // adventure level 35 from its first stage to the second through Revid Zuzo's talk.
 #include "tests/game/ChallengeTestKit.h"
 #include "tests/game/PlantingTestKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -109,7 +110,7 @@ protected:
 private:
 	std::vector<std::unique_ptr<ScopedSoundId>> mIds;
 	// Every effect keeps the point it was made at.
-	OneEmitterParticles mParticles;
+	ScopedParticleDefinitions mParticles { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 };
 
 // What one vase of a layout holds, as the test expects it.

@@ -12,6 +12,7 @@
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/game/StandInSetKit.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "game/Coin.h"
 #include "tests/game/BoardTestKit.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/game/ScopedSwap.h"
 
 #include <cstdint>
 #include <memory>

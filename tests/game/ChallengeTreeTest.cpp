@@ -3,6 +3,7 @@
 // hit box, the drawing order with the highlight, bubble and height sign, and leaving.
 #include "tests/game/BoardDrawTestKit.h"
 #include "tests/game/ChallengeTestKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -753,12 +754,9 @@ class TreeSignTest : public TreeDrawTest
 {
 protected:
 	TreeSignTest() :
-		mFont(&A(), "fonts/FONT_HOUSEOFTERROR16.txt"),
-		mOld(Vorla::FONT_HOUSEOFTERROR16)
+		mFont(&A(), "fonts/FONT_HOUSEOFTERROR16.txt"), mSignFont(Vorla::FONT_HOUSEOFTERROR16, &mFont)
 	{
-		Vorla::FONT_HOUSEOFTERROR16 = &mFont;
 	}
-	~TreeSignTest() override { Vorla::FONT_HOUSEOFTERROR16 = mOld; }
 
 	// The glyph pictures the sign drew, and the scale of its first glyph.
 	std::vector<Vorla::TRect<int>> SignGlyphs(int theHeight, ChallengeState theState, int theCounter,
@@ -784,7 +782,7 @@ protected:
 	}
 
 	Vorla::ImageFont mFont;
-	Vorla::_Font* mOld;
+	ScopedSwap<Vorla::_Font*> mSignFont;
 };
 
 TEST_F(TreeSignTest, TheSignShowsFromFiftyFeetAndTheOldHeightEarlyInAGrowth)

@@ -120,7 +120,7 @@ protected:
 
 private:
 	// Every effect keeps the point it was made at.
-	OneEmitterParticles mParticles;
+	ScopedParticleDefinitions mParticles { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 };
 
 // ---- The hammer ----

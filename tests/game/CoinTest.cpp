@@ -25,6 +25,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/MessageWidget.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 
 #include <gtest/gtest.h>
@@ -41,28 +42,6 @@ namespace
 {
 
 constexpr const char* kEmitter = "<Emitter><Name>A</Name></Emitter>";
-
-// A memory image standing in for an image variable while the test runs.
-class StandInImage
-{
-public:
-	StandInImage(Vorla::Image*& theVariable, int theWidth, int theHeight, int theColumns = 1) :
-		mVariable(theVariable), mOld(theVariable)
-	{
-		mImage.Create(theWidth, theHeight);
-		mImage.mNumCols = theColumns;
-		theVariable = &mImage;
-	}
-	~StandInImage() { mVariable = mOld; }
-	StandInImage(const StandInImage&) = delete;
-	StandInImage& operator=(const StandInImage&) = delete;
-	Vorla::Image* Get() { return &mImage; }
-
-private:
-	Vorla::MemoryImage mImage;
-	Vorla::Image*& mVariable;
-	Vorla::Image* mOld;
-};
 
 // The draws a coin's set-up makes, taken from the global generator in the expected order.
 struct Draws
@@ -957,11 +936,11 @@ protected:
 
 	Recorder<Vorla::Image> mScreen { 800, 600 };
 	Vorla::Graphics mGraphics { &mScreen };
-	StandInImage mGlow { Vorla::IMAGE_AWARDPICKUPGLOW, 100, 100 };
-	StandInImage mCoinGlow { Vorla::IMAGE_REANIM_COINGLOW, 40, 40 };
-	StandInImage mSilver { Vorla::IMAGE_REANIM_COIN_SILVER_DOLLAR, 30, 30 };
-	StandInImage mPresent { Vorla::IMAGE_PRESENT, 50, 50 };
-	StandInImage mSeeds { Vorla::IMAGE_SEEDS, 500, 70, 10 };
+	ScopedImage mGlow { Vorla::IMAGE_AWARDPICKUPGLOW, 100, 100 };
+	ScopedImage mCoinGlow { Vorla::IMAGE_REANIM_COINGLOW, 40, 40 };
+	ScopedImage mSilver { Vorla::IMAGE_REANIM_COIN_SILVER_DOLLAR, 30, 30 };
+	ScopedImage mPresent { Vorla::IMAGE_PRESENT, 50, 50 };
+	ScopedImage mSeeds { Vorla::IMAGE_SEEDS, 500, 70, 10 };
 };
 
 TEST_F(CoinDrawTest, GlowsSitBehindDiamondsPresentsAndChocolate)

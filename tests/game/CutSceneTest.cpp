@@ -22,6 +22,7 @@
 #include "game/widget/StoreScreen.h"
 #include "tests/game/PlayRecorder.h"
 #include "tests/game/RiriraActorKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/WidgetTestKit.h"
 
@@ -1208,12 +1209,8 @@ TEST_F(CutSceneTest, TheIntroDrawsItsTitleLogoAndBlackOverTheMovingBoard)
 {
 	Board& aBoard = Bare(GAME_MODE_INTRO, 1);
 	AlphaFont aFont;
-	Vorla::MemoryImage aLogo;
-	aLogo.Create(200, 50);
-	Vorla::_Font* anOldFont = Vorla::FONT_ZARUDOZEVI32;
-	Vorla::Image* anOldLogo = Vorla::IMAGE_QEL_LOGO;
-	Vorla::FONT_ZARUDOZEVI32 = &aFont;
-	Vorla::IMAGE_QEL_LOGO = &aLogo;
+	ScopedImage aLogo(Vorla::IMAGE_QEL_LOGO, 200, 50);
+	ScopedSwap<Vorla::_Font*> aTitleFont(Vorla::FONT_ZARUDOZEVI32, &aFont);
 	struct Case
 	{
 		int mTime;
@@ -1275,11 +1272,9 @@ TEST_F(CutSceneTest, TheIntroDrawsItsTitleLogoAndBlackOverTheMovingBoard)
 		}
 		bool aLogoDrawn = false;
 		for (const DrawCall& aCall : anImage.mCalls)
-			aLogoDrawn = aLogoDrawn || aCall.mSource == &aLogo;
+			aLogoDrawn = aLogoDrawn || aCall.mSource == aLogo.Get();
 		EXPECT_EQ(aLogoDrawn, aCase.mBandHeight > 0);
 	}
-	Vorla::FONT_ZARUDOZEVI32 = anOldFont;
-	Vorla::IMAGE_QEL_LOGO = anOldLogo;
 }
 
 } // namespace

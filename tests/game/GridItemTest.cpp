@@ -11,6 +11,7 @@
 #include "game/Plant.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/RiriraActorKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,7 @@ protected:
 		delete mApp->foley;
 		mApp->foley = nullptr;
 		TarvFoleyDispose();
-		for (const auto& [aVariable, anOld] : mOldSounds)
-			*aVariable = anOld;
+		mSounds.Restore();
 	}
 
 	void ListenToSounds()
@@ -55,8 +55,8 @@ protected:
 		{
 			for (int64_t* aSound : aRow.sounds)
 			{
-				if (aSound != nullptr && mOldSounds.emplace(aSound, *aSound).second)
-					*aSound = aNext++;
+				if (aSound != nullptr && !mSounds.Holds(aSound))
+					mSounds.Put(*aSound, aNext++);
 			}
 		}
 		TarvFoleyInitialize(gVoveFoleyParamArray, NUM_FOLEY_TYPES);
@@ -113,7 +113,7 @@ protected:
 	Reanimation* ReanimOf(GridItem& theItem) { return mApp->ReanimationTryToGet(theItem.gridItemReanimId); }
 
 	std::vector<std::string> mSoundLog;
-	std::map<int64_t*, int64_t> mOldSounds;
+	ScopedSwaps mSounds;
 };
 
 TEST_F(GridItemTest, RakeWaitsThenSwingsHitsOnceAndGoes)

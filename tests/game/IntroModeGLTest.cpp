@@ -15,9 +15,9 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/TitleScreen.h"
+#include "tests/game/BoardStateHash.h"
 #include "tests/game/ProgramRunKit.h"
 #include "tests/game/WholeGameKit.h"
-#include "tests/support/BoardStateHash.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <cctype>

@@ -1,48 +1,23 @@
 // The day level in play and the screen read-back shared by the GL tests of the board's actors.
 #include "tests/game/LevelGLKit.h"
 
-#include "effects/TarvStringFile.h"
-#include "framework/Common.h"
 #include "framework/GLFunctions.h"
 #include "framework/MemoryImage.h"
-#include "framework/ResourceManager.h"
 #include "game/Board.h"
 #include "game/CutScene.h"
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
-#include "tests/game/WholeGameKit.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
-#include "tests/game/StandInSetKit.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 namespace TarvonTest
 {
-
-namespace fs = std::filesystem;
-
-namespace
-{
-
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
-
-} // namespace
-
-void LevelApp::SetCommandLine(const std::vector<std::string>& theArgs)
-{
-	mArgs = theArgs;
-	mArgv.clear();
-	for (std::string& anArg : mArgs)
-		mArgv.push_back(anArg.data());
-	SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-}
 
 uint32_t ScreenPixel(int theX, int theY)
 {
@@ -95,15 +70,9 @@ bool FindSolidPoint(Vorla::MemoryImage* theImage, int& theCol, int& theRow)
 	return false;
 }
 
-LevelGLTest::LevelGLTest() :
-	mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
+LevelGLTest::LevelGLTest()
 {
-	fs::create_directories(mResDir);
-	fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-	mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-	mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-	mUI.mEchoToStderr = true;
-	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+	WriteLoaderBarReanims();
 }
 
 LevelGLTest::~LevelGLTest()
@@ -115,21 +84,6 @@ LevelGLTest::~LevelGLTest()
 		mApp->WaitForLoadingThread();
 		mApp->playerInfo = nullptr;
 	}
-	mApp.reset();
-	SDL_Quit();
-}
-
-LevelApp& LevelGLTest::StartApp()
-{
-	mApp = std::make_unique<LevelApp>();
-	gVoveApp = mApp.get();
-	mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-	mApp->Init();
-	EXPECT_FALSE(mApp->mShutdown);
-	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-		EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
-	TarvStringListLoad("Properties/VoveStrings.txt");
-	return *mApp;
 }
 
 // NOTE: the fast start runs no loading thread, so nothing else notes the loading's end.
@@ -205,16 +159,6 @@ void LevelGLTest::EndIntro()
 void LevelGLTest::WriteReviewPicture(const std::string& theName)
 {
 	TarvonTest::WriteReviewPicture(mApp->mWidgetManager, theName);
-}
-
-void LevelGLTest::RunUpdates(uint32_t theCount)
-{
-	const uint32_t anEnd = mApp->mUpdateCount + theCount;
-	for (int aStep = 0; aStep < 20000 && mApp->mUpdateCount < anEnd; aStep++)
-	{
-		mClock.Advance(5);
-		ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
-	}
 }
 
 void LevelGLTest::PushMove(int x, int y)

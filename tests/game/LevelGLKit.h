@@ -1,14 +1,11 @@
 // The game as the program starts it, and a day level of the adventure in play, for the GL tests
-// of the board and its actors: the real VoveApp on the stand-in set with its window and GL renderer, a
-// profile at level 1, the manual clock; and the screen read back, or written out for review.
+// of the board and its actors: the started game (tests/game/StartedGameKit.h) with a profile at
+// level 1 and the level reached by the fast start; and the screen read back, or written out for
+// review.
 #pragma once
 #include "game/VoveApp.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
+#include "tests/game/StartedGameKit.h"
 #include "tests/support/ReviewPicture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +22,7 @@ class MemoryImage;
 namespace TarvonTest
 {
 
-class LevelApp : public VoveApp
-{
-public:
-	void SetCommandLine(const std::vector<std::string>& theArgs);
-
-private:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-};
+using LevelApp = CommandLineVoveApp;
 
 // A point of the 800 x 600 screen as 0xAARRGGBB, read from the default framebuffer.
 uint32_t ScreenPixel(int theX, int theY);
@@ -44,15 +33,14 @@ testing::AssertionResult IsNear(uint32_t thePixel, uint32_t theColor);
 // searched from the centre outwards; false without one.
 bool FindSolidPoint(Vorla::MemoryImage* theImage, int& theCol, int& theRow);
 
-class LevelGLTest : public TempDirTest
+class LevelGLTest : public StartedGameTest<LevelApp>
 {
 protected:
 	LevelGLTest();
 	~LevelGLTest() override;
 
-	// The game started with its first resource groups and strings loaded, still on its title screen.
-	LevelApp& StartApp();
-	// StartApp, then a profile "Ann" at level 1 and adventure level 1 in play in scene 3.
+	// StartApp (the game started with its first resource groups and strings loaded, still on its
+	// title screen), then a profile "Ann" at level 1 and adventure level 1 in play in scene 3.
 	LevelApp& StartLevel();
 	// StartApp, then a new player "Ann" at theLevel and that adventure level in play in scene 3,
 	// reached by the fast start: the title screen goes and the level comes at once.
@@ -63,8 +51,6 @@ protected:
 	// The application's fast start of theMode, its loading then noted as done as the main thread
 	// notes it after the loading thread: from then on each update frees the effects that ended.
 	void FastLoad(GameMode theMode);
-	// Main-loop steps 5 ms apart until theCount more game updates have run (20000 steps at most).
-	void RunUpdates(uint32_t theCount);
 
 	// Platform mouse events for the game's window, and main-loop steps with the clock standing
 	// until they are taken; Click is a move, a press and a release.
@@ -75,14 +61,6 @@ protected:
 
 	// The screen as a review picture, when asked (tests/support/ReviewPicture.h).
 	void WriteReviewPicture(const std::string& theName);
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<LevelApp> mApp;
 };
 
 } // namespace TarvonTest

@@ -3,7 +3,6 @@
 // back: the half-dark band with its pale text, and the stage text's fade.
 #include "game/VoveApp.h"
 
-#include "effects/TarvStringFile.h"
 #include "framework/Common.h"
 #include "framework/ResourceManager.h"
 #include "framework/WidgetManager.h"
@@ -14,19 +13,13 @@
 #include "game/MessageWidget.h"
 #include "framework/Graphics.h"
 #include "framework/GLFunctions.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,27 +28,6 @@ namespace TarvonTest
 {
 namespace
 {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
-
-class CommandLineApp : public VoveApp
-{
-public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		mArgv.clear();
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
-};
 
 // Draws the background and the message each frame; reads a screen box back once asked.
 class AdviceStage : public Vorla::Widget
@@ -98,37 +70,10 @@ public:
 	std::vector<uint8_t> mPixels;
 };
 
-class MessageWidgetGLTest : public TempDirTest
+class MessageWidgetGLTest : public StartedGameTest<>
 {
 protected:
-	MessageWidgetGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
-	~MessageWidgetGLTest() override
-	{
-		mApp.reset();
-		SDL_Quit();
-	}
-
-	CommandLineApp& StartApp()
-	{
-		mApp = std::make_unique<CommandLineApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-		mApp->Init();
-		EXPECT_FALSE(mApp->mShutdown);
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
-		TarvStringListLoad("Properties/VoveStrings.txt");
-		return *mApp;
-	}
+	MessageWidgetGLTest() { WriteLoaderBarReanims(); }
 
 	// Draws the dirty widgets at once; the stage reads the screen back while it draws.
 	void ReadBack(AdviceStage& theStage)
@@ -139,19 +84,11 @@ protected:
 		mApp->DrawDirtyStuff();
 		ASSERT_TRUE(theStage.mHaveRead);
 	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<CommandLineApp> mApp;
 };
 
 TEST_F(MessageWidgetGLTest, TheBandIsHalfDarkWithPaleTextAndTheStageTextFades)
 {
-	CommandLineApp& anApp = StartApp();
+	CommandLineVoveApp& anApp = StartApp();
 	ASSERT_NE(Vorla::FONT_HOUSEOFTERROR28, nullptr);
 	AdviceStage aStage(&anApp);
 	aStage.Resize(0, 0, 800, 600);
@@ -196,7 +133,7 @@ TEST_F(MessageWidgetGLTest, TheBandIsHalfDarkWithPaleTextAndTheStageTextFades)
 // letters around the message line in the middle of the screen.
 TEST_F(MessageWidgetGLTest, TheHugeWaveLettersAreDrawnInRedAroundTheMiddle)
 {
-	CommandLineApp& anApp = StartApp();
+	CommandLineVoveApp& anApp = StartApp();
 	AdviceStage aStage(&anApp);
 	aStage.Resize(0, 0, 800, 600);
 	anApp.mWidgetManager->AddWidget(&aStage);

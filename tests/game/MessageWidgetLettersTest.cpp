@@ -11,6 +11,7 @@
 #include "game/MessageWidget.h"
 #include "game/Resources.h"
 #include "tests/game/DialogHubFixture.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 
 #include <gtest/gtest.h>
@@ -184,10 +185,8 @@ TEST_F(MessageWidgetLettersTest, StageTextFadesAndGetsItsOutline)
 	Vorla::Graphics aGraphics(&aCanvas);
 	FixedFont aBold;
 	FixedFont anOutline;
-	Vorla::_Font* const anOldBold = Vorla::FONT_CONTINUUMBOLD14;
-	Vorla::_Font* const anOldOutline = Vorla::FONT_CONTINUUMBOLD14OUTLINE;
-	Vorla::FONT_CONTINUUMBOLD14 = &aBold;
-	Vorla::FONT_CONTINUUMBOLD14OUTLINE = &anOutline;
+	ScopedSwap<Vorla::_Font*> aBoldFont(Vorla::FONT_CONTINUUMBOLD14, &aBold);
+	ScopedSwap<Vorla::_Font*> anOutlineFont(Vorla::FONT_CONTINUUMBOLD14OUTLINE, &anOutline);
 
 	mWidget->SetLabel("Stage", MESSAGE_STYLE_STAGE_TEXT);
 	mWidget->displayTime = 10;
@@ -207,9 +206,6 @@ TEST_F(MessageWidgetLettersTest, StageTextFadesAndGetsItsOutline)
 	ASSERT_FALSE(aFills.empty());
 	EXPECT_EQ(aFills[0].mColor, Vorla::Color(0, 0, 0, 255));
 	EXPECT_EQ(aFills.back().mColor, Vorla::Color(255, 255, 255, 255));
-
-	Vorla::FONT_CONTINUUMBOLD14 = anOldBold;
-	Vorla::FONT_CONTINUUMBOLD14OUTLINE = anOldOutline;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/LogCapture.h"
 
@@ -38,25 +39,6 @@ protected:
 		EXPECT_NE(aBody, nullptr);
 		return *aBody;
 	}
-};
-
-// Puts a memory image of the given size into one of the game's image variables for the test.
-class ScopedImage
-{
-public:
-	ScopedImage(Vorla::Image*& theVariable, int theWidth, int theHeight) :
-		mVariable(theVariable), mOld(theVariable)
-	{
-		mImage.Create(theWidth, theHeight);
-		theVariable = &mImage;
-	}
-	~ScopedImage() { mVariable = mOld; }
-	Vorla::MemoryImage* Get() { return &mImage; }
-
-private:
-	Vorla::Image*& mVariable;
-	Vorla::Image* mOld;
-	Vorla::MemoryImage mImage;
 };
 
 // Where a recorded image draw put the image's centre, and its scale.
@@ -433,13 +415,8 @@ TEST_F(PlantDrawTest, BlinksWithoutAHeadOrAFaceAreTraced)
 TEST_F(PlantDrawTest, AWallNutCracksAtTwoThirdsAndOneThirdOfItsHealth)
 {
 	WriteReanimTracks("Wallnut", { "anim_idle", "anim_face" });
-	Vorla::MemoryImage aCracked1, aCracked2;
-	aCracked1.Create(4, 4);
-	aCracked2.Create(4, 4);
-	Vorla::Image* anOld1 = Vorla::IMAGE_REANIM_WALLNUT_CRACKED1;
-	Vorla::Image* anOld2 = Vorla::IMAGE_REANIM_WALLNUT_CRACKED2;
-	Vorla::IMAGE_REANIM_WALLNUT_CRACKED1 = &aCracked1;
-	Vorla::IMAGE_REANIM_WALLNUT_CRACKED2 = &aCracked2;
+	ScopedImage aCracked1(Vorla::IMAGE_REANIM_WALLNUT_CRACKED1, 4, 4);
+	ScopedImage aCracked2(Vorla::IMAGE_REANIM_WALLNUT_CRACKED2, 4, 4);
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 	Plant& aNut = Add(2, 1, WALL_NUT);
 	struct Case
@@ -447,16 +424,14 @@ TEST_F(PlantDrawTest, AWallNutCracksAtTwoThirdsAndOneThirdOfItsHealth)
 		int health;
 		Vorla::Image* look;
 	};
-	for (const Case& aCase : { Case { 2666, nullptr }, Case { 2665, &aCracked1 }, Case { 1333, &aCracked1 },
-			 Case { 1332, &aCracked2 }, Case { 4000, nullptr } })
+	for (const Case& aCase : { Case { 2666, nullptr }, Case { 2665, aCracked1.Get() },
+			 Case { 1333, aCracked1.Get() }, Case { 1332, aCracked2.Get() }, Case { 4000, nullptr } })
 	{
 		aNut.health = aCase.health;
 		aNut.AnimateNuts();
 		EXPECT_EQ(Body(aNut).GetImageOverride("anim_face"), aCase.look) << aCase.health;
 	}
 	DeleteBoard();
-	Vorla::IMAGE_REANIM_WALLNUT_CRACKED1 = anOld1;
-	Vorla::IMAGE_REANIM_WALLNUT_CRACKED2 = anOld2;
 }
 
 TEST_F(PlantDrawTest, TheGiantWallNutsPictureIsTheNutsImageEnlarged)

@@ -8,6 +8,7 @@
 #include "game/Plant.h"
 #include "game/Resources.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include <gtest/gtest.h>
 
@@ -211,8 +212,7 @@ TEST_F(PlantTest, AWakingPlantYawnsSixtyUpdatesBeforeItWakes)
 	TarvFoleyInitialize(gVoveFoleyParamArray, NUM_FOLEY_TYPES);
 	A().foley = new TarvFoley();
 	A().muteGameSounds = false;
-	const int64_t anOldWakeUp = Vorla::SOUND_WAKEUP;
-	Vorla::SOUND_WAKEUP = 4242;
+	ScopedSoundId aWakeUp(Vorla::SOUND_WAKEUP, 4242);
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 	Plant& aShroom = Add(3, 2, PUFF_SHROOM);
 	ASSERT_TRUE(aShroom.asleep);
@@ -228,7 +228,6 @@ TEST_F(PlantTest, AWakingPlantYawnsSixtyUpdatesBeforeItWakes)
 		aShroom.UpdateAbilities();
 	EXPECT_FALSE(aShroom.asleep);
 	EXPECT_EQ(std::count(aSounds.begin(), aSounds.end(), aYawn), 1);
-	Vorla::SOUND_WAKEUP = anOldWakeUp;
 	A().muteGameSounds = true;
 }
 

@@ -1,6 +1,6 @@
-// Helpers of the planting, seed-packet and board-query tests: particle definitions of one empty
-// emitter each, so every effect the board starts keeps the point it was made at, a listing of the
-// live effects, and a board test with actors and a sound recorder.
+// Helpers of the planting, seed-packet and board-query tests: a board test with actors, a sound
+// recorder and particle definitions of one empty emitter each, so every effect the board starts
+// keeps the point it was made at, and a listing of the live effects with those points.
 #pragma once
 #include "effects/Definition.h"
 #include "effects/EffectSystem.h"
@@ -8,6 +8,7 @@
 #include "framework/MemoryImage.h"
 #include "tests/game/ActorTestKit.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/game/SoundListenKit.h"
 
 #include <vector>
@@ -15,62 +16,11 @@
 namespace TarvonTest
 {
 
-class OneEmitterParticles
-{
-public:
-	OneEmitterParticles() : mOldArray(gParticleDefArray), mOldCount(gParticleDefCount)
-	{
-		for (TarvParticleDefinition& aDefinition : mDefinitions)
-		{
-			aDefinition.emitters.mArrayData = &mEmitter;
-			aDefinition.emitters.mArrayCount = 1;
-		}
-		gParticleDefArray = mDefinitions;
-		gParticleDefCount = kCount;
-	}
-	~OneEmitterParticles()
-	{
-		gParticleDefArray = mOldArray;
-		gParticleDefCount = mOldCount;
-	}
-	OneEmitterParticles(const OneEmitterParticles&) = delete;
-	OneEmitterParticles& operator=(const OneEmitterParticles&) = delete;
-
-private:
-	static constexpr int kCount = 128;
-	TarvEmitterDefinition mEmitter = {};
-	TarvParticleDefinition mDefinitions[kCount] = {};
-	TarvParticleDefinition* mOldArray;
-	int mOldCount;
-};
-
 struct MadeEffect
 {
 	ParticleEffect effect;
 	float x, y;
 	int renderOrder;
-};
-
-// A sized memory image put into one of the game's image variables for the test's length.
-class ScopedImage
-{
-public:
-	ScopedImage(Vorla::Image*& theVariable, int theWidth, int theHeight, int theColumns = 1)
-		: mVariable(theVariable), mOld(theVariable)
-	{
-		mImage.Create(theWidth, theHeight);
-		mImage.mNumCols = theColumns;
-		theVariable = &mImage;
-	}
-	~ScopedImage() { mVariable = mOld; }
-	ScopedImage(const ScopedImage&) = delete;
-	ScopedImage& operator=(const ScopedImage&) = delete;
-	Vorla::Image* Get() { return &mImage; }
-
-private:
-	Vorla::MemoryImage mImage;
-	Vorla::Image*& mVariable;
-	Vorla::Image* mOld;
 };
 
 class PlantingTest : public ActorTest
@@ -98,7 +48,7 @@ protected:
 		return *aPlant;
 	}
 
-	OneEmitterParticles mParticles;
+	ScopedParticleDefinitions mParticles { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 	SoundListener mListener { *mApp, SoundListener::Foley::Off };
 	PlayRecorder* mSounds = &mListener.Recorder();
 };

@@ -78,19 +78,4 @@ public:
 	int GetNumSounds() override { return 0; }
 };
 
-// Gives a sound variable an id for the test's lifetime (the variables are 0 until their resource
-// group is loaded).
-class ScopedSoundId
-{
-public:
-	ScopedSoundId(int64_t& theVariable, int64_t theId) : mVariable(theVariable), mOld(theVariable) { theVariable = theId; }
-	~ScopedSoundId() { mVariable = mOld; }
-	ScopedSoundId(const ScopedSoundId&) = delete;
-	ScopedSoundId& operator=(const ScopedSoundId&) = delete;
-
-private:
-	int64_t& mVariable;
-	int64_t mOld;
-};
-
 } // namespace TarvonTest

@@ -9,6 +9,7 @@
 #include "game/Resources.h"
 #include "tests/game/BoardDrawTestKit.h"
 #include "tests/game/BoardTestKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 
 #include <gtest/gtest.h>
@@ -91,10 +92,10 @@ TEST_F(PoolEffectTest, TheTableComesFromTheCausticImagesBlueBytes)
 	uint32_t* aBits = aCaustics.GetBits();
 	for (int i = 0; i < 256 * 256; i++)
 		aBits[i] = 0xFF000000u | uint32_t(i % 7) << 16 | uint32_t(i % 251);
-	Vorla::Image* const anOld = Vorla::IMAGE_POOL_CAUSTIC_EFFECT;
-	Vorla::IMAGE_POOL_CAUSTIC_EFFECT = &aCaustics;
-	mPool.PoolEffectInitialize();
-	Vorla::IMAGE_POOL_CAUSTIC_EFFECT = anOld;
+	{
+		ScopedSwap<Vorla::Image*> aSwap(Vorla::IMAGE_POOL_CAUSTIC_EFFECT, &aCaustics);
+		mPool.PoolEffectInitialize();
+	}
 
 	ASSERT_EQ(mPool.causticGrayscale.size(), 65536u);
 	for (int i : { 0, 1, 250, 251, 256, 65535 })
@@ -118,10 +119,10 @@ TEST_F(PoolEffectTest, ASmallerOrMissingImageLeavesTheRestOfTheTableEmpty)
 	uint32_t* aBits = aSmall.GetBits();
 	for (int i = 0; i < 256; i++)
 		aBits[i] = 0xFF000077u;
-	Vorla::Image* const anOld = Vorla::IMAGE_POOL_CAUSTIC_EFFECT;
-	Vorla::IMAGE_POOL_CAUSTIC_EFFECT = &aSmall;
-	mPool.PoolEffectInitialize();
-	Vorla::IMAGE_POOL_CAUSTIC_EFFECT = anOld;
+	{
+		ScopedSwap<Vorla::Image*> aSwap(Vorla::IMAGE_POOL_CAUSTIC_EFFECT, &aSmall);
+		mPool.PoolEffectInitialize();
+	}
 	EXPECT_EQ(mPool.causticGrayscale[255], 0x77);
 	EXPECT_EQ(mPool.causticGrayscale[256], 0);
 	EXPECT_EQ(mPool.causticGrayscale[65535], 0);

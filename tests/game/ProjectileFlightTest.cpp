@@ -14,6 +14,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/game/SoundListenKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
@@ -34,55 +35,6 @@ namespace
 {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-// Particle definitions of one empty emitter each, so that every effect a shot makes keeps the
-// point it was made at.
-class OneEmitterDefinitions
-{
-public:
-	OneEmitterDefinitions() : mOldArray(gParticleDefArray), mOldCount(gParticleDefCount)
-	{
-		for (TarvParticleDefinition& aDefinition : mDefinitions)
-		{
-			aDefinition.emitters.mArrayData = &mEmitter;
-			aDefinition.emitters.mArrayCount = 1;
-		}
-		gParticleDefArray = mDefinitions;
-		gParticleDefCount = kCount;
-	}
-	~OneEmitterDefinitions()
-	{
-		gParticleDefArray = mOldArray;
-		gParticleDefCount = mOldCount;
-	}
-
-private:
-	static constexpr int kCount = 128;
-	TarvEmitterDefinition mEmitter = {};
-	TarvParticleDefinition mDefinitions[kCount] = {};
-	TarvParticleDefinition* mOldArray;
-	int mOldCount;
-};
-
-// A sized memory image put into one of the game's image variables for the test's length.
-class ScopedImage
-{
-public:
-	ScopedImage(Vorla::Image*& theVariable, int theWidth, int theHeight, int theColumns = 1)
-		: mVariable(theVariable), mOld(theVariable)
-	{
-		mImage.Create(theWidth, theHeight);
-		mImage.mNumCols = theColumns;
-		theVariable = &mImage;
-	}
-	~ScopedImage() { mVariable = mOld; }
-	Vorla::Image* Get() { return &mImage; }
-
-private:
-	Vorla::MemoryImage mImage;
-	Vorla::Image*& mVariable;
-	Vorla::Image* mOld;
-};
 
 struct MadeEffect
 {
@@ -220,7 +172,7 @@ protected:
 		return aFound;
 	}
 
-	OneEmitterDefinitions mDefinitions;
+	ScopedParticleDefinitions mDefinitions { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 	std::optional<SoundListener> mListener;
 };
 

@@ -9,6 +9,7 @@
 #include "game/Projectile.h"
 #include "game/Resources.h"
 #include "tests/game/BoardTestKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include <gtest/gtest.h>
 
@@ -20,29 +21,6 @@ namespace
 {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-
-// Particle definitions without emitters for every effect, so that shots can start their trails
-// without a data set.
-class EmptyParticleDefinitions
-{
-public:
-	EmptyParticleDefinitions() : mOldArray(gParticleDefArray), mOldCount(gParticleDefCount)
-	{
-		gParticleDefArray = mDefinitions;
-		gParticleDefCount = kCount;
-	}
-	~EmptyParticleDefinitions()
-	{
-		gParticleDefArray = mOldArray;
-		gParticleDefCount = mOldCount;
-	}
-
-private:
-	static constexpr int kCount = 128;
-	TarvParticleDefinition mDefinitions[kCount] = {};
-	TarvParticleDefinition* mOldArray;
-	int mOldCount;
-};
 
 class ProjectileTest : public BoardTest
 {
@@ -183,13 +161,9 @@ TEST_F(ProjectileTest, StarsTurnBothWaysAndSitLowerShadows)
 
 TEST_F(ProjectileTest, ACobIsTheSizeOfItsImage)
 {
-	Vorla::MemoryImage aCobImage;
-	aCobImage.Create(71, 33);
-	Vorla::Image* anOld = Vorla::IMAGE_REANIM_COBCANNON_COB;
-	Vorla::IMAGE_REANIM_COBCANNON_COB = &aCobImage;
+	ScopedImage aCobImage(Vorla::IMAGE_REANIM_COBCANNON_COB, 71, 33);
 	MakeBoard();
 	Projectile& aCob = Add(300, 200, 1, PROJECTILE_COB);
-	Vorla::IMAGE_REANIM_COBCANNON_COB = anOld;
 	EXPECT_EQ(aCob.width, 71);
 	EXPECT_EQ(aCob.height, 33);
 	EXPECT_FLOAT_EQ(aCob.rotation, kPi / 2.0f);
@@ -198,7 +172,7 @@ TEST_F(ProjectileTest, ACobIsTheSizeOfItsImage)
 
 TEST_F(ProjectileTest, SnowPeaAndPuffTrailsFollowAndOutliveTheShot)
 {
-	EmptyParticleDefinitions aDefinitions;
+	ScopedParticleDefinitions aDefinitions(ScopedParticleDefinitions::NO_EMITTERS);
 	StartEffectSystem();
 	MakeBoard();
 	const struct

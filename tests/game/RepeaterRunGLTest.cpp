@@ -11,8 +11,8 @@
 #include "game/Projectile.h"
 #include "game/Ririra.h"
 #include "game/system/PlayerInfo.h"
+#include "tests/game/BoardStateHash.h"
 #include "tests/game/LevelGLKit.h"
-#include "tests/support/BoardStateHash.h"
 
 #include <gtest/gtest.h>
 

@@ -153,18 +153,12 @@ RiriraActorTest::~RiriraActorTest()
 		A().effectSystem = nullptr;
 	}
 	TarvParticleFreeDefinitions();
-	for (ImageSlot& aSlot : mFakeSlots)
-		*aSlot.mVariable = aSlot.mOld;
-	mFakeImages.clear();
+	mFakeImages.Restore();
 }
 
 void RiriraActorTest::Fake(Vorla::Image*& theVariable)
 {
-	auto anImage = std::make_unique<Vorla::MemoryImage>();
-	anImage->Create(4, 4);
-	mFakeSlots.push_back({ &theVariable, theVariable });
-	theVariable = anImage.get();
-	mFakeImages.push_back(std::move(anImage));
+	mFakeImages.PutImage(theVariable, 4, 4);
 }
 
 Board& RiriraActorTest::Day(int theLevel)

@@ -9,6 +9,7 @@
 #include "effects/TarvParticle.h"
 #include "game/Coin.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/game/SoundListenKit.h"
 
 #include <memory>
@@ -43,13 +44,7 @@ protected:
 	int RenderGroup(Ririra& theRirira, const char* theTrack);
 
 private:
-	struct ImageSlot
-	{
-		Vorla::Image** mVariable;
-		Vorla::Image* mOld;
-	};
-	std::vector<std::unique_ptr<Vorla::MemoryImage>> mFakeImages;
-	std::vector<ImageSlot> mFakeSlots;
+	ScopedSwaps mFakeImages;
 	ParticleParams mParticleParams[NUM_PARTICLES];
 	void Fake(Vorla::Image*& theVariable);
 	std::optional<SoundListener> mListener;

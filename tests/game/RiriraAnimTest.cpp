@@ -9,6 +9,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include <gtest/gtest.h>
 
@@ -326,10 +327,8 @@ TEST_F(RiriraAnimTest, SetUpDrawsTheGeneratorInItsOrder)
 TEST_F(RiriraAnimTest, AGargantuarOnLevel48KeepsItsPole)
 {
 	Vorla::MemoryImage aPicture;
-	Vorla::Image* const anOld = Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_RIRIRA;
-	Vorla::Image* const anOldSign = Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_DUCKXING;
-	Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_RIRIRA = &aPicture;
-	Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_DUCKXING = &aPicture;
+	ScopedSwap<Vorla::Image*> aBody(Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_RIRIRA, &aPicture);
+	ScopedSwap<Vorla::Image*> aSign(Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_DUCKXING, &aPicture);
 	int aChecked = 0;
 	for (uint32_t aSeed = 1; aSeed < 40 && aChecked < 2; aSeed++)
 	{
@@ -348,8 +347,6 @@ TEST_F(RiriraAnimTest, AGargantuarOnLevel48KeepsItsPole)
 		aChecked++;
 	}
 	EXPECT_EQ(aChecked, 2);
-	Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_RIRIRA = anOld;
-	Vorla::IMAGE_REANIM_RIRIRA_GARGANTUAR_DUCKXING = anOldSign;
 }
 
 TEST_F(RiriraAnimTest, EasyChillsEveryZombieButNotTheBossesClock)

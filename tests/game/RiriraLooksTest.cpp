@@ -8,6 +8,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/RiriraActorKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/WithoutElements.h"
 #include "tools/standin/StandInReanim.h"
 
@@ -42,19 +43,8 @@ protected:
 			WriteReanim(TarvonStandIn::ReanimName(aType),
 				WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
 		for (Vorla::Image** aSlot : { &Vorla::IMAGE_REANIM_RIRIRA_FACIALHAIR2, &Vorla::IMAGE_REANIM_RIRIRA_FACIALHAIR3 })
-		{
-			mOld.push_back({ aSlot, *aSlot });
-			auto anImage = std::make_unique<Vorla::MemoryImage>();
-			anImage->Create(4, 4);
-			*aSlot = anImage.get();
-			mImages.push_back(std::move(anImage));
-		}
+			mImages.PutImage(*aSlot, 4, 4);
 		Day();
-	}
-	~RiriraLooksTest() override
-	{
-		for (auto& [aSlot, anOld] : mOld)
-			*aSlot = anOld;
 	}
 
 	Reanimation* Head(Ririra& theRirira) { return A().ReanimationTryToGet(theRirira.ghoulmaskHeadReanimId); }
@@ -80,8 +70,7 @@ protected:
 	}
 
 private:
-	std::vector<std::pair<Vorla::Image**, Vorla::Image*>> mOld;
-	std::vector<std::unique_ptr<Vorla::MemoryImage>> mImages;
+	ScopedSwaps mImages;
 };
 
 TEST_F(RiriraLooksTest, FacialHairIsOneOfThreeLooksAndNeverOnPreviewsHeadlessOrPlantHeads)

@@ -13,6 +13,7 @@
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "tests/game/PlantingTestKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 
 #include <gtest/gtest.h>
@@ -48,22 +49,6 @@ public:
 			theY + static_cast<int>(g->mTransY), theColor });
 	}
 	_Font* Duplicate() override { return new RecordingFont(*this); }
-};
-
-class ScopedFont
-{
-public:
-	ScopedFont(Vorla::_Font*& theVariable, Vorla::_Font* theFont) : mVariable(theVariable), mOld(theVariable)
-	{
-		theVariable = theFont;
-	}
-	~ScopedFont() { mVariable = mOld; }
-	ScopedFont(const ScopedFont&) = delete;
-	ScopedFont& operator=(const ScopedFont&) = delete;
-
-private:
-	Vorla::_Font*& mVariable;
-	Vorla::_Font* mOld;
 };
 
 class SeedPacketTest : public PlantingTest
@@ -397,8 +382,8 @@ protected:
 	ScopedImage mBelt;
 	RecordingFont mCost;
 	RecordingFont mSun;
-	ScopedFont mCostFont;
-	ScopedFont mSunFont;
+	ScopedSwap<Vorla::_Font*> mCostFont;
+	ScopedSwap<Vorla::_Font*> mSunFont;
 };
 
 TEST_F(SeedPacketDrawTest, GreyLevelAndRechargeShadeOfAPacket)

@@ -38,7 +38,7 @@
 #include "game/widget/StoreScreen.h"
 #include "game/widget/VoveDialog.h"
 #include "tests/game/WholeGameKit.h"
-#include "tests/support/BoardStateHash.h"
+#include "tests/game/BoardStateHash.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "effects/TarvFoley.h"
 #include "game/VoveApp.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/game/ScopedSwap.h"
 
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <vector>
 
 namespace TarvonTest
@@ -32,15 +32,15 @@ public:
 		{
 			for (const FoleyParams& aRow : gVoveFoleyParamArray)
 				for (int64_t* aSound : aRow.sounds)
-					if (aSound != nullptr && mOldSounds.emplace(aSound, *aSound).second)
-						*aSound = aNext++;
+					if (aSound != nullptr && !mSounds.Holds(aSound))
+						mSounds.Put(*aSound, aNext++);
 			TarvFoleyInitialize(gVoveFoleyParamArray, NUM_FOLEY_TYPES);
 			mApp.foley = new TarvFoley();
 			mOwnsFoley = true;
 		}
 		for (int64_t* aSample : theSamples)
-			if (mOldSounds.emplace(aSample, *aSample).second)
-				*aSample = aNext++;
+			if (!mSounds.Holds(aSample))
+				mSounds.Put(*aSample, aNext++);
 		mApp.mSoundManager = mRecorder;
 		mApp.muteGameSounds = false;
 	}
@@ -55,8 +55,7 @@ public:
 		}
 		mApp.mSoundManager = nullptr;
 		delete mRecorder;
-		for (const auto& [aVariable, anOld] : mOldSounds)
-			*aVariable = anOld;
+		mSounds.Restore();
 	}
 	SoundListener(const SoundListener&) = delete;
 	SoundListener& operator=(const SoundListener&) = delete;
@@ -93,7 +92,7 @@ public:
 private:
 	VoveApp& mApp;
 	PlayRecorder* mRecorder;
-	std::map<int64_t*, int64_t> mOldSounds;
+	ScopedSwaps mSounds;
 	bool mOwnsFoley = false;
 };
 

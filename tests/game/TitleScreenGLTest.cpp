@@ -21,12 +21,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/TitleScreen.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
@@ -34,7 +29,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <semaphore>
 #include <string>
@@ -46,28 +40,16 @@ namespace TarvonTest
 namespace
 {
 
-namespace fs = std::filesystem;
-
 // The application whose loading thread does nothing but wait until the test lets it end, and
 // which records the sounds it is asked to play.
-class WaitingLoadApp : public VoveApp
+class WaitingLoadApp : public CommandLineVoveApp
 {
 public:
 	std::vector<int64_t> mSamples;
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
 
 	~WaitingLoadApp() override
 	{
 		FinishLoading();
-	}
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
 	}
 
 	// Lets the loading thread end and waits for it; the framework then sets its completion flag.
@@ -89,34 +71,26 @@ private:
 	bool mReleased = false;
 };
 
-class TitleScreenGLTest : public TempDirTest
+class TitleScreenGLTest : public StartedGameTest<WaitingLoadApp>
 {
 protected:
-	TitleScreenGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
+	TitleScreenGLTest()
 	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
 		mPlayer.name = "Ann";
 		mPlayer.profileId = 3;
 	}
 
+	// The application goes here, before the fixture's own player it may point at.
 	~TitleScreenGLTest() override
 	{
 		if (mApp != nullptr)
 			mApp->playerInfo = nullptr;
 		mApp.reset();
-		SDL_Quit();
 	}
 
 	void SetUp() override
 	{
-		mApp = std::make_unique<WaitingLoadApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-		mApp->Init();
+		InitApp();
 		ASSERT_FALSE(mApp->mShutdown);
 		ASSERT_NE(mApp->titleScreen, nullptr);
 		// What the loading thread would load first, loaded here so the bar has its images.
@@ -168,14 +142,7 @@ protected:
 		return aList;
 	}
 
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
 	PlayerInfo mPlayer;
-	std::unique_ptr<WaitingLoadApp> mApp;
 };
 
 TEST_F(TitleScreenGLTest, LogosShowForTheirTimesBeforeTheBar)

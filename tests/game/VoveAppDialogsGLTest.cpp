@@ -15,12 +15,7 @@
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/NewUserDialog.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
@@ -39,114 +34,25 @@ namespace
 
 namespace fs = std::filesystem;
 
-// The loader-bar animations start-up needs at once, beside the package.
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
+using TestVoveApp = CommandLineVoveApp;
 
-class TestVoveApp : public VoveApp
-{
-public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		mArgv.clear();
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
-};
-
-class VoveAppDialogsGLTest : public TempDirTest
+class VoveAppDialogsGLTest : public StartedGameTest<TestVoveApp>
 {
 protected:
-	VoveAppDialogsGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")),
-		mResDir(mTemp.File("res")),
-		mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
-	~VoveAppDialogsGLTest() override
-	{
-		mApp.reset();
-		SDL_Quit();
-	}
+	// Start-up draws the loader bar at once.
+	VoveAppDialogsGLTest() { WriteLoaderBarReanims(); }
 
 	// The game initialised, with the images and fonts its dialogs draw with, at the main menu.
 	TestVoveApp& StartApp()
 	{
-		mApp = std::make_unique<TestVoveApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({"tarvon", "-resdir", mResDir, "-savedir", mSaveDir});
-		mApp->Init();
+		InitApp();
 		EXPECT_FALSE(mApp->mShutdown);
-		for (const char* aGroup : {"LoaderBar", "LoadingFonts", "LoadingImages"})
-			EXPECT_TRUE(mApp->LoadGroup(aGroup, 0)) << aGroup;
+		LoadGroups(*mApp, { "LoaderBar", "LoadingFonts", "LoadingImages" });
 		// Loaded here on the main thread, so the title screen makes way for the main menu at
 		// once instead of starting the loading thread.
 		mApp->LoadingCompleted();
 		return *mApp;
 	}
-
-	// A profile written into the save folder before the game starts.
-	void WriteProfile(const std::string& theName)
-	{
-		VoveApp aWriterApp;
-		Vorla::SetAppDataFolder(mSaveDir);
-		Vorla::MkDir(Vorla::GetAppDataPath("userdata"));
-		ProfileMgr aManager;
-		PlayerInfo* aPlayer = aManager.AddProfile(theName);
-		ASSERT_NE(aPlayer, nullptr);
-		ASSERT_TRUE(aPlayer->SaveDetails());
-		ASSERT_TRUE(aManager.Save());
-	}
-
-	// Main-loop steps until theCount game updates have run.
-	void RunUpdates(uint32_t theCount)
-	{
-		const uint32_t anEnd = mApp->mUpdateCount + theCount;
-		for (int aStep = 0; aStep < 10000 && mApp->mUpdateCount < anEnd; aStep++)
-		{
-			mClock.Advance(5);
-			ASSERT_TRUE(mApp->UpdateAppStep(nullptr));
-		}
-	}
-
-	static void PushText(const char* theText)
-	{
-		SDL_Event anEvent = {};
-		anEvent.type = SDL_TEXTINPUT;
-		std::strncpy(anEvent.text.text, theText, sizeof(anEvent.text.text) - 1);
-		SDL_PushEvent(&anEvent);
-	}
-	static void PushKey(SDL_Keycode theKey, SDL_Scancode theScancode)
-	{
-		for (Uint32 aType : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)})
-		{
-			SDL_Event anEvent = {};
-			anEvent.type = aType;
-			anEvent.key.state = aType == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-			anEvent.key.keysym.sym = theKey;
-			anEvent.key.keysym.scancode = theScancode;
-			SDL_PushEvent(&anEvent);
-		}
-	}
-
-	ManualClock mClock{1000};
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<TestVoveApp> mApp;
 };
 
 TEST_F(VoveAppDialogsGLTest, TheFirstPlayerIsNamedByTypingAndRememberedAtShutdown)
@@ -207,7 +113,7 @@ TEST_F(VoveAppDialogsGLTest, TheLastDialogClosedWithoutABoardFocusesTheMainMenu)
 
 TEST_F(VoveAppDialogsGLTest, LeavingForTheMainMenuSavesAndDropsTheBoard)
 {
-	WriteProfile("Ann");
+	WriteProfiles({ "Ann" });
 	TestVoveApp& anApp = StartApp();
 	ASSERT_NE(anApp.playerInfo, nullptr);
 	anApp.playerInfo->coins = 77;

@@ -16,12 +16,8 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/TitleScreen.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
+#include "tests/game/StartedGameKit.h"
 #include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
@@ -43,13 +39,8 @@ namespace VoveAppInitGLTestFile
 
 namespace fs = std::filesystem;
 
-// The loader-bar animations the title screen needs at once; the stand-in set has no animations
-// yet, so each test's resource folder carries these two beside the package.
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
-
 // The application with counters on the hooks the tests watch.
-class TestVoveApp : public VoveApp
+class TestVoveApp : public CommandLineVoveApp
 {
 public:
 	int mShutdownHooks = 0;
@@ -57,17 +48,6 @@ public:
 	std::string mCurUser;
 	// Pushes a quit event after this many game updates (0: never).
 	uint32_t mQuitAfterUpdates = 0;
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		mArgv.clear();
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
 
 	void ShutdownHook() override
 	{
@@ -94,57 +74,11 @@ public:
 	}
 };
 
-class VoveAppInitGLTest : public TempDirTest
+class VoveAppInitGLTest : public StartedGameTest<TestVoveApp>
 {
 protected:
-	VoveAppInitGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
-
-	~VoveAppInitGLTest() override
-	{
-		mApp.reset();
-		SDL_Quit();
-	}
-
-	TestVoveApp& MakeApp()
-	{
-		mApp = std::make_unique<TestVoveApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-		return *mApp;
-	}
-
-	TestVoveApp& InitApp()
-	{
-		TestVoveApp& anApp = MakeApp();
-		anApp.Init();
-		return anApp;
-	}
-
-	// Profiles written by the profile manager into the save folder before the game starts.
-	void WriteProfiles(const std::vector<std::string>& theNames)
-	{
-		// Profile files are written through an application object.
-		VoveApp aWriterApp;
-		Vorla::SetAppDataFolder(mSaveDir);
-		Vorla::MkDir(Vorla::GetAppDataPath("userdata"));
-		ProfileMgr aManager;
-		for (const std::string& aName : theNames)
-		{
-			PlayerInfo* aPlayer = aManager.AddProfile(aName);
-			ASSERT_NE(aPlayer, nullptr);
-			ASSERT_TRUE(aPlayer->SaveDetails());
-		}
-		ASSERT_TRUE(aManager.Save());
-	}
+	// The title screen draws its loader bar at once.
+	VoveAppInitGLTest() { WriteLoaderBarReanims(); }
 
 	// A settings-store string as the next start reads it.
 	std::string StoredString(const std::string& theName)
@@ -192,14 +126,6 @@ protected:
 			aCount += aSample != 0 ? 1 : 0;
 		return aCount;
 	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<TestVoveApp> mApp;
 };
 
 TEST_F(VoveAppInitGLTest, InitBuildsTheTitleScreenAndTheLongLivedParts)

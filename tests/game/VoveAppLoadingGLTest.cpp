@@ -14,12 +14,7 @@
 #include "game/widget/GameSelector.h"
 #include "game/widget/TitleScreen.h"
 #include "tests/game/ProgramRunKit.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
@@ -61,12 +56,9 @@ private:
 	int mCount;
 };
 
-class LoadingTestApp : public VoveApp
+class LoadingTestApp : public CommandLineVoveApp
 {
 public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-
 	// What the run saw when the bar was full and the link offered the start.
 	bool mClicked = false;
 	bool mQuitPushed = false;
@@ -74,14 +66,6 @@ public:
 	int32_t mTotalAtClick = -1;
 	std::string mLabelAtClick;
 	bool mAllGroupsAtClick = false;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
 
 	// Clicks once the title screen offers the start, and quits once the main menu is up.
 	void UpdateFrames() override
@@ -109,56 +93,10 @@ public:
 	}
 
 private:
-	void PushClick(uint32_t theType)
-	{
-		SDL_Event anEvent = {};
-		anEvent.type = theType;
-		anEvent.button.windowID = SDL_GetWindowID(mWindow);
-		anEvent.button.button = SDL_BUTTON_LEFT;
-		anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-		anEvent.button.clicks = 1;
-		anEvent.button.x = 400;
-		anEvent.button.y = 300;
-		SDL_PushEvent(&anEvent);
-	}
+	void PushClick(uint32_t theType) { PushMouseButtonEvent(mWindow, theType, 400, 300); }
 };
 
-class VoveAppLoadingGLTest : public TempDirTest
-{
-protected:
-	VoveAppLoadingGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
-
-	~VoveAppLoadingGLTest() override
-	{
-		mApp.reset();
-		SDL_Quit();
-	}
-
-	LoadingTestApp& MakeApp(std::vector<std::string> theExtraArgs = {})
-	{
-		mApp = std::make_unique<LoadingTestApp>();
-		gVoveApp = mApp.get();
-		std::vector<std::string> anArgs = { "tarvon", "-resdir", mResDir, "-savedir", mSaveDir };
-		anArgs.insert(anArgs.end(), theExtraArgs.begin(), theExtraArgs.end());
-		mApp->SetCommandLine(anArgs);
-		return *mApp;
-	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<LoadingTestApp> mApp;
-};
+using VoveAppLoadingGLTest = StartedGameTest<LoadingTestApp>;
 
 TEST_F(VoveAppLoadingGLTest, ACloseDuringAGroupStopsTheThreadQuietly)
 {

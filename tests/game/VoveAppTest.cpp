@@ -62,8 +62,7 @@ TEST_F(VoveAppTest, ConstructionSetsTheGamesFrameworkSettings)
 		anEntry = nullptr;
 	VoveApp anApp;
 
-	EXPECT_EQ(anApp.mWidth, 800);
-	EXPECT_EQ(anApp.mHeight, 600);
+	// The screen's size shows in CenterDialogPlacesTheDialogOnTheScreen.
 	EXPECT_EQ(anApp.mTitle, "Tarvon");
 	EXPECT_EQ(anApp.mProductVersion, "0.1");
 	EXPECT_EQ(anApp.mBuildNum, 1);
@@ -75,8 +74,6 @@ TEST_F(VoveAppTest, ConstructionSetsTheGamesFrameworkSettings)
 	EXPECT_FALSE(anApp.mDebugKeysEnabled);
 	EXPECT_EQ(anApp.mDifficulty, 1);
 	EXPECT_EQ(anApp.mCompletedLoadingThreadTasks, 0);
-	EXPECT_FLOAT_EQ(anApp.speedUpFactor, 2.0f);
-	EXPECT_FALSE(anApp.speedUp);
 	EXPECT_EQ(anApp.crazyZuzoMessageIndex, -1);
 	EXPECT_EQ(anApp.gameScene, APP_SCENE_GAME_LOADING);
 	EXPECT_EQ(anApp.gameMode, GAME_MODE_ADVENTURE);
@@ -169,6 +166,9 @@ TEST_F(VoveAppTest, OneGameUpdatePerFrameStepByDefault)
 {
 	VoveApp anApp;
 	EXPECT_EQ(UpdatesPerStep(anApp, 3), (std::vector<uint32_t> { 1, 1, 1 }));
+	// The board's speed-up, once on, runs two.
+	anApp.speedUp = true;
+	EXPECT_EQ(UpdatesPerStep(anApp, 2), (std::vector<uint32_t> { 2, 2 }));
 }
 
 TEST_F(VoveAppTest, SlowMotionRunsEveryFourthFrameStep)

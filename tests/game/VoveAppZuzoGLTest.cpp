@@ -13,19 +13,13 @@
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 #include "game/Resources.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +28,6 @@ namespace TarvonTest
 {
 namespace
 {
-
-namespace fs = std::filesystem;
 
 // The first line of a stand-in talk.
 constexpr int kLine = 101;
@@ -108,24 +100,14 @@ private:
 
 // The game with a script run from its update: he enters; once idle he says the line; once the
 // line's pass is over he leaves; when he is gone the loop ends.
-class ZuzoScriptApp : public VoveApp
+class ZuzoScriptApp : public CommandLineVoveApp
 {
 public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
 	std::vector<CrazyZuzoPhase> mPhases;
 	bool mVoiceHeard = false;
 	bool mTalked = false;
 	bool mLeft = false;
 	ZuzoStage* mStage = nullptr;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
 
 	void UpdateFrames() override
 	{
@@ -156,38 +138,11 @@ public:
 	}
 };
 
-class VoveAppZuzoGLTest : public TempDirTest
-{
-protected:
-	VoveAppZuzoGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
-
-	~VoveAppZuzoGLTest() override
-	{
-		mApp.reset();
-		SDL_Quit();
-	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<ZuzoScriptApp> mApp;
-};
+using VoveAppZuzoGLTest = StartedGameTest<ZuzoScriptApp>;
 
 TEST_F(VoveAppZuzoGLTest, HeWalksInTalksInHisBubbleAndWalksOut)
 {
-	mApp = std::make_unique<ZuzoScriptApp>();
-	gVoveApp = mApp.get();
-	mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-	mApp->Init();
+	InitApp();
 	ASSERT_FALSE(mApp->mShutdown);
 	// What the loading thread loads before he can appear anywhere.
 	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages", "LoadingSounds" })

@@ -17,6 +17,7 @@
 #include "framework/SDLSoundManager.h"
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SoundFiles.h"
@@ -393,10 +394,11 @@ TEST_F(VoveAppZuzoTest, UpdatesMoveHimFromPhaseToPhase)
 
 TEST_F(VoveAppZuzoTest, MouthTagsChooseHisMouthOnlyWhileIdle)
 {
-	Vorla::IMAGE_REANIM_CRAZYZUZO_MOUTH1 = reinterpret_cast<Vorla::Image*>(0x1001);
-	Vorla::IMAGE_REANIM_CRAZYZUZO_MOUTH5 = reinterpret_cast<Vorla::Image*>(0x1005);
-	Vorla::IMAGE_REANIM_CRAZYZUZO_MOUTH4 = reinterpret_cast<Vorla::Image*>(0x1004);
-	Vorla::IMAGE_REANIM_CRAZYZUZO_MOUTH6 = reinterpret_cast<Vorla::Image*>(0x1006);
+	ScopedSwaps aMouths;
+	aMouths.Put(Vorla::IMAGE_REANIM_CRAZYZUZO_MOUTH1, reinterpret_cast<Vorla::Image*>(0x1001));
+	aMouths.Put(Vorla::IMAGE_REANIM_CRAZYZUZO_MOUTH5, reinterpret_cast<Vorla::Image*>(0x1005));
+	aMouths.Put(Vorla::IMAGE_REANIM_CRAZYZUZO_MOUTH4, reinterpret_cast<Vorla::Image*>(0x1004));
+	aMouths.Put(Vorla::IMAGE_REANIM_CRAZYZUZO_MOUTH6, reinterpret_cast<Vorla::Image*>(0x1006));
 	struct Case
 	{
 		const char* tag;
@@ -545,19 +547,16 @@ protected:
 	void SetUp() override
 	{
 		VoveAppZuzoTest::SetUp();
-		Vorla::IMAGE_STORE_SPEECHBUBBLE = &mStoreBubble;
-		Vorla::IMAGE_STORE_SPEECHBUBBLE2 = &mBubble;
-		Vorla::FONT_ZARUDOZEVI16 = &mTextFont;
-		Vorla::FONT_PICO129 = &mClickFont;
+		mResources.Put(Vorla::IMAGE_STORE_SPEECHBUBBLE, &mStoreBubble);
+		mResources.Put(Vorla::IMAGE_STORE_SPEECHBUBBLE2, &mBubble);
+		mResources.Put(Vorla::FONT_ZARUDOZEVI16, &mTextFont);
+		mResources.Put(Vorla::FONT_PICO129, &mClickFont);
 		mApp->CrazyZuzoEnter();
 	}
 
 	void TearDown() override
 	{
-		Vorla::IMAGE_STORE_SPEECHBUBBLE = nullptr;
-		Vorla::IMAGE_STORE_SPEECHBUBBLE2 = nullptr;
-		Vorla::FONT_ZARUDOZEVI16 = nullptr;
-		Vorla::FONT_PICO129 = nullptr;
+		mResources.Restore();
 		VoveAppZuzoTest::TearDown();
 	}
 
@@ -582,6 +581,7 @@ protected:
 	FixedFont mTextFont;
 	FixedFont mClickFont;
 	RecordingImage mScreen { 800, 600 };
+	ScopedSwaps mResources;
 };
 
 TEST_F(VoveAppZuzoDrawTest, TheBubbleSitsWhereHeStands)

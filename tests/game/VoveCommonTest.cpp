@@ -9,6 +9,7 @@
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
 #include "game/Resources.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SoftDrawTestKit.h"
@@ -123,24 +124,10 @@ TEST(VoveCommonTest, TilingAnEmptyOrMissingImageDrawsNothing)
 	EXPECT_EQ(TarvonTest::PixelsOf(*aDest), aBefore);
 }
 
-// Sets a resource variable for the life of the object.
-template <typename T> class ScopedResource
-{
-public:
-	ScopedResource(T*& theVariable, T* theValue) : mVariable(theVariable), mOld(theVariable) { mVariable = theValue; }
-	~ScopedResource() { mVariable = mOld; }
-	ScopedResource(const ScopedResource&) = delete;
-	ScopedResource& operator=(const ScopedResource&) = delete;
-
-private:
-	T*& mVariable;
-	T* mOld;
-};
-
 TEST(VoveCommonTest, EditBoxFramesTheFieldWithAMargin)
 {
 	auto aBox = Filled(30, 30, Argb(255, 0, 255, 0));
-	ScopedResource<Vorla::Image> aResource(Vorla::IMAGE_EDITBOX, aBox.get());
+	TarvonTest::ScopedSwap<Vorla::Image*> aResource(Vorla::IMAGE_EDITBOX, aBox.get());
 	const uint32_t kBackground = Argb(255, 1, 1, 1);
 	auto aDest = Filled(400, 120, kBackground);
 	Vorla::Graphics g(aDest.get());
@@ -168,7 +155,7 @@ class VoveEditWidgetTest : public TarvonTest::AppTest
 {
 protected:
 	TarvonTest::FixedFont mFont;
-	ScopedResource<Vorla::_Font> mResource { Vorla::FONT_ZARUDOZEVI16, &mFont };
+	TarvonTest::ScopedSwap<Vorla::_Font*> mResource { Vorla::FONT_ZARUDOZEVI16, &mFont };
 };
 
 TEST_F(VoveEditWidgetTest, CreateSetsFontColoursAndBlink)
@@ -251,8 +238,8 @@ TEST(VoveCommonTest, CheckboxUsesTheOptionImages)
 {
 	Vorla::MemoryImage anOff;
 	Vorla::MemoryImage anOn;
-	ScopedResource<Vorla::Image> aFirst(Vorla::IMAGE_OPTIONS_CHECKBOX0, &anOff);
-	ScopedResource<Vorla::Image> aSecond(Vorla::IMAGE_OPTIONS_CHECKBOX1, &anOn);
+	TarvonTest::ScopedSwap<Vorla::Image*> aFirst(Vorla::IMAGE_OPTIONS_CHECKBOX0, &anOff);
+	TarvonTest::ScopedSwap<Vorla::Image*> aSecond(Vorla::IMAGE_OPTIONS_CHECKBOX1, &anOn);
 	TarvonTest::RecordingListener aListener;
 	for (bool aChecked : { false, true })
 	{

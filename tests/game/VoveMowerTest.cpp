@@ -14,6 +14,7 @@
 #include "game/VoveMower.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/PlayRecorder.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 
 #include <gtest/gtest.h>
@@ -25,26 +26,6 @@ namespace TarvonTest
 {
 namespace
 {
-
-// A memory image standing in for an image variable while the test runs.
-class StandInImage
-{
-public:
-	StandInImage(Vorla::Image*& theVariable, int theWidth, int theHeight) : mVariable(theVariable), mOld(theVariable)
-	{
-		mImage.Create(theWidth, theHeight);
-		theVariable = &mImage;
-	}
-	~StandInImage() { mVariable = mOld; }
-	StandInImage(const StandInImage&) = delete;
-	StandInImage& operator=(const StandInImage&) = delete;
-	Vorla::Image* Get() { return &mImage; }
-
-private:
-	Vorla::MemoryImage mImage;
-	Vorla::Image*& mVariable;
-	Vorla::Image* mOld;
-};
 
 class VoveMowerTest : public RiriraActorTest
 {
@@ -370,7 +351,7 @@ TEST_F(VoveMowerTest, TheSoupedUpLookComesAndGoes)
 
 TEST_F(VoveMowerTest, ShadowAndPictureSitByType)
 {
-	StandInImage aShadow(Vorla::IMAGE_PLANTSHADOW, 40, 20);
+	ScopedImage aShadow(Vorla::IMAGE_PLANTSHADOW, 40, 20);
 	ReanimatorCache aCache;
 	A().reanimatorCache = &aCache;
 	Vorla::MemoryImage aPictures[NUM_CACHED_MOWER_IMAGES];

@@ -1,4 +1,5 @@
-// The whole-game fixture: folders, the application and its bounded main-loop steps and events.
+// The whole-game fixture: bounded main-loop steps, a player's ways through the screens, and the
+// screen read back.
 #include "tests/game/WholeGameKit.h"
 
 #include "framework/ButtonWidget.h"
@@ -33,40 +34,6 @@ namespace TarvonTest
 {
 
 namespace fs = std::filesystem;
-
-void WholeGameApp::SetCommandLine(const std::vector<std::string>& theArgs)
-{
-	mArgs = theArgs;
-	mArgv.clear();
-	for (std::string& anArg : mArgs)
-		mArgv.push_back(anArg.data());
-	SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-}
-
-WholeGameTest::WholeGameTest() :
-	mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-{
-	fs::create_directories(mResDir);
-	fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-	mUI.mEchoToStderr = true;
-	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-}
-
-WholeGameTest::~WholeGameTest()
-{
-	mApp.reset();
-	SDL_Quit();
-}
-
-WholeGameApp& WholeGameTest::MakeApp(const std::vector<std::string>& theExtraArgs)
-{
-	mApp = std::make_unique<WholeGameApp>();
-	gVoveApp = mApp.get();
-	std::vector<std::string> anArgs = { "tarvon", "-resdir", mResDir, "-savedir", mSaveDir };
-	anArgs.insert(anArgs.end(), theExtraArgs.begin(), theExtraArgs.end());
-	mApp->SetCommandLine(anArgs);
-	return *mApp;
-}
 
 testing::AssertionResult WholeGameTest::StartGame()
 {
@@ -110,96 +77,6 @@ testing::AssertionResult WholeGameTest::UpdateUntil(const std::function<bool()>&
 			return aStep;
 	}
 	return testing::AssertionFailure() << theWhat << " not within " << theMaxUpdates << " updates";
-}
-
-void PushWindowFocusEvent(SDL_Window* theWindow)
-{
-	SDL_Event anEvent = {};
-	anEvent.type = SDL_WINDOWEVENT;
-	anEvent.window.windowID = SDL_GetWindowID(theWindow);
-	anEvent.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-	SDL_PushEvent(&anEvent);
-}
-
-void PushMouseMotionEvent(SDL_Window* theWindow, int x, int y)
-{
-	SDL_Event anEvent = {};
-	anEvent.type = SDL_MOUSEMOTION;
-	anEvent.motion.windowID = SDL_GetWindowID(theWindow);
-	anEvent.motion.x = x;
-	anEvent.motion.y = y;
-	SDL_PushEvent(&anEvent);
-}
-
-void PushMouseButtonEvent(SDL_Window* theWindow, uint32_t theType, int x, int y)
-{
-	SDL_Event anEvent = {};
-	anEvent.type = theType;
-	anEvent.button.windowID = SDL_GetWindowID(theWindow);
-	anEvent.button.button = SDL_BUTTON_LEFT;
-	anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-	anEvent.button.clicks = 1;
-	anEvent.button.x = x;
-	anEvent.button.y = y;
-	SDL_PushEvent(&anEvent);
-}
-
-void WholeGameTest::PushWindowFocus()
-{
-	PushWindowFocusEvent(mApp->mWindow);
-}
-
-void WholeGameTest::PushMouseMove(int x, int y)
-{
-	PushMouseMotionEvent(mApp->mWindow, x, y);
-}
-
-void WholeGameTest::PushClick(int x, int y)
-{
-	PushMouseMove(x, y);
-	PushButton(SDL_MOUSEBUTTONDOWN, x, y);
-	PushButton(SDL_MOUSEBUTTONUP, x, y);
-}
-
-void WholeGameTest::PushMouseDown(int x, int y)
-{
-	PushButton(SDL_MOUSEBUTTONDOWN, x, y);
-}
-
-void WholeGameTest::PushMouseUp(int x, int y)
-{
-	PushButton(SDL_MOUSEBUTTONUP, x, y);
-}
-
-void WholeGameTest::PushButton(uint32_t theType, int x, int y)
-{
-	PushMouseButtonEvent(mApp->mWindow, theType, x, y);
-}
-
-void WholeGameTest::PushText(const char* theText)
-{
-	SDL_Event anEvent = {};
-	anEvent.type = SDL_TEXTINPUT;
-	std::strncpy(anEvent.text.text, theText, sizeof(anEvent.text.text) - 1);
-	SDL_PushEvent(&anEvent);
-}
-
-void PushKeyEvent(SDL_Keycode theKey, SDL_Scancode theScancode)
-{
-	for (Uint32 aType : { Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP) })
-	{
-		SDL_Event anEvent = {};
-		anEvent.type = aType;
-		anEvent.key.state = aType == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-		anEvent.key.keysym.sym = theKey;
-		anEvent.key.keysym.scancode = theScancode;
-		SDL_PushEvent(&anEvent);
-	}
-}
-
-void WholeGameTest::PushKey(SDL_Keycode theKey, SDL_Scancode theScancode)
-{
-	PushKeyEvent(theKey, theScancode);
 }
 
 uint32_t WholeGameTest::ScreenPixel(int x, int y)

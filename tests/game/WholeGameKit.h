@@ -1,17 +1,12 @@
-// The game as the program starts it, for the whole-game GL tests: the real VoveApp on the
-// stand-in set (its main.pak linked into a resource folder of the test's own), a per-user folder
-// beside it, SDL's offscreen driver and dummy audio, the manual clock; main-loop steps bounded by
-// a count, so a wait that never ends fails with its reason instead of hanging, and real platform
-// events pushed for the loop to take.
+// The game as the program starts it, for the whole-game GL tests: the started game
+// (tests/game/StartedGameKit.h) with main-loop steps bounded by a count, so a wait that never ends
+// fails with its reason instead of hanging, the steps a player takes from the title screen to the
+// boards, and the screen read back.
 #pragma once
 #include "framework/TRect.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,24 +21,7 @@
 namespace TarvonTest
 {
 
-// Platform events for the main loop to take: a key pressed and released, and the window taking
-// the keyboard focus (buttons act on release only then). Shared with the kits that start the
-// game another way.
-void PushKeyEvent(SDL_Keycode theKey, SDL_Scancode theScancode);
-void PushWindowFocusEvent(SDL_Window* theWindow);
-// The mouse moved to, or its left button pressed or released (theType) at, a point of the window.
-void PushMouseMotionEvent(SDL_Window* theWindow, int x, int y);
-void PushMouseButtonEvent(SDL_Window* theWindow, uint32_t theType, int x, int y);
-
-class WholeGameApp : public VoveApp
-{
-public:
-	void SetCommandLine(const std::vector<std::string>& theArgs);
-
-private:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-};
+using WholeGameApp = CommandLineVoveApp;
 
 // While it lives, the main loop draws once in a hundred updates instead of once in ten (or once
 // in theUpdatesPerDraw): for long stretches of play whose checks read the game and not the
@@ -68,14 +46,9 @@ private:
 	double mOld;
 };
 
-class WholeGameTest : public TempDirTest
+class WholeGameTest : public StartedGameTest<WholeGameApp>
 {
 protected:
-	WholeGameTest();
-	~WholeGameTest() override;
-
-	// The game made with "-resdir" and "-savedir" and theExtraArgs, not yet initialised.
-	WholeGameApp& MakeApp(const std::vector<std::string>& theExtraArgs = {});
 	WholeGameApp& App() { return *mApp; }
 	// MakeApp with no extra arguments and its Init; a failure when the game does not start.
 	testing::AssertionResult StartGame();
@@ -91,18 +64,6 @@ protected:
 	// Game updates one at a time until theDone holds; a failure naming theWhat after
 	// theMaxUpdates.
 	testing::AssertionResult UpdateUntil(const std::function<bool()>& theDone, int theMaxUpdates, std::string_view theWhat);
-
-	// The window taking the keyboard focus, as a player's window has it; buttons act on release
-	// only then.
-	void PushWindowFocus();
-	// Platform events in logical coordinates (the window is 800 x 600).
-	void PushMouseMove(int x, int y);
-	void PushClick(int x, int y);
-	// A button press and its release on their own, for drags: move, press, moves, release.
-	void PushMouseDown(int x, int y);
-	void PushMouseUp(int x, int y);
-	static void PushText(const char* theText);
-	static void PushKey(SDL_Keycode theKey, SDL_Scancode theScancode);
 
 	// Steps a player takes, shared by the whole-game walks. Each waits a bounded number of
 	// main-loop steps and names what never came.
@@ -198,17 +159,6 @@ protected:
 	void Redraw();
 	// The same for a rectangle.
 	static int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage);
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<WholeGameApp> mApp;
-
-private:
-	void PushButton(uint32_t theType, int x, int y);
 };
 
 } // namespace TarvonTest

@@ -2,6 +2,7 @@
 // bar's idle fade, the change of gardens, leaving, the store visit, the clicks the garden takes
 // before the board, the tools, selling through the modal box, and Revid Zuzo's first lesson.
 #include "tests/game/ZenGardenTestKit.h"
+#include "tests/game/ScopedSwap.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"

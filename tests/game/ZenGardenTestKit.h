@@ -14,6 +14,7 @@
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ChallengeTestKit.h"
 #include "tests/game/PlantingTestKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/ScopedEnv.h"
 

@@ -23,9 +23,9 @@
 #include "game/VoveMower.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/SaveGame.h"
+#include "tests/game/BoardStateHash.h"
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/system/SaveGameTestKit.h"
-#include "tests/support/BoardStateHash.h"
 #include "tests/support/LegacySaveWriter.h"
 
 #include <gtest/gtest.h>

@@ -13,12 +13,9 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
+#include "tests/game/ScopedSwap.h"
+#include "tests/game/StartedGameKit.h"
 #include "tests/game/widget/AchievementsTestKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
@@ -26,7 +23,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +31,6 @@ namespace TarvonTest
 {
 namespace AchievementsScreenGLTestFile
 {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kLoaderBarReanim = "<fps>12</fps><track><name>anim_sprout</name><t><x>0</x><y>0</y></t>"
-										 "<t><x>1</x></t></track>";
 
 using Rgb = std::array<int, 3>;
 
@@ -63,23 +54,13 @@ int Distance(const Rgb& theA, const Rgb& theB)
 }
 
 // The application with a look at every frame it presents.
-class FrameApp : public VoveApp
+class FrameApp : public CommandLineVoveApp
 {
 public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
 	std::vector<uint8_t> mFrame;
 	int mFrameWidth = 0;
 	int mFrameHeight = 0;
 	int mFrames = 0;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
 
 	void Redraw(Vorla::TRect<int>* theClipRect) override
 	{
@@ -101,41 +82,25 @@ public:
 	}
 };
 
-class AchievementsScreenGLTest : public TempDirTest
+class AchievementsScreenGLTest : public StartedGameTest<FrameApp>
 {
 protected:
-	AchievementsScreenGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);
-		mTemp.Write("res/reanim/LoadBar_Ririrahead.reanim", kLoaderBarReanim);
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
+	AchievementsScreenGLTest() { WriteLoaderBarReanims(); }
 
 	~AchievementsScreenGLTest() override
 	{
 		mApp.reset();
 		ClearAchievementResources();
-		SDL_Quit();
 	}
 
 	// One profile, written before the start so that it becomes the current player, holding
 	// theEarned achievements.
 	void WriteProfile(const std::vector<int>& theEarned)
 	{
-		VoveApp aWriterApp;
-		Vorla::SetAppDataFolder(mSaveDir);
-		Vorla::MkDir(Vorla::GetAppDataPath("userdata"));
-		ProfileMgr aManager;
-		PlayerInfo* aPlayer = aManager.AddProfile("Ann");
-		ASSERT_NE(aPlayer, nullptr);
-		for (int anId : theEarned)
-			aPlayer->earnedAchievements[anId] = true;
-		ASSERT_TRUE(aPlayer->SaveDetails());
-		ASSERT_TRUE(aManager.Save());
+		WriteProfiles({ "Ann" }, [&](PlayerInfo& thePlayer) {
+			for (int anId : theEarned)
+				thePlayer.earnedAchievements[anId] = true;
+		});
 	}
 
 	// Starts the application, loads what the list draws (as the loading thread would, but only
@@ -143,9 +108,7 @@ protected:
 	// has the menu slide up to show the list.
 	void Start()
 	{
-		mApp = std::make_unique<FrameApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
+		MakeApp();
 		UsePickingResourceManager(*mApp);
 		mApp->Init();
 		ASSERT_FALSE(mApp->mShutdown);
@@ -204,13 +167,6 @@ protected:
 
 	void MoveMouse(int x, int y) { mApp->mWidgetManager->MouseMove(x, y); }
 
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<FrameApp> mApp;
 	AchievementsWidget* mList = nullptr;
 };
 
@@ -230,10 +186,10 @@ TEST_F(AchievementsScreenGLTest, AnEarnedIconShowsAtFullStrengthAndAnUnearnedOne
 	const Rgb anUnearned = mApp->Pixel(kRightIconX, kIconY);
 
 	// The same frame without the icons shows what lies behind them.
-	Vorla::Image* anIcons = Vorla::IMAGE_ACHEESEMENTS_ICONS;
-	Vorla::IMAGE_ACHEESEMENTS_ICONS = nullptr;
-	NextFrame();
-	Vorla::IMAGE_ACHEESEMENTS_ICONS = anIcons;
+	{
+		ScopedSwap<Vorla::Image*> aNoIcons(Vorla::IMAGE_ACHEESEMENTS_ICONS, nullptr);
+		NextFrame();
+	}
 	const Rgb aBehindRight = mApp->Pixel(kRightIconX, kIconY);
 
 	EXPECT_LE(Distance(anEarned, Fill("IMAGE_ACHEESEMENTS_ICONS", ACHIEVEMENT_HOME_VOVE_SECURITY)), 8);

@@ -15,6 +15,7 @@
 #include "game/widget/GameButton.h"
 #include "tests/game/DialogHubFixture.h"
 #include "tests/game/PlantingTestKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/game/SoundListenKit.h"
 #include "framework/DummyMusicInterface.h"
 #include "framework/SDLMusicInterface.h"
@@ -207,7 +208,7 @@ protected:
 	}
 
 	PlayRecordingMusic* mMusic = nullptr;
-	OneEmitterParticles mParticles;
+	ScopedParticleDefinitions mParticles { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 	Vorla::MemoryImage mMouths[6];
 };
 
@@ -655,10 +656,12 @@ TEST_F(CreditScreenTest, DebugKeysJumpAndLockTheFrameOnlyInDebugModeAndUnpaused)
 TEST_F(CreditScreenTest, PreloadTracksTheBackgroundsLoadsTheMovieTypesAndSwitchesTheLyricsFont)
 {
 	FixedFont aBlack;
-	Vorla::_Font* anOld = Vorla::FONT_ZARUDOZEVI32BLACK;
-	Vorla::FONT_ZARUDOZEVI32BLACK = &aBlack;
-	CreditScreen& aScreen = Started();
-	Vorla::FONT_ZARUDOZEVI32BLACK = anOld;
+	CreditScreen* aStarted = nullptr;
+	{
+		ScopedSwap<Vorla::_Font*> aLyricsFont(Vorla::FONT_ZARUDOZEVI32BLACK, &aBlack);
+		aStarted = &Started();
+	}
+	CreditScreen& aScreen = *aStarted;
 	EXPECT_EQ(aScreen.mTrackedResourceGroups,
 		(std::vector<std::string> { "DelayLoad_Credits", "DelayLoad_Background1", "DelayLoad_Background2",
 			"DelayLoad_Background3", "DelayLoad_Background4", "DelayLoad_Background5", "DelayLoad_Background6" }));
@@ -897,9 +900,8 @@ TEST_F(CreditScreenDrawTest, TheFogIsAGridOfTintedCels)
 TEST_F(CreditScreenDrawTest, TheFinalCreditsMeasureHeadingsAndBlocksAndFadeIn)
 {
 	FixedFont aFont;
-	Vorla::_Font* const anOld[2] = { Vorla::FONT_HOUSEOFTERROR16, Vorla::FONT_HOUSEOFTERROR28 };
-	Vorla::FONT_HOUSEOFTERROR16 = &aFont;
-	Vorla::FONT_HOUSEOFTERROR28 = &aFont;
+	ScopedSwap<Vorla::_Font*> aSmall(Vorla::FONT_HOUSEOFTERROR16, &aFont);
+	ScopedSwap<Vorla::_Font*> aLarge(Vorla::FONT_HOUSEOFTERROR28, &aFont);
 	const int l = aFont.GetLineSpacing();
 	mApp->ShowCreditScreen();
 	CreditScreen& aScreen = *mApp->creditScreen;
@@ -946,8 +948,6 @@ TEST_F(CreditScreenDrawTest, TheFinalCreditsMeasureHeadingsAndBlocksAndFadeIn)
 	aScreen.finalScrollCount = 0;
 	aScreen.DrawOverlay(&mG);
 	EXPECT_TRUE(mCanvas.mCalls.empty());
-	Vorla::FONT_HOUSEOFTERROR16 = anOld[0];
-	Vorla::FONT_HOUSEOFTERROR28 = anOld[1];
 }
 
 } // namespace CreditScreenTestFile

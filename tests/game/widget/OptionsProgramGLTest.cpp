@@ -9,19 +9,13 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/widget/NewOptionsDialog.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,24 +25,11 @@ namespace TarvonTest
 namespace
 {
 
-namespace fs = std::filesystem;
-
 // The application with a command line of its own and a count of screen-mode switches.
-class ProgramApp : public VoveApp
+class ProgramApp : public CommandLineVoveApp
 {
 public:
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
 	int mSwitches = 0;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		mArgv.clear();
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
 
 	void SwitchScreenMode(bool wantWindowed, bool is3d, bool force) override
 	{
@@ -58,42 +39,22 @@ public:
 	using VoveApp::SwitchScreenMode;
 };
 
-class OptionsProgramGLTest : public TempDirTest
+class OptionsProgramGLTest : public StartedGameTest<ProgramApp>
 {
 protected:
-	OptionsProgramGLTest() :
-		mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res")), mSaveDir(mTemp.File("save"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
 	~OptionsProgramGLTest() override
 	{
 		mApp.reset();
 		gVoveApp = nullptr;
-		SDL_Quit();
 	}
 
 	ProgramApp& StartApp()
 	{
-		mApp = std::make_unique<ProgramApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mSaveDir });
-		mApp->Init();
+		InitApp();
 		EXPECT_FALSE(mApp->mShutdown);
-		EXPECT_TRUE(mApp->LoadGroup("LoadingImages", 0));
-		EXPECT_TRUE(mApp->LoadGroup("LoadingFonts", 0));
+		LoadGroups(*mApp, { "LoadingImages", "LoadingFonts" });
 		return *mApp;
 	}
-
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::string mSaveDir;
-	std::unique_ptr<ProgramApp> mApp;
 };
 
 TEST_F(OptionsProgramGLTest, TheMusicSliderDraggedByMouseSetsTheVolumeThatShutdownKeeps)

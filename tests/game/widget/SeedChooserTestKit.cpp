@@ -73,10 +73,7 @@ SeedChooserTest::SeedChooserTest()
 	int64_t* aSoundVariables[] = { &Vorla::SOUND_TAP, &Vorla::SOUND_BUZZER, &Vorla::SOUND_GRAVEBUTTON };
 	const int64_t kIds[] = { kTap, kBuzzer, kGraveButton };
 	for (int i = 0; i < 3; i++)
-	{
-		mOldSounds[i] = *aSoundVariables[i];
-		*aSoundVariables[i] = kIds[i];
-	}
+		mOthers.Put(*aSoundVariables[i], kIds[i]);
 
 	mBackground = Install(Vorla::IMAGE_SEEDCHOOSER_BACKGROUND, 465, 513);
 	Install(Vorla::IMAGE_SEEDCHOOSER_IMITATERADDON, 60, 60);
@@ -95,8 +92,7 @@ SeedChooserTest::SeedChooserTest()
 #define SEEDCHOOSER_FONT_Image(theName)
 #define SEEDCHOOSER_FONT_Sound(theName)
 #define SEEDCHOOSER_FONT_Font(theName)                                                                                 \
-	mFontSlots.push_back({ &Vorla::theName, Vorla::theName });                                                         \
-	Vorla::theName = &mFont;
+	mOthers.Put(Vorla::theName, &mFont);
 #define RESOURCE_ID(theName, theKind, theGroup) SEEDCHOOSER_FONT_##theKind(theName)
 #include "game/ResourceIdList.h"
 #undef SEEDCHOOSER_FONT_Image
@@ -116,26 +112,14 @@ SeedChooserTest::~SeedChooserTest()
 		mApp->mWidgetManager->RemoveWidget(aWidget);
 	mApp->music = nullptr;
 	// NOTE: images installed after the stand-ins give their variables back to them first.
-	for (auto anIt = mImageSlots.rbegin(); anIt != mImageSlots.rend(); ++anIt)
-		*anIt->mVariable = anIt->mOld;
+	mImages.Restore();
 	mOtherImages.reset();
-	int64_t* aSoundVariables[] = { &Vorla::SOUND_TAP, &Vorla::SOUND_BUZZER, &Vorla::SOUND_GRAVEBUTTON };
-	for (int i = 0; i < 3; i++)
-		*aSoundVariables[i] = mOldSounds[i];
-	for (FontSlot& aSlot : mFontSlots)
-		*aSlot.mVariable = aSlot.mOld;
-	mImages.clear();
+	mOthers.Restore();
 }
 
 Vorla::MemoryImage* SeedChooserTest::Install(Vorla::Image*& theVariable, int theWidth, int theHeight, int theCols)
 {
-	auto anImage = std::make_unique<Vorla::MemoryImage>();
-	anImage->Create(theWidth, theHeight);
-	anImage->mNumCols = theCols;
-	mImageSlots.push_back({ &theVariable, theVariable });
-	theVariable = anImage.get();
-	mImages.push_back(std::move(anImage));
-	return mImages.back().get();
+	return mImages.PutImage(theVariable, theWidth, theHeight, theCols);
 }
 
 SeedChooserScreen& SeedChooserTest::Start(int theLevel, GameMode theMode, int theFinished)

@@ -8,6 +8,7 @@
 #include "framework/Widget.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "tests/game/ActorTestKit.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/WidgetTestKit.h"
 
 #include <deque>
@@ -97,22 +98,11 @@ protected:
 	Vorla::MemoryImage* Install(Vorla::Image*& theVariable, int theWidth, int theHeight, int theCols = 1);
 
 private:
-	struct ImageSlot
-	{
-		Vorla::Image** mVariable;
-		Vorla::Image* mOld;
-	};
-	struct FontSlot
-	{
-		Vorla::_Font** mVariable;
-		Vorla::_Font* mOld;
-	};
-	std::vector<std::unique_ptr<Vorla::MemoryImage>> mImages;
-	std::vector<ImageSlot> mImageSlots;
-	std::vector<FontSlot> mFontSlots;
+	ScopedSwaps mImages;
+	// The sound ids and fonts.
+	ScopedSwaps mOthers;
 	// Every other image variable, a small stand-in.
 	std::unique_ptr<StandInResourceVariables> mOtherImages;
-	int64_t mOldSounds[3] = {};
 };
 
 } // namespace TarvonTest

@@ -12,19 +12,13 @@
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/TitleScreen.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/support/AppTestKit.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/ManualClock.h"
-#include "tests/support/ScopedEnv.h"
-#include "tests/support/TempDir.h"
+#include "tests/game/StartedGameKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,53 +28,23 @@ namespace TarvonTest
 namespace
 {
 
-namespace fs = std::filesystem;
-
 // Records what reaches the application's button hook.
-class ButtonRecordingApp : public VoveApp
+class ButtonRecordingApp : public CommandLineVoveApp
 {
 public:
 	std::vector<int> mDepresses;
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-
-	void SetCommandLine(const std::vector<std::string>& theArgs)
-	{
-		mArgs = theArgs;
-		mArgv.clear();
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-	}
 
 	void ButtonDepress(int theId) override { mDepresses.push_back(theId); }
 };
 
-class VoveDialogGLTest : public TempDirTest
+class VoveDialogGLTest : public StartedGameTest<ButtonRecordingApp>
 {
 protected:
-	VoveDialogGLTest() : mXdg("XDG_DATA_HOME", mTemp.File("xdg")), mResDir(mTemp.File("res"))
-	{
-		fs::create_directories(mResDir);
-		fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
-		mUI.mEchoToStderr = true;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	}
-
-	~VoveDialogGLTest() override
-	{
-		mApp.reset();
-		SDL_Quit();
-	}
-
 	// The started application with the dialog frame's groups loaded; the title screen is hidden
 	// so that only the dialog draws.
 	ButtonRecordingApp& StartApp()
 	{
-		mApp = std::make_unique<ButtonRecordingApp>();
-		gVoveApp = mApp.get();
-		mApp->SetCommandLine({ "tarvon", "-resdir", mResDir, "-savedir", mTemp.File("save") });
-		mApp->Init();
+		InitApp();
 		EXPECT_FALSE(mApp->mShutdown);
 		auto* aManager = dynamic_cast<TarvResourceManager*>(mApp->mResourceManager);
 		EXPECT_NE(aManager, nullptr);
@@ -110,12 +74,6 @@ protected:
 		return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[2]);
 	}
 
-	ManualClock mClock { 1000 };
-	LogCapture mLogs;
-	RecordingSystemUI mUI;
-	ScopedEnv mXdg;
-	std::string mResDir;
-	std::unique_ptr<ButtonRecordingApp> mApp;
 	std::vector<uint8_t> mPixels;
 };
 

@@ -1,7 +1,6 @@
 // A fingerprint of a board's play state, for tests that run a level twice (or record and play it
 // back) and must reach the same board: FNV-1a over the board's counters and every live plant,
-// zombie, projectile and coin in pool order. Header only: it needs the game layer, which only the
-// game's tests link.
+// zombie, projectile and coin in pool order.
 #pragma once
 
 #include "game/Board.h"
