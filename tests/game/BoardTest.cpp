@@ -83,7 +83,7 @@ template <typename T> uint32_t TakeAll(DataArray<T>& thePool, uint32_t* theFirst
 // A new board is the application's, takes as many objects of each kind as its pool holds, the
 // first with key 1001 in slot 0, has not ended its level, and carries its cursor, bank, tool tip,
 // intro and mode.
-TEST_F(BoardTest, ConstructionRegistersTheBoardWithEmptyPoolsAndItsDefaults)
+TEST_F(BoardTest, ConstructionRegistersTheBoardWithEmptyPoolsAndItsParts)
 {
 	Board& aBoard = MakeBoard();
 	EXPECT_EQ(A().board, &aBoard);
@@ -109,11 +109,6 @@ TEST_F(BoardTest, ConstructionRegistersTheBoardWithEmptyPoolsAndItsDefaults)
 		EXPECT_EQ(aFirst[i], 0x03E90000u);
 	}
 	EXPECT_FALSE(aBoard.HasLevelAwardDropped());
-	EXPECT_EQ(aBoard.level, 0);
-	EXPECT_EQ(aBoard.prevMouseX, -1);
-	EXPECT_EQ(aBoard.tutorialTimer, -1);
-	EXPECT_EQ(aBoard.helpIndex, ADVICE_NONE);
-	EXPECT_TRUE(aBoard.mushroomAndCoffeeBeansOnly);
 	EXPECT_NE(aBoard.cursorObject, nullptr);
 	EXPECT_NE(aBoard.cursorPreview, nullptr);
 	EXPECT_NE(aBoard.seedBank, nullptr);

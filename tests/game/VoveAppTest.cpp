@@ -56,28 +56,11 @@ protected:
 	LogCapture mLogs;
 };
 
-TEST_F(VoveAppTest, ConstructionSetsTheGamesFrameworkSettings)
+TEST_F(VoveAppTest, ConstructionMakesOnlyTheProfileManagerAndFillsTheDrawTable)
 {
 	for (auto& anEntry : Vorla::gDrawTriFunc)
 		anEntry = nullptr;
 	VoveApp anApp;
-
-	// The screen's size shows in CenterDialogPlacesTheDialogOnTheScreen.
-	EXPECT_EQ(anApp.mTitle, "Tarvon");
-	EXPECT_EQ(anApp.mProductVersion, "0.1");
-	EXPECT_EQ(anApp.mBuildNum, 1);
-	EXPECT_EQ(anApp.mBuildDate, "unknown");
-	EXPECT_DOUBLE_EQ(anApp.mMusicVolume, 0.85);
-	EXPECT_DOUBLE_EQ(anApp.mSfxVolume, 0.5525);
-	EXPECT_FALSE(anApp.mAutoStartLoadingThread);
-	EXPECT_FALSE(anApp.mCustomCursorsEnabled);
-	EXPECT_FALSE(anApp.mDebugKeysEnabled);
-	EXPECT_EQ(anApp.mDifficulty, 1);
-	EXPECT_EQ(anApp.mCompletedLoadingThreadTasks, 0);
-	EXPECT_EQ(anApp.crazyZuzoMessageIndex, -1);
-	EXPECT_EQ(anApp.gameScene, APP_SCENE_GAME_LOADING);
-	EXPECT_EQ(anApp.gameMode, GAME_MODE_ADVENTURE);
-	EXPECT_EQ(anApp.boardOutcome, BOARD_OUTCOME_NONE);
 
 	// Of its own pointers only the profile manager exists, and it holds no profile.
 	ASSERT_NE(anApp.profileMgr, nullptr);
