@@ -10,7 +10,7 @@
 // button, the seed chooser's buttons, the store's main button under its three labels and its
 // price tag under the dearest price, the award screen's buttons under each of their labels, its
 // roll-credits button on the letter before the credits, and the credits' two buttons. The wrapped
-// texts are the second test's. It runs on the drawn set, whose fonts are the flat set's.
+// texts are the second test's.
 // With TARVON_WRITE_ART_REVIEW set, the options, new-user, game-over, store and award screens
 // (the new plant and the letter before the credits) are written out.
 #include "tests/game/LevelGLKit.h"
@@ -182,9 +182,15 @@ void AddGameButton(std::vector<Fit>& theFits, const std::string& theBox, GameBut
 class StandInTextFitGLTest : public LevelGLTest
 {
 protected:
-	// The drawn set, so that the review pictures show what a player sees; its fonts are the
-	// flat set's.
-	StandInTextFitGLTest() { UseStandInArtSet(mResDir); }
+	// The review pictures show the drawn set; the fit is the same in both, whose shapes and fonts
+	// are one.
+	// NOTE: the drawn set only when pictures are asked: after a passed run on it, the sanitizers'
+	// leak check at exit crashed in its own thread tracer under ctest, every time.
+	StandInTextFitGLTest()
+	{
+		if (ReviewPicturesAsked())
+			UseStandInArtSet(mResDir);
+	}
 
 	// A box the game opens through its message-box call, labelled as that call labels it.
 	void AddMessageBox(std::vector<Fit>& theFits, const std::string& theBox, const char* theHeader,
