@@ -26,18 +26,17 @@ inline std::string WithoutElements(std::string_view theText, std::initializer_li
 			break;
 		}
 		aResult.append(theText.substr(i, anOpen - i));
-		size_t anEnd = std::string_view::npos;
+		// The element's text holds no '<', so its closing tag starts at the next one.
 		const size_t aClose = theText.find('<', anOpen + 1);
+		size_t anEnd = std::string_view::npos;
 		for (std::string_view aTag : theTags)
 		{
-			const std::string_view anOpening = theText.substr(anOpen + 1, aTag.size() + 1);
-			const std::string_view aClosing =
-				aClose == std::string_view::npos ? std::string_view() : theText.substr(aClose + 1, aTag.size() + 2);
-			if (anOpening.substr(0, aTag.size()) == aTag && anOpening.substr(aTag.size()) == ">" &&
-				aClosing.substr(0, 1) == "/" && aClosing.substr(1, aTag.size()) == aTag &&
-				aClosing.substr(aTag.size() + 1) == ">")
+			const std::string anOpening = "<" + std::string(aTag) + ">";
+			const std::string aClosing = "</" + std::string(aTag) + ">";
+			if (theText.substr(anOpen).starts_with(anOpening) && aClose != std::string_view::npos &&
+				theText.substr(aClose).starts_with(aClosing))
 			{
-				anEnd = aClose + aTag.size() + 3;
+				anEnd = aClose + aClosing.size();
 				break;
 			}
 		}

@@ -15,6 +15,12 @@
 namespace TarvonStandIn::Art
 {
 
+// Whether the picture's name holds the word: recipes tell a picture's forms apart by their names.
+inline bool Has(const Cel& theCel, std::string_view theWord)
+{
+	return theCel.mName.find(theWord) != std::string_view::npos;
+}
+
 // The picture of an image drawn by its recipe, cel by cel, in its shape; null without a recipe.
 std::unique_ptr<ImageLib::Image> DrawPicture(std::string_view theName, const ImageShape& theShape);
 

@@ -27,11 +27,6 @@ constexpr uint32_t kTunnelEarth = 0x4A3220u;
 constexpr uint32_t kTunnel = 0x1E140Cu;
 constexpr double kTunnelAlpha = 0.55;
 
-bool Has(const Cel& theCel, std::string_view theWord)
-{
-	return theCel.mName.find(theWord) != std::string_view::npos;
-}
-
 // A letter's lines spread down the picture, each centred and shrunk to its width when too long;
 // the greeting and the signature bold.
 void DrawLetter(const Cel& theCel)

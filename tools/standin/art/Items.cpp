@@ -15,11 +15,6 @@ namespace TarvonStandIn::Art
 namespace
 {
 
-bool Has(const Cel& theCel, std::string_view theWord)
-{
-	return theCel.mName.find(theWord) != std::string_view::npos;
-}
-
 double Cx(const Cel& theCel)
 {
 	return theCel.mWidth / 2.0;

@@ -16,11 +16,6 @@ namespace
 
 constexpr uint32_t kInk = 0x3A3A3Au;
 
-bool Has(const Cel& theCel, std::string_view theWord)
-{
-	return theCel.mName.find(theWord) != std::string_view::npos;
-}
-
 // A white bubble round the text box, its tail to the left where the speaker stands; the store's
 // bubble, over a busy background, casts a soft shadow. Both outlines are stroked before both
 // shapes are filled, so the fills cover the outlines' inner halves where the shapes meet and the

@@ -9,11 +9,6 @@
 namespace TarvonStandIn::Art
 {
 
-inline bool Has(const Cel& theCel, std::string_view theWord)
-{
-	return theCel.mName.find(theWord) != std::string_view::npos;
-}
-
 // Highlighted, pressed or hovered forms of a picture.
 inline bool IsLit(const Cel& theCel)
 {

@@ -17,11 +17,6 @@ namespace TarvonStandIn::Art
 namespace
 {
 
-bool Has(const Cel& theCel, std::string_view theWord)
-{
-	return theCel.mName.find(theWord) != std::string_view::npos;
-}
-
 bool IsLit(const Cel& theCel)
 {
 	return Has(theCel, "HIGHLIGHT");
