@@ -2,7 +2,7 @@
 // phrases reach the checkers first, the intro takes the keys of its scene, Tab, Space and Escape
 // act during play, and each phrase switches its mode on both flags with its sound.
 #include "tests/game/BoardKeysKit.h"
-#include "tests/support/WithoutElements.h"
+#include "tests/game/StandInDefinitionsKit.h"
 
 #include "effects/TarvStringFile.h"
 #include "game/CursorObject.h"
@@ -92,7 +92,7 @@ TEST_F(BoardKeysTest, TheFacialHairPhraseSwitchesTheLookOnAndOffAndGivesTheAchie
 {
 	// The stand-in plain zombie has the facial-hair tracks the look switches.
 	WriteReanim(TarvonStandIn::ReanimName(ReanimationType::Ririra),
-		WithoutElements(TarvonStandIn::MakeReanimDefinition(ReanimationType::Ririra), { "i", "font" }));
+		ReanimWithoutPictures(ReanimationType::Ririra));
 	KeyBoard();
 	Ririra* aRiriras[] = {&Add(RIRIRA, 1), &Add(CONEHEAD_RIRIRA, 3)};
 	for (Ririra* aRirira : aRiriras)

@@ -8,7 +8,7 @@
 #include "game/Projectile.h"
 #include "game/VoveMower.h"
 #include "tests/game/RiriraActorKit.h"
-#include "tests/support/WithoutElements.h"
+#include "tests/game/StandInDefinitionsKit.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ protected:
 				 ReanimationType::Ririra_boss_fireball, ReanimationType::Ririra_boss_iceball, ReanimationType::fire,
 				 ReanimationType::Ririra_bungi })
 			WriteReanim(TarvonStandIn::ReanimName(aType),
-				WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
+				ReanimWithoutPictures(aType));
 		A().mDifficulty = 1;
 	}
 

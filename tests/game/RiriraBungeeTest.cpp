@@ -7,7 +7,7 @@
 #include "game/GridItem.h"
 #include "game/Plant.h"
 #include "tests/game/RiriraActorKit.h"
-#include "tests/support/WithoutElements.h"
+#include "tests/game/StandInDefinitionsKit.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
 	{
 		for (ReanimationType aType : { ReanimationType::Ririra_bungi, ReanimationType::Ririra })
 			WriteReanim(TarvonStandIn::ReanimName(aType),
-				WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
+				ReanimWithoutPictures(aType));
 		A().mDifficulty = 1;
 		Day(2);
 		for (int aCol = 0; aCol < MAX_GRID_SIZE_X; aCol++)

@@ -1,6 +1,6 @@
 // The zombie kind tests' fixture: stand-in animations, planting and stepping.
 #include "tests/game/RiriraKindsKit.h"
-#include "tests/support/WithoutElements.h"
+#include "tests/game/StandInDefinitionsKit.h"
 
 #include "tools/standin/StandInReanim.h"
 
@@ -14,7 +14,7 @@ RiriraKindsTest::RiriraKindsTest(std::initializer_list<ReanimationType> theTypes
 	// NOTE: the stand-in definitions name their pictures and fonts; the tests draw nothing.
 	for (ReanimationType aType : theTypes)
 		WriteReanim(TarvonStandIn::ReanimName(aType),
-			WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
+			ReanimWithoutPictures(aType));
 	A().mDifficulty = 1;
 	Day(2);
 }

@@ -9,7 +9,7 @@
 #include "game/system/PlayerInfo.h"
 #include "tests/game/RiriraActorKit.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/support/WithoutElements.h"
+#include "tests/game/StandInDefinitionsKit.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
 	{
 		for (ReanimationType aType : { ReanimationType::Ririra, ReanimationType::ghoulmask_ririra_head })
 			WriteReanim(TarvonStandIn::ReanimName(aType),
-				WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
+				ReanimWithoutPictures(aType));
 		for (Vorla::Image** aSlot : { &Vorla::IMAGE_REANIM_RIRIRA_FACIALHAIR2, &Vorla::IMAGE_REANIM_RIRIRA_FACIALHAIR3 })
 			mImages.PutImage(*aSlot, 4, 4);
 		Day();

@@ -1,6 +1,6 @@
 // The main-menu fixture; see GameSelectorTestKit.h.
 #include "tests/game/widget/GameSelectorTestKit.h"
-#include "tests/support/WithoutElements.h"
+#include "tests/game/StandInDefinitionsKit.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/TarvFoley.h"
@@ -232,14 +232,14 @@ void GameSelectorTest::SetUp()
 	{
 		const auto aType = static_cast<ReanimationType>(i);
 		mTemp.Write("res/" + TarvonStandIn::ReanimPath(aType),
-			WithoutElements(TarvonStandIn::MakeReanimDefinition(aType), { "i", "font" }));
+			ReanimWithoutPictures(aType));
 	}
 	// The stand-in particle effects (the trophy's sparkle among them), without their pictures.
 	for (int i = 0; i < NUM_PARTICLES; i++)
 	{
 		const auto anEffect = static_cast<ParticleEffect>(i);
 		mTemp.Write("res/" + TarvonStandIn::ParticlePath(anEffect),
-			WithoutElements(TarvonStandIn::MakeParticleDefinition(anEffect), { "Image" }));
+			ParticleWithoutPictures(anEffect));
 	}
 	mTemp.Write("res/reanim/SelectorScreen.reanim", ReanimText(10, aLayers, aParts));
 	mTemp.Write("res/reanim/Ririra_hand.reanim",
