@@ -1,7 +1,8 @@
 // The recipes of the figures' part pictures: one prefix per plant and zombie reanimation type,
 // "IMAGE_REANIM_<TYPE>_*", drawn by the plants' or the zombies' recipes from the part's role in
-// its rig (tools/standin/StandInRigs.cpp), and the other figures' by art/OtherFigures.cpp. The
-// mowers' bodies are the items' machines (art/Items.cpp).
+// its rig (tools/standin/StandInRigs.cpp), and the other figures' by art/OtherFigures.cpp; then
+// the zombies' loose pictures by their ids (art/ZombiesLoose.cpp). The mowers' bodies are the
+// items' machines (art/Items.cpp).
 #include "tools/standin/art/ArtCanvas.h"
 #include "tools/standin/art/FiguresKit.h"
 
@@ -109,6 +110,8 @@ std::span<const Recipe> FigureRecipes()
 				sPatterns.push_back(Prefix(ReanimationType(aType)) + "*");
 				aRecipes.push_back({ sPatterns.back().c_str(), DrawFigurePart });
 			}
+		const std::span<const Recipe> aLoose = LooseZombieRecipes();
+		aRecipes.insert(aRecipes.end(), aLoose.begin(), aLoose.end());
 		return aRecipes;
 	}();
 	return sRecipes;
