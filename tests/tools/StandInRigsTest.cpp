@@ -330,10 +330,12 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 		{ ReanimationType::Stinky, "anim_crawl", kSnailFrame },
 		{ ReanimationType::Stinky, "anim_in", kSnailFrame },
 		{ ReanimationType::VoveMower, "anim_normal", kMowerFrame },
+		{ ReanimationType::PoolCleaner, "anim_water", kMowerFrame },
 	};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(std::string(ReanimName(aCase.mType)) + " " + aCase.mLayer);
+		ASSERT_TRUE(HasTrack(aCase.mType, aCase.mLayer));
 		const Picture aStart = LayerFrame(aCase.mType, aCase.mLayer, 0.0f, aCase.mFrame);
 		const Picture aQuarter = LayerFrame(aCase.mType, aCase.mLayer, 0.25f, aCase.mFrame);
 		EXPECT_GT(DifferingShare(aStart, aQuarter), 0.01);
