@@ -18,19 +18,6 @@ namespace TarvonStandIn::Art
 namespace
 {
 
-std::string UpperName(ReanimationType theType)
-{
-	std::string aName = ReanimName(theType);
-	for (char& aChar : aName)
-		aChar = static_cast<char>(std::toupper(static_cast<unsigned char>(aChar)));
-	return aName;
-}
-
-std::string Prefix(ReanimationType theType)
-{
-	return "IMAGE_REANIM_" + UpperName(theType) + "_";
-}
-
 void DrawFigurePart(const Cel& theCel)
 {
 	FigurePart aPart;
@@ -65,6 +52,14 @@ bool IsDrawnFigure(ReanimationType theType)
 
 } // namespace
 
+std::string FigurePrefix(ReanimationType theType)
+{
+	std::string aName = ReanimName(theType);
+	for (char& aChar : aName)
+		aChar = static_cast<char>(std::toupper(static_cast<unsigned char>(aChar)));
+	return "IMAGE_REANIM_" + aName + "_";
+}
+
 bool FindFigurePart(std::string_view theId, FigurePart& thePart)
 {
 	size_t aBest = 0;
@@ -73,7 +68,7 @@ bool FindFigurePart(std::string_view theId, FigurePart& thePart)
 		const ReanimationType aReanimType = ReanimationType(aType);
 		if (!IsDrawnFigure(aReanimType))
 			continue;
-		const std::string aPrefix = Prefix(aReanimType);
+		const std::string aPrefix = FigurePrefix(aReanimType);
 		if (aPrefix.size() > aBest && theId.substr(0, aPrefix.size()) == aPrefix)
 		{
 			aBest = aPrefix.size();
@@ -107,7 +102,7 @@ std::span<const Recipe> FigureRecipes()
 		for (int aType = 0; aType < NUM_REANIMS; aType++)
 			if (IsDrawnFigure(ReanimationType(aType)))
 			{
-				sPatterns.push_back(Prefix(ReanimationType(aType)) + "*");
+				sPatterns.push_back(FigurePrefix(ReanimationType(aType)) + "*");
 				aRecipes.push_back({ sPatterns.back().c_str(), DrawFigurePart });
 			}
 		const std::span<const Recipe> aLoose = LooseZombieRecipes();

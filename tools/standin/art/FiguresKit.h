@@ -24,6 +24,8 @@ struct FigurePart
 	std::string mWords;
 };
 
+// "IMAGE_REANIM_<TYPE>_", the start of the ids of theType's part pictures.
+std::string FigurePrefix(ReanimationType theType);
 // The type whose "IMAGE_REANIM_<TYPE>_" prefix is the longest one of theId, or false.
 bool FindFigurePart(std::string_view theId, FigurePart& thePart);
 

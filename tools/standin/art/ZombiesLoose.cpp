@@ -10,7 +10,6 @@
 #include "tools/standin/StandInReanim.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -141,7 +140,8 @@ void DrawSled(const Cel& theCel)
 
 // The bungee cord, drawn over and over up from the zombie's back to the sky: two twisted strands
 // whose twist repeats every picture, so the copies join without a seam. The game draws the
-// picture 35 pixels right of the zombie, so the cord hangs over its body's middle.
+// picture 35 pixels right of the zombie's origin and the rig centres the body 49 pixels right of
+// it, so the cord runs 14 pixels into the picture.
 void DrawBungeeCord(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -156,14 +156,6 @@ void DrawBungeeCord(const Cel& theCel)
 		Line(aCr, aX - 2.5, aTop, aX + 2.5, aTop + aStep * 0.5, 0xE83A8Au, 2.0);
 		Line(aCr, aX + 2.5, aTop + aStep * 0.5, aX - 2.5, aTop + aStep, 0xF8D83Au, 2.0);
 	}
-}
-
-std::string UpperName(RT theType)
-{
-	std::string aName = ReanimName(theType);
-	for (char& aChar : aName)
-		aChar = static_cast<char>(std::toupper(static_cast<unsigned char>(aChar)));
-	return aName;
 }
 
 // A piece of a kind's head: the picture of one of its head tracks and where the rig puts it.
@@ -191,7 +183,7 @@ std::vector<HeadPiece> HeadPieces(RT theType)
 		if (!isHeadPiece || aPlace.mWidth <= 0 || aPlace.mHeight <= 0 || aWords.find("facialhair") != std::string::npos)
 			continue;
 		hasHeadGear = hasHeadGear || aPlace.mRole == RigRole::HeadGear;
-		aPieces.push_back({ "IMAGE_REANIM_" + UpperName(theType) + "_" + aPart.mImage, aPlace });
+		aPieces.push_back({ FigurePrefix(theType) + aPart.mImage, aPlace });
 	}
 	if (hasHeadGear)
 		std::erase_if(aPieces, [](const HeadPiece& thePiece) {
