@@ -1,9 +1,9 @@
 // The zombies' pictures that are no part of a rig: the bobsled team's sled (whole, worn, broken
-// and wrecked) and its inside, the bungee zombie's cord, the heads a kind throws off (also shown
-// by the almanac and the credits), the digger's and the jack-in-the-box's lost arms, the pogo
-// stick a magnet pulls away, the snorkel zombie's seaweed and the space-age glasses. Each is
-// drawn in its kind's colours, and a loose head is put together from the kind's own head parts,
-// so that it is the head the walking zombie had.
+// and wrecked) and its inside, the bungee zombie's cord, the heads the kinds lose and throw off,
+// the digger's and the jack-in-the-box's lost arms, the pogo stick a magnet pulls away, the
+// snorkel zombie's seaweed and the space-age glasses. Each is drawn in its kind's colours, and a
+// loose head is put together from the kind's own head parts, so that it is the head the walking
+// zombie had.
 #include "tools/standin/art/ArtCanvas.h"
 #include "tools/standin/art/FiguresKit.h"
 
