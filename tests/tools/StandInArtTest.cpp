@@ -56,8 +56,8 @@ struct FamilyCase
 	std::vector<std::string> mIds;
 };
 
-// The pictures of the board, its items, the effects, the messages and the help note, by family,
-// as the game draws them.
+// The pictures of the board, its items, the effects, the messages, the help note and the figures,
+// by family, as the game draws them.
 std::vector<FamilyCase> FamilyCases()
 {
 	std::vector<std::string> anEffects = {"IMAGE_DIRTBIG", "IMAGE_DIRTSMALL", "IMAGE_DUST_PUFFS", "IMAGE_PEA_PARTICLES",
@@ -94,10 +94,19 @@ std::vector<FamilyCase> FamilyCases()
 			{"IMAGE_STORE_SPEECHBUBBLE", "IMAGE_STORE_SPEECHBUBBLE2", "IMAGE_RIRIRA_NOTE",
 				"IMAGE_RIRIRA_NOTE_SMALL"}},
 		{"help", {"IMAGE_RIRIRA_NOTE_HELP"}},
+		// The zombies' pictures that are no rig's parts, beside a part of each figure kind.
+		{"figures",
+			{"IMAGE_REANIM_PEASHOOTERSINGLE_ANIM_STEM", "IMAGE_REANIM_RIRIRA_BOSS_BOSS_HEAD", "IMAGE_RIRIRA_BOBSLED1",
+				"IMAGE_RIRIRA_BOBSLED2", "IMAGE_RIRIRA_BOBSLED3", "IMAGE_RIRIRA_BOBSLED4", "IMAGE_RIRIRA_BOBSLED_INSIDE",
+				"IMAGE_BUNGEECORD", "IMAGE_RIRIRAPOLEVAULTERHEAD", "IMAGE_RIRIRAFOOTBALLHEAD", "IMAGE_RIRIRADANCERHEAD",
+				"IMAGE_RIRIRABALLOONHEAD", "IMAGE_RIRIRAIMPHEAD", "IMAGE_RIRIRADIGGERHEAD", "IMAGE_RIRIRADIGGERARM",
+				"IMAGE_RIRIRADOLPHINRIDERHEAD", "IMAGE_RIRIRAPOGO", "IMAGE_RIRIRABACKUPDANCERHEAD",
+				"IMAGE_RIRIRABOBSLEDHEAD", "IMAGE_RIRIRALADDERHEAD", "IMAGE_RIRIRAYETIHEAD", "IMAGE_RIRIRAJACKBOXARM",
+				"IMAGE_RIRIRA_SEAWEED", "IMAGE_RIRIRASPACEAGEGLASSES"}},
 	};
 }
 
-TEST(StandInArtTest, EveryBoardItemEffectAndMessagePictureHasARecipeOfItsFamily)
+TEST(StandInArtTest, EveryPictureOfTheListedFamiliesHasARecipeOfItsFamily)
 {
 	for (const FamilyCase& aCase : FamilyCases())
 	{
@@ -135,7 +144,8 @@ TEST(StandInArtTest, APictureWithoutARecipeStaysTheLabelledBoxAndIsListed)
 TEST(StandInArtTest, DrawnPicturesKeepTheirShapesAndAlphaAndCarryNoNameUnlessAsked)
 {
 	for (const char* aName : {"IMAGE_BACKGROUND1", "IMAGE_SEEDS", "IMAGE_TOMBSTONES", "IMAGE_SCARY_POT",
-			 "IMAGE_FLAGMETER", "IMAGE_POOL_SHADING", "IMAGE_RAIN", "IMAGE_SOD3ROW"})
+			 "IMAGE_FLAGMETER", "IMAGE_POOL_SHADING", "IMAGE_RAIN", "IMAGE_SOD3ROW", "IMAGE_RIRIRAPOGO",
+			 "IMAGE_RIRIRAYETIHEAD", "IMAGE_BUNGEECORD"})
 	{
 		SCOPED_TRACE(aName);
 		const ImageShape& aShape = ShapeOf(aName);

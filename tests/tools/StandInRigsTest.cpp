@@ -1,7 +1,8 @@
 // The drawn stand-in figures as the game shows them: the generator's reanimation definitions and
 // part pictures written into a resource folder, loaded by the game's reanimation code and drawn
 // into memory images. Plants stand in their cell on its floor line, zombies walk on the row line,
-// the still pictures of different kinds can be told apart, and the layers the game plays move.
+// the still pictures of different kinds can be told apart, the layers the game plays move, and
+// the zombies' pictures no rig places show each state and each kind as its own.
 #include "effects/Reanimator.h"
 #include "framework/Common.h"
 #include "framework/Graphics.h"
@@ -329,10 +330,12 @@ TEST_F(StandInRigsTest, PlayedLayersMoveAndTheGroundAdvancesInTheWalk)
 		{ ReanimationType::Stinky, "anim_crawl", kSnailFrame },
 		{ ReanimationType::Stinky, "anim_in", kSnailFrame },
 		{ ReanimationType::VoveMower, "anim_normal", kMowerFrame },
+		{ ReanimationType::PoolCleaner, "anim_water", kMowerFrame },
 	};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(std::string(ReanimName(aCase.mType)) + " " + aCase.mLayer);
+		ASSERT_TRUE(HasTrack(aCase.mType, aCase.mLayer));
 		const Picture aStart = LayerFrame(aCase.mType, aCase.mLayer, 0.0f, aCase.mFrame);
 		const Picture aQuarter = LayerFrame(aCase.mType, aCase.mLayer, 0.25f, aCase.mFrame);
 		EXPECT_GT(DifferingShare(aStart, aQuarter), 0.01);
@@ -429,6 +432,68 @@ TEST_F(StandInRigsTest, OtherFiguresFillTheirPlaceWithTheirPartsSpreadOut)
 	EXPECT_GE(DifferingShare(aSaplingBox, aTallBox), 0.2);
 }
 
+// A cel of a picture of the set that no rig places, drawn in the shape the set gives it.
+Picture LoosePicture(const std::string& theId, int theCel = 0)
+{
+	const ImageShape& aShape = ShapeOf(theId);
+	std::unique_ptr<ImageLib::Image> anImage = MakePicture(theId, aShape, {});
+	Picture aPicture;
+	aPicture.mWidth = aShape.mCelWidth;
+	aPicture.mHeight = aShape.mCelHeight;
+	const int aLeft = (theCel % aShape.mCols) * aShape.mCelWidth;
+	const int aTop = (theCel / aShape.mCols) * aShape.mCelHeight;
+	for (int y = 0; y < aShape.mCelHeight; y++)
+		for (int x = 0; x < aShape.mCelWidth; x++)
+			aPicture.mPixels.push_back(anImage->mBits[size_t(aTop + y) * size_t(anImage->mWidth) + size_t(aLeft + x)]);
+	return aPicture;
+}
+
+// The zombie kinds' loose heads, in the order of the kinds they come off.
+const std::vector<std::string> kLooseHeads = { "IMAGE_RIRIRAPOLEVAULTERHEAD", "IMAGE_RIRIRAFOOTBALLHEAD",
+	"IMAGE_RIRIRADANCERHEAD", "IMAGE_RIRIRABACKUPDANCERHEAD", "IMAGE_RIRIRABOBSLEDHEAD", "IMAGE_RIRIRADOLPHINRIDERHEAD",
+	"IMAGE_RIRIRABALLOONHEAD", "IMAGE_RIRIRADIGGERHEAD", "IMAGE_RIRIRALADDERHEAD", "IMAGE_RIRIRAYETIHEAD",
+	"IMAGE_RIRIRAIMPHEAD" };
+
+// The pictures the game swaps as a thing wears or loses something (the sled as the team's sled
+// takes damage, the pogo stick with fewer hands on it) and the heads of different kinds: every
+// two of one set differ plainly, and each fills a good share of its picture.
+TEST(StandInLooseFigureTest, EachStateAndEachKindsHeadLooksItsOwn)
+{
+	struct Set
+	{
+		const char* mName;
+		std::vector<std::pair<std::string, int>> mCels;
+		double mShare;
+	};
+	std::vector<std::pair<std::string, int>> aHeads;
+	for (const std::string& anId : kLooseHeads)
+		aHeads.emplace_back(anId, 0);
+	const Set kSets[] = {
+		{ "sled",
+			{ { "IMAGE_RIRIRA_BOBSLED1", 0 }, { "IMAGE_RIRIRA_BOBSLED2", 0 }, { "IMAGE_RIRIRA_BOBSLED3", 0 },
+				{ "IMAGE_RIRIRA_BOBSLED4", 0 }, { "IMAGE_RIRIRA_BOBSLED_INSIDE", 0 } },
+			0.05 },
+		{ "pogo", { { "IMAGE_RIRIRAPOGO", 0 }, { "IMAGE_RIRIRAPOGO", 1 }, { "IMAGE_RIRIRAPOGO", 2 } }, 0.05 },
+		{ "heads", aHeads, 0.03 },
+	};
+	for (const Set& aSet : kSets)
+	{
+		SCOPED_TRACE(aSet.mName);
+		std::vector<Picture> aPictures;
+		for (const auto& [anId, aCel] : aSet.mCels)
+		{
+			aPictures.push_back(LoosePicture(anId, aCel));
+			const std::vector<int> aBox = aPictures.back().Bounds();
+			EXPECT_GE((aBox[2] - aBox[0]) * (aBox[3] - aBox[1]), 20 * 20) << anId << " " << aCel;
+		}
+		for (size_t i = 0; i < aPictures.size(); i++)
+			for (size_t j = i + 1; j < aPictures.size(); j++)
+				EXPECT_GE(DifferingShare(aPictures[i], aPictures[j]), aSet.mShare)
+					<< aSet.mCels[i].first << " " << aSet.mCels[i].second << " against " << aSet.mCels[j].first << " "
+					<< aSet.mCels[j].second;
+	}
+}
+
 // Lays theCells out in rows of theColumns on a pale green sheet, each in a cell as large as the
 // largest, and writes the sheet as <review folder>/<theName>.png.
 void WriteSheet(const std::vector<Picture>& theCells, int theColumns, const std::string& theName)
@@ -463,8 +528,8 @@ void WriteSheet(const std::vector<Picture>& theCells, int theColumns, const std:
 
 // With TARVON_WRITE_ART_REVIEW naming a folder: a sheet of every plant's and every zombie kind's
 // still, then every zombie figure with all its tracks at idle and at the start and a quarter of
-// its walk; and a sheet per other figure of the layers the game plays on it, for a person to
-// look at.
+// its walk; a sheet of the zombies' pictures no rig places; and a sheet per other figure of the
+// layers the game plays on it, for a person to look at.
 TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
 {
 	if (!ReviewPicturesAsked())
@@ -483,6 +548,29 @@ TEST_F(StandInRigsTest, WritesAReviewSheetWhenAsked)
 			aCells.push_back(LayerFrame(aReanim, "anim_walk", 0.25f));
 	}
 	WriteSheet(aCells, 10, "figures-sheet");
+
+	// The zombies' pictures that no rig places: the sled's states and inside, the cord three
+	// times over as the game strings it, the loose heads and arms, the pogo stick's cels, the
+	// seaweed and the glasses.
+	std::vector<Picture> aLoose;
+	for (const char* anId : { "IMAGE_RIRIRA_BOBSLED1", "IMAGE_RIRIRA_BOBSLED2", "IMAGE_RIRIRA_BOBSLED3",
+			 "IMAGE_RIRIRA_BOBSLED4", "IMAGE_RIRIRA_BOBSLED_INSIDE" })
+		aLoose.push_back(LoosePicture(anId));
+	Picture aCord = LoosePicture("IMAGE_BUNGEECORD");
+	const std::vector<uint32_t> aSegment = aCord.mPixels;
+	for (int i = 1; i < 3; i++)
+		aCord.mPixels.insert(aCord.mPixels.end(), aSegment.begin(), aSegment.end());
+	aCord.mHeight *= 3;
+	aLoose.push_back(aCord);
+	for (const std::string& anId : kLooseHeads)
+		aLoose.push_back(LoosePicture(anId));
+	for (const char* anId : { "IMAGE_RIRIRADIGGERARM", "IMAGE_RIRIRAJACKBOXARM" })
+		aLoose.push_back(LoosePicture(anId));
+	for (int aCel = 0; aCel < 3; aCel++)
+		aLoose.push_back(LoosePicture("IMAGE_RIRIRAPOGO", aCel));
+	for (const char* anId : { "IMAGE_RIRIRA_SEAWEED", "IMAGE_RIRIRASPACEAGEGLASSES" })
+		aLoose.push_back(LoosePicture(anId));
+	WriteSheet(aLoose, 8, "figures-loose");
 
 	struct Sheet
 	{

@@ -355,6 +355,7 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::PoolCleaner, "anim_suck", 10, 0 },
 	{ RT::PoolCleaner, "anim_landsuck", 10, 0 },
 	{ RT::PoolCleaner, "anim_tricked", 10, 0 },
+	{ RT::PoolCleaner, "anim_water", 10, 0 },
 	{ RT::RoofCleaner, "anim_normal", 10, 0 },
 	{ RT::RoofCleaner, "anim_land", 10, 0 },
 	{ RT::RoofCleaner, "anim_tricked", 10, 0 },

@@ -302,6 +302,9 @@ RigPose MachinePose(std::string_view theLayer, double thePhase)
 	const double aRate = Has(theLayer, "tricked") || Has(theLayer, "souped") ? 2.0 : 1.0;
 	if (Has(theLayer, "suck"))
 		return { 1.5 * Wave(3.0 * thePhase), 0.0, 0.0 };
+	// Afloat, it bobs on the water and rolls with it.
+	if (Has(theLayer, "water"))
+		return { 0.0, 2.0 * Wave(thePhase), 3.0 * Wave(thePhase + 0.25) };
 	return { 0.0, -1.5 * std::fabs(Wave(aRate * thePhase)), 2.0 * Wave(aRate * thePhase) };
 }
 

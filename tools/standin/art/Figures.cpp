@@ -1,7 +1,8 @@
 // The recipes of the figures' part pictures: one prefix per plant and zombie reanimation type,
 // "IMAGE_REANIM_<TYPE>_*", drawn by the plants' or the zombies' recipes from the part's role in
-// its rig (tools/standin/StandInRigs.cpp), and the other figures' by art/OtherFigures.cpp. The
-// mowers' bodies are the items' machines (art/Items.cpp).
+// its rig (tools/standin/StandInRigs.cpp), and the other figures' by art/OtherFigures.cpp; then
+// the zombies' loose pictures by their ids (art/ZombiesLoose.cpp). The mowers' bodies are the
+// items' machines (art/Items.cpp).
 #include "tools/standin/art/ArtCanvas.h"
 #include "tools/standin/art/FiguresKit.h"
 
@@ -16,19 +17,6 @@ namespace TarvonStandIn::Art
 
 namespace
 {
-
-std::string UpperName(ReanimationType theType)
-{
-	std::string aName = ReanimName(theType);
-	for (char& aChar : aName)
-		aChar = static_cast<char>(std::toupper(static_cast<unsigned char>(aChar)));
-	return aName;
-}
-
-std::string Prefix(ReanimationType theType)
-{
-	return "IMAGE_REANIM_" + UpperName(theType) + "_";
-}
 
 void DrawFigurePart(const Cel& theCel)
 {
@@ -64,6 +52,14 @@ bool IsDrawnFigure(ReanimationType theType)
 
 } // namespace
 
+std::string FigurePrefix(ReanimationType theType)
+{
+	std::string aName = ReanimName(theType);
+	for (char& aChar : aName)
+		aChar = static_cast<char>(std::toupper(static_cast<unsigned char>(aChar)));
+	return "IMAGE_REANIM_" + aName + "_";
+}
+
 bool FindFigurePart(std::string_view theId, FigurePart& thePart)
 {
 	size_t aBest = 0;
@@ -72,7 +68,7 @@ bool FindFigurePart(std::string_view theId, FigurePart& thePart)
 		const ReanimationType aReanimType = ReanimationType(aType);
 		if (!IsDrawnFigure(aReanimType))
 			continue;
-		const std::string aPrefix = Prefix(aReanimType);
+		const std::string aPrefix = FigurePrefix(aReanimType);
 		if (aPrefix.size() > aBest && theId.substr(0, aPrefix.size()) == aPrefix)
 		{
 			aBest = aPrefix.size();
@@ -106,9 +102,11 @@ std::span<const Recipe> FigureRecipes()
 		for (int aType = 0; aType < NUM_REANIMS; aType++)
 			if (IsDrawnFigure(ReanimationType(aType)))
 			{
-				sPatterns.push_back(Prefix(ReanimationType(aType)) + "*");
+				sPatterns.push_back(FigurePrefix(ReanimationType(aType)) + "*");
 				aRecipes.push_back({ sPatterns.back().c_str(), DrawFigurePart });
 			}
+		const std::span<const Recipe> aLoose = LooseZombieRecipes();
+		aRecipes.insert(aRecipes.end(), aLoose.begin(), aLoose.end());
 		return aRecipes;
 	}();
 	return sRecipes;

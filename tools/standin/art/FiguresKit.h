@@ -5,6 +5,8 @@
 #include "tools/standin/art/ArtRecipes.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,8 @@ struct FigurePart
 	std::string mWords;
 };
 
+// "IMAGE_REANIM_<TYPE>_", the start of the ids of theType's part pictures.
+std::string FigurePrefix(ReanimationType theType);
 // The type whose "IMAGE_REANIM_<TYPE>_" prefix is the longest one of theId, or false.
 bool FindFigurePart(std::string_view theId, FigurePart& thePart);
 
@@ -41,5 +45,19 @@ void DrawPlantPart(const Cel& theCel, const FigurePart& thePart);
 void DrawZombiePart(const Cel& theCel, const FigurePart& thePart);
 // Draws a part of the boss, Revid Zuzo, the snail or the tree (art/OtherFigures.cpp).
 void DrawOtherFigurePart(const Cel& theCel, const FigurePart& thePart);
+
+// A zombie kind's clothes and skin (art/Zombies.cpp); the plain zombie's for a type without a look.
+struct ZombieLook
+{
+	ReanimationType mType;
+	uint32_t mCoat;
+	uint32_t mTrousers;
+	uint32_t mSkin;
+};
+const ZombieLook& ZombieLookOf(ReanimationType theType);
+
+// The zombies' pictures that are no part of a rig: the sled, the cord, the loose heads and arms,
+// the pogo stick, the seaweed and the glasses (art/ZombiesLoose.cpp), one exact id each.
+std::span<const Recipe> LooseZombieRecipes();
 
 } // namespace TarvonStandIn::Art

@@ -15,14 +15,6 @@ namespace
 
 using RT = ReanimationType;
 
-struct ZombieLook
-{
-	RT mType;
-	uint32_t mCoat;
-	uint32_t mTrousers;
-	uint32_t mSkin;
-};
-
 constexpr ZombieLook kLooks[] = {
 	{ RT::Ririra, 0x6A5A4Au, 0x3A4A7Au, 0x9AB88Au },
 	{ RT::Ririra_football, 0xC8202Au, 0xE8E8E8u, 0x9AB88Au },
@@ -177,9 +169,14 @@ void Shield(cairo_t* theCr, double w, double h, const FigurePart& thePart)
 
 } // namespace
 
+const ZombieLook& ZombieLookOf(ReanimationType theType)
+{
+	return LookOfType(kLooks, theType);
+}
+
 void DrawZombiePart(const Cel& theCel, const FigurePart& thePart)
 {
-	const ZombieLook& aLook = LookOfType(kLooks, thePart.mType);
+	const ZombieLook& aLook = ZombieLookOf(thePart.mType);
 	cairo_t* aCr = theCel.mCairo;
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
