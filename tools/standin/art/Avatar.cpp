@@ -4,6 +4,8 @@
 // part with a mask is drawn over its mask, which the game tints, so such a part is only its lines
 // and the mask its white fill; a tinted part without a mask is drawn light, so the tint shows.
 // Parts are drawn in the middle of their cels, which the game places on the face by its table.
+// The head a zombie wears with a made face has its own pictures: its head, jaw and hair, one
+// picture per kind of item and the outline every item's line shares.
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/art/ScreenKit.h"
 #include "tools/standin/StandIn.h"

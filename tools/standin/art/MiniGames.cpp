@@ -4,7 +4,7 @@
 // show through.
 #include "tools/standin/art/ScreenKit.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace TarvonStandIn::Art
 {

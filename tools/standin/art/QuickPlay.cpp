@@ -6,6 +6,7 @@
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/art/ScreenKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -65,7 +66,17 @@ void DrawButton(const Cel& theCel)
 	SetColor(aCr, isLit ? 0xFFE070u : 0x2A1E14u);
 	cairo_set_line_width(aCr, 2.5);
 	cairo_stroke(aCr);
-	DrawWords(aCr, aMode->mWord, cx, cy, { 16, 2 * r - 6, 0xFFFFFFu, 0x1A1410u, 1 });
+	// A word too long for the badge breaks after its hyphen onto a second line.
+	const std::string_view aWord = aMode->mWord;
+	const size_t aBreak = aWord.find('-');
+	const Words aLook { 16, 2 * r - 6, 0xFFFFFFu, 0x1A1410u, 1 };
+	if (aBreak == std::string_view::npos)
+		DrawWords(aCr, aWord, cx, cy, aLook);
+	else
+	{
+		DrawWords(aCr, aWord.substr(0, aBreak + 1), cx, cy - 7, aLook);
+		DrawWords(aCr, aWord.substr(aBreak + 1), cx, cy + 8, aLook);
+	}
 }
 
 // A soft white cloud the mode's button stands on.

@@ -3,6 +3,7 @@
 // food the player feeds it from. The tree itself, its grass and its leaves are figure parts.
 #include "tools/standin/art/ScreenKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TarvonStandIn::Art

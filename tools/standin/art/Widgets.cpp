@@ -1,9 +1,10 @@
 // The recipes of the widgets: the dialog frame's nine pieces and its header, the stone button's
-// ends and middle, the check box, the slider and the edit box. The frame's pieces are laid out
-// by the dialog code edge to edge (corners, then middles repeated along each edge, the centre
-// repeated inside), so every piece draws the same bands at the same distances from the outer
-// edge it lies on, and the centre is one flat fill: laid out, the border runs on without a seam
-// and the inside reads as one panel. The button's pieces join the same way along its length.
+// ends and middle, the check box, the slider, the edit box and the board's speed-up button. The
+// frame's pieces are laid out by the dialog code edge to edge (corners, then middles repeated
+// along each edge, the centre repeated inside), so every piece draws the same bands at the same
+// distances from the outer edge it lies on, and the centre is one flat fill: laid out, the border
+// runs on without a seam and the inside reads as one panel. The button's pieces join the same way
+// along its length.
 #include "tools/standin/art/ScreenKit.h"
 
 #include <algorithm>
