@@ -1,17 +1,20 @@
 // The dialogs of the drawn stand-in set as a player meets them: the real program, a first start
 // (the menu asks for a name) and then the options from the menu. Read back, each frame's dark
 // rim runs along every edge without a gap where its pieces meet, and the panel just inside the
-// border is one fill from piece to piece. The options' back button is wide enough for its
-// label in its own font. With TARVON_WRITE_ART_REVIEW set, both are written as review pictures.
+// border is one fill from piece to piece. The name dialog's edit box leaves the text line above
+// it whole. The options' back button is wide enough for its label in its own font. With
+// TARVON_WRITE_ART_REVIEW set, both are written as review pictures.
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/NewOptionsDialog.h"
+#include "game/widget/NewUserDialog.h"
 
 #include "framework/Font.h"
 #include "framework/Image.h"
 #include "framework/WidgetManager.h"
 #include "game/Resources.h"
+#include "game/VoveCommon.h"
 #include "tests/game/StandInSetKit.h"
 #include "tests/game/WholeGameKit.h"
 #include "tests/support/ReviewPicture.h"
@@ -30,6 +33,8 @@ namespace
 // The frame's rim and panel colours, as the widget pictures draw them.
 constexpr uint32_t kRim = 0x2A1E14u;
 constexpr uint32_t kPanel = 0x3C3448u;
+// The edit box's light field.
+constexpr uint32_t kEditField = 0xFAF8F0u;
 // The rim is 4 pixels wide, the border bands 11; corners are rounded within 10 pixels.
 constexpr int kRimMiddle = 2;
 constexpr int kPanelRing = 12;
@@ -101,6 +106,33 @@ protected:
 		for (const Gaps& aGaps : { aLeft, aRight, aTop, aBottom, aPanel })
 			EXPECT_EQ(aGaps.mCount, 0) << aGaps.mName;
 	}
+
+	// The name dialog's text line, in its font's whole height (its descenders too) where the
+	// dialog writes it under the header, 45 pixels down the frame: over the columns of the edit
+	// box laid just below it, none of its pixels shows the box's light field, and its letters are
+	// there.
+	void ExpectTextLineClearOfTheEditBox(const NewUserDialog& theDialog)
+	{
+		ASSERT_NE(theDialog.mHeaderFont, nullptr);
+		ASSERT_NE(theDialog.mLinesFont, nullptr);
+		const int aHeaderTop = theDialog.mBackgroundInsets.mTop + theDialog.mContentInsets.mTop + 45 -
+			theDialog.mHeaderFont->GetAscentPadding();
+		const int aLineTop =
+			theDialog.mY + aHeaderTop + theDialog.mHeaderFont->GetHeight() + theDialog.mSpaceAfterHeader;
+		const Vorla::Widget& aField = *theDialog.nameEditWidget;
+		const std::vector<uint32_t> aScreen = ReadScreen(App().mWidgetManager);
+		int aCovered = 0;
+		int aLetters = 0;
+		for (int y = aLineTop; y < aLineTop + theDialog.mLinesFont->GetHeight(); y++)
+			for (int x = theDialog.mX + aField.mX - 8; x < theDialog.mX + aField.mX + aField.mWidth + 8; x++)
+			{
+				const uint32_t aPixel = aScreen[size_t(y) * 800 + size_t(x)];
+				aCovered += Near(aPixel, kEditField) ? 1 : 0;
+				aLetters += Near(aPixel, kPanel) ? 0 : 1;
+			}
+		EXPECT_EQ(aCovered, 0) << "the edit box covers the text line from y " << aLineTop;
+		EXPECT_GT(aLetters, 100);
+	}
 };
 
 TEST_F(DialogArtGLTest, TheNewUserAndOptionsDialogsAreFramedPanels)
@@ -123,6 +155,7 @@ TEST_F(DialogArtGLTest, TheNewUserAndOptionsDialogsAreFramedPanels)
 		ExpectFramed({ aDialog->mX, aDialog->mY + 45, (aColumns + 2) * aPiece, (aRows + 2) * aPiece, aHeaderLeft,
 						 aHeaderLeft + aHeader },
 			false);
+		ExpectTextLineClearOfTheEditBox(*static_cast<NewUserDialog*>(aDialog));
 	}
 
 	PushText("Frames");

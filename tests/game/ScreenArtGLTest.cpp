@@ -4,8 +4,10 @@
 // panel (the game draws that font in white); the almanac's card shows the ground through its
 // window and its description sheet under the text; the challenge screen's frames show the
 // thumbnail through theirs over a light name plate; the credits' note carries its writing on the
-// paper; the face maker's tabs carry their words. With TARVON_WRITE_ART_REVIEW set, each screen
-// is written as a review picture.
+// paper; the face maker's tabs carry their words; the tree of wisdom's shop button carries its
+// word inside its click box; the page of more ways to play, laid out from its pictures, fills the
+// screen under buttons that carry their words. With TARVON_WRITE_ART_REVIEW set, each screen is
+// written as a review picture.
 #include "game/widget/AlmanacDialog.h"
 #include "game/widget/AwardScreen.h"
 #include "game/widget/ChallengeScreen.h"
@@ -17,9 +19,14 @@
 #include "game/widget/TitleScreen.h"
 
 #include "framework/ButtonWidget.h"
+#include "framework/Graphics.h"
+#include "framework/Image.h"
 #include "framework/HyperlinkWidget.h"
 #include "framework/WidgetManager.h"
+#include "game/Board.h"
+#include "game/Resources.h"
 #include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
 #include "tests/game/StandInSetKit.h"
 #include "tests/game/WholeGameKit.h"
 #include "tests/support/ReviewPicture.h"
@@ -321,6 +328,110 @@ TEST_F(ScreenArtGLTest, TheFaceMakersTabsCarryTheirWords)
 	};
 	for (int aPage = 0; aPage < NUM_GHOULMASK_PAGES; aPage++)
 		EXPECT_GT(Count(66, 128 + 36 * aPage + 10, 88, 20, isLetter), 8) << "tab " << aPage;
+}
+
+TEST_F(ScreenArtGLTest, TheTreeOfWisdomsShopButtonCarriesItsWordInsideItsClickBox)
+{
+	constexpr int kTree = 27;
+	constexpr int kTreeFood = 28;
+	ASSERT_TRUE(StartGame());
+	// A tree bought with food in store, so Revid Zuzo has nothing to hand over.
+	ASSERT_TRUE(ReturningPlayer("Tree", [](PlayerInfo& p) {
+		p.finishedAdventure = 1;
+		p.level = 1;
+		p.purchases[kTree] = 1;
+		p.purchases[kTreeFood] = 1005;
+		p.challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = 12;
+	}));
+	ASSERT_TRUE(ReachMainMenu());
+	App().KillGameSelector();
+	App().PreNewGame(GAME_MODE_TREE_OF_WISDOM, false);
+	ASSERT_NE(App().board, nullptr);
+	ASSERT_TRUE(StepUntil([&] { return App().gameScene == APP_SCENE_PLAYING; }, 3000, "the tree in play"));
+	ASSERT_TRUE(RunUpdates(20));
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "tree-of-wisdom");
+	// The board puts the shop button at (678, 33), its picture's width by 40: the plate and its
+	// light word lie inside that box.
+	const GameButton* aShop = App().board->storeButton;
+	ASSERT_NE(aShop, nullptr);
+	ASSERT_FALSE(aShop->hidden);
+	const int x = App().board->mX + aShop->x;
+	const int y = App().board->mY + aShop->y;
+	auto isLetter = [](uint32_t thePixel) {
+		const Rgb c = RgbOf(thePixel);
+		return c.r > 230 && c.g > 220 && c.b > 180;
+	};
+	auto isPlate = [](uint32_t thePixel) {
+		const Rgb c = RgbOf(thePixel);
+		return c.g > c.r + 25 && c.g > c.b + 25 && c.g < 170;
+	};
+	EXPECT_GT(Count(x, y, aShop->width, aShop->height, isLetter), 20);
+	EXPECT_GT(Count(x, y, aShop->width, aShop->height, isPlate), aShop->width * aShop->height / 8);
+}
+
+// The menu's page of more ways to play, laid out for review as the pictures are meant to lie
+// (no screen of the game shows it yet): the backdrop over the whole screen, the three mode
+// buttons each on its cloud across the middle and the back button at the lower left.
+class MoreWaysToPlayPage : public Vorla::Widget
+{
+public:
+	struct Place
+	{
+		Vorla::Image* mCloud;
+		Vorla::Image* mButton;
+		int mX;
+		int mY;
+	};
+
+	MoreWaysToPlayPage()
+	{
+		mZOrder = INT_MAX;
+		Resize(0, 0, 800, 600);
+	}
+
+	std::vector<Place> Places() const
+	{
+		return { { Vorla::IMAGE_QUICKPLAY_MINIGAMES_CLOUD, Vorla::IMAGE_QUICKPLAY_MINIGAMES_BUTTON, 190, 260 },
+			{ Vorla::IMAGE_QUICKPLAY_PUZZLES_CLOUD, Vorla::IMAGE_QUICKPLAY_PUZZLES_BUTTON_HIGHLIGHT, 370, 230 },
+			{ Vorla::IMAGE_QUICKPLAY_SURVIVAL_CLOUD, Vorla::IMAGE_QUICKPLAY_SURVIVAL_BUTTON, 550, 260 },
+			{ nullptr, Vorla::IMAGE_QUICKPLAY_BACK_BUTTON, 40, 500 } };
+	}
+
+	void Draw(Vorla::Graphics* g) override
+	{
+		g->DrawImage(Vorla::IMAGE_SELECTORSCREEN_MOREWAYSTOPLAY_BG, 0, 0);
+		for (const Place& aPlace : Places())
+		{
+			if (aPlace.mCloud != nullptr)
+				g->DrawImage(aPlace.mCloud, aPlace.mX, aPlace.mY + 30);
+			g->DrawImage(aPlace.mButton, aPlace.mX, aPlace.mY);
+		}
+	}
+};
+
+TEST_F(ScreenArtGLTest, TheMoreWaysToPlayPagesBackdropFillsTheScreenUnderButtonsThatCarryTheirWords)
+{
+	ASSERT_TRUE(StartGame());
+	ASSERT_TRUE(ReturningPlayer("Ways", [](PlayerInfo& p) { p.level = 11; }));
+	ASSERT_TRUE(ReachMainMenu());
+	MoreWaysToPlayPage aPage;
+	for (const MoreWaysToPlayPage::Place& aPlace : aPage.Places())
+		ASSERT_NE(aPlace.mButton, nullptr);
+	ASSERT_NE(Vorla::IMAGE_SELECTORSCREEN_MOREWAYSTOPLAY_BG, nullptr);
+	EXPECT_EQ(Vorla::IMAGE_SELECTORSCREEN_MOREWAYSTOPLAY_BG->mWidth, 800);
+	EXPECT_EQ(Vorla::IMAGE_SELECTORSCREEN_MOREWAYSTOPLAY_BG->mHeight, 600);
+	App().mWidgetManager->AddWidget(&aPage);
+	Redraw();
+	WriteReviewPicture(App().mWidgetManager, "more-ways-to-play");
+	// Each button's word in white letters across its middle.
+	auto isWhite = [](uint32_t thePixel) {
+		const Rgb c = RgbOf(thePixel);
+		return c.r > 235 && c.g > 235 && c.b > 235;
+	};
+	for (const MoreWaysToPlayPage::Place& aPlace : aPage.Places())
+		EXPECT_GT(Count(aPlace.mX + 6, aPlace.mY + 22, 48, 16, isWhite), 10) << aPlace.mX;
+	App().mWidgetManager->RemoveWidget(&aPage);
 }
 
 } // namespace

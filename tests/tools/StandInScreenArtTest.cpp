@@ -1,7 +1,9 @@
 // The drawn pictures of the screens and widgets on their own: every menu, title, loading, dialog
 // and widget picture has a recipe of its family and none is left a labelled box; each mode
 // tablet lies inside the quadrilateral the menu tests clicks against; the lit and pressed
-// forms differ from the plain ones; and the word pictures carry ink.
+// forms differ from the plain ones; the board's buttons and the packets' plants stay inside the
+// boxes the game gives them, and pictures laid over others leave what they cover clear; and a
+// font's glyph sheet is that font's atlas.
 #include "tools/standin/StandIn.h"
 #include "tools/standin/art/ArtRecipes.h"
 
@@ -60,7 +62,7 @@ TEST(StandInScreenArtTest, EveryScreenAndWidgetPictureHasARecipeOfItsFamily)
 				"IMAGE_DIALOG_HEADER", "IMAGE_BUTTON_LEFT", "IMAGE_BUTTON_MIDDLE", "IMAGE_BUTTON_RIGHT",
 				"IMAGE_BUTTON_DOWN_LEFT", "IMAGE_OPTIONS_CHECKBOX0", "IMAGE_OPTIONS_CHECKBOX1",
 				"IMAGE_OPTIONS_SLIDERSLOT", "IMAGE_OPTIONS_SLIDERKNOB2", "IMAGE_EDITBOX", "IMAGE_OPTIONS_MENUBACK",
-				"IMAGE_OPTIONS_BACKTOGAMEBUTTON0" } },
+				"IMAGE_OPTIONS_BACKTOGAMEBUTTON0", "IMAGE_FASTBUTTON", "IMAGE_FASTBUTTON_HIGHLIGHT" } },
 	};
 	const std::vector<std::string> aSet = Art::SetImageIds();
 	const std::vector<std::string> aMissing = Art::MissingRecipes();
@@ -81,7 +83,7 @@ TEST(StandInScreenArtTest, EveryScreenAndWidgetPictureHasARecipeOfItsFamily)
 			EXPECT_FALSE(anId.starts_with(aPrefix)) << anId;
 }
 
-TEST(StandInScreenArtTest, EveryAlmanacChallengeCreditsAndFaceMakerPictureHasARecipeOfItsFamily)
+TEST(StandInScreenArtTest, EveryPictureOfTheLaterScreensHasARecipeOfItsFamily)
 {
 	struct Case
 	{
@@ -101,7 +103,14 @@ TEST(StandInScreenArtTest, EveryAlmanacChallengeCreditsAndFaceMakerPictureHasARe
 		// The award screen shows the zombies' note and the replay button before the credits.
 		{ "credits", { "IMAGE_CREDITS_", "IMAGE_REANIM_CREDITS_" }, {},
 			{ "IMAGE_CREDITS_RIRIRANOTE", "IMAGE_CREDITS_PLAYBUTTON" } },
-		{ "avatar", { "IMAGE_GHOULMASK_" }, {} },
+		// The face maker's pictures and the parts of the head a zombie wears with a made face.
+		{ "avatar", { "IMAGE_GHOULMASK_", "IMAGE_REANIM_GHOULMASK_" }, {} },
+		{ "quickplay", { "IMAGE_QUICKPLAY_" }, { "IMAGE_SELECTORSCREEN_MOREWAYSTOPLAY_BG" } },
+		{ "tree", { "IMAGE_REANIM_TREEOFWISDOMCLOUDS_", "IMAGE_REANIM_TREEFOOD_" }, { "IMAGE_REANIM_TREE_BG" } },
+		{ "zengarden", { "IMAGE_ZENSHOPBUTTON", "IMAGE_REANIM_ZENGARDEN_SPROUT_" }, {} },
+		{ "minigames", { "IMAGE_REANIM_HAMMER_", "IMAGE_REANIM_SLOTMACHINE_" }, { "IMAGE_SLOTMACHINE_OVERLAY" } },
+		{ "packets", { "IMAGE_PACKET_PLANTS" }, {} },
+		{ "fonts", { "FONT_IMAGE_" }, {} },
 	};
 	const std::vector<std::string> aSet = Art::SetImageIds();
 	for (const Case& aCase : kCases)
@@ -257,6 +266,12 @@ TEST(StandInScreenArtTest, PressedAndLitFormsDifferFromThePlainOnes)
 		{ "IMAGE_OPTIONS_CHECKBOX0", "IMAGE_OPTIONS_CHECKBOX1" },
 		{ "IMAGE_OPTIONS_BACKTOGAMEBUTTON0", "IMAGE_OPTIONS_BACKTOGAMEBUTTON2" },
 		{ "IMAGE_SEEDCHOOSER_BUTTON", "IMAGE_SEEDCHOOSER_BUTTON_DISABLED" },
+		{ "IMAGE_QUICKPLAY_MINIGAMES_BUTTON", "IMAGE_QUICKPLAY_MINIGAMES_BUTTON_HIGHLIGHT" },
+		{ "IMAGE_QUICKPLAY_PUZZLES_BUTTON", "IMAGE_QUICKPLAY_PUZZLES_BUTTON_HIGHLIGHT" },
+		{ "IMAGE_QUICKPLAY_SURVIVAL_BUTTON", "IMAGE_QUICKPLAY_SURVIVAL_BUTTON_HIGHLIGHT" },
+		{ "IMAGE_QUICKPLAY_BACK_BUTTON", "IMAGE_QUICKPLAY_BACK_BUTTON_HIGHLIGHT" },
+		{ "IMAGE_ZENSHOPBUTTON", "IMAGE_ZENSHOPBUTTON_HIGHLIGHT" },
+		{ "IMAGE_FASTBUTTON", "IMAGE_FASTBUTTON_HIGHLIGHT" },
 	};
 	for (const auto& [aPlainId, aLitId] : kPairs)
 	{
@@ -269,6 +284,108 @@ TEST(StandInScreenArtTest, PressedAndLitFormsDifferFromThePlainOnes)
 		// A tenth of the picture at least: a visible change, not a stray pixel.
 		EXPECT_GT(aDiffering, aPlain->mWidth * aPlain->mHeight / 10) << aLitId;
 	}
+}
+
+// A rectangle of a picture's cel, in the cel's own pixels.
+struct Box
+{
+	int mX;
+	int mY;
+	int mWidth;
+	int mHeight;
+
+	bool Holds(int x, int y) const { return x >= mX && x < mX + mWidth && y >= mY && y < mY + mHeight; }
+};
+
+// Of every cel of a picture, the pixels with any opacity inside and outside theBox.
+struct Ink
+{
+	std::vector<int> mInside;
+	std::vector<int> mOutside;
+};
+
+Ink InkOfCels(const ImageLib::Image& theImage, const ImageShape& theShape, const Box& theBox)
+{
+	const int aCels = theShape.mRows * theShape.mCols;
+	Ink anInk { std::vector<int>(size_t(aCels)), std::vector<int>(size_t(aCels)) };
+	for (int y = 0; y < theImage.mHeight; y++)
+		for (int x = 0; x < theImage.mWidth; x++)
+		{
+			if (Alpha(theImage, x, y) == 0)
+				continue;
+			const size_t aCel = size_t(y / theShape.mCelHeight * theShape.mCols + x / theShape.mCelWidth);
+			const bool isInside = theBox.Holds(x % theShape.mCelWidth, y % theShape.mCelHeight);
+			(isInside ? anInk.mInside : anInk.mOutside)[aCel]++;
+		}
+	return anInk;
+}
+
+TEST(StandInScreenArtTest, ButtonsAndPacketPlantsStayInsideTheBoxesTheGameGivesThem)
+{
+	struct Case
+	{
+		const char* mId;
+		Box mBox;
+	};
+	const Case kCases[] = {
+		// The board's store and speed-up buttons click inside their picture's width by 40 and 46.
+		{ "IMAGE_ZENSHOPBUTTON", { 0, 0, 60, 40 } },
+		{ "IMAGE_ZENSHOPBUTTON_HIGHLIGHT", { 0, 0, 60, 40 } },
+		{ "IMAGE_FASTBUTTON", { 0, 0, 60, 46 } },
+		{ "IMAGE_FASTBUTTON_HIGHLIGHT", { 0, 0, 60, 46 } },
+		// Each plant lies in the packet's window, clear of its rim and its cost strip.
+		{ "IMAGE_PACKET_PLANTS", { 6, 6, 38, 42 } },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mId);
+		const ImageShape& aShape = ShapeOf(aCase.mId);
+		const Ink anInk = InkOfCels(*Drawn(aCase.mId), aShape, aCase.mBox);
+		for (size_t i = 0; i < anInk.mInside.size(); i++)
+		{
+			EXPECT_EQ(anInk.mOutside[i], 0) << "cel " << i;
+			// A shape, not a stray pixel: a tenth of the box at least.
+			EXPECT_GT(anInk.mInside[i], aCase.mBox.mWidth * aCase.mBox.mHeight / 10) << "cel " << i;
+		}
+	}
+}
+
+TEST(StandInScreenArtTest, PicturesLaidOverOthersLeaveWhatTheyCoverClear)
+{
+	struct Case
+	{
+		const char* mId;
+		Box mClear;
+	};
+	const Case kCases[] = {
+		// The slot machine's frame lies over the seed bank's packets: only its border is drawn.
+		{ "IMAGE_SLOTMACHINE_OVERLAY", { 4, 4, 52, 52 } },
+		// The edit box is laid from 4 pixels above its field, where the name dialog's text line
+		// still reaches down: its top rows stay clear to 2 pixels inside the field.
+		{ "IMAGE_EDITBOX", { 0, 0, 90, 6 } },
+	};
+	for (const Case& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mId);
+		const Ink anInk = InkOfCels(*Drawn(aCase.mId), ShapeOf(aCase.mId), aCase.mClear);
+		EXPECT_EQ(anInk.mInside[0], 0);
+		EXPECT_GT(anInk.mOutside[0], 0);
+	}
+}
+
+TEST(StandInScreenArtTest, TheFontsGlyphSheetIsTheFontsOwnAtlas)
+{
+	StandInFont aFont;
+	std::string anError;
+	ASSERT_TRUE(MakeFont("FONT_HOUSEOFTERROR28", "sheet.png", &aFont, &anError)) << anError;
+	const std::unique_ptr<ImageLib::Image> aSheet = Drawn("FONT_IMAGE_HOUSEOFTERROR28");
+	ASSERT_EQ(aSheet->mWidth, aFont.mAtlas->mWidth);
+	ASSERT_EQ(aSheet->mHeight, aFont.mAtlas->mHeight);
+	int aDiffering = 0;
+	for (int y = 0; y < aSheet->mHeight; y++)
+		for (int x = 0; x < aSheet->mWidth; x++)
+			aDiffering += Alpha(*aSheet, x, y) != Alpha(*aFont.mAtlas, x, y) ? 1 : 0;
+	EXPECT_EQ(aDiffering, 0);
 }
 
 } // namespace StandInScreenArtTestFile

@@ -29,6 +29,12 @@ constexpr Family kFamilies[] = {
 	{"avatar", AvatarRecipes},
 	{"store", StoreRecipes},
 	{"awards", AwardRecipes},
+	{"quickplay", QuickPlayRecipes},
+	{"tree", TreeOfWisdomRecipes},
+	{"zengarden", ZenGardenRecipes},
+	{"minigames", MiniGameRecipes},
+	{"packets", PacketPlantRecipes},
+	{"fonts", FontRecipes},
 };
 
 struct Match

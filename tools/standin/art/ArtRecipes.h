@@ -71,6 +71,18 @@ std::span<const Recipe> AvatarRecipes();
 std::span<const Recipe> StoreRecipes();
 // the award screen's letters and roll-credits button, and the achievements list (art/Awards*.cpp).
 std::span<const Recipe> AwardRecipes();
+// the menu's page of more ways to play: its backdrop, buttons and clouds (art/QuickPlay.cpp);
+std::span<const Recipe> QuickPlayRecipes();
+// the tree of wisdom's backdrop, clouds and food bag (art/TreeOfWisdom.cpp);
+std::span<const Recipe> TreeOfWisdomRecipes();
+// the zen garden's store button and sprout (art/ZenGarden.cpp);
+std::span<const Recipe> ZenGardenRecipes();
+// the slot machine, its frame over the seed bank and the whacking hammer (art/MiniGames.cpp);
+std::span<const Recipe> MiniGameRecipes();
+// the plants drawn in advance for seed packets (art/PacketPlants.cpp);
+std::span<const Recipe> PacketPlantRecipes();
+// the glyph sheet a font's image id names (art/Fonts.cpp).
+std::span<const Recipe> FontRecipes();
 
 struct Family
 {

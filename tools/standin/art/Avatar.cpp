@@ -4,6 +4,8 @@
 // part with a mask is drawn over its mask, which the game tints, so such a part is only its lines
 // and the mask its white fill; a tinted part without a mask is drawn light, so the tint shows.
 // Parts are drawn in the middle of their cels, which the game places on the face by its table.
+// The head a zombie wears with a made face has its own pictures: its head, jaw and hair, one
+// picture per kind of item and the outline every item's line shares.
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/art/ScreenKit.h"
 #include "tools/standin/StandIn.h"
@@ -588,7 +590,88 @@ void DrawPart(const Cel& theCel)
 	}
 }
 
+// The head a zombie wears with a made face, in the parts its animation shows: the head with its
+// eyes, its back, a few hairs and the jaw in the zombie's grey-green; and one picture per kind of
+// item (every hat track shows the same hat picture, tinted by the item's colour), drawn light
+// from the kind's first shape so that the tint shows, and the outline shared by every item's
+// line track, only dark lines.
+struct HeadPart
+{
+	const char* mSuffix;
+	Part mPart;
+};
+
+constexpr HeadPart kHeadItems[] = {
+	{ "_HATS", Part::Hats },
+	{ "_EYEWEAR", Part::Eyewear },
+	{ "_FACIALHAIR", Part::FacialHair },
+	{ "_HAIR", Part::Hair },
+	{ "_ACCESSORIES", Part::Accessory },
+	{ "_TIDBITS", Part::Tidbits },
+};
+
+constexpr uint32_t kZombieSkin = 0x8AA888u;
+
+// The part shapes are made for 60 x 60 cels: scaled to fill theCel, kept round.
+void ScaleToCel(cairo_t* theCr, const Cel& theCel)
+{
+	const double aScale = std::min(theCel.mWidth, theCel.mHeight) / 60.0;
+	cairo_translate(theCr, (theCel.mWidth - 60 * aScale) / 2, (theCel.mHeight - 60 * aScale) / 2);
+	cairo_scale(theCr, aScale, aScale);
+}
+
+void DrawHeadItem(const Cel& theCel, Part thePart)
+{
+	cairo_t* aCr = theCel.mCairo;
+	cairo_save(aCr);
+	ScaleToCel(aCr, theCel);
+	cairo_set_fill_rule(aCr, CAIRO_FILL_RULE_WINDING);
+	PartPath(aCr, thePart, 0);
+	cairo_restore(aCr);
+	FillPathVertical(aCr, 0, theCel.mHeight, Shade(kLight, 1.05), Shade(kLight, 0.85));
+	SetColor(aCr, kInk);
+	cairo_set_line_width(aCr, 1.5);
+	cairo_stroke(aCr);
+}
+
+void DrawWornHeadPart(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	const double r = std::min(w, h) / 2 - 2;
+	if (theCel.mName.ends_with("_LINE"))
+	{
+		Ellipse(aCr, w / 2, h / 2, w / 2 - 2, h / 2 - 2);
+		SetColor(aCr, kInk);
+		cairo_set_line_width(aCr, 2);
+		cairo_stroke(aCr);
+		return;
+	}
+	for (const HeadPart& anItem : kHeadItems)
+		if (theCel.mName.ends_with(anItem.mSuffix) && !Has(theCel, "ANIM_HAIR"))
+		{
+			DrawHeadItem(theCel, anItem.mPart);
+			return;
+		}
+	if (Has(theCel, "ANIM_HEAD1"))
+		ZombieHead(aCr, w / 2, h / 2, r);
+	else if (Has(theCel, "ANIM_HEAD2"))
+		Ball(aCr, w / 2, h / 2, r, Shade(kZombieSkin, 0.92));
+	else if (Has(theCel, "ANIM_HAIR"))
+		for (int i = 0; i < 4; i++)
+			Line(aCr, w * (0.25 + 0.16 * i), h * 0.85, w * (0.2 + 0.2 * i), h * 0.15, 0x3A3028u, 2.5);
+	else if (Has(theCel, "JAW"))
+	{
+		RoundedRect(aCr, 2, h * 0.3, w - 4, h * 0.6, w * 0.3);
+		FillAndStroke(aCr, kZombieSkin, 0x4A5A48u, 1.5);
+		for (int i = 0; i < 3; i++)
+			FillRoundedRect(aCr, w * (0.2 + 0.22 * i), h * 0.32, w * 0.16, h * 0.14, 1, 0xF4F0DCu);
+	}
+}
+
 constexpr Recipe kRecipes[] = {
+	{ "IMAGE_REANIM_GHOULMASK_RIRIRA_HEAD_*", DrawWornHeadPart },
 	{ "IMAGE_GHOULMASK_MAIN_BG", DrawMainBack },
 	{ "IMAGE_GHOULMASK_WIDGET_BG", DrawWidgetBack },
 	{ "IMAGE_GHOULMASK_WIDGET_INNER_BG", DrawLeafOrnament },

@@ -1,4 +1,5 @@
-// The recipes of the award screen and the achievements list: the zombies' letters, written in
+// The recipes of the award screen and the achievements list: the car keys and the taco, awards
+// that lie on the lawn as coins and stand on the award screen at y 160; the zombies' letters, written in
 // ink on transparent pictures that the award screen lays over the note paper at (80, 80) (the
 // credits' letter stretched into its place over the paper at (75, 60)); the roll-credits button,
 // whose label the screens move 33 pixels right of its middle past the play disc on its left; and
@@ -232,7 +233,65 @@ void DrawMedal(const Cel& theCel)
 	}
 }
 
+// The car keys: a ring, a brass key and the car's black fob with its button, all inside the
+// 60 x 60 award a player clicks on the lawn, with a margin for the glow drawn round it.
+void DrawCarKeys(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double s = std::min(theCel.mWidth, theCel.mHeight) / 60.0;
+	cairo_scale(aCr, s, s);
+	StrokeArc(aCr, 22, 20, 10, 0, 2 * M_PI, 0xC8CCD4u, 3);
+	// The key: a round bow and a toothed blade down to the right.
+	FillCircle(aCr, 30, 30, 7, 0xD8A838u);
+	cairo_new_path(aCr);
+	cairo_move_to(aCr, 34, 33);
+	cairo_line_to(aCr, 52, 51);
+	cairo_line_to(aCr, 49, 54);
+	cairo_line_to(aCr, 46, 51);
+	cairo_line_to(aCr, 44, 53);
+	cairo_line_to(aCr, 41, 50);
+	cairo_line_to(aCr, 31, 37);
+	cairo_close_path(aCr);
+	FillAndStroke(aCr, 0xD8A838u, 0x7A5A18u, 1.5);
+	Ellipse(aCr, 30, 30, 7, 7);
+	SetColor(aCr, 0x7A5A18u);
+	cairo_set_line_width(aCr, 1.5);
+	cairo_stroke(aCr);
+	FillCircle(aCr, 30, 30, 2.5, 0x7A5A18u);
+	// The fob hanging from the ring.
+	RoundedRect(aCr, 6, 28, 16, 24, 6);
+	FillAndStroke(aCr, 0x2A2A30u, 0x101014u, 1.5);
+	FillCircle(aCr, 14, 37, 3.5, 0xC83A30u);
+	FillCircle(aCr, 14, 46, 2.5, 0x8A8A96u);
+}
+
+// The taco: a folded yellow shell over lettuce, tomato and meat, inside its 60 x 60 award.
+void DrawTaco(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const double s = std::min(theCel.mWidth, theCel.mHeight) / 60.0;
+	cairo_scale(aCr, s, s);
+	// The filling peeps over the shell's rim.
+	FillEllipse(aCr, 30, 30, 22, 9, 0x7A4A2Au);
+	for (int i = 0; i < 6; i++)
+		FillCircle(aCr, 12 + i * 7, 27 + 3 * std::sin(i * 1.7), 5, i % 2 == 0 ? 0x5CB040u : 0x7ACC50u);
+	for (int i = 0; i < 3; i++)
+		FillCircle(aCr, 18 + i * 12, 30, 3.5, 0xD83A2Au);
+	// The shell: a half disc, flat side up.
+	cairo_new_path(aCr);
+	cairo_arc(aCr, 30, 30, 24, 0, M_PI);
+	cairo_close_path(aCr);
+	FillPathVertical(aCr, 30, 54, 0xF4D060u, 0xD8A030u);
+	SetColor(aCr, 0x8A5A18u);
+	cairo_set_line_width(aCr, 2);
+	cairo_stroke(aCr);
+	for (int i = 0; i < 5; i++)
+		FillCircle(aCr, 17 + i * 6.5, 40 + 4 * std::sin(i * 2.1), 1.2, 0xB07A28u);
+}
+
 constexpr Recipe kRecipes[] = {
+	{"IMAGE_CARKEYS", DrawCarKeys},
+	{"IMAGE_TACO", DrawTaco},
 	{"IMAGE_RIRIRA_NOTE1", DrawLetter},
 	{"IMAGE_RIRIRA_NOTE2", DrawLetter},
 	{"IMAGE_RIRIRA_NOTE3", DrawLetter},

@@ -3,9 +3,11 @@
 // character its place in the atlas, the face's advance and the face's kerning pairs. A font
 // whose name asks for an outline gets a second, darkened layer of the glyphs grown by a pixel
 // under the first; one that asks for an inset gets a dark shadow layer a little down and right;
-// one whose name says a colour tints its glyphs' layer with it.
+// one whose name says a colour tints its glyphs' layer with it. The one image id that names a
+// font's glyph sheet is drawn as that font's atlas.
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/StandIn.h"
+#include "tools/standin/art/ArtRecipes.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -482,6 +484,53 @@ void DrawWords(cairo_t* theCr, std::string_view theText, double theCx, double th
 	cairo_mask_surface(theCr, aMask, aX, aY);
 	cairo_restore(theCr);
 	cairo_surface_destroy(aMask);
+}
+
+namespace
+{
+
+// An image id that names a font's glyph sheet ("FONT_IMAGE_HOUSEOFTERROR28") holds that font's
+// atlas as the font itself gets it, painted into the cel from its top-left corner.
+void DrawFontSheet(const Cel& theCel)
+{
+	constexpr std::string_view kPrefix = "FONT_IMAGE_";
+	if (!theCel.mName.starts_with(kPrefix))
+		return;
+	const std::string aFontName = "FONT_" + std::string(theCel.mName.substr(kPrefix.size()));
+	StandInFont aFont;
+	std::string anError;
+	if (!MakeFont(aFontName, std::string(theCel.mName) + ".png", &aFont, &anError))
+		return;
+	const ImageLib::Image& anAtlas = *aFont.mAtlas;
+	cairo_surface_t* aSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, anAtlas.mWidth, anAtlas.mHeight);
+	uint8_t* aData = cairo_image_surface_get_data(aSurface);
+	const int aStride = cairo_image_surface_get_stride(aSurface);
+	for (int y = 0; y < anAtlas.mHeight; y++)
+		for (int x = 0; x < anAtlas.mWidth; x++)
+		{
+			// Cairo keeps its colours multiplied by their opacity.
+			const uint32_t aPixel = anAtlas.mBits[size_t(y) * size_t(anAtlas.mWidth) + size_t(x)];
+			const uint32_t anAlpha = aPixel >> 24;
+			uint32_t aPremultiplied = anAlpha << 24;
+			for (int aShift : { 16, 8, 0 })
+				aPremultiplied |= (((aPixel >> aShift) & 0xFF) * anAlpha + 127) / 255 << aShift;
+			reinterpret_cast<uint32_t*>(aData + size_t(y) * size_t(aStride))[x] = aPremultiplied;
+		}
+	cairo_surface_mark_dirty(aSurface);
+	cairo_set_source_surface(theCel.mCairo, aSurface, 0, 0);
+	cairo_paint(theCel.mCairo);
+	cairo_surface_destroy(aSurface);
+}
+
+constexpr Recipe kRecipes[] = {
+	{ "FONT_IMAGE_*", DrawFontSheet },
+};
+
+} // namespace
+
+std::span<const Recipe> FontRecipes()
+{
+	return kRecipes;
 }
 
 } // namespace Art

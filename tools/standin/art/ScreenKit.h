@@ -1,6 +1,7 @@
 // The few shapes the screens' recipes share (art/Screens.cpp, Almanac.cpp, Challenge.cpp,
-// Credits.cpp, Avatar.cpp): reading a picture's form from its name, parchment and wooden slabs,
-// a five-pointed star, a trophy cup and a zombie's head, so that each screen's file holds only its own pictures.
+// Credits.cpp, Avatar.cpp, QuickPlay.cpp, TreeOfWisdom.cpp): reading a picture's form from its
+// name, parchment and wooden slabs, a five-pointed star, a trophy cup, a zombie's head and a
+// garden under the sky, so that each screen's file holds only its own pictures.
 #pragma once
 #include "tools/standin/art/ArtCanvas.h"
 
@@ -28,6 +29,11 @@ void StarPath(cairo_t* theCr, double theCx, double theCy, double theOuter, doubl
 
 // A cup on a foot, filling theW x theH from (theX, theY), in theRgb with a darker rim.
 void Trophy(cairo_t* theCr, double theX, double theY, double theW, double theH, uint32_t theRgb);
+
+// Sky down to theHorizon (a share of the cel's height), a row of round trees on it and a lawn
+// below.
+void Landscape(const Cel& theCel, double theHorizon, uint32_t theSkyTop, uint32_t theSkyBottom, uint32_t theLawnTop,
+	uint32_t theLawnBottom);
 
 // A zombie's round head with its eyes and mouth, of radius r round (cx, cy).
 void ZombieHead(cairo_t* theCr, double cx, double cy, double r);

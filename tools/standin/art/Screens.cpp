@@ -127,21 +127,6 @@ void DrawTablet(const Cel& theCel)
 	cairo_restore(aCr);
 }
 
-// Sky down to theHorizon (a share of the height), a row of round trees on it and a lawn below.
-void Landscape(const Cel& theCel, double theHorizon, uint32_t theSkyTop, uint32_t theSkyBottom, uint32_t theLawnTop,
-	uint32_t theLawnBottom)
-{
-	cairo_t* aCr = theCel.mCairo;
-	const double w = theCel.mWidth;
-	const double h = theCel.mHeight;
-	const uint32_t aSeed = NameSeed(theCel.mName);
-	FillVertical(aCr, 0, 0, w, h * theHorizon, theSkyTop, theSkyBottom);
-	for (int i = 0; i < 15; i++)
-		FillCircle(aCr, i * w / 14.0, h * theHorizon, 32 + 18 * Noise(aSeed, i, 0),
-			Mix(0x3E7A34u, 0x24501Eu, Noise(aSeed, i, 1)));
-	FillVertical(aCr, 0, h * theHorizon, w, h * (1 - theHorizon), theLawnTop, theLawnBottom);
-}
-
 // The garden the menu stands in: sky, far trees, the lawn and a path to the tablets.
 void DrawGarden(const Cel& theCel)
 {

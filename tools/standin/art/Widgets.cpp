@@ -1,9 +1,10 @@
 // The recipes of the widgets: the dialog frame's nine pieces and its header, the stone button's
-// ends and middle, the check box, the slider and the edit box. The frame's pieces are laid out
-// by the dialog code edge to edge (corners, then middles repeated along each edge, the centre
-// repeated inside), so every piece draws the same bands at the same distances from the outer
-// edge it lies on, and the centre is one flat fill: laid out, the border runs on without a seam
-// and the inside reads as one panel. The button's pieces join the same way along its length.
+// ends and middle, the check box, the slider, the edit box and the board's speed-up button. The
+// frame's pieces are laid out by the dialog code edge to edge (corners, then middles repeated
+// along each edge, the centre repeated inside), so every piece draws the same bands at the same
+// distances from the outer edge it lies on, and the centre is one flat fill: laid out, the border
+// runs on without a seam and the inside reads as one panel. The button's pieces join the same way
+// along its length.
 #include "tools/standin/art/ScreenKit.h"
 
 #include <algorithm>
@@ -195,10 +196,42 @@ void DrawSliderKnob(const Cel& theCel)
 	Ball(theCel.mCairo, theCel.mWidth / 2.0, theCel.mHeight / 2.0, r, 0xC8A050u);
 }
 
+// The edit box: a light field with a dark rim. The game lays the box from 4 pixels above its
+// text field, where the name dialog's text line still reaches down with its descenders, so the
+// top band stays clear for 6 rows and the box begins 2 pixels inside the field's top edge.
+constexpr double kEditBoxClearTop = 6;
+
 void DrawEditBox(const Cel& theCel)
 {
-	FillRoundedRect(theCel.mCairo, 1, 1, theCel.mWidth - 2, theCel.mHeight - 2, 3, 0xFAF8F0u);
-	StrokeRoundedRect(theCel.mCairo, 1, 1, theCel.mWidth - 2, theCel.mHeight - 2, 3, 0x3A2E1Eu, 2);
+	// The rim's stroke reaches a pixel to each side of its path.
+	const double aTop = kEditBoxClearTop + 1;
+	const double aHeight = theCel.mHeight - 1 - aTop;
+	FillRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0xFAF8F0u);
+	StrokeRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0x3A2E1Eu, 2);
+}
+
+// The board's speed-up button in its 46-pixel-high click box at (720, 28): a dark round plate
+// with two arrowheads pointing on, lit yellow while the game runs fast.
+void DrawFastButton(const Cel& theCel)
+{
+	cairo_t* aCr = theCel.mCairo;
+	const bool isLit = IsLit(theCel);
+	const double cx = theCel.mWidth / 2.0;
+	const double cy = 23;
+	const double r = std::min(cx, cy) - 2;
+	Ellipse(aCr, cx, cy, r, r);
+	FillAndStroke(aCr, isLit ? 0x8A6A10u : 0x3A3A46u, 0x141418u, 2.5);
+	const uint32_t anArrow = isLit ? 0xFFE040u : 0xD8D8E0u;
+	for (const double aLeft : { cx - r * 0.55, cx - r * 0.05 })
+	{
+		cairo_new_path(aCr);
+		cairo_move_to(aCr, aLeft, cy - r * 0.45);
+		cairo_line_to(aCr, aLeft + r * 0.55, cy);
+		cairo_line_to(aCr, aLeft, cy + r * 0.45);
+		cairo_close_path(aCr);
+		SetColor(aCr, anArrow);
+		cairo_fill(aCr);
+	}
 }
 
 // The options panel: one picture with the frame's bands round its edge and the panel inside.
@@ -232,6 +265,7 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_OPTIONS_SLIDERSLOT", DrawSliderSlot },
 	{ "IMAGE_OPTIONS_SLIDERKNOB*", DrawSliderKnob },
 	{ "IMAGE_EDITBOX", DrawEditBox },
+	{ "IMAGE_FASTBUTTON*", DrawFastButton },
 };
 
 } // namespace
