@@ -451,6 +451,9 @@ protected:
 	void PlayBack(const std::string& theDemo, const std::string& theSaveDir, RunRecord& theRecord)
 	{
 		StartRun({ "-play", theDemo }, theSaveDir, theRecord);
+		// The demo alone drives the game, so the frames drawn are only a cost here: the program's
+		// own playback draws them all.
+		FewerDrawnFrames aFewerDraws(*mApp);
 		int aStep = 0;
 		bool aWaited = false;
 		for (; aStep < 400000 && !mApp->mShutdown; aStep++)

@@ -246,6 +246,8 @@ TEST_F(IntroModeGLTest, AFirstRunThroughTheIntroModeIsRecordedAndPlayedBack)
 	ASSERT_FALSE(aReplay.mShutdown);
 	ASSERT_TRUE(StepUntil([&] { return aReplay.mLoadingThreadStarted.load(); }, 2000, "the replay's loading"));
 	aReplay.WaitForLoadingThread();
+	// The demo alone drives the game, so the frames drawn are only a cost here.
+	FewerDrawnFrames aFewerDraws(aReplay);
 	const bool aReached = StepUntil([&] { return aReplay.mUpdateCount >= aHashUpdate; }, 20000, "the replay's last play");
 	ASSERT_TRUE(aReached) << aReplay.mUpdateCount << " of " << aHashUpdate << " scene " << aReplay.gameScene;
 	ASSERT_EQ(aReplay.mUpdateCount, aHashUpdate);
