@@ -141,6 +141,12 @@ TEST(StandInArtTest, APictureWithoutARecipeStaysTheLabelledBoxAndIsListed)
 		EXPECT_NE(std::find(aSet.begin(), aSet.end(), anId), aSet.end()) << anId;
 }
 
+// No picture the game loads is left a labelled box.
+TEST(StandInArtTest, EveryPictureOfTheSetHasARecipe)
+{
+	EXPECT_EQ(Art::MissingRecipes(), std::vector<std::string>{});
+}
+
 TEST(StandInArtTest, DrawnPicturesKeepTheirShapesAndAlphaAndCarryNoNameUnlessAsked)
 {
 	for (const char* aName : {"IMAGE_BACKGROUND1", "IMAGE_SEEDS", "IMAGE_TOMBSTONES", "IMAGE_SCARY_POT",
