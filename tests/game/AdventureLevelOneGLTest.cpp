@@ -43,6 +43,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -452,8 +453,8 @@ protected:
 	{
 		StartRun({ "-play", theDemo }, theSaveDir, theRecord);
 		// The demo alone drives the game, so the frames drawn are only a cost here: the program's
-		// own playback draws them all.
-		FewerDrawnFrames aFewerDraws(*mApp);
+		// own playback draws them all. The multiplier goes back before the game ends.
+		std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, *mApp);
 		int aStep = 0;
 		bool aWaited = false;
 		for (; aStep < 400000 && !mApp->mShutdown; aStep++)
@@ -470,6 +471,7 @@ protected:
 		}
 		if (!mApp->mShutdown)
 			theRecord.mFailure = "the playback did not close after " + std::to_string(aStep) + " steps";
+		aFewerDraws.reset();
 		Finish(theRecord);
 	}
 
