@@ -47,6 +47,8 @@ protected:
 		anApp.Init();
 		if (anApp.mShutdown)
 			return testing::AssertionFailure() << "the game did not start";
+		// The screens on the way to the board read no pixels.
+		UnrasterizedFrames aFramesUnseen;
 		return PlayMiniGame("Ann", GAME_MODE_ZOMBIQUARIUM);
 	}
 
@@ -161,6 +163,7 @@ protected:
 	{
 		Board* aBoard = App().board;
 		FewerDrawnFrames aFewerDraws(App());
+		UnrasterizedFrames aFramesUnseen;
 		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
 		{
 			if (aBoard->HasLevelAwardDropped())
@@ -185,8 +188,11 @@ TEST_F(AquariumPlayGLTest, AnUnfedTankIsLostAndTryingAgainFillsAFreshOne)
 	ASSERT_TRUE(EnterTank());
 	ASSERT_EQ(LiveRiriras(), 2);
 	// No brains: both zombies starve.
-	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 12000,
-		"the game-over dialog"));
+	{
+		UnrasterizedFrames aFramesUnseen;
+		ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 12000,
+			"the game-over dialog"));
+	}
 	EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_LOST);
 	auto* aDialog = static_cast<GameOverDialog*>(App().GetDialog(VOVE_DIALOG_GAME_OVER));
 	ASSERT_NE(aDialog->firstButton, nullptr);

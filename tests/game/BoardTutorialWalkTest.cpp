@@ -5,6 +5,7 @@
 // screen is written out for review, from the drawn set.
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/StandInSetKit.h"
+#include "tests/game/WholeGameKit.h"
 
 #include "effects/TarvParticle.h"
 #include "framework/WidgetManager.h"
@@ -56,6 +57,8 @@ protected:
 TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondPlanting)
 {
 	LevelApp& anApp = StartApp();
+	// The walk reads the game, not the screen.
+	UnrasterizedFrames aFramesUnseen;
 	// What the loading thread would read; the fast start below never starts it.
 	TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
 	PlayerInfo* aPlayer = anApp.profileMgr->AddProfile("Ann");

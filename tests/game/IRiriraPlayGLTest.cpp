@@ -53,6 +53,8 @@ protected:
 		mApp->Init();
 		if (mApp->mShutdown)
 			return testing::AssertionFailure() << "the game did not start";
+		// The screens on the way to the board read no pixels.
+		UnrasterizedFrames aFramesUnseen;
 		if (auto r = FinishedPlayerAtMenu("Ann", kEasy); !r)
 			return r;
 		if (auto r = OpenChallengePage(CHALLENGE_PAGE_PUZZLE); !r)
@@ -214,6 +216,7 @@ protected:
 		const uint32_t aLast = mApp->mUpdateCount + kMaxUpdates;
 		uint32_t anActedAt = 0;
 		FewerDrawnFrames aFewerDraws(*mApp);
+		UnrasterizedFrames aFramesUnseen;
 		while (mApp->mUpdateCount < aLast)
 		{
 			if (theDone())

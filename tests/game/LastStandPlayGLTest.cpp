@@ -51,6 +51,8 @@ protected:
 	{
 		if (auto r = StartGame(); !r)
 			return r;
+		// The screens on the way to the board read no pixels.
+		UnrasterizedFrames aFramesUnseen;
 		if (auto r = EnterMiniGame("Ann", GAME_MODE_LAST_STAND); !r)
 			return r;
 		if (auto r = ChooseSeeds(kPicks); !r)
@@ -232,6 +234,7 @@ TEST_F(LastStandPlayGLTest, StartedWithNothingPlantedTheStandEndsWithItsDeathMes
 	PressButton();
 	{
 		FewerDrawnFrames aFewerDraws(App());
+		UnrasterizedFrames aFramesUnseen;
 		ASSERT_TRUE(StepUntil(
 			[&] { return App().GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr || App().board != aBoard; }, 60000,
 			"the game-over dialog"));

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	anApp.Init();
 	ASSERT_FALSE(anApp.mShutdown);
 	ASSERT_EQ(anApp.playerInfo, nullptr);
+	// The walk reads the screen only where it draws the menu anew.
+	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
 	// Title and loading, up to the main menu.
 	ASSERT_TRUE(ReachMainMenu());
 
@@ -58,6 +61,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	ASSERT_NE(anApp.gameSelector, nullptr);
 	PushMouseMove(795, 595);
 	ASSERT_TRUE(RunUpdates(20));
+	aFramesUnseen.reset();
 	anApp.mWidgetManager->MarkAllDirty();
 	anApp.mWidgetManager->DrawScreen();
 	EXPECT_GT(FillPixels(Vorla::TRect<int>(0, 0, 800, 600), "IMAGE_REANIM_SELECTORSCREEN_BG"), 0);
@@ -74,6 +78,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	// The tablet starts the adventure after the menu's 450 updates. The first one goes through the
 	// intro mode, whose timeline starts adventure level 1 at 13890 ms of its scene; a new game of
 	// the intro mode erases that mode's saved level, which shows it ran.
+	aFramesUnseen.emplace();
 	const fs::path anIntroSave = aUserData / ("game" + std::to_string(aProfileId) + "_72.v4");
 	mTemp.Write("save/userdata/" + anIntroSave.filename().string(), "stale");
 	ASSERT_TRUE(ClickAdventureTablet());
@@ -114,6 +119,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	EXPECT_TRUE(fs::exists(aUserData / ("user" + std::to_string(aProfileId) + ".dat")));
 
 	// Shutdown remembers the player.
+	aFramesUnseen.reset();
 	anApp.Shutdown();
 	mApp.reset();
 	WholeGameApp& aNext = MakeApp();

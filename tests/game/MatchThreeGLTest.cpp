@@ -47,6 +47,8 @@ protected:
 		anApp.Init();
 		if (anApp.mShutdown)
 			return testing::AssertionFailure() << "the game did not start";
+		// The screens on the way to the board read no pixels.
+		UnrasterizedFrames aFramesUnseen;
 		return PlayMiniGame("Ann", GAME_MODE_DADERODER, kEasy);
 	}
 
@@ -165,6 +167,7 @@ TEST_F(MatchThreeGLTest, ValidSwapsReachSeventyFiveMatchesAndTheTrophyIsSaved)
 	Board* aBoard = mApp->board;
 	int aSteps = 0;
 	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, *mApp);
+	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
 	for (; aSteps < kMaxPlaySteps && !aBoard->HasLevelAwardDropped(); aSteps++)
 	{
 		ASSERT_EQ(mApp->gameScene, APP_SCENE_PLAYING) << Tally();
@@ -173,6 +176,7 @@ TEST_F(MatchThreeGLTest, ValidSwapsReachSeventyFiveMatchesAndTheTrophyIsSaved)
 		mClock.Advance(10);
 		ASSERT_TRUE(mApp->UpdateAppStep(nullptr)) << "the main loop ended on the board";
 	}
+	aFramesUnseen.reset();
 	aFewerDraws.reset();
 	ASSERT_TRUE(aBoard->HasLevelAwardDropped()) << "no award after " << kMaxPlaySteps << " steps: " << Tally();
 	EXPECT_EQ(aBoard->challenge->challengeScore, 75);

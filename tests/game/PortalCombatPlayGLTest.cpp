@@ -35,6 +35,8 @@ protected:
 		MakeApp().Init();
 		if (App().mShutdown)
 			return testing::AssertionFailure() << "the game did not start";
+		// The screens on the way to the board read no pixels.
+		UnrasterizedFrames aFramesUnseen;
 		return PlayMiniGame("Ann", GAME_MODE_PORTAL_COMBAT);
 	}
 
@@ -100,6 +102,7 @@ TEST_F(PortalCombatPlayGLTest, AZombieWalkingIntoAPortalComesOutOfItsPartner)
 	unsigned aCarried = 0;
 	int aFrom = -1;
 	int aTo = -1;
+	std::optional<UnrasterizedFrames> aWalkUnseen(std::in_place);
 	ASSERT_TRUE(UpdateUntil(
 		[&]
 		{
@@ -121,6 +124,7 @@ TEST_F(PortalCombatPlayGLTest, AZombieWalkingIntoAPortalComesOutOfItsPartner)
 			return false;
 		},
 		6000, "a zombie carried"));
+	aWalkUnseen.reset();
 	// The starting portals pair row 0 with row 1 and row 3 with row 4.
 	const std::map<int, int> aPartner { { 0, 1 }, { 1, 0 }, { 3, 4 }, { 4, 3 } };
 	ASSERT_TRUE(aPartner.contains(aFrom)) << aFrom;
@@ -141,6 +145,7 @@ TEST_F(PortalCombatPlayGLTest, WithNothingPlantedTheMowersGoAndAZombieWalksIn)
 	// crushes it; which of them happens first follows the level's random draws.
 	bool aMowerWent = false;
 	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
+	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
 	ASSERT_TRUE(UpdateUntil(
 		[&]
 		{
@@ -151,6 +156,7 @@ TEST_F(PortalCombatPlayGLTest, WithNothingPlantedTheMowersGoAndAZombieWalksIn)
 			return App().gameScene == APP_SCENE_RIRIRAS_WON;
 		},
 		30000, "the zombies-won scene"));
+	aFramesUnseen.reset();
 	aFewerDraws.reset();
 	EXPECT_TRUE(aMowerWent);
 	EXPECT_EQ(App().gameScene, APP_SCENE_RIRIRAS_WON);

@@ -13,6 +13,7 @@
 #include "game/system/PlayerInfo.h"
 #include "tests/game/BoardStateHash.h"
 #include "tests/game/LevelGLKit.h"
+#include "tests/game/WholeGameKit.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,8 @@ protected:
 TEST_F(RepeaterRunGLTest, ARepeatersPeasKillAZombieBeforeItArrivesAndASecondRunMatches)
 {
 	LevelApp& anApp = StartLevel();
+	// The fights are checked in the game's terms; their frames are drawn but not rasterized.
+	UnrasterizedFrames aFramesUnseen;
 	const Run aFirst = Fight(2024);
 	EXPECT_TRUE(aFirst.zombieDied);
 	EXPECT_TRUE(aFirst.plantAlive);

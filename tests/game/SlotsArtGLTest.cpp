@@ -69,6 +69,8 @@ protected:
 		mApp->Init();
 		if (mApp->mShutdown)
 			return testing::AssertionFailure() << "the game did not start";
+		// The screens on the way to the board read no pixels.
+		UnrasterizedFrames aFramesUnseen;
 		if (auto r = FinishedPlayerAtMenu("Ann", kEasy); !r)
 			return r;
 		// NOTE: the menu leaves for the challenge screen, whose mini-game page enters its modes
@@ -139,6 +141,7 @@ protected:
 	// Steps with theAct every fifth one while in play, until the board is gone after a won level.
 	testing::AssertionResult PlayToTheEnd(const std::function<void(Board&)>& theAct)
 	{
+		UnrasterizedFrames aFramesUnseen;
 		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
 		{
 			Board* aBoard = mApp->board;
@@ -161,6 +164,7 @@ protected:
 	testing::AssertionResult LeftAlone()
 	{
 		FewerDrawnFrames aFewerDraws(*mApp);
+		UnrasterizedFrames aFramesUnseen;
 		return StepUntil([&] { return mApp->gameScene == APP_SCENE_RIRIRAS_WON; }, kMaxPlaySteps,
 			"the zombies' win over a player who does nothing");
 	}
@@ -203,6 +207,9 @@ protected:
 		// The player acts once five updates have passed since it last acted, however many
 		// updates the steps between run, so its pace does not follow the drawn frames.
 		int aLastAct = mApp->mUpdateCount;
+		// NOTE: fewer drawn frames would shift its clicks against the loop's steps and change the
+		// play; the frames are drawn as before and left unrasterized.
+		UnrasterizedFrames aFramesUnseen;
 		return StepUntil(
 			[&] {
 				if (mApp->gameScene == APP_SCENE_RIRIRAS_WON || aBoard->HasLevelAwardDropped())

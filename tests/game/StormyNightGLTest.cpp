@@ -44,6 +44,8 @@ protected:
 		MakeApp().Init();
 		if (App().mShutdown)
 			return testing::AssertionFailure() << "the game did not start";
+		// The screens on the way to the board read no pixels.
+		UnrasterizedFrames aFramesUnseen;
 		if (auto r = FinishedPlayerAtMenu("Ann", kEasy); !r)
 			return r;
 		if (auto r = OpenChallengePage(CHALLENGE_PAGE_LIMBO); !r)
@@ -96,6 +98,7 @@ TEST_F(StormyNightGLTest, LeftToTheZombiesTheStormGoesOnWithShortFlashes)
 	ASSERT_TRUE(App().speedUp);
 	{
 		FewerDrawnFrames aFewerDraws(App());
+		UnrasterizedFrames aFramesUnseen;
 		ASSERT_TRUE(StepUntil([&] { return App().board != aBoard || App().gameScene == APP_SCENE_RIRIRAS_WON; },
 			60000, "the zombies-won scene"));
 	}
@@ -413,6 +416,7 @@ TEST_F(StormyNightPlayGLTest, ABeltPlayerPlantsWhatTheBeltBringsAndHoldsEightWav
 	ASSERT_TRUE(EnterStorm());
 	Board* aBoard = App().board;
 	FewerDrawnFrames aFewerDraws(App(), 1000);
+	UnrasterizedFrames aFramesUnseen;
 	int i = 0;
 	for (; i < 40000 && aBoard->currentWave < kWaves; i++)
 		ASSERT_TRUE(PlayUpdate(*aBoard, i));
@@ -440,6 +444,7 @@ TEST_F(StormyNightPlayGLTest, WithTheBossBroughtDownThePlayerWinsAndTheTrophyIsS
 	ASSERT_TRUE(EnterStorm());
 	Board* aBoard = App().board;
 	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App(), 1000);
+	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
 	int i = 0;
 	auto aHeadDown = [&]
 	{
@@ -460,6 +465,7 @@ TEST_F(StormyNightPlayGLTest, WithTheBossBroughtDownThePlayerWinsAndTheTrophyIsS
 								   << Zombies(*aBoard);
 	EXPECT_TRUE(mTrophyClicked);
 	EXPECT_EQ(mRefused, 0);
+	aFramesUnseen.reset();
 	aFewerDraws.reset();
 	ASSERT_TRUE(LeaveWonBoard());
 	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_DARK_STORMY_NIGHT - 1], 1u);
@@ -474,6 +480,8 @@ TEST_F(RainingSeedsGLTest, AFallingPacketIsClickedAndPlanted)
 {
 	MakeApp().Init();
 	ASSERT_FALSE(App().mShutdown);
+	// Nothing here reads the screen.
+	UnrasterizedFrames aFramesUnseen;
 	ASSERT_TRUE(EnterMiniGame("Ann", GAME_MODE_ITS_RAINING_SEEDS));
 	// The intro pans over the street before play.
 	ASSERT_TRUE(StepUntil([&] { return App().board != nullptr && App().gameScene == APP_SCENE_PLAYING; }, 8000,

@@ -47,6 +47,8 @@ protected:
 	{
 		if (auto r = StartGame(); !r)
 			return r;
+		// The screens on the way to the board read no pixels.
+		UnrasterizedFrames aFramesUnseen;
 		if (auto r = ReturningPlayer("Ann", [](PlayerInfo& p) {
 				p.level = 1;
 				p.hasUnlockedPuzzles = 1;
@@ -388,6 +390,7 @@ TEST_F(VaseBreakerPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZomb
 	ASSERT_TRUE(EnterVases());
 	Board* aBoard = App().board;
 	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
+	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
 	for (int i = 0; i < kMaxPlayUpdates && App().board == aBoard; i++)
 	{
 		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON)
@@ -401,6 +404,7 @@ TEST_F(VaseBreakerPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZomb
 								   << Vases().size() << " vases left, sun " << aBoard->sunMoney << ", "
 								   << mCherryBombs << " cherry bombs, " << Zombies(*aBoard);
 	EXPECT_TRUE(mTrophyClicked);
+	aFramesUnseen.reset();
 	aFewerDraws.reset();
 	ASSERT_TRUE(LeaveWonBoard());
 	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_SCARY_POTTER_1 - 1], 1u);
@@ -411,6 +415,7 @@ TEST_F(VaseBreakerPlayGLTest, EveryVaseBrokenAndNothingPlantedAZombieWalksIn)
 {
 	ASSERT_TRUE(EnterVases());
 	Board* aBoard = App().board;
+	UnrasterizedFrames aFramesUnseen;
 	ASSERT_TRUE(StepUntil(
 		[&] {
 			if (App().gameScene != APP_SCENE_PLAYING || Swinging())

@@ -34,6 +34,8 @@ protected:
 	{
 		if (auto r = StartGame(); !r)
 			return r;
+		// The screens on the way to the board read no pixels.
+		UnrasterizedFrames aFramesUnseen;
 		return PlayMiniGame("Ann", GAME_MODE_WHACK_A_RIRIRA);
 	}
 
@@ -139,6 +141,7 @@ TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTr
 	Board* aBoard = App().board;
 	bool aBossCame = false;
 	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
+	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
 	for (int i = 0; i < kMaxPlayUpdates && App().board == aBoard; i++)
 	{
 		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON)
@@ -153,6 +156,7 @@ TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTr
 	ASSERT_NE(App().board, aBoard) << "no end of the level after " << kMaxPlayUpdates << " updates, wave "
 								   << aBoard->currentWave << ", " << Zombies(*aBoard);
 	EXPECT_TRUE(aBossCame);
+	aFramesUnseen.reset();
 	aFewerDraws.reset();
 	// The clicked trophy ends the level: the win is in the profile on disk.
 	ASSERT_TRUE(LeaveWonBoard());

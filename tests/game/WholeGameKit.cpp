@@ -29,11 +29,77 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace TarvonTest
 {
 
 namespace fs = std::filesystem;
+
+namespace
+{
+
+// The entries UnrasterizedFrames replaced, and the framebuffer bound through it.
+PFNGLBINDFRAMEBUFFERPROC gRealBindFramebuffer = nullptr;
+PFNGLCLEARPROC gRealClear = nullptr;
+PFNGLDRAWARRAYSPROC gRealDrawArrays = nullptr;
+PFNGLDRAWELEMENTSPROC gRealDrawElements = nullptr;
+GLuint gBoundFramebuffer = 0;
+int gUnrasterizedScopes = 0;
+
+void BindFramebufferWatched(GLenum theTarget, GLuint theFramebuffer)
+{
+	gBoundFramebuffer = theFramebuffer;
+	gRealBindFramebuffer(theTarget, theFramebuffer);
+}
+
+void ClearOffscreenOnly(GLbitfield theMask)
+{
+	if (gBoundFramebuffer != 0)
+		gRealClear(theMask);
+}
+
+void DrawArraysOffscreenOnly(GLenum theMode, GLint theFirst, GLsizei theCount)
+{
+	if (gBoundFramebuffer != 0)
+		gRealDrawArrays(theMode, theFirst, theCount);
+}
+
+void DrawElementsOffscreenOnly(GLenum theMode, GLsizei theCount, GLenum theType, const void* theIndices)
+{
+	if (gBoundFramebuffer != 0)
+		gRealDrawElements(theMode, theCount, theType, theIndices);
+}
+
+} // namespace
+
+UnrasterizedFrames::UnrasterizedFrames()
+{
+	// A scope within another leaves the outer one's entries in place.
+	if (gUnrasterizedScopes++ > 0)
+		return;
+	GLint aBound = 0;
+	Vorla::gGL.GetIntegerv(GL_FRAMEBUFFER_BINDING, &aBound);
+	gBoundFramebuffer = GLuint(aBound);
+	// NOTE: without framebuffer objects every draw goes to the window.
+	gRealBindFramebuffer = Vorla::gGL.BindFramebuffer;
+	if (gRealBindFramebuffer != nullptr)
+		Vorla::gGL.BindFramebuffer = &BindFramebufferWatched;
+	gRealClear = std::exchange(Vorla::gGL.Clear, &ClearOffscreenOnly);
+	gRealDrawArrays = std::exchange(Vorla::gGL.DrawArrays, &DrawArraysOffscreenOnly);
+	gRealDrawElements = std::exchange(Vorla::gGL.DrawElements, &DrawElementsOffscreenOnly);
+}
+
+UnrasterizedFrames::~UnrasterizedFrames()
+{
+	if (--gUnrasterizedScopes > 0)
+		return;
+	Vorla::gGL.BindFramebuffer = gRealBindFramebuffer;
+	Vorla::gGL.Clear = gRealClear;
+	Vorla::gGL.DrawArrays = gRealDrawArrays;
+	Vorla::gGL.DrawElements = gRealDrawElements;
+}
 
 testing::AssertionResult WholeGameTest::StartGame()
 {
@@ -498,20 +564,21 @@ testing::AssertionResult WholeGameTest::LeftToTheZombies(int theMaxSteps, bool* 
 	if (aBoard == nullptr)
 		return testing::AssertionFailure() << "no board";
 	FewerDrawnFrames aFewerDraws(*mApp);
-	if (auto aResult = StepUntil(
-			[&] {
-				if (mApp->board != aBoard)
-					return true;
-				for (VoveMower& aMower : aBoard->voveMowers)
-					if (theMowerRan != nullptr && aMower.mowerState == MOWER_RUNNING)
-						*theMowerRan = true;
-				return mApp->gameScene == APP_SCENE_RIRIRAS_WON;
-			},
-			theMaxSteps, "the zombies-won scene");
-		!aResult)
+	const auto ZombiesWon = [&] {
+		if (mApp->board != aBoard)
+			return true;
+		for (VoveMower& aMower : aBoard->voveMowers)
+			if (theMowerRan != nullptr && aMower.mowerState == MOWER_RUNNING)
+				*theMowerRan = true;
+		return mApp->gameScene == APP_SCENE_RIRIRAS_WON;
+	};
+	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
+	if (auto aResult = StepUntil(ZombiesWon, theMaxSteps, "the zombies-won scene"); !aResult)
 		return aResult;
 	if (mApp->board != aBoard)
 		return testing::AssertionFailure() << "the board went before the zombies won";
+	// The game-over dialog is drawn as a player sees it.
+	aFramesUnseen.reset();
 	return StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 20000, "the game-over dialog");
 }
 

@@ -46,6 +46,21 @@ private:
 	double mOld;
 };
 
+// While it lives, the frames the loop draws to the window reach no rasterizer: clears and draw
+// calls into the default framebuffer return at once; those into any other framebuffer, and every
+// other call, still reach the driver. The loop draws at the same steps and the game runs the same
+// code, so a stretch of play whose pace follows steps plays as before, at a fraction of the cost
+// (the software rasterizer takes most of it). A check of the screen comes after the scope and
+// draws anew. Scopes may nest.
+class UnrasterizedFrames
+{
+public:
+	UnrasterizedFrames();
+	~UnrasterizedFrames();
+	UnrasterizedFrames(const UnrasterizedFrames&) = delete;
+	UnrasterizedFrames& operator=(const UnrasterizedFrames&) = delete;
+};
+
 class WholeGameTest : public StartedGameTest<WholeGameApp>
 {
 protected:

@@ -11,6 +11,7 @@
 #include "framework/SDLSoundManager.h"
 #include "game/Music.h"
 #include "game/VoveApp.h"
+#include "tests/tools/StandInSetOnce.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -42,7 +43,7 @@ protected:
 	void SetUp() override
 	{
 		std::string anError;
-		ASSERT_TRUE(WriteStandInSet(mTemp.Path().string(), &anError)) << anError;
+		ASSERT_TRUE(WriteStandInSetOnce(mTemp.Path().string(), &anError)) << anError;
 		Vorla::SetResourceFolder(mTemp.Path().string());
 		gPakInterface->RefreshModResourceDir();
 		ASSERT_TRUE(gPakInterface->AddPakFile(Vorla::GetResourcePath("main.pak")));

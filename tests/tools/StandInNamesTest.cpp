@@ -25,6 +25,7 @@
 #include "game/Plant.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
+#include "tests/tools/StandInSetOnce.h"
 #include "tests/support/ButtonlessApp.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -38,10 +39,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace TarvonTest
@@ -67,7 +69,7 @@ protected:
 	void SetUp() override
 	{
 		std::string anError;
-		ASSERT_TRUE(WriteStandInSet(mTemp.Path().string(), &anError)) << anError;
+		ASSERT_TRUE(WriteStandInSetOnce(mTemp.Path().string(), &anError)) << anError;
 		Vorla::MkDir(mTemp.File("user"));
 
 		mApp = std::make_unique<NamesApp>();
@@ -614,41 +616,132 @@ std::string ReadSource(const std::filesystem::path& thePath)
 	std::ifstream aStream(thePath, std::ios::binary);
 	const std::string aText((std::istreambuf_iterator<char>(aStream)), std::istreambuf_iterator<char>());
 	std::string aCode;
+	aCode.reserve(aText.size());
+	// The code between comments and literals is copied a run at a time.
+	size_t aRun = 0;
 	for (size_t i = 0; i < aText.size(); i++)
 	{
-		if (aText.compare(i, 2, "//") == 0)
-			i = std::min(aText.find('\n', i), aText.size()) - 1;
-		else if (aText.compare(i, 2, "/*") == 0)
-			i = std::min(aText.find("*/", i + 2), aText.size() - 2) + 1;
-		else if (aText[i] == '"' || aText[i] == '\'')
+		const char c = aText[i];
+		if (c != '/' && c != '"' && c != '\'')
+			continue;
+		if (c == '/' && aText.compare(i, 2, "//") == 0)
 		{
-			const char aQuote = aText[i];
+			aCode.append(aText, aRun, i - aRun);
+			i = std::min(aText.find('\n', i), aText.size()) - 1;
+			aRun = i + 1;
+		}
+		else if (c == '/' && aText.compare(i, 2, "/*") == 0)
+		{
+			aCode.append(aText, aRun, i - aRun);
+			i = std::min(aText.find("*/", i + 2), aText.size() - 2) + 1;
+			aRun = i + 1;
+		}
+		else if (c != '/')
+		{
 			size_t anEnd = i + 1;
-			while (anEnd < aText.size() && aText[anEnd] != aQuote)
+			while (anEnd < aText.size() && aText[anEnd] != c)
 				anEnd += aText[anEnd] == '\\' ? 2 : 1;
+			aCode.append(aText, aRun, i - aRun);
 			aCode.append(aText, i, anEnd + 1 - i);
 			i = anEnd;
+			aRun = i + 1;
 		}
-		else
-			aCode += aText[i];
 	}
+	if (aRun < aText.size())
+		aCode.append(aText, aRun, std::string::npos);
 	return aCode;
+}
+
+bool IsWordChar(char c)
+{
+	return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+size_t SkipSpace(const std::string& theText, size_t i)
+{
+	while (i < theText.size() && std::isspace(static_cast<unsigned char>(theText[i])) != 0)
+		i++;
+	return i;
+}
+
+// At theText[i], one of theCalls ("A|B|...") as a whole word, "(", an optional first argument
+// that is a plain name or member path followed by ",", and a string literal holding no "%": the
+// literal's text and the end of the literal; an empty text when no call starts there.
+std::pair<std::string, size_t> CallLiteralAt(const std::string& theText, size_t i, const std::vector<std::string>& theCalls)
+{
+	if (i > 0 && IsWordChar(theText[i - 1]))
+		return {};
+	for (const std::string& aCall : theCalls)
+	{
+		if (theText.compare(i, aCall.size(), aCall) != 0)
+			continue;
+		size_t j = SkipSpace(theText, i + aCall.size());
+		if (j >= theText.size() || theText[j] != '(')
+			continue;
+		j = SkipSpace(theText, j + 1);
+		// The optional first argument: a name, then any of word characters and ":.>-".
+		if (j < theText.size() && (std::isalpha(static_cast<unsigned char>(theText[j])) != 0 || theText[j] == '_'))
+		{
+			size_t k = j + 1;
+			while (k < theText.size() && (IsWordChar(theText[k]) || std::strchr(":.>-", theText[k]) != nullptr))
+				k++;
+			k = SkipSpace(theText, k);
+			if (k < theText.size() && theText[k] == ',')
+				j = SkipSpace(theText, k + 1);
+		}
+		if (j >= theText.size() || theText[j] != '"')
+			continue;
+		const size_t anEnd = theText.find_first_of("\"%", j + 1);
+		if (anEnd == std::string::npos || anEnd == j + 1 || theText[anEnd] != '"')
+			continue;
+		return { theText.substr(j + 1, anEnd - j - 1), anEnd + 1 };
+	}
+	return {};
 }
 
 // The first string literal handed to each call of theCalls in the game's and the library's
 // sources (calls spanning lines included); literals holding "%" are rows of the families.
+// NOTE: a plain scan rather than a regular expression, which took most of a minute under the
+// sanitizers.
 std::vector<CodeName> CodeNames(const std::string& theCalls)
 {
-	const std::regex aCall("\\b(?:" + theCalls + ")\\s*\\(\\s*(?:[A-Za-z_][\\w:.>-]*\\s*,\\s*)?\"([^\"%]+)\"");
+	std::vector<std::string> aCalls;
+	for (size_t i = 0; i <= theCalls.size();)
+	{
+		const size_t anEnd = std::min(theCalls.find('|', i), theCalls.size());
+		aCalls.push_back(theCalls.substr(i, anEnd - i));
+		i = anEnd + 1;
+	}
 	std::vector<CodeName> aNames;
 	for (const char* aFolder : { "game", "effects" })
 		for (const std::filesystem::path& aPath : SourceFiles(aFolder))
 		{
 			const std::string aText = ReadSource(aPath);
-			for (std::sregex_iterator anItr(aText.begin(), aText.end(), aCall), anEnd; anItr != anEnd; ++anItr)
-				aNames.push_back({ aPath.filename().string(), (*anItr)[1].str() });
+			for (size_t i = 0; i < aText.size(); i++)
+			{
+				auto [aName, anEnd] = CallLiteralAt(aText, i, aCalls);
+				if (aName.empty())
+					continue;
+				aNames.push_back({ aPath.filename().string(), std::move(aName) });
+				i = anEnd - 1;
+			}
 		}
 	return aNames;
+}
+
+// Every text between theOpen and theClose in theText, left to right.
+std::vector<std::string> Between(const std::string& theText, std::string_view theOpen, std::string_view theClose)
+{
+	std::vector<std::string> aFound;
+	for (size_t i = theText.find(theOpen); i != std::string::npos; i = theText.find(theOpen, i))
+	{
+		const size_t anEnd = theText.find(theClose, i + theOpen.size());
+		if (anEnd == std::string::npos)
+			break;
+		aFound.push_back(theText.substr(i + theOpen.size(), anEnd - i - theOpen.size()));
+		i = anEnd + theClose.size();
+	}
+	return aFound;
 }
 
 TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
@@ -681,9 +774,8 @@ TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
 	for (int i = 0; i < NUM_PARTICLES; i++)
 	{
 		const std::string aText = MakeParticleDefinition(ParticleEffect(i));
-		const std::regex aNameElement("<Name>([^<]*)</Name>");
-		for (std::sregex_iterator anItr(aText.begin(), aText.end(), aNameElement), anEnd; anItr != anEnd; ++anItr)
-			anEmitters.insert((*anItr)[1].str());
+		for (const std::string& aName : Between(aText, "<Name>", "</Name>"))
+			anEmitters.insert(aName);
 	}
 	for (const CodeName& aName : CodeNames("OverrideColor|OverrideExtraAdditiveDraw|OverrideImage|OverrideFrame|OverrideScale|"
 											"FindEmitterByName|FindEmitterDefByName|CrossFade|AttachmentCrossFade|"
@@ -693,14 +785,30 @@ TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
 	TarvStringListLoad(kStringsPath);
 	// The terms come from their own list, read after the strings.
 	ASSERT_TRUE(TarvStringListReadFile(kTermsPath));
-	const std::regex aKey("\"(\\[[A-Z0-9_]+\\])\"");
+	// A key is a whole literal "[A-Z0-9_]" in brackets.
+	const auto IsKey = [](const std::string& theText) {
+		return theText.size() > 2 && theText.back() == ']' &&
+			std::all_of(theText.begin(), theText.end() - 1,
+				[](char c) { return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_'; });
+	};
 	int aKeys = 0;
 	for (const char* aFolder : { "game", "effects" })
 		for (const std::filesystem::path& aPath : SourceFiles(aFolder))
 		{
 			const std::string aText = ReadSource(aPath);
-			for (std::sregex_iterator anItr(aText.begin(), aText.end(), aKey), anEnd; anItr != anEnd; ++anItr, ++aKeys)
-				EXPECT_TRUE(TarvStringListExists((*anItr)[1].str())) << aPath.filename().string() << ": key " << (*anItr)[1];
+			for (size_t i = aText.find("\"["); i != std::string::npos; i = aText.find("\"[", i + 1))
+			{
+				const size_t anEnd = aText.find('"', i + 2);
+				if (anEnd == std::string::npos)
+					break;
+				const std::string aBody = aText.substr(i + 2, anEnd - i - 2);
+				if (!IsKey(aBody))
+					continue;
+				const std::string aKey = "[" + aBody;
+				EXPECT_TRUE(TarvStringListExists(aKey)) << aPath.filename().string() << ": key " << aKey;
+				aKeys++;
+				i = anEnd;
+			}
 		}
 	EXPECT_GT(aKeys, 50);
 }

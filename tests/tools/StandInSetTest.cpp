@@ -17,6 +17,7 @@
 #include "framework/SDLSoundManager.h"
 #include "framework/VorlaApp.h"
 #include "game/Resources.h"
+#include "tests/tools/StandInSetOnce.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ButtonlessApp.h"
 #include "tests/support/SoftDrawTestKit.h"
@@ -73,7 +74,7 @@ protected:
 	{
 		ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
 		std::string anError;
-		ASSERT_TRUE(TarvonStandIn::WriteStandInSet(mTemp.Path().string(), &anError)) << anError;
+		ASSERT_TRUE(WriteStandInSetOnce(mTemp.Path().string(), &anError)) << anError;
 
 		mApp = std::make_unique<StandInApp>();
 		mApp->mResourceDir = mTemp.Path().string();
