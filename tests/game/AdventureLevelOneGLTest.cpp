@@ -361,6 +361,9 @@ protected:
 	// The level played until the award screen shows.
 	testing::AssertionResult PlayLevelOne()
 	{
+		// The player reads the board, not the screen: the frames are drawn at the same steps, so
+		// its play is the same, but none is rasterized.
+		UnrasterizedFrames aNoRaster;
 		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
 		{
 			if (mApp->awardScreen != nullptr)
