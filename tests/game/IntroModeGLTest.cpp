@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -176,6 +177,8 @@ TEST_F(IntroModeGLTest, AFirstRunThroughTheIntroModeIsRecordedAndPlayedBack)
 	anApp.Init();
 	ASSERT_FALSE(anApp.mShutdown);
 	PushWindowFocus();
+	// The run reads the game, not the screen: its frames are drawn at the same steps, unrasterized.
+	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
 
 	// Title, loading, the main menu and its new-player dialog.
 	ASSERT_TRUE(StepUntil([&] { return anApp.mLoadingThreadStarted.load(); }, 2000, "the loading thread"));
@@ -219,6 +222,7 @@ TEST_F(IntroModeGLTest, AFirstRunThroughTheIntroModeIsRecordedAndPlayedBack)
 	EXPECT_FALSE(StepUntil([&] { return false; }, 50, "the end of the loop"));
 	EXPECT_TRUE(anApp.mShutdown);
 	const uint32_t aRecordedUpdates = anApp.mUpdateCount;
+	aFramesUnseen.reset();
 	mApp.reset();
 	ASSERT_TRUE(fs::exists(aDemo));
 
@@ -248,6 +252,7 @@ TEST_F(IntroModeGLTest, AFirstRunThroughTheIntroModeIsRecordedAndPlayedBack)
 	aReplay.WaitForLoadingThread();
 	// The demo alone drives the game, so the frames drawn are only a cost here.
 	FewerDrawnFrames aFewerDraws(aReplay);
+	UnrasterizedFrames aReplayFramesUnseen;
 	const bool aReached = StepUntil([&] { return aReplay.mUpdateCount >= aHashUpdate; }, 20000, "the replay's last play");
 	ASSERT_TRUE(aReached) << aReplay.mUpdateCount << " of " << aHashUpdate << " scene " << aReplay.gameScene;
 	ASSERT_EQ(aReplay.mUpdateCount, aHashUpdate);
