@@ -18,18 +18,29 @@ int64_t ClockSource::GetWallSeconds()
 namespace
 {
 
-// NOTE: the skipped milliseconds are added to every reading, so time never runs backwards when
-// waits start being skipped; the loading thread reads the clock too, hence the atomics.
+// With waits skipped the clock also runs kSkippedWaitsRate times as fast as SDL's, so a step that
+// works (a frame drawn by the software rasterizer) leaves the next updates due at once and the loop
+// draws once per its cap of undrawn updates rather than after every update.
+constexpr uint32_t kSkippedWaitsRate = 10;
+
+// NOTE: the skipped and gained milliseconds are added to every reading, so time never runs
+// backwards when waits start or stop being skipped; the loading thread reads the clock too, hence
+// the atomics.
 class SDLClock final : public ClockSource
 {
 public:
 	std::atomic<bool> mSkipWaits{false};
+	// Milliseconds added to SDL's clock: the waits skipped, and what the faster clock gained up
+	// to the last time skipping was turned off.
 	std::atomic<uint32_t> mSkippedMs{0};
+	// SDL's clock when skipping was turned on.
+	std::atomic<uint32_t> mSkipStart{0};
 
-	uint32_t GetTicks() override { return SDL_GetTicks() + mSkippedMs.load(); }
+	uint32_t GetTicks() override { return Now(); }
 	uint64_t GetPerformanceCounter() override
 	{
-		return SDL_GetPerformanceCounter() + uint64_t(mSkippedMs.load()) * SDL_GetPerformanceFrequency() / 1000;
+		const uint32_t aSdl = SDL_GetTicks();
+		return SDL_GetPerformanceCounter() + uint64_t(Now() - aSdl) * SDL_GetPerformanceFrequency() / 1000;
 	}
 	uint64_t GetPerformanceFrequency() override { return SDL_GetPerformanceFrequency(); }
 	void Delay(uint32_t theMilliseconds) override
@@ -42,6 +53,28 @@ public:
 		mSkippedMs.fetch_add(theMilliseconds);
 		// Still gives the loading thread its turn, as a sleep would.
 		std::this_thread::yield();
+	}
+	void SetSkipWaits(bool theSkip)
+	{
+		if (theSkip == mSkipWaits.load())
+			return;
+		const uint32_t aSdl = SDL_GetTicks();
+		if (theSkip)
+			mSkipStart.store(aSdl);
+		else
+			mSkippedMs.fetch_add(Gained(aSdl));
+		mSkipWaits.store(theSkip);
+	}
+
+private:
+	uint32_t Gained(uint32_t theSdl) const
+	{
+		return mSkipWaits.load() ? (theSdl - mSkipStart.load()) * (kSkippedWaitsRate - 1) : 0;
+	}
+	uint32_t Now() const
+	{
+		const uint32_t aSdl = SDL_GetTicks();
+		return aSdl + mSkippedMs.load() + Gained(aSdl);
 	}
 };
 
@@ -62,7 +95,7 @@ ClockSource& GetClockSource()
 
 void SetClockWaitsSkipped(bool theSkip)
 {
-	gSDLClock.mSkipWaits.store(theSkip);
+	gSDLClock.SetSkipWaits(theSkip);
 }
 
 uint32_t ClockGetTicks() { return GetClockSource().GetTicks(); }

@@ -30,8 +30,9 @@ void ClockDelay(uint32_t theMilliseconds);
 int64_t ClockGetWallSeconds();
 
 // With theSkip, SDL's clock stops waiting: a sleep returns at once and moves the clock forward by
-// its length instead, so a demo plays back as fast as the machine allows (the tests' replays of
-// the program use it). What the program updates and records stays the same; only waits shorten.
+// its length instead, and the clock runs ten times as fast, so a demo plays back as fast as the
+// machine allows and draws a frame per ten updates (the tests' replays of the program use it).
+// What the program updates and records stays the same; only waits and drawn frames are fewer.
 void SetClockWaitsSkipped(bool theSkip);
 
 } // namespace Vorla

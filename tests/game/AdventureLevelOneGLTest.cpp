@@ -491,9 +491,13 @@ TEST_F(AdventureLevelOneGLTest, AScriptedPlayerPlaysTheFirstLevelAndItsDemoRepla
 
 	// The three playbacks run side by side: two in-process, one by the program itself. Where the
 	// build asks for it (the sanitizer configuration), the program skips its waits; elsewhere it
-	// replays in real time.
+	// replays in real time. In real time the program draws as often as the processor lets it:
+	// with one rasterizer thread it takes one core at most, leaves the other to the other tests,
+	// and draws a frame every few updates rather than every other.
 #ifdef TARVON_PLAYBACK_SKIP_WAITS
 	const ScopedEnv aSkipWaits("TARVON_PLAYBACK_SKIP_WAITS", "1");
+#else
+	const ScopedEnv aOneRasterizerThread("LP_NUM_THREADS", "1");
 #endif
 	const pid_t aFirstChild =
 		StartChild("play1", [&](RunRecord& r) { PlayBack(aDemo, mTemp.File("save-play1"), r); });

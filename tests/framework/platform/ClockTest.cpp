@@ -1,0 +1,55 @@
+// SDL's clock with its waits skipped, as the program's demo playback in the tests runs it.
+#include "framework/platform/Clock.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace TarvonTest
+{
+namespace
+{
+
+using namespace Vorla;
+
+// Skipping is process-wide: each case turns it off again, whatever it checked.
+class ClockSkipTest : public testing::Test
+{
+protected:
+	void TearDown() override { SetClockWaitsSkipped(false); }
+};
+
+TEST_F(ClockSkipTest, ASkippedWaitReturnsAtOnceAndTheClockRunsAheadWithoutGoingBack)
+{
+	SetClockWaitsSkipped(true);
+	const uint32_t aSdlBefore = SDL_GetTicks();
+	const uint32_t aBefore = ClockGetTicks();
+	const uint64_t aCounterBefore = ClockGetPerformanceCounter();
+	ClockDelay(60000);
+	const uint32_t anAfterDelay = ClockGetTicks();
+	// A minute's sleep takes none of SDL's time, and moves the clock by a minute at least.
+	EXPECT_LT(SDL_GetTicks() - aSdlBefore, 30000u);
+	EXPECT_GE(anAfterDelay - aBefore, 60000u);
+	EXPECT_GE(ClockGetPerformanceCounter() - aCounterBefore, 60 * ClockGetPerformanceFrequency());
+
+	// While SDL's clock moves on by a few milliseconds, the skipping clock moves ten times as far.
+	const uint32_t aSdlStart = SDL_GetTicks();
+	const uint32_t aStart = ClockGetTicks();
+	while (SDL_GetTicks() - aSdlStart < 5)
+	{
+	}
+	const uint32_t aSdlElapsed = SDL_GetTicks() - aSdlStart;
+	const uint32_t anElapsed = ClockGetTicks() - aStart;
+	EXPECT_GE(anElapsed + 10, 10 * aSdlElapsed);
+
+	// Turned off, the clock keeps what it gained and runs on from there at SDL's pace.
+	const uint32_t aSkipping = ClockGetTicks();
+	SetClockWaitsSkipped(false);
+	const uint32_t aStopped = ClockGetTicks();
+	EXPECT_GE(aStopped, aSkipping);
+	EXPECT_LT(aStopped - aSkipping, 1000u);
+	SetClockWaitsSkipped(false);
+	EXPECT_GE(ClockGetTicks(), aStopped);
+}
+
+} // namespace
+} // namespace TarvonTest
