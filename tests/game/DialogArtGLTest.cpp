@@ -162,7 +162,7 @@ TEST_F(DialogArtGLTest, TheNewUserAndOptionsDialogsAreFramedPanels)
 	PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
 	ASSERT_TRUE(StepUntil([&] { return App().playerInfo != nullptr && App().GetDialogCount() == 0; }, 2000,
 		"the player"));
-	ASSERT_TRUE(StepUntil([&] { return !VisiblePoints(App().gameSelector->optionsButton).empty(); }, 3000,
+	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(App().gameSelector->optionsButton); }, 3000,
 		"the menu's options button"));
 	PushWindowFocus();
 	ClickMiddleOf(App().gameSelector->optionsButton);

@@ -77,7 +77,7 @@ TEST_F(MainMenuArtGLTest, TheTabletsLieApartInsideTheirQuadrilateralsAndTakeThei
 	ASSERT_TRUE(StartGame());
 	ASSERT_TRUE(ReturningPlayer("Tablets", [](PlayerInfo& p) { p.level = 3; }));
 	ASSERT_TRUE(ReachMainMenu());
-	ASSERT_TRUE(StepUntil([&] { return !VisiblePoints(App().gameSelector->optionsButton).empty(); }, 3000,
+	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(App().gameSelector->optionsButton); }, 3000,
 		"the menu's opening"));
 	GameSelector* aMenu = App().gameSelector;
 	ASSERT_TRUE(aMenu->minigamesLocked && aMenu->puzzleLocked && aMenu->survivalLocked);

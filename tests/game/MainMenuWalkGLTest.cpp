@@ -143,7 +143,7 @@ TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyT
 	GameSelector* aMenu = anApp.gameSelector;
 	ASSERT_NE(aMenu, nullptr);
 	// Past the opening, with its grass and flowers in play over the picture.
-	ASSERT_TRUE(StepUntil([&] { return !VisiblePoints(aMenu->optionsButton).empty(); }, 3000, "the menu's options"));
+	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(aMenu->optionsButton); }, 3000, "the menu's options"));
 	PushMouseMove(795, 595);
 	ASSERT_TRUE(RunUpdates(60));
 	anApp.mWidgetManager->MarkAllDirty();

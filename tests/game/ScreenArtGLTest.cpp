@@ -237,7 +237,7 @@ TEST_F(AlmanacArtGLTest, TheCardShowsTheGroundThroughItsWindowAndASheetUnderItsT
 	ASSERT_TRUE(ReturningPlayer("Pages", [](PlayerInfo& p) { p.level = 16; }));
 	ASSERT_TRUE(ReachMainMenu());
 	GameSelector* aMenu = App().gameSelector;
-	ASSERT_TRUE(StepUntil([&] { return !VisiblePoints(aMenu->almanacButton).empty(); }, 3000, "the almanac button"));
+	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(aMenu->almanacButton); }, 3000, "the almanac button"));
 	AlmanacSeen aSeen;
 	AlmanacScript aScript(this, aSeen);
 	App().mWidgetManager->AddWidget(&aScript);

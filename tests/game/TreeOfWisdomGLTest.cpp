@@ -113,7 +113,7 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 
 	// The menu's zen-garden button opens the garden.
 	ASSERT_NE(anApp.gameSelector, nullptr);
-	ASSERT_TRUE(StepUntil([&] { return !TabletPoints(anApp.gameSelector->zenGardenButton).empty(); }, 1000,
+	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(anApp.gameSelector->zenGardenButton); }, 1000,
 		"the zen-garden button in place"));
 	const std::vector<Vorla::TPoint<int>> aGardenPoints = TabletPoints(anApp.gameSelector->zenGardenButton);
 	ClickNow(aGardenPoints[aGardenPoints.size() / 2].mX, aGardenPoints[aGardenPoints.size() / 2].mY);

@@ -57,7 +57,7 @@ protected:
 			return r;
 		if (auto r = ReachMainMenu(); !r)
 			return r;
-		if (auto r = StepUntil([&] { return !VisiblePoints(App().gameSelector->optionsButton).empty(); }, 3000,
+		if (auto r = StepUntil([&] { return ShowsAPoint(App().gameSelector->optionsButton); }, 3000,
 				"the menu's options button");
 			!r)
 			return r;

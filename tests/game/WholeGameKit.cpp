@@ -234,9 +234,35 @@ testing::AssertionResult WholeGameTest::CreatePlayer(const char* theName)
 	return StepUntil([&] { return mApp->playerInfo != nullptr && mApp->GetDialogCount() == 0; }, 2000, "the player");
 }
 
-std::vector<Vorla::TPoint<int>> WholeGameTest::VisiblePoints(Vorla::Widget* theWidget)
+namespace
+{
+
+// Whether the widget manager can find theWidget anywhere: it takes the mouse and clicks, and it
+// and every container above it, up to the manager, are shown.
+bool CanBeFound(const Vorla::Widget* theWidget, const Vorla::WidgetManager* theManager)
+{
+	if (theWidget->mDisabled || !theWidget->mMouseVisible)
+		return false;
+	const Vorla::WidgetContainer* aContainer = theWidget;
+	while (aContainer != theManager)
+	{
+		const auto* aWidget = dynamic_cast<const Vorla::Widget*>(aContainer);
+		if (aWidget == nullptr || !aWidget->mVisible)
+			return false;
+		aContainer = aContainer->mParent;
+	}
+	return true;
+}
+
+} // namespace
+
+// NOTE: a widget the manager cannot find is told at once, without a look at each point: the tests
+// wait on these step by step until a hidden button shows.
+std::vector<Vorla::TPoint<int>> WholeGameTest::WidgetPoints(Vorla::Widget* theWidget, bool theFirstOnly)
 {
 	std::vector<Vorla::TPoint<int>> aPoints;
+	if (!CanBeFound(theWidget, mApp->mWidgetManager))
+		return aPoints;
 	const Vorla::TPoint<int> aPos = theWidget->GetAbsPos();
 	for (int y = aPos.mY; y < aPos.mY + theWidget->mHeight; y += 3)
 		for (int x = aPos.mX; x < aPos.mX + theWidget->mWidth; x += 3)
@@ -244,9 +270,23 @@ std::vector<Vorla::TPoint<int>> WholeGameTest::VisiblePoints(Vorla::Widget* theW
 			int aWidgetX = 0;
 			int aWidgetY = 0;
 			if (mApp->mWidgetManager->GetWidgetAt(x, y, &aWidgetX, &aWidgetY) == theWidget)
+			{
 				aPoints.push_back({ x, y });
+				if (theFirstOnly)
+					return aPoints;
+			}
 		}
 	return aPoints;
+}
+
+std::vector<Vorla::TPoint<int>> WholeGameTest::VisiblePoints(Vorla::Widget* theWidget)
+{
+	return WidgetPoints(theWidget, false);
+}
+
+bool WholeGameTest::ShowsAPoint(Vorla::Widget* theWidget)
+{
+	return theWidget != nullptr && !WidgetPoints(theWidget, true).empty();
 }
 
 std::vector<Vorla::TPoint<int>> WholeGameTest::AdventureTabletPoints()
@@ -276,7 +316,7 @@ testing::AssertionResult WholeGameTest::FinishedPlayerAtMenu(const char* theName
 	if (auto r = ReachMainMenu(); !r)
 		return r;
 	// The menu's buttons take clicks once its opening has shown them.
-	if (auto r = StepUntil([&] { return !VisiblePoints(mApp->gameSelector->optionsButton).empty(); }, 3000,
+	if (auto r = StepUntil([&] { return ShowsAPoint(mApp->gameSelector->optionsButton); }, 3000,
 			"the menu's options button");
 		!r)
 		return r;

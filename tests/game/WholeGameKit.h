@@ -130,6 +130,8 @@ protected:
 	// The points of a widget, every third pixel, where the widget manager finds the widget itself
 	// and not one lying over it.
 	std::vector<Vorla::TPoint<int>> VisiblePoints(Vorla::Widget* theWidget);
+	// Whether the widget manager finds the widget itself at one of those points (null: no).
+	bool ShowsAPoint(Vorla::Widget* theWidget);
 
 	// A click pushed and taken at once: TakeEvents.
 	void ClickNow(int x, int y);
@@ -174,6 +176,10 @@ protected:
 	void Redraw();
 	// The same for a rectangle.
 	static int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage);
+
+private:
+	// VisiblePoints, or the first of them alone.
+	std::vector<Vorla::TPoint<int>> WidgetPoints(Vorla::Widget* theWidget, bool theFirstOnly);
 };
 
 } // namespace TarvonTest

@@ -122,7 +122,7 @@ TEST_F(AlmanacGLTest, FromTheMenuToTheFootballZombiesCardAndBackWithEscape)
 	ASSERT_TRUE(ReachMainMenu());
 	GameSelector* aMenu = anApp.gameSelector;
 	ASSERT_NE(aMenu, nullptr);
-	ASSERT_TRUE(StepUntil([&] { return !VisiblePoints(aMenu->almanacButton).empty(); }, 3000, "the almanac button"));
+	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(aMenu->almanacButton); }, 3000, "the almanac button"));
 	const std::string aProfileFile = anApp.playerInfo->GetUserFileName();
 	const std::string aProfileBytes = FileBytes(aProfileFile);
 	ASSERT_FALSE(aProfileBytes.empty());

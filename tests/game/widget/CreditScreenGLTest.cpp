@@ -147,7 +147,7 @@ TEST_F(CreditScreenGLTest, AFinishedPlayerWatchesTheCreditsFromTheOptionsToTheMa
 			p.finishedAdventure = 1;
 		}));
 	ASSERT_TRUE(ReachMainMenu());
-	ASSERT_TRUE(StepUntil([&] { return !VisiblePoints(mApp->gameSelector->optionsButton).empty(); }, 3000,
+	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(mApp->gameSelector->optionsButton); }, 3000,
 		"the menu's options button"));
 	mApp->SetMusicVolume(kQuietVolume);
 	PushWindowFocus();
