@@ -148,6 +148,21 @@ bool OpenPackageFile(const std::string& thePath, FILE** theFile, int64_t* theLen
 
 PakInterface::PakInterface() = default;
 
+void PakScramble(uint8_t* theBytes, size_t theSize)
+{
+	constexpr uint64_t kWordKey = 0x0101010101010101ull * kPakScrambleKey;
+	size_t i = 0;
+	for (; i + sizeof(uint64_t) <= theSize; i += sizeof(uint64_t))
+	{
+		uint64_t aWord;
+		std::memcpy(&aWord, theBytes + i, sizeof(aWord));
+		aWord ^= kWordKey;
+		std::memcpy(theBytes + i, &aWord, sizeof(aWord));
+	}
+	for (; i < theSize; i++)
+		theBytes[i] ^= kPakScrambleKey;
+}
+
 PakInterface::~PakInterface() = default;
 
 std::string PakInterface::NormalizePakPath(std::string_view theName)
@@ -212,8 +227,7 @@ bool PakInterface::ReadPakFile(const std::string& thePath, FILE* theFile, int64_
 	fclose(theFile);
 	if (aRead != aData->mBytes.size())
 		return false;
-	for (uint8_t& aByte : aData->mBytes)
-		aByte ^= kPakScrambleKey;
+	PakScramble(aData->mBytes.data(), aData->mBytes.size());
 
 	std::string aKey = NormalizePakPath(thePath);
 	PakRecord& aSelf = mRecords[aKey];

@@ -2,6 +2,7 @@
 // entries of descrambled packages held in memory, the "resources" override folder beside them,
 // and loose files on disk. Reached through the one global object gPakInterface.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <list>
@@ -13,6 +14,9 @@
 // Every byte of a package file, headers included, is XORed with this key; the same XOR
 // restores it. PakWriter scrambles with it, so the two sides always agree.
 constexpr uint8_t kPakScrambleKey = 0xF7;
+// XORs theSize bytes with the key in place, eight at a time: the whole package passes through
+// it each time it is opened or written.
+void PakScramble(uint8_t* theBytes, size_t theSize);
 // The first two fields of a descrambled package.
 constexpr uint32_t kPakMagic = 0xBAC04AC0;
 constexpr uint32_t kPakVersion = 0;

@@ -60,8 +60,7 @@ std::vector<uint8_t> PakWriter::Build() const
 	anOut.push_back(kPakEndFlag);
 	for (const Entry& anEntry : mEntries)
 		anOut.insert(anOut.end(), anEntry.mData.begin(), anEntry.mData.end());
-	for (uint8_t& aByte : anOut)
-		aByte ^= kPakScrambleKey;
+	PakScramble(anOut.data(), anOut.size());
 	return anOut;
 }
 

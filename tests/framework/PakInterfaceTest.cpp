@@ -162,6 +162,26 @@ TEST_F(PakInterfaceTest, PackageFileIsScrambled)
 	EXPECT_TRUE(mPak.AddPakFile(aPath));
 }
 
+// Whole words and every length of tail, at an offset that leaves the words unaligned: each byte
+// is XORed with the key alone, and a second pass restores it.
+TEST(PakScrambleTest, EveryByteOfAnyLengthIsXoredWithTheKey)
+{
+	for (size_t aSize = 0; aSize <= 19; aSize++)
+	{
+		SCOPED_TRACE(aSize);
+		std::vector<uint8_t> aBuffer(aSize + 1);
+		for (size_t i = 0; i < aBuffer.size(); i++)
+			aBuffer[i] = static_cast<uint8_t>(i * 37 + 5);
+		const std::vector<uint8_t> anOriginal = aBuffer;
+		PakScramble(aBuffer.data() + 1, aSize);
+		EXPECT_EQ(aBuffer[0], anOriginal[0]);
+		for (size_t i = 1; i < aBuffer.size(); i++)
+			EXPECT_EQ(aBuffer[i], anOriginal[i] ^ kPakScrambleKey) << i;
+		PakScramble(aBuffer.data() + 1, aSize);
+		EXPECT_EQ(aBuffer, anOriginal);
+	}
+}
+
 // Descrambles a written package, lets theEdit change it and writes it back scrambled.
 template <typename Edit>
 void EditPak(const std::string& thePath, Edit theEdit)

@@ -23,7 +23,10 @@ namespace TarvonTest
 ChallengeTest::ChallengeTest()
 {
 	Vorla::SetResourceFolder(StandInFolder());
-	EXPECT_TRUE(gPakInterface->AddPakFile(StandInFolder() + "/main.pak"));
+	// The package is read and kept once per test program: each read holds the whole of it in
+	// memory, and a suite's tests would pile up a copy each.
+	static const bool kPakAdded = gPakInterface->AddPakFile(StandInFolder() + "/main.pak");
+	EXPECT_TRUE(kPakAdded);
 	Vorla::MkDir(mTemp.File("save"));
 	Vorla::SetAppDataFolder(mTemp.File("save"));
 	TarvStringListLoad("Properties/VoveStrings.txt");
