@@ -614,7 +614,9 @@ std::vector<std::filesystem::path> SourceFiles(const std::string& theFolder)
 std::string ReadSource(const std::filesystem::path& thePath)
 {
 	std::ifstream aStream(thePath, std::ios::binary);
-	const std::string aText((std::istreambuf_iterator<char>(aStream)), std::istreambuf_iterator<char>());
+	std::string aText(static_cast<size_t>(std::filesystem::file_size(thePath)), '\0');
+	aStream.read(aText.data(), static_cast<std::streamsize>(aText.size()));
+	aText.resize(static_cast<size_t>(aStream.gcount()));
 	std::string aCode;
 	aCode.reserve(aText.size());
 	// The code between comments and literals is copied a run at a time.
@@ -712,6 +714,11 @@ std::vector<CodeName> CodeNames(const std::string& theCalls)
 		aCalls.push_back(theCalls.substr(i, anEnd - i));
 		i = anEnd + 1;
 	}
+	// Only a call's first letter can start one: the other places are passed over at once.
+	bool aFirstLetter[256] = {};
+	for (const std::string& aCall : aCalls)
+		if (!aCall.empty())
+			aFirstLetter[static_cast<unsigned char>(aCall[0])] = true;
 	std::vector<CodeName> aNames;
 	for (const char* aFolder : { "game", "effects" })
 		for (const std::filesystem::path& aPath : SourceFiles(aFolder))
@@ -719,6 +726,8 @@ std::vector<CodeName> CodeNames(const std::string& theCalls)
 			const std::string aText = ReadSource(aPath);
 			for (size_t i = 0; i < aText.size(); i++)
 			{
+				if (!aFirstLetter[static_cast<unsigned char>(aText[i])])
+					continue;
 				auto [aName, anEnd] = CallLiteralAt(aText, i, aCalls);
 				if (aName.empty())
 					continue;
