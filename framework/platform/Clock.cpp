@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <mutex>
 #include <ctime>
 #include <thread>
 
@@ -24,57 +25,62 @@ namespace
 constexpr uint32_t kSkippedWaitsRate = 10;
 
 // NOTE: the skipped and gained milliseconds are added to every reading, so time never runs
-// backwards when waits start or stop being skipped; the loading thread reads the clock too, hence
-// the atomics.
+// backwards when waits start or stop being skipped; the loading thread reads the clock too, and
+// a reading and a change of the skipping take the lock, so neither sees the other half done.
 class SDLClock final : public ClockSource
 {
 public:
-	std::atomic<bool> mSkipWaits{false};
-	// Milliseconds added to SDL's clock: the waits skipped, and what the faster clock gained up
-	// to the last time skipping was turned off.
-	std::atomic<uint32_t> mSkippedMs{0};
-	// SDL's clock when skipping was turned on.
-	std::atomic<uint32_t> mSkipStart{0};
-
-	uint32_t GetTicks() override { return Now(); }
+	uint32_t GetTicks() override
+	{
+		std::lock_guard<std::mutex> aLock(mMutex);
+		const uint32_t aSdl = SDL_GetTicks();
+		return aSdl + AddedLocked(aSdl);
+	}
 	uint64_t GetPerformanceCounter() override
 	{
-		const uint32_t aSdl = SDL_GetTicks();
-		return SDL_GetPerformanceCounter() + uint64_t(Now() - aSdl) * SDL_GetPerformanceFrequency() / 1000;
+		std::lock_guard<std::mutex> aLock(mMutex);
+		return SDL_GetPerformanceCounter() + uint64_t(AddedLocked(SDL_GetTicks())) * SDL_GetPerformanceFrequency() / 1000;
 	}
 	uint64_t GetPerformanceFrequency() override { return SDL_GetPerformanceFrequency(); }
 	void Delay(uint32_t theMilliseconds) override
 	{
-		if (!mSkipWaits.load())
+		bool aSkip;
 		{
-			SDL_Delay(theMilliseconds);
-			return;
+			std::lock_guard<std::mutex> aLock(mMutex);
+			aSkip = mSkipWaits;
+			if (aSkip)
+				mSkippedMs += theMilliseconds;
 		}
-		mSkippedMs.fetch_add(theMilliseconds);
-		// Still gives the loading thread its turn, as a sleep would.
-		std::this_thread::yield();
+		if (!aSkip)
+			SDL_Delay(theMilliseconds);
+		else
+			// Still gives the loading thread its turn, as a sleep would.
+			std::this_thread::yield();
 	}
 	void SetSkipWaits(bool theSkip)
 	{
-		if (theSkip == mSkipWaits.load())
+		std::lock_guard<std::mutex> aLock(mMutex);
+		if (theSkip == mSkipWaits)
 			return;
 		const uint32_t aSdl = SDL_GetTicks();
-		if (theSkip)
-			mSkipStart.store(aSdl);
-		else
-			mSkippedMs.fetch_add(Gained(aSdl));
-		mSkipWaits.store(theSkip);
+		mSkippedMs = AddedLocked(aSdl);
+		mSkipStart = aSdl;
+		mSkipWaits = theSkip;
 	}
 
 private:
-	uint32_t Gained(uint32_t theSdl) const
+	std::mutex mMutex;
+	bool mSkipWaits = false;
+	// Milliseconds added to SDL's clock: the waits skipped, and what the faster clock gained up
+	// to the last change of the skipping.
+	uint32_t mSkippedMs = 0;
+	// SDL's clock at the last change of the skipping.
+	uint32_t mSkipStart = 0;
+
+	// What a reading at SDL's theSdl adds to it.
+	uint32_t AddedLocked(uint32_t theSdl) const
 	{
-		return mSkipWaits.load() ? (theSdl - mSkipStart.load()) * (kSkippedWaitsRate - 1) : 0;
-	}
-	uint32_t Now() const
-	{
-		const uint32_t aSdl = SDL_GetTicks();
-		return aSdl + mSkippedMs.load() + Gained(aSdl);
+		return mSkippedMs + (mSkipWaits ? (theSdl - mSkipStart) * (kSkippedWaitsRate - 1) : 0);
 	}
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 #include "effects/Reanimator.h"
 #include "effects/TarvParticle.h"
+#include "framework/Common.h"
 #include "framework/Dialog.h"
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
@@ -17,6 +18,7 @@
 #include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,16 @@ protected:
 	ZenGardenTest()
 	{
 		mClock.SetWallSeconds(kNow);
-		TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+		// The particle definitions are compiled once per test program, into a folder every test
+		// shares, and read back compiled by the later tests: parsing them and writing each test's
+		// own compiled copies took most of every set-up.
+		{
+			static TempDir sCompiledDefinitions;
+			const std::string aSave = Vorla::GetAppDataFolder();
+			Vorla::SetAppDataFolder(sCompiledDefinitions.Path().string());
+			TarvParticleLoadDefinitions(gVoveParticleArray, NUM_PARTICLES);
+			Vorla::SetAppDataFolder(aSave);
+		}
 		A().zenGarden = new ZenGarden();
 		const std::pair<int64_t*, int64_t> kIds[] = { { &Vorla::SOUND_CERAMIC, kCeramic },
 			{ &Vorla::SOUND_WATERING, kWatering }, { &Vorla::SOUND_FERTILIZER, kFertilizer },

@@ -32,14 +32,16 @@ TEST_F(ClockSkipTest, ASkippedWaitReturnsAtOnceAndTheClockRunsAheadWithoutGoingB
 	EXPECT_GE(ClockGetPerformanceCounter() - aCounterBefore, 60 * ClockGetPerformanceFrequency());
 
 	// While SDL's clock moves on by a few milliseconds, the skipping clock moves ten times as far.
-	const uint32_t aSdlStart = SDL_GetTicks();
+	// SDL's stretch is read inside the clock's, so a pause between the readings only widens the
+	// clock's.
 	const uint32_t aStart = ClockGetTicks();
+	const uint32_t aSdlStart = SDL_GetTicks();
 	while (SDL_GetTicks() - aSdlStart < 5)
 	{
 	}
 	const uint32_t aSdlElapsed = SDL_GetTicks() - aSdlStart;
 	const uint32_t anElapsed = ClockGetTicks() - aStart;
-	EXPECT_GE(anElapsed + 10, 10 * aSdlElapsed);
+	EXPECT_GE(anElapsed, 10 * aSdlElapsed);
 
 	// Turned off, the clock keeps what it gained and runs on from there at SDL's pace.
 	const uint32_t aSkipping = ClockGetTicks();
