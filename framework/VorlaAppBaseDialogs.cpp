@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,8 +34,9 @@ namespace
 // forked child and the thread waits for it, retrying when a signal interrupts the wait.
 char gBoxChildrenPath[64];
 
-// SIGTERM or SIGINT while the box is up: the box's children are killed and the program ends by
-// the signal. Only calls that are safe in a signal handler.
+// SIGTERM or SIGINT while the box is up: the box's children are killed and reaped, so that none
+// is left on screen once the program has ended by the signal. Only calls that are safe in a
+// signal handler.
 void EndTheBoxBySignal(int theSignal)
 {
 	const int aFile = open(gBoxChildrenPath, O_RDONLY);
@@ -50,8 +52,9 @@ void EndTheBoxBySignal(int theSignal)
 				aPid = aPid * 10 + (aText[i] - '0');
 			else
 			{
-				if (aPid > 0)
-					kill(aPid, SIGKILL);
+				// NOTE: the kill only marks the child; the wait returns once it is gone.
+				if (aPid > 0 && kill(aPid, SIGKILL) == 0)
+					waitpid(aPid, nullptr, 0);
 				aPid = 0;
 			}
 		}
