@@ -146,8 +146,6 @@ bool OpenPackageFile(const std::string& thePath, FILE** theFile, int64_t* theLen
 
 } // namespace
 
-PakInterface::PakInterface() = default;
-
 void PakScramble(uint8_t* theBytes, size_t theSize)
 {
 	constexpr uint64_t kWordKey = 0x0101010101010101ull * kPakScrambleKey;
@@ -162,6 +160,8 @@ void PakScramble(uint8_t* theBytes, size_t theSize)
 	for (; i < theSize; i++)
 		theBytes[i] ^= kPakScrambleKey;
 }
+
+PakInterface::PakInterface() = default;
 
 PakInterface::~PakInterface() = default;
 
