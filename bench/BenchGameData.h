@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -72,18 +73,29 @@ private:
 	std::filesystem::path mPath;
 };
 
-// The game started on theData as every benchmark of a screen starts it: the resource extraction
-// hooked in, Init, and the loading screen's groups loaded on this thread. False, with the failing
-// group printed, when the game or a group does not start.
-inline bool StartGameOnData(BenchApp& theApp, const DataFolder& theData)
+// The game made on theData as the program's entry makes it: the resource extraction hooked in,
+// the command line naming the data's folders, and Init. False when the game or its renderer does
+// not start.
+inline bool InitGameOnData(BenchApp& theApp, const DataFolder& theData)
 {
 	gVoveApp = &theApp;
 	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
 	theApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
 	theApp.Init();
-	if (theApp.mShutdown)
+	return !theApp.mShutdown && theApp.mGLInterface != nullptr;
+}
+
+// The game started on theData as every benchmark of a screen starts it: InitGameOnData, then the
+// loading screen's groups and theMoreGroups loaded on this thread. False, with the failing group
+// printed, when the game or a group does not start.
+inline bool StartGameOnData(BenchApp& theApp, const DataFolder& theData,
+	std::initializer_list<const char*> theMoreGroups = {})
+{
+	if (!InitGameOnData(theApp, theData))
 		return false;
-	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
+	std::vector<const char*> aGroups = { "LoaderBar", "LoadingFonts", "LoadingImages" };
+	aGroups.insert(aGroups.end(), theMoreGroups.begin(), theMoreGroups.end());
+	for (const char* aGroup : aGroups)
 		if (!theApp.LoadGroup(aGroup, 0))
 		{
 			std::fprintf(stderr, "group %s\n", aGroup);

@@ -182,18 +182,8 @@ void BM_Board(benchmark::State& theState)
 // The game with a busy day level in play; false with the failing step printed.
 bool StartLevel(BenchApp& theApp, const DataFolder& theData)
 {
-	gVoveApp = &theApp;
-	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	theApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
-	theApp.Init();
-	if (theApp.mShutdown || theApp.mGLInterface == nullptr)
+	if (!TarvonBench::StartGameOnData(theApp, theData))
 		return false;
-	for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-		if (!theApp.LoadGroup(aGroup, 0))
-		{
-			std::fprintf(stderr, "group %s\n", aGroup);
-			return false;
-		}
 	PlayerInfo* aPlayer = theApp.profileMgr->AddProfile("Bench");
 	aPlayer->level = 3;
 	aPlayer->finishedAdventure = 1;

@@ -54,15 +54,8 @@ class Scene
 public:
 	bool Start(const DataFolder& theData)
 	{
-		gVoveApp = &mApp;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-		mApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
-		mApp.Init();
-		if (mApp.mShutdown)
+		if (!TarvonBench::StartGameOnData(mApp, theData))
 			return false;
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-			if (!mApp.LoadGroup(aGroup, 0))
-				return false;
 		PlayerInfo* aPlayer = mApp.profileMgr->AddProfile("Bench");
 		aPlayer->finishedAdventure = 1;
 		for (int aMode = 16; aMode <= 19; aMode++)

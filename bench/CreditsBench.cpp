@@ -32,11 +32,7 @@ class Scene
 public:
 	bool Start(const DataFolder& theData)
 	{
-		gVoveApp = &mApp;
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-		mApp.SetCommandLine({ "tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save") });
-		mApp.Init();
-		if (mApp.mShutdown)
+		if (!TarvonBench::InitGameOnData(mApp, theData))
 			return false;
 		// The loading thread's work, on this thread.
 		mApp.LoadingThreadProc();

@@ -124,11 +124,7 @@ public:
 		if (!mData.Make("framecost"))
 			return false;
 		mApp = std::make_unique<FrameApp>();
-		gVoveApp = mApp.get();
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-		mApp->SetCommandLine({ "tarvon", "-resdir", mData.File("res"), "-savedir", mData.File("save") });
-		mApp->Init();
-		if (mApp->mShutdown || mApp->mGLInterface == nullptr)
+		if (!TarvonBench::InitGameOnData(*mApp, mData))
 			return Fail("the game did not start");
 		MakeFillImage();
 		return MakePlayer();

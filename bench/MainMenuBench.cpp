@@ -37,21 +37,6 @@ namespace
 
 constexpr double kMostSlowDown = 1.25;
 
-// The console output as usual, and the processor seconds per iteration of every run by name.
-class CpuReporter : public benchmark::ConsoleReporter
-{
-public:
-	std::map<std::string, double> mSeconds;
-
-	void ReportRuns(const std::vector<Run>& theRuns) override
-	{
-		ConsoleReporter::ReportRuns(theRuns);
-		for (const Run& aRun : theRuns)
-			if (aRun.run_type == Run::RT_Iteration && !aRun.error_occurred && aRun.iterations > 0)
-				mSeconds[aRun.benchmark_name()] = aRun.cpu_accumulated_time / double(aRun.iterations);
-	}
-};
-
 using TarvonBench::BenchApp;
 using TarvonBench::DataFolder;
 
@@ -148,7 +133,8 @@ int main(int argc, char** argv)
 		benchmark::RegisterBenchmark("menu", BM_Menu);
 		benchmark::RegisterBenchmark("reanims", BM_Reanims);
 
-		aResult = TarvonBench::RunWithReporter<CpuReporter>(argc, argv, [](const CpuReporter& theReporter) {
+		// Processor time: the menu and its reanimations alone draw on this thread.
+		aResult = TarvonBench::RunWithFrameReporter(argc, argv, [](const TarvonBench::FrameReporter& theReporter) {
 			const auto aMenu = theReporter.mSeconds.find("menu");
 			const auto aPlain = theReporter.mSeconds.find("reanims");
 			if (aMenu == theReporter.mSeconds.end() || aPlain == theReporter.mSeconds.end() || aPlain->second <= 0.0)
@@ -157,7 +143,7 @@ int main(int argc, char** argv)
 			std::printf("\nmain menu %.3f ms per frame, its reanimations directly %.3f ms, ratio %.2f%s\n",
 				aMenu->second * 1e3, aPlain->second * 1e3, aSlowDown, aSlowDown > kMostSlowDown ? "  ABOVE 1.25" : "");
 			return aSlowDown > kMostSlowDown ? 1 : 0;
-		});
+		}, TarvonBench::FrameReporter::Time::Processor);
 		gGraphics = nullptr;
 		aGraphics.reset();
 		aScreen.reset();

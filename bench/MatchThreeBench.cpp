@@ -76,17 +76,8 @@ void BM_MatchThreeSettle(benchmark::State& theState)
 
 bool StartMatchThree(TarvonBench::BenchApp& theApp, const TarvonBench::DataFolder& theData)
 {
-	gVoveApp = &theApp;
-	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-	theApp.SetCommandLine({"tarvon", "-resdir", theData.File("res"), "-savedir", theData.File("save")});
-	theApp.Init();
-	if (theApp.mShutdown)
+	if (!TarvonBench::StartGameOnData(theApp, theData, { "LoadingSounds" }))
 		return false;
-	for (const char* aGroup : {"LoaderBar", "LoadingFonts", "LoadingImages", "LoadingSounds"})
-	{
-		if (!theApp.LoadGroup(aGroup, 0))
-			return false;
-	}
 	PlayerInfo* aPlayer = theApp.profileMgr->AddProfile("Bench");
 	aPlayer->level = 3;
 	aPlayer->finishedAdventure = 1;

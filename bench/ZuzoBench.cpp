@@ -12,14 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
+#include "bench/BenchGameData.h"
 #include "bench/FrameReporter.h"
 #include "effects/Reanimator.h"
 #include "effects/TarvResourceManager.h"
@@ -32,7 +31,6 @@
 #include "framework/ResourceManager.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
-#include "tools/standin/StandIn.h"
 
 namespace
 {
@@ -51,32 +49,11 @@ class Game
 public:
 	bool Start()
 	{
-		mFolder = std::filesystem::temp_directory_path() / ("tarvon_bench_zuzo_" + std::to_string(getpid()));
-		std::string anError;
-		if (!TarvonStandIn::WriteStandInSet((mFolder / "res").string(), &anError))
-		{
-			std::fprintf(stderr, "stand-in set: %s\n", anError.c_str());
-			return false;
-		}
 		setenv("SDL_VIDEODRIVER", "offscreen", 1);
 		setenv("SDL_AUDIODRIVER", "dummy", 1);
-		mArgs = { "tarvon", "-resdir", (mFolder / "res").string(), "-savedir", (mFolder / "save").string() };
-		for (std::string& anArg : mArgs)
-			mArgv.push_back(anArg.data());
-		// As the program's entry point does: loaded groups fill the resource variables.
-		Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
-		mApp = std::make_unique<VoveApp>();
-		gVoveApp = mApp.get();
-		mApp->SetArgs(static_cast<int>(mArgv.size()), mArgv.data());
-		mApp->Init();
-		if (mApp->mShutdown || mApp->mGLInterface == nullptr)
+		mApp = std::make_unique<TarvonBench::BenchApp>();
+		if (!mData.Make("zuzo") || !TarvonBench::StartGameOnData(*mApp, mData))
 			return false;
-		for (const char* aGroup : { "LoaderBar", "LoadingFonts", "LoadingImages" })
-			if (!TarvLoadResources(aGroup))
-			{
-				std::fprintf(stderr, "resource group %s did not load\n", aGroup);
-				return false;
-			}
 		if (Vorla::FONT_ZARUDOZEVI16 == nullptr || Vorla::FONT_PICO129 == nullptr)
 		{
 			std::fprintf(stderr, "the bubble's fonts are missing\n");
@@ -96,9 +73,6 @@ public:
 		mGraphics.reset();
 		mApp.reset();
 		gVoveApp = nullptr;
-		std::error_code anError;
-		if (!mFolder.empty())
-			std::filesystem::remove_all(mFolder, anError);
 	}
 
 	void DrawBubble()
@@ -160,10 +134,8 @@ private:
 			mLines.push_back({ aCurrent, kTextX + kTextWidth / 2, y });
 	}
 
-	std::filesystem::path mFolder;
-	std::vector<std::string> mArgs;
-	std::vector<char*> mArgv;
-	std::unique_ptr<VoveApp> mApp;
+	TarvonBench::DataFolder mData;
+	std::unique_ptr<TarvonBench::BenchApp> mApp;
 	std::unique_ptr<Vorla::Graphics> mGraphics;
 	std::vector<Line> mLines;
 };
