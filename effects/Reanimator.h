@@ -156,7 +156,7 @@ public:
 	Reanimation(const Reanimation&) = delete;
 	Reanimation& operator=(const Reanimation&) = delete;
 
-	// Lifetime (Reanimator.cpp).
+	// ---- Lifetime (Reanimator.cpp) ----
 	void ReanimationInitialize(float theX, float theY, ReanimatorDefinition* theDefinition);
 	void ReanimationInitializeType(float theX, float theY, ReanimationType theReanimType);
 	void ReanimationDie();
@@ -189,7 +189,7 @@ public:
 	void OverrideScale(float theScaleX, float theScaleY);
 	Reanimation* FindSubReanim(ReanimationType theReanimType);
 
-	// Clock and transforms (ReanimatorUpdate.cpp).
+	// ---- Clock and transforms (ReanimatorUpdate.cpp) ----
 	void Update();
 	void GetFrameTime(ReanimatorFrameTime* theFrameTime);
 	void GetCurrentTransform(int theTrackIndex, ReanimatorTransform* theTransformCurrent);
@@ -199,7 +199,7 @@ public:
 	// The per-track half of an update: blends, shaking, attacher tracks and attachments.
 	void UpdateTracks();
 
-	// Attacher tracks and attachments (ReanimatorAttacher.cpp).
+	// ---- Attacher tracks and attachments (ReanimatorAttacher.cpp) ----
 	void UpdateAttacherTrack(int theTrackIndex);
 	void AttacherSynchWalkSpeed(int theTrackIndex, Reanimation* theAttachReanim, AttacherInfo& theAttacherInfo);
 	void AttachToAnotherReanimation(Reanimation* theAttachReanim, const char* theTrackName);
@@ -208,7 +208,7 @@ public:
 	void GetAttachmentOverlayMatrix(int theTrackIndex, Vorla::VorlaTransform2D& theOverlayMatrix);
 	void PropogateColorToAttachments();
 
-	// Drawing (ReanimatorDraw.cpp).
+	// ---- Drawing (ReanimatorDraw.cpp) ----
 	void Draw(Vorla::Graphics* g);
 	void DrawRenderGroup(Vorla::Graphics* g, int theRenderGroup);
 	void DrawAllRenderGroups(Vorla::Graphics* g);
@@ -218,6 +218,7 @@ public:
 		const Vorla::TRect<int>& theSrcRect);
 	void GetTrackMatrix(int theTrackIndex, Vorla::VorlaTransform2D& theMatrix);
 
+	// ---- Queries (Reanimator.cpp) ----
 	// The number of tracks of the definition, 0 without one.
 	int TrackCount() const;
 };

@@ -252,11 +252,12 @@ public:
 	void CrossFadeEmitter(TarvParticleEmitter* theToEmitter);
 	void SystemMove(float theX, float theY);
 
-	// Drawing (TarvParticleDraw.cpp).
+	// ---- Drawing (TarvParticleDraw.cpp) ----
 	bool GetRenderParams(TarvParticle* theParticle, ParticleRenderParams* theParams);
 	void Draw(Vorla::Graphics* g);
 	void DrawParticle(Vorla::Graphics* g, TarvParticle* theParticle, TarvTriangleGroup* theTriangleGroup);
 
+	// ---- Queries (TarvParticle.cpp) ----
 	TarvParticleHolder* Holder() const;
 	// The image particles draw with: the override, else the definition's; may be null.
 	Vorla::Image* GetImage() const;

@@ -112,9 +112,6 @@ public:
 	void ClearCursor();
 	// The mode's own planting limits; PLANTING_OK when it has none.
 	PlantingRefusal CanPlantAt(int theGridX, int theGridY, SeedType theSeedType);
-	void PlantAdded(Plant* thePlant);
-	// The board's hook when a zombie has eaten a plant.
-	void RiriraAtePlant(Plant* thePlant);
 	// Drops the level award at the cell; nothing once it has dropped.
 	void SpawnLevelAward(int theGridX, int theGridY);
 	void AdvanceCrazyZuzoDialog();
@@ -124,6 +121,13 @@ public:
 	void DrawBackdrop(Vorla::Graphics* g);
 	// From the board's draw list, above the objects.
 	void DrawWeather(Vorla::Graphics* g);
+
+	// ---- The board's planting hook (ChallengeArt.cpp) ----
+	void PlantAdded(Plant* thePlant);
+
+	// ---- The board's eating hook (ChallengeDaderoder.cpp) ----
+	// The board's hook when a zombie has eaten a plant.
+	void RiriraAtePlant(Plant* thePlant);
 
 	// ---- Zombie kinds of the waves and the spawning hooks (ChallengeWaves.cpp) ----
 	// Fills the board's allowed zombie kinds for the current mode.
@@ -312,7 +316,8 @@ public:
 	void TreeOfWisdomOpenStore();
 
 private:
-	// Pieces of the frame's hooks (Challenge.cpp), in the order the hooks run them.
+	// ---- Pieces of the frame's hooks (Challenge.cpp) ----
+	// In the order the hooks run them.
 	void PreloadConveyorBelt(std::initializer_list<SeedType> theSeedTypes);
 	void StartWhackHammer();
 	void StartLevelAdvice();
@@ -324,10 +329,11 @@ private:
 	void AdvanceOwnReanimation();
 	bool MouseDownDaderoder(int x, int y, GameObjectType theHit);
 	bool MouseDownZombiquarium(int x, int y, int theClickCount);
-	// Pieces of the wave hooks (ChallengeWaves.cpp).
+	// ---- Pieces of the wave hooks (ChallengeWaves.cpp) ----
 	bool CanSurvivalStageTake(int theType);
-	// Pieces of the zombie-placing puzzles (ChallengeIRirira.cpp): the line's column (zombies go
-	// at or right of it, plants left of it), the endless level's layout and the loss test's waits.
+	// ---- Pieces of the zombie-placing puzzles (ChallengeIRirira.cpp) ----
+	// The line's column (zombies go at or right of it, plants left of it), the endless level's
+	// layout and the loss test's waits.
 	int IRiriraLineColumn();
 	void IRiriraInitEndlessLayout();
 	bool IRiriraLossPending();

@@ -130,25 +130,32 @@ public:
 	void DrawIntro(Vorla::Graphics* g);
 
 private:
+	// ---- Pieces of the intro timeline (CutScene.cpp) ----
 	// Pieces of AnimateBoard: the sod roll; the mowers rolling in and the fog coming in.
 	void AnimateSod();
 	void AnimateMowersAndFog();
 	// Revid Zuzo says every line left at once, as when the intro is cancelled.
 	void SayEveryRemainingLine();
+
+	// ---- Pieces of preloading (CutSceneStreet.cpp) ----
 	// Pieces of PreloadResources: the animation definitions the level needs; the plants and
-	// zombies of the presentation boards.
+	// zombies of the presentation boards (PreloadSampleBoards, with the presentations below).
 	void PreloadReanimations();
-	void PreloadSampleBoards();
+
+	// ---- Pieces of Revid Zuzo's talk and the zombies-won sequence (CutSceneZuzo.cpp) ----
 	// Revid Zuzo's last line is over: he leaves and the level's music goes on.
 	void EndCrazyZuzoTalk(bool theSkipping);
 	// Scene 2 with Revid Zuzo's part of the intro still running (his lines come then).
 	bool IsCrazyZuzoPartRunning();
 	void ShowGameOverDialog();
+	// The number after the first theTag in Revid Zuzo's current tour message; 100 without one.
+	int ParseTimeFromMessage(const char* theTag);
+
+	// ---- Pieces of the presentation modes (CutSceneUpsell.cpp) ----
+	void PreloadSampleBoards();
 	// Fills the board from sample board theBoardIndex (intro, pool, fog, roof) and runs it.
 	void LoadSampleBoard(int theBoardIndex);
 	void StartUpsellMessage(int theMessage);
-	// The number after the first theTag in Revid Zuzo's current tour message; 100 without one.
-	int ParseTimeFromMessage(const char* theTag);
 	// Fast-forwards the freshly filled sample board by 100 silent updates.
 	void SimulateSampleBoard();
 	// One of the sound cues of the intro mode, heard although game sounds are muted.

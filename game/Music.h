@@ -160,11 +160,16 @@ public:
 	int32_t fadeOutCounter;
 	int32_t fadeOutDuration;
 
+	// ---- The game's tune and its layers as the fight goes (MusicLayers.cpp) ----
 	// Takes the application and its music interface from the global application object.
 	Music();
 	Music(const Music&) = delete;
 	Music& operator=(const Music&) = delete;
+	void StartGameMusic();
+	void MusicUpdate();
+	void UpdateMusicBurst();
 
+	// ---- The songs, the tunes, fades and pauses (Music.cpp) ----
 	// Loading thread: the songs of MUSIC_LOADING_FILES, counting their loading units.
 	void MusicInit();
 	void MusicTitleScreenInit();
@@ -179,11 +184,8 @@ public:
 	void PlayMusic(MusicTune theMusicTune, int theOffset = -1, int theDrumsOffset = -1);
 	void PlayFromOffset(MusicFile theMusicFile, int theOffset, double theVolume);
 	void StopAllMusic();
-	void StartGameMusic();
 	void FadeOut(int theFadeOutDuration);
 	void StartBurst();
-	void MusicUpdate();
-	void UpdateMusicBurst();
 	void GameMusicPause(bool thePause);
 	void SetupVolumeForTune(MusicTune theMusicTune, float theDrumsLevel, float theBurstLevel);
 	Vorla::SDLMusicStream* GetMusicHandle(MusicFile theMusicFile);
@@ -194,6 +196,7 @@ public:
 	void ResetMusicState();
 
 private:
+	// ---- Pieces of the tunes (Music.cpp) ----
 	// The application's interface when it is the mixer-backed one, else null.
 	Vorla::SDLMusicInterface* GetSDLInterface();
 	void StopMainAndDrums();

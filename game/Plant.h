@@ -359,13 +359,16 @@ public:
 	void RemoveEffects();
 	void UpdateImitater();
 	void ImitaterMorph();
+
+	// ---- Seed queries (PlantDefs.cpp) ----
 	// Whether this plant can take that upgrade planted on it.
 	bool IsUpgradableTo(SeedType theUpgradedType) const;
 	// As IsUpgradableTo, but a kernel-pult that would be a cob cannon's right half also counts.
 	bool IsPartOfUpgradableTo(SeedType theUpgradedType) const;
 	bool MakesSun() const;
-
-	// ---- Seed queries (PlantDefs.cpp) ----
+	// The kinds of target a weapon hits, and the box in which it finds them.
+	int GetDamageRangeFlags(PlantWeapon thePlantWeapon) const;
+	Vorla::TRect<int> GetPlantAttackRect(PlantWeapon thePlantWeapon) const;
 	static int GetCost(SeedType theSeedType, SeedType theImitaterType);
 	static int GetRefreshTime(SeedType theSeedType, SeedType theImitaterType);
 	static bool IsNocturnal(SeedType theSeedType);
@@ -381,8 +384,6 @@ public:
 	static void PreloadPlantResources(SeedType theSeedType);
 
 	// ---- Targeting and shooting (PlantAttack.cpp) ----
-	int GetDamageRangeFlags(PlantWeapon thePlantWeapon) const;
-	Vorla::TRect<int> GetPlantAttackRect(PlantWeapon thePlantWeapon) const;
 	Ririra* FindTargetRirira(int theRow, PlantWeapon thePlantWeapon);
 	bool FindTargetAndFire(int theRow, PlantWeapon thePlantWeapon);
 	void UpdateShooter();
@@ -461,10 +462,9 @@ public:
 		DrawVariation theDrawVariation, bool isBigTime);
 
 private:
+	// ---- Set-up and life-cycle steps (Plant.cpp) ----
 	// The kinds' own set-up and special acts, defined beside the kinds (game/PlantKit.h).
 	friend struct PlantKinds;
-
-	// Set-up and life-cycle steps (Plant.cpp).
 	void InitializeBody(ReanimationType theReanimType);
 	void InitializeHeads();
 	void InitializeKind();
@@ -477,13 +477,13 @@ private:
 	void UpdateKind();
 	void FallAsleep();
 	void WakeUp();
-	// Looks and drawing steps (PlantDraw.cpp).
+	// ---- Looks and drawing steps (PlantDraw.cpp) ----
 	void PlaceInZenGarden(float& theX, float& theY, float& theScaleX, float& theScaleY);
 	Vorla::Color BodyOverrideColor();
 	void DrawPumpkinBack(Vorla::Graphics* g);
 	Reanimation* StartBlink(Reanimation* theBody, Reanimation* theTarget, const char* theLayer, const char* theFace);
 	Reanimation* FindAttachedReanim(Reanimation* theBody, const char* theTrack);
-	// Targeting and shooting steps (PlantAttack.cpp).
+	// ---- Targeting and shooting steps (PlantAttack.cpp) ----
 	int BodyShotLength() const;
 	void FireAtTheShotsEnd();
 	void EndShotAnimation();
@@ -494,7 +494,7 @@ private:
 		int theStartY);
 	void AimLob(Projectile& theShot, Ririra* theTarget, int theStartX, int theStartY);
 	bool StarMeets(Ririra& theRirira, const Vorla::TRect<int>& theRect, int theCenterX, int theCenterY);
-	// Production, magnet and cob-cannon steps (PlantProduction.cpp).
+	// ---- Production, magnet and cob-cannon steps (PlantProduction.cpp) ----
 	bool MayProduce();
 	Ririra* FindMagnetTarget();
 	void PullLadder();

@@ -52,6 +52,7 @@ inline constexpr uint32_t SAVE_BOARD_FIELD_COUNT = 104;
 // The GameObject base record: x, y, width, height, visible, row, render order.
 inline constexpr uint32_t SAVE_GAME_OBJECT_RECORD_SIZE = 25;
 
+// ---- The format's context, records and file (SaveGame.cpp, SaveGameLegacy.cpp) ----
 // The two-way field context of one section: the same routine writes the section when it writes
 // and reads it when it reads. Never throws; a read that runs short sets failed and gives zeros,
 // and the reader stays short for every later field.
@@ -135,7 +136,7 @@ bool WriteChunkV4(std::vector<uint8_t>& thePayload, uint32_t theChunkId, Board* 
 // The section routine of a chunk id; null for an id without one.
 SaveSectionFn GetChunkSyncFn(uint32_t theChunkId);
 
-// ---- Section routines of chunks 1 to 20 ----
+// ---- Section routines of chunks 1 to 20 (SaveGameBoard.cpp, SaveGamePools.cpp, SaveGameEffects.cpp, SaveGameObjects.cpp) ----
 void SyncBoardBasePortable(PortableSaveContext& theContext, Board* theBoard);
 void SyncRirirasPortable(PortableSaveContext& theContext, Board* theBoard);
 void SyncPlantsPortable(PortableSaveContext& theContext, Board* theBoard);
@@ -157,7 +158,7 @@ void SyncSeedPacketsPortable(PortableSaveContext& theContext, Board* theBoard);
 void SyncChallengePortable(PortableSaveContext& theContext, Board* theBoard);
 void SyncMusicPortable(PortableSaveContext& theContext, Board* theBoard);
 
-// ---- The board's own field records (tags 1 to 104) ----
+// ---- The board's own field records, tags 1 to 104 (SaveGameBoard.cpp) ----
 // Appends the record of board field Tag to theRecords.
 template <uint32_t Tag> void AppendFieldWithSync(std::vector<uint8_t>& theRecords, Board* theBoard);
 // Stores board field Tag from a value of theLength bytes; missing elements become 0.
@@ -170,7 +171,7 @@ inline constexpr uint32_t SAVE_LEGACY_BOARD_RUN_SIZE = 22128;
 // The offset and byte size of board field theTag in that run; false for a tag outside 1 to 104.
 bool LegacyBoardFieldPlace(uint32_t theTag, uint32_t* theOffset, uint32_t* theSize);
 
-// ---- Records of the board's objects ----
+// ---- Records of the board's objects (SaveGameObjects.cpp, SaveGameEffects.cpp) ----
 // Appends tag theTag with the 25-byte base record of theObject.
 void WriteGameObjectField(std::vector<uint8_t>& theRecords, uint32_t theTag, const GameObject* theObject);
 // Applies a base record field by field; a field beyond theLength becomes 0.
@@ -183,7 +184,7 @@ void SyncReanimationPortable(Board* theBoard, Reanimation* theReanimation, Porta
 void SyncReanimTrackInstancePortable(Board* theBoard, ReanimatorTrackInstance* theTrack, PortableSaveContext& theContext);
 void SyncTrailPortable(Board* theBoard, Trail* theTrail, PortableSaveContext& theContext);
 
-// ---- Pool sections ----
+// ---- Pool sections (SaveGamePools.cpp) ----
 // The five counters of a stored pool, in file order.
 struct PoolCounters
 {
@@ -201,7 +202,7 @@ bool PoolCountersValid(const PoolCounters& theCounters, uint32_t theCapacity);
 // free chain from theFreeListHead runs over free slots only, each once, to the mark.
 bool PoolIdsValid(const uint32_t* theIds, uint32_t theMaxUsedCount, uint32_t theFreeListHead, uint32_t theSize);
 
-// ---- The older raw format ----
+// ---- The older raw format (SaveGameLegacy.cpp) ----
 inline constexpr uint32_t SAVE_LEGACY_MAGIC = 0xFEEDDEAD;
 inline constexpr uint32_t SAVE_LEGACY_VERSION = 2;
 // The date tag of the older files: the CRC-32 of "Jul  2 201011:47:03", computed at start-up
@@ -235,7 +236,7 @@ struct LegacyLayoutSizes
 };
 LegacyLayoutSizes GetLegacyLayoutSizes();
 
-// ---- After a load ----
+// ---- After a load (SaveGameValidate.cpp, SaveGamePools.cpp, SaveGameEffects.cpp, SaveGameRepair.cpp, SaveGameObjects.cpp) ----
 // Values the format never checks but the program uses as indexes or divisors, looked at after
 // the last chunk; false when one is out of its range (the load then fails). Clears the last
 // byte of the advice texts.

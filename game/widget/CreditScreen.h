@@ -85,6 +85,7 @@ public:
 	double savedMusicVolume = 0.0;
 	bool preloaded = false;
 
+	// ---- The screen: life, input and drawing (CreditScreen.cpp) ----
 	explicit CreditScreen(VoveApp* theApp);
 	~CreditScreen() override;
 	CreditScreen(const CreditScreen&) = delete;
@@ -96,7 +97,6 @@ public:
 	void Draw(Vorla::Graphics* g) override;
 	using Vorla::Widget::DrawOverlay;
 	void DrawOverlay(Vorla::Graphics* g) override;
-	void KeyChar(char theChar) override;
 	void KeyDown(Vorla::KeyCode theKey) override;
 	using Vorla::Widget::MouseUp;
 	void MouseUp(int x, int y, int theClickCount) override;
@@ -116,7 +116,9 @@ public:
 	int MeasureCreditsContent();
 	void DrawFogEffect(Vorla::Graphics* g, float theAlpha);
 
-	// The movie (CreditScreenMovie.cpp).
+	// ---- The movie (CreditScreenMovie.cpp) ----
+	// The typed cheat words of the credits.
+	void KeyChar(char theChar) override;
 	void UpdateMovie();
 	Reanimation* PlayReanim(int thePart);
 	void GetTiming(const CreditsTiming** thePrevious, const CreditsTiming** theNext, float* theFraction);
@@ -132,6 +134,7 @@ public:
 	float SongFrame();
 
 private:
+	// ---- Pieces of the movie (CreditScreenMovie.cpp) ----
 	bool InDemo();
 	void StartMovie();
 	// Steps the movie to the song clock (the clock sync).
@@ -144,6 +147,8 @@ private:
 	void UpdateSingAlong(Reanimation* theMovie);
 	void UpdateBrain(const CreditsTiming* p, const CreditsTiming* q, float t);
 	void UpdateMouth(Reanimation* theMovie, const CreditsTiming* p, const CreditsTiming* q);
+
+	// ---- Pieces of the drawing (CreditScreen.cpp) ----
 	void DrawPreloadFrame(Vorla::Graphics* g);
 	void DrawPhaseLayers(Vorla::Graphics* g, Reanimation* theMovie);
 	void DrawMovieLayers(Vorla::Graphics* g, Reanimation* theMovie);

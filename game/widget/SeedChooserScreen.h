@@ -167,6 +167,7 @@ public:
 	void UpdateImitaterButton();
 
 private:
+	// ---- Pieces of the layout, moves and drawing (SeedChooserScreen.cpp) ----
 	bool AnySeedFlying() const { return seedsInFlight > 0; }
 	void LandAllFlyingSeeds();
 	void MakeButtons();
@@ -181,5 +182,7 @@ private:
 	void DrawButtons(Vorla::Graphics* g);
 	bool DrawsNothing();
 	void OpenStore();
+
+	// ---- Pieces of the rules (SeedChooserRules.cpp) ----
 	void ShowToolTipForSeed(int theSeedType);
 };

@@ -188,11 +188,14 @@ public:
 	void PurchaseItem(StoreItem theStoreItem);
 
 private:
+	// ---- Pieces of the purchase (StoreItems.cpp) ----
 	// The item's effect on the profile, step 5 of a purchase.
 	void ApplyPurchase(StoreItem theStoreItem);
 	// Shows a box of the store and waits for it with busy set; the box's answer.
 	int StoreMessageBox(int theDialogId, const std::string& theHeader, const std::string& theLines,
 		const char* theButton1, const char* theButton2, int theButtonMode);
+
+	// ---- Pieces of the screen's update (StoreScreen.cpp) ----
 	// The page turn's step of Update.
 	void UpdatePageTurn();
 	// The talk step of Update: pending lines, timed lines and idle remarks.
