@@ -49,8 +49,7 @@ TEST_F(GraphicsGLTest, BoxOnTheScreenMatchesTheBoxInMemory)
 	EXPECT_EQ(g.mClipRect, TRect<int>(0, 0, 100, 100));
 	GLCallRecorder aRecorder;
 	g.DrawImageBox(TRect<int>(0, 0, 95, 45), aSource.get());
-	if (aRecorder.mDraws.empty())
-		GTEST_SKIP() << "blits into the screen image do not reach the renderer yet";
+	ASSERT_FALSE(aRecorder.mDraws.empty()) << "the blits into the screen image reached no draw call";
 
 	const std::vector<std::array<uint8_t, 4>> aFrame = Frame();
 	for (int y = 0; y < 100; y++)

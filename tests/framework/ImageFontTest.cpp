@@ -840,8 +840,7 @@ TEST_F(ImageFontGLTest, GlyphsOnTheScreenMatchGlyphsInMemory)
 	Vorla::Graphics g(aScreen);
 	GLCallRecorder aRecorder;
 	aFont.DrawString(&g, 10, 40, "AVoB", Color::White, g.mClipRect);
-	if (aRecorder.mDraws.empty())
-		GTEST_SKIP() << "blits into the screen image do not reach the renderer yet";
+	ASSERT_FALSE(aRecorder.mDraws.empty()) << "the blits into the screen image reached no draw call";
 
 	// NOTE: an opaque atlas may become a 5-6-5 texture, so channels are compared to within its
 	// steps; a glyph one pixel off still differs by 30 in green.

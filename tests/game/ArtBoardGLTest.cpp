@@ -2,8 +2,7 @@
 // adventure levels in play on the manual clock, the screen read back. The planting cells are
 // grass in alternating shades where the board puts them, the house side and the street are not,
 // the pool rows are water, a falling sun is a yellow disc, a flying pea is green and a burning
-// one fire red over the same place. With TARVON_WRITE_ART_REVIEW set to a folder, the review
-// test writes screenshots there.
+// one fire red over the same place.
 #include "game/Board.h"
 #include "game/Coin.h"
 #include "game/Plant.h"
@@ -12,8 +11,6 @@
 #include "game/VoveApp.h"
 
 #include "effects/Reanimator.h"
-#include "framework/GLFunctions.h"
-#include "framework/ImageLib.h"
 #include "framework/WidgetManager.h"
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/StandInSetKit.h"
@@ -21,9 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -134,73 +128,6 @@ TEST_F(ArtBoardGLTest, APoolLevelShowsWaterInThePoolRowsAndGrassBeside)
 			EXPECT_TRUE(IsWater(aCentre)) << aCol << "," << aRow << std::hex << " " << aCentre;
 		}
 }
-
-// The screen as a picture.
-std::unique_ptr<ImageLib::Image> Screenshot()
-{
-	std::vector<uint8_t> aRgba(800 * 600 * 4);
-	Vorla::gGL.ReadPixels(0, 0, 800, 600, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aRgba.data());
-	auto anImage = std::make_unique<ImageLib::Image>();
-	anImage->mWidth = 800;
-	anImage->mHeight = 600;
-	anImage->mBits = new uint32_t[800 * 600];
-	for (int y = 0; y < 600; y++)
-		for (int x = 0; x < 800; x++)
-		{
-			const uint8_t* p = &aRgba[size_t((599 - y) * 800 + x) * 4];
-			anImage->mBits[y * 800 + x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-		}
-	return anImage;
-}
-
-struct ReviewShot
-{
-	const char* mName;
-	int mLevel;
-};
-
-void PrintTo(const ReviewShot& theShot, std::ostream* theStream)
-{
-	*theStream << theShot.mName << " (level " << theShot.mLevel << ")";
-}
-
-class ArtBoardReviewGLTest : public ArtBoardGLTest, public testing::WithParamInterface<ReviewShot>
-{
-};
-
-// Writes a screenshot of a fight on a day, a night, a pool or a roof level for a person to
-// look at.
-TEST_P(ArtBoardReviewGLTest, WritesAScreenshotWhenAsked)
-{
-	const char* aFolder = std::getenv("TARVON_WRITE_ART_REVIEW");
-	if (aFolder == nullptr)
-		GTEST_SKIP() << "TARVON_WRITE_ART_REVIEW is not set";
-	FastStartLevel(GetParam().mLevel);
-	Board& aBoard = *mApp->board;
-	aBoard.sodPosition = 1000;
-	Plant::PreloadPlantResources(PEASHOOTER);
-	Ririra::PreloadRiriraResources(RIRIRA);
-	const int aRow = aBoard.StageHasPool() ? 1 : 2;
-	for (int aCol = 0; aCol < 3; aCol++)
-		aBoard.NewPlant(aCol, aRow, PEASHOOTER, SEED_NONE);
-	// The zombie already on the lawn, so that the peas fly at it.
-	if (Ririra* aRirira = aBoard.AddRiriraInRow(RIRIRA, aRow, -1))
-	{
-		aRirira->posX = 560.0f;
-		aRirira->x = 560;
-	}
-	aBoard.AddCoin(400, 60, COIN_SUN, MOTION_FROM_SKY);
-	aBoard.AddCoin(500, 300, COIN_GOLD_DOLLAR, MOTION_DROPPED);
-	RunUpdates(150);
-	Redraw();
-	const std::string aPath = std::string(aFolder) + "/" + GetParam().mName + ".png";
-	EXPECT_TRUE(ImageLib::WritePNGImage(aPath, Screenshot().get())) << aPath;
-	std::printf("review screenshot %s\n", aPath.c_str());
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, ArtBoardReviewGLTest,
-	testing::Values(ReviewShot{"day", 1}, ReviewShot{"night", 11}, ReviewShot{"pool", 21}, ReviewShot{"roof", 41}),
-	[](const testing::TestParamInfo<ReviewShot>& theInfo) { return std::string(theInfo.param.mName); });
 
 } // namespace
 } // namespace TarvonTest

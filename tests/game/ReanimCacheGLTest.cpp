@@ -22,20 +22,6 @@ namespace TarvonTest
 namespace
 {
 
-// NOTE: under AddressSanitizer, run among the whole suite, these two tests pass and then the leak
-// check at the process's exit crashes in its own thread tracer ("Tracer caught signal 11"); alone
-// they pass whole. Until that is understood they are skipped in that configuration only.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVON_REANIM_CACHE_SKIP 1
-#endif
-#endif
-#ifdef TARVON_REANIM_CACHE_SKIP
-#define SKIP_UNDER_ADDRESS_SANITIZER() GTEST_SKIP() << "the leak check's tracer crashes at exit"
-#else
-#define SKIP_UNDER_ADDRESS_SANITIZER() (void)0
-#endif
-
 class ReanimCacheGLTest : public WholeGameTest
 {
 protected:
@@ -65,7 +51,6 @@ protected:
 
 TEST_F(ReanimCacheGLTest, TheLoadedCacheDrawsAHalfSizePeashooterAndKeepsItsTexture)
 {
-	SKIP_UNDER_ADDRESS_SANITIZER();
 	WholeGameApp& anApp = MakeApp();
 	anApp.Init();
 	ASSERT_FALSE(anApp.mShutdown);
@@ -112,7 +97,6 @@ TEST_F(ReanimCacheGLTest, TheLoadedCacheDrawsAHalfSizePeashooterAndKeepsItsTextu
 // once, as the live plant on the board shows it: green and blue at 64/255 of the wall-nut's.
 TEST_F(ReanimCacheGLTest, TheExplodeONutPictureIsTheWallNutTintedOnce)
 {
-	SKIP_UNDER_ADDRESS_SANITIZER();
 	WholeGameApp& anApp = MakeApp();
 	anApp.Init();
 	ASSERT_FALSE(anApp.mShutdown);

@@ -806,40 +806,5 @@ TEST_F(SaveGameTest, ASaveAndALoadReplayFromADemoWithoutTheDisk)
 	EXPECT_FALSE(aSaved.empty());
 }
 
-// ---- Fuzz seeds ----
-
-// Writes the saved-level fuzz target's seeds into the folder named by the environment variable
-// TARVON_WRITE_SAVEGAME_SEEDS: a fresh board's save and one of a board in play.
-TEST_F(SaveGameTest, WritesTheFuzzSeedsWhenAsked)
-{
-	const char* aFolder = std::getenv("TARVON_WRITE_SAVEGAME_SEEDS");
-	if (aFolder == nullptr)
-		GTEST_SKIP() << "TARVON_WRITE_SAVEGAME_SEEDS is not set";
-	WriteFile(std::string(aFolder) + "/fresh-board.v4", Save(NewBoard()));
-
-	Board& aBoard = NewBoard();
-	App().gameScene = APP_SCENE_PLAYING;
-	aBoard.StartLevel();
-	for (int i = 0; i < 300; i++)
-	{
-		mClock.Advance(10);
-		aBoard.Update();
-	}
-	aBoard.sunMoney = 175;
-	aBoard.numWaves = 10;
-	aBoard.currentWave = 3;
-	aBoard.seedBank->numPackets = 6;
-	aBoard.seedBank->seedPackets[1].refreshing = true;
-	aBoard.seedBank->seedPackets[1].refreshCounter = 300;
-	aBoard.seedBank->seedPackets[1].refreshTime = 750;
-	aBoard.cursorObject->cursorType = HELD_BANK_PLANT;
-	aBoard.cursorObject->seedBankIndex = 2;
-	aBoard.cursorObject->seedType = SUNFLOWER;
-	std::strcpy(aBoard.advice->label, "Plant sunflowers");
-	aBoard.advice->style = MESSAGE_STYLE_HINT_FAST;
-	TheMusic().currentTune = MUSIC_TUNE_DAY;
-	WriteFile(std::string(aFolder) + "/board-in-play.v4", Save(aBoard));
-}
-
 } // namespace
 } // namespace TarvonTest

@@ -103,19 +103,15 @@ TEST_F(StoreScreenTest, RevidZuzoWalksInOnlyAfterTheFirstFrameOrTheDemosSecondUp
 
 TEST_F(StoreScreenTest, ItemsAnswerFromTheHundredAndTwentiethUpdate)
 {
+	// The count starts with the walk-in and gates the items whether he is still walking or not.
 	Open();
 	Tick(2);
-	while (S().storeTimer < 119)
-		Tick();
-	for (int i = 0; i < 300 && mApp->crazyZuzoPhase == ZUZO_PHASE_ENTER; i++)
-		Tick();
-	ASSERT_NE(mApp->crazyZuzoPhase, ZUZO_PHASE_ENTER);
-	if (S().storeTimer >= 120)
-		GTEST_SKIP() << "the walk-in outlasted 120 updates";
+	ASSERT_NE(mApp->crazyZuzoPhase, ZUZO_PHASE_OFF);
 	while (S().storeTimer < 119)
 		Tick();
 	EXPECT_FALSE(S().CanInteractWithButtons());
 	Tick();
+	ASSERT_EQ(S().storeTimer, 120);
 	EXPECT_TRUE(S().CanInteractWithButtons());
 }
 

@@ -1,7 +1,8 @@
 // The screen tour: the real game on the drawn stand-in set, walked from the title to every screen a
-// player meets, one picture of each written for a person to look at. It runs only when asked
-// (scripts/tour <folder>) and asserts no more than that each screen was reached; it is no test.
-// Each walk starts a game of its own, so one screen that cannot be reached costs only its walk.
+// player meets, one picture of each written for a person to look at ("scripts/write screen-tour
+// <folder>"), and the first seconds of every mode a challenge page opens ("mode-tour"). It asserts
+// no more than that each screen was reached. Each walk starts a game of its own, so one screen
+// that cannot be reached costs only its walk.
 #include "game/widget/AlmanacDialog.h"
 #include "game/widget/AwardScreen.h"
 #include "game/widget/ChallengeScreen.h"
@@ -52,10 +53,10 @@ private:
 	std::function<void()> mStep;
 };
 
-class ScreenTour : public WholeGameTest
+class ScreenTourWriter : public WholeGameTest
 {
 protected:
-	ScreenTour() { UseStandInArtSet(mResDir); }
+	ScreenTourWriter() { UseStandInArtSet(mResDir); }
 
 	// The whole screen drawn anew and written as <folder>/<theName>.png.
 	void Picture(const std::string& theName)
@@ -158,7 +159,7 @@ void FinishedAll(PlayerInfo& thePlayer)
 		thePlayer.challengeRecords[i] = 1;
 }
 
-TEST_F(ScreenTour, TitleNewPlayerAndLockedMenu)
+TEST_F(ScreenTourWriter, TitleNewPlayerAndLockedMenu)
 {
 	ASSERT_TRUE(StartGame());
 	PushWindowFocus();
@@ -181,7 +182,7 @@ TEST_F(ScreenTour, TitleNewPlayerAndLockedMenu)
 	Picture("03-menu-locked");
 }
 
-TEST_F(ScreenTour, UnlockedMenuAndItsDialogs)
+TEST_F(ScreenTourWriter, UnlockedMenuAndItsDialogs)
 {
 	ASSERT_TRUE(AtMenu("Unlocked", FinishedAll));
 	ASSERT_TRUE(RunUpdates(30));
@@ -192,7 +193,7 @@ TEST_F(ScreenTour, UnlockedMenuAndItsDialogs)
 	Picture("05-menu-options");
 }
 
-TEST_F(ScreenTour, LevelOneFromItsIntroToTheLostLevel)
+TEST_F(ScreenTourWriter, LevelOneFromItsIntroToTheLostLevel)
 {
 	ASSERT_TRUE(AtMenu("Rookie", [](PlayerInfo& p) { AdventureAt(p, 1); }));
 	ASSERT_TRUE(ClickAdventureTablet());
@@ -205,7 +206,7 @@ TEST_F(ScreenTour, LevelOneFromItsIntroToTheLostLevel)
 	Picture("12-level1-options");
 }
 
-TEST_F(ScreenTour, TheLostLevel)
+TEST_F(ScreenTourWriter, TheLostLevel)
 {
 	// Level 2, which holds no wave back for a lesson: left to the zombies, the zombies-won scene,
 	// then the game-over dialog.
@@ -224,7 +225,7 @@ TEST_F(ScreenTour, TheLostLevel)
 	Picture("14-game-over");
 }
 
-TEST_F(ScreenTour, TheBossLevelItsOptionsAndTheContinueDialog)
+TEST_F(ScreenTourWriter, TheBossLevelItsOptionsAndTheContinueDialog)
 {
 	ASSERT_TRUE(AtMenu("Bossy", [](PlayerInfo& p) { AdventureAt(p, 50); }));
 	ASSERT_TRUE(ClickAdventureTablet());
@@ -245,7 +246,7 @@ TEST_F(ScreenTour, TheBossLevelItsOptionsAndTheContinueDialog)
 	Picture("23-continue-dialog");
 }
 
-TEST_F(ScreenTour, SeedChooserAndReadySetPlant)
+TEST_F(ScreenTourWriter, SeedChooserAndReadySetPlant)
 {
 	ASSERT_TRUE(AtMenu("Chooser", [](PlayerInfo& p) {
 		AdventureAt(p, 11);
@@ -264,7 +265,7 @@ TEST_F(ScreenTour, SeedChooserAndReadySetPlant)
 	ASSERT_TRUE(Opening("31-after-the-chooser", 10, 40));
 }
 
-TEST_F(ScreenTour, AwardScreenCreditsNoteAndCredits)
+TEST_F(ScreenTourWriter, AwardScreenCreditsNoteAndCredits)
 {
 	ASSERT_TRUE(AtMenu("Awarded", [](PlayerInfo& p) {
 		AdventureAt(p, 2);
@@ -292,7 +293,7 @@ TEST_F(ScreenTour, AwardScreenCreditsNoteAndCredits)
 	}
 }
 
-TEST_F(ScreenTour, AlmanacPages)
+TEST_F(ScreenTourWriter, AlmanacPages)
 {
 	ASSERT_TRUE(AtMenu("Reader", [](PlayerInfo& p) { AdventureAt(p, 16); }));
 	int aStep = 0;
@@ -338,7 +339,7 @@ TEST_F(ScreenTour, AlmanacPages)
 	EXPECT_TRUE(isDone) << "almanac step " << aStep;
 }
 
-TEST_F(ScreenTour, StorePages)
+TEST_F(ScreenTourWriter, StorePages)
 {
 	ASSERT_TRUE(AtMenu("Shopper", FinishedAll));
 	App().KillGameSelector();
@@ -354,7 +355,7 @@ TEST_F(ScreenTour, StorePages)
 	}
 }
 
-TEST_F(ScreenTour, ZenGardenWithASproutAndTheTreeOfWisdom)
+TEST_F(ScreenTourWriter, ZenGardenWithASproutAndTheTreeOfWisdom)
 {
 	ASSERT_TRUE(AtMenu("Gardener", [](PlayerInfo& p) {
 		FinishedAll(p);
@@ -380,11 +381,11 @@ TEST_F(ScreenTour, ZenGardenWithASproutAndTheTreeOfWisdom)
 	Picture("72-tree-of-wisdom");
 }
 
-class FaceMakerTour : public ScreenTour, public testing::WithParamInterface<bool>
+class FaceMakerTourWriter : public ScreenTourWriter, public testing::WithParamInterface<bool>
 {
 };
 
-TEST_P(FaceMakerTour, FaceMakerOrItsTerms)
+TEST_P(FaceMakerTourWriter, FaceMakerOrItsTerms)
 {
 	const bool isAccepted = GetParam();
 	ASSERT_TRUE(AtMenu("Faces", [&](PlayerInfo& p) { p.acceptedGhoulmaskTerms = isAccepted; }));
@@ -393,9 +394,9 @@ TEST_P(FaceMakerTour, FaceMakerOrItsTerms)
 	Picture(isAccepted ? "81-face-maker" : "80-face-maker-terms");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tour, FaceMakerTour, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Tour, FaceMakerTourWriter, testing::Bool());
 
-TEST_F(ScreenTour, ChallengePages)
+TEST_F(ScreenTourWriter, ChallengePages)
 {
 	const std::pair<ChallengePage, const char*> kPages[] = { { CHALLENGE_PAGE_MINIGAME, "minigames" },
 		{ CHALLENGE_PAGE_PUZZLE, "puzzles" }, { CHALLENGE_PAGE_SURVIVAL, "survival" } };
@@ -416,11 +417,11 @@ TEST_F(ScreenTour, ChallengePages)
 }
 
 // The first seconds of every mode a challenge page opens, by the mode's name.
-class ModeTour : public ScreenTour, public testing::WithParamInterface<GameMode>
+class ModeTourWriter : public ScreenTourWriter, public testing::WithParamInterface<GameMode>
 {
 };
 
-TEST_P(ModeTour, FirstSeconds)
+TEST_P(ModeTourWriter, FirstSeconds)
 {
 	const GameMode aMode = GetParam();
 	ASSERT_TRUE(AtMenu("Player", FinishedAll));
@@ -448,7 +449,7 @@ std::vector<GameMode> TouredModes()
 	return aModes;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tour, ModeTour, testing::ValuesIn(TouredModes()),
+INSTANTIATE_TEST_SUITE_P(Tour, ModeTourWriter, testing::ValuesIn(TouredModes()),
 	[](const testing::TestParamInfo<GameMode>& theInfo) { return "Mode" + std::to_string(int(theInfo.param)); });
 
 } // namespace
