@@ -32,7 +32,7 @@ add_compile_definitions(SDL_DISABLE_IMMINTRIN_H)
 # Under the sanitizers the suite needs their checks and line numbers in their reports, not the
 # full optimiser and debug info: -O1 keeps the checks and the stack traces readable, and line
 # tables alone are what the reports use. Later options win over the build type's -O2 -g.
-if(TARVON_SANITIZE)
+if(TARVON_ANY_SANITIZER)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options(-O1 -gline-tables-only)
   else()
@@ -83,7 +83,7 @@ endfunction()
 # code is not optimised at all (-O0 compiles a test source in a fifth of -O1's time, and loses
 # no check), while the libraries keep -O1.
 function(tarvon_test_flags target)
-  if(TARVON_SANITIZE)
+  if(TARVON_ANY_SANITIZER)
     target_compile_options(${target} PRIVATE -O0)
   elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-Og -g1>)

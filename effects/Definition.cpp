@@ -206,7 +206,7 @@ bool DefinitionLoadImage(Vorla::Image** theImage, const std::string& theName)
 	if (aManager == nullptr)
 		return false;
 	std::lock_guard aLock(aManager->mMapMutex);
-	Vorla::SharedImageRef aRef = aManager->LoadImageA(theName);
+	Vorla::SharedImageRef aRef = aManager->LoadImageKeepingLoad(theName);
 	if (static_cast<Vorla::Image*>(aRef) != nullptr)
 	{
 		*theImage = aRef;
@@ -239,7 +239,7 @@ bool DefinitionLoadFont(Vorla::_Font** theFont, const std::string& theName)
 	if (aManager == nullptr)
 		return false;
 	std::lock_guard aLock(aManager->mMapMutex);
-	*theFont = aManager->LoadFont(theName);
+	*theFont = aManager->LoadFontKeepingLoad(theName);
 	return *theFont != nullptr;
 }
 

@@ -77,6 +77,18 @@ void TarvResourceManager::RestorePlace(const LoadPlace& thePlace, bool keepError
 	mErrorText = thePlace.mErrorText;
 }
 
+void TarvResourceManager::MarkGroupLoaded(const std::string& theGroup)
+{
+	std::lock_guard aLock(mMapMutex);
+	mLoadedGroups.insert(theGroup);
+}
+
+bool TarvResourceManager::IsGroupLoadedNow(const std::string& theGroup)
+{
+	std::lock_guard aLock(mMapMutex);
+	return IsGroupLoaded(theGroup);
+}
+
 void TarvResourceManager::StartLoadResources(const std::string& theGroup)
 {
 	std::lock_guard aLock(mMapMutex);
@@ -119,6 +131,24 @@ bool TarvResourceManager::TarvLoadNextResource()
 	TarvHesitationTrace("Loading: '%s'", aRes->mId.c_str());
 	TarvHesitationTrace("resource '%s'", aRes->mId.c_str());
 	return true;
+}
+
+Vorla::SharedImageRef TarvResourceManager::LoadImageKeepingLoad(const std::string& theId)
+{
+	std::lock_guard aLock(mMapMutex);
+	const LoadPlace aLoad = SavePlace();
+	Vorla::SharedImageRef aRef = LoadImageA(theId);
+	RestorePlace(aLoad, false);
+	return aRef;
+}
+
+Vorla::_Font* TarvResourceManager::LoadFontKeepingLoad(const std::string& theId)
+{
+	std::lock_guard aLock(mMapMutex);
+	const LoadPlace aLoad = SavePlace();
+	Vorla::_Font* aFont = LoadFont(theId);
+	RestorePlace(aLoad, false);
+	return aFont;
 }
 
 bool TarvResourceManager::FindImagePath(Vorla::Image* theImage, std::string* theOutName)

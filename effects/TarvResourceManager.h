@@ -24,6 +24,10 @@ public:
 	// shutdown (quietly) or after a failure (the resource error is shown). A load that another
 	// caller runs a resource at a time keeps its place and its error across this one.
 	bool TarvLoadResources(const std::string& theGroup);
+	// Marks a group loaded a resource at a time (and extracted) as loaded, under the map lock.
+	void MarkGroupLoaded(const std::string& theGroup);
+	// The base's test, under the map lock.
+	bool IsGroupLoadedNow(const std::string& theGroup);
 	// The base's start, under the map lock.
 	void StartLoadResources(const std::string& theGroup) override;
 	// Loads the next resource of the current group that still needs loading; false when the group
@@ -32,6 +36,11 @@ public:
 	// The first id, in key order, whose record holds the image or font.
 	bool FindImagePath(Vorla::Image* theImage, std::string* theOutName);
 	bool FindFontPath(Vorla::_Font* theFont, std::string* theOutName);
+	// The base's on-demand loads, under the map lock, leaving the error state of a group load run a
+	// resource at a time as it stood: a definition looks its images and fonts up on either thread
+	// between that load's steps, and a failed lookup is told by its empty result alone.
+	Vorla::SharedImageRef LoadImageKeepingLoad(const std::string& theId);
+	Vorla::_Font* LoadFontKeepingLoad(const std::string& theId);
 	// Registers an image record named theName sharing theImage; an existing name is kept.
 	void AddImageToMap(Vorla::SharedImageRef* theImage, const std::string& theName);
 

@@ -399,8 +399,16 @@ void VorlaAppBase::Shutdown()
 	ShutdownSteps();
 }
 
+// NOTE: std::exit runs the destructors of statics the loading thread may still be using, so on
+// the main thread that thread is told to stop (it looks between resources) and waited for first.
+// One parked on a fatal error of its own ends the process itself once it sees the stop.
 void VorlaAppBase::DoExit(int theCode)
 {
+	if (IsMainThread())
+	{
+		mShutdown = true;
+		WaitForLoadingThread();
+	}
 	std::exit(theCode);
 }
 

@@ -80,9 +80,9 @@ bool PreloadsRiriraKind(VoveApp* theApp, int theKind)
 		theApp->playerInfo->level >= GetRiriraDefinition(static_cast<RiriraType>(theKind)).startingLevel;
 }
 
-// Fills the resource variables of a group loaded a resource at a time; on an error recorded by
-// its load or its extraction, shows the resource error (without exit off the main thread) and
-// returns false. Under the game manager's map lock, as a screen on the main thread may load a
+// Fills the resource variables of a group loaded a resource at a time and marks it loaded; on an
+// error recorded by its load or its extraction, shows the resource error (without exit off the
+// main thread) and returns false. Under the game manager's map lock, as a screen on the main thread may load a
 // group meanwhile, which sets the error state aside while it runs.
 bool ExtractLoadedGroup(VoveApp* theApp, const char* theGroupName)
 {
@@ -93,7 +93,11 @@ bool ExtractLoadedGroup(VoveApp* theApp, const char* theGroupName)
 		aLock = std::unique_lock(aTarvManager->mMapMutex);
 	if (!aManager->HadError() &&
 		(Vorla::gExtractResourcesByName == nullptr || Vorla::gExtractResourcesByName(aManager, theGroupName)))
+	{
+		if (aTarvManager != nullptr)
+			aTarvManager->MarkGroupLoaded(theGroupName);
 		return true;
+	}
 	// NOTE: on the main thread the error box ends the program, which joins the loading thread:
 	// the lock that thread may be waiting for is let go first. Off it the error is only noted.
 	if (theApp->IsMainThread() && aLock.owns_lock())
@@ -160,9 +164,14 @@ void VoveApp::LoadingThreadProc()
 }
 
 // NOTE: a stop (close, abort or shutdown) is quiet; only a failed resource or a failed
-// extraction is reported, through the main thread, which shows it and ends the program.
+// extraction is reported, through the main thread, which shows it and ends the program. A group
+// loaded and extracted before (on the main thread, by a screen or a test) is left as it is: its
+// extraction again would write the resource variables the main thread reads meanwhile.
 bool VoveApp::LoadGroup(const char* theGroupName, int theGroupAveMsToLoad)
 {
+	TarvResourceManager* aTarvManager = dynamic_cast<TarvResourceManager*>(mResourceManager);
+	if (aTarvManager != nullptr && aTarvManager->IsGroupLoadedNow(theGroupName))
+		return true;
 	mResourceManager->StartLoadResources(theGroupName);
 	while (!mShutdown && !closeRequested && !mShutdownRequested)
 	{

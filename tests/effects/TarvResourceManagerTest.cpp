@@ -197,6 +197,31 @@ TEST_F(TarvResourceManagerTest, AGroupLoadedAfterAFailedStepLeavesTheFailureReco
 	EXPECT_EQ(Loaded("IMAGE_B"), nullptr);
 }
 
+// A definition looks its images and fonts up on either thread, between the steps of the loading
+// thread's group load; a lookup that fails is told by its result and leaves that load going.
+TEST_F(TarvResourceManagerTest, AFailedLookupBetweenTheStepsOfAGroupLeavesItsLoadGoing)
+{
+	const std::pair<const char*, std::function<bool()>> kLookups[] = {
+		{ "image", [] { Vorla::Image* anImage = nullptr; return DefinitionLoadImage(&anImage, "IMAGE_LOST"); } },
+		{ "font", [] { Vorla::_Font* aFont = nullptr; return DefinitionLoadFont(&aFont, "FONT_LOST"); } },
+	};
+	// Records whose files are missing.
+	WriteRes("lost.xml", "<ResourceManifest>\n<Resources id=\"Lost\"><Image id=\"IMAGE_LOST\" path=\"images/Lost\"/>"
+						 "<Font id=\"FONT_LOST\" path=\"fonts/Lost.txt\"/></Resources>\n</ResourceManifest>\n");
+	ASSERT_TRUE(mManager->ParseResourcesFile("lost.xml")) << mManager->GetErrorText();
+	for (const auto& [aName, aLookup] : kLookups)
+	{
+		SCOPED_TRACE(aName);
+		mManager->DeleteResources("");
+		mManager->StartLoadResources("G");
+		ASSERT_TRUE(TarvLoadNextResource());
+		EXPECT_FALSE(aLookup());
+		EXPECT_FALSE(mManager->HadError()) << mManager->GetErrorText();
+		EXPECT_TRUE(TarvLoadNextResource()) << "IMAGE_B is still to load";
+		EXPECT_NE(Loaded("IMAGE_B"), nullptr);
+	}
+}
+
 TEST_F(TarvResourceManagerTest, AShutdownMidGroupStopsQuietly)
 {
 	mCounting->mShutdownAtLoad = 1;

@@ -1,8 +1,14 @@
 // The loading thread: one start, the completion handshake noticed only by an update, the
-// loading-time line, the progress value, and the forced draw that starts with the noticing.
+// loading-time line, the progress value, the forced draw that starts with the noticing, and the
+// exit that waits for the thread.
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace TarvonTest
 {
@@ -51,6 +57,30 @@ TEST_F(VorlaAppBaseLoadingTest, ShutdownOnTheLoadingThreadOnlyRequestsIt)
 	EXPECT_TRUE(anApp.mShutdownRequested);
 	EXPECT_FALSE(anApp.mShutdown);
 	EXPECT_EQ(anApp.Count("ShutdownHook"), 0);
+}
+
+std::atomic<bool> gLoadingWorkEnded { false };
+
+// The fatal error box exits on the main thread; std::exit then runs the destructors of what the
+// loading thread may still be using, so that thread is stopped and waited for first. The exit
+// handler tells whether it had ended by then.
+TEST_F(VorlaAppBaseLoadingTest, AnExitOnTheMainThreadStopsTheLoadingThreadAndWaitsForIt)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			TestApp& anApp = App();
+			anApp.mLoadingWork = [&anApp]
+			{
+				while (!anApp.mShutdown)
+					std::this_thread::yield();
+				gLoadingWorkEnded = true;
+			};
+			anApp.StartLoadingThread();
+			std::atexit([] { std::fprintf(stderr, gLoadingWorkEnded ? "loading ended\n" : "loading running\n"); });
+			anApp.DoExit(3);
+		},
+		testing::ExitedWithCode(3), "loading ended");
 }
 
 struct ProgressCase

@@ -1,5 +1,5 @@
-// The real loading thread on the stand-in data set: a close asked for in the middle of a group
-// stops it quietly, a resource of a loading group that cannot load ends the program through the
+// The real loading thread on the stand-in data set: a group already in is left as it is, a close
+// asked for in the middle of a group stops it quietly, a resource of a loading group that cannot load ends the program through the
 // main thread, and a whole recorded run loads everything, reaches the main menu by a click and
 // replays in the real program to the same update count.
 #include "game/VoveApp.h"
@@ -97,6 +97,33 @@ private:
 };
 
 using VoveAppLoadingGLTest = StartedGameTest<LoadingTestApp>;
+
+int gExtractions = 0;
+
+bool CountingExtract(Vorla::ResourceManager* theManager, const char* theGroup)
+{
+	gExtractions++;
+	return Vorla::ExtractResourcesByName(theManager, theGroup);
+}
+
+// A group the main thread loaded (as a screen or a test may before the loading thread gets to it)
+// is neither loaded nor extracted again: that extraction would write the resource variables the
+// main thread reads meanwhile.
+TEST_F(VoveAppLoadingGLTest, AGroupAlreadyInIsNeitherLoadedNorExtractedAgain)
+{
+	LoadingTestApp& anApp = MakeApp();
+	anApp.Init();
+	gExtractions = 0;
+	Vorla::gExtractResourcesByName = &CountingExtract;
+	ASSERT_TRUE(anApp.LoadGroup("LoadingImages", 9));
+	const int32_t aUnits = anApp.mCompletedLoadingThreadTasks;
+	EXPECT_GT(aUnits, 0);
+	EXPECT_TRUE(anApp.LoadGroup("LoadingImages", 9));
+	EXPECT_TRUE(TarvLoadResources("LoadingImages"));
+	EXPECT_EQ(gExtractions, 1);
+	EXPECT_EQ(anApp.mCompletedLoadingThreadTasks, aUnits);
+	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
+}
 
 TEST_F(VoveAppLoadingGLTest, ACloseDuringAGroupStopsTheThreadQuietly)
 {
