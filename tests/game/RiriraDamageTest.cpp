@@ -217,12 +217,8 @@ TEST_F(RiriraDamageTest, TheBodyLosesArmAndHeadOnceEachThenDies)
 TEST_F(RiriraDamageTest, AHeadlessZombieDiesAtOnceOnceTheAwardHasDropped)
 {
 	Board& aBoard = Day();
-	if (!aBoard.HasLevelAwardDropped())
-	{
-		aBoard.levelAwardSpawned = true;
-		if (!aBoard.HasLevelAwardDropped())
-			GTEST_SKIP() << "the board's award query is not built yet";
-	}
+	aBoard.levelAwardSpawned = true;
+	ASSERT_TRUE(aBoard.HasLevelAwardDropped());
 	Ririra& aRirira = Add(RIRIRA);
 	aRirira.TakeDamage(181, 0);
 	EXPECT_FALSE(aRirira.hasHead);
