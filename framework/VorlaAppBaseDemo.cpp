@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 namespace Vorla
@@ -36,6 +37,10 @@ constexpr uint32_t kRegDword = 4;
 constexpr uint32_t kMaxDelta = 15;
 // Buffer strings carry a 16-bit length.
 constexpr size_t kMaxBufferString = 0xFFFF;
+// The furthest a demo's start time may lie from 1970, so that the start plus the seconds of
+// every update count plus any time-zone offset still fits 64 bits.
+constexpr int64_t kMaxDemoStartDistance =
+	std::numeric_limits<int64_t>::max() - std::numeric_limits<uint32_t>::max() / 100 - std::numeric_limits<int32_t>::max();
 
 // ---- Writing the stream ----
 
@@ -590,6 +595,8 @@ bool VorlaAppBase::ReadDemoBuffer(std::string& theError)
 		return false;
 	mDemoStartTime = static_cast<int64_t>(aStartTime);
 	mDemoTimeZoneOffset = static_cast<int32_t>(anOffset);
+	if (mDemoStartTime > kMaxDemoStartDistance || mDemoStartTime < -kMaxDemoStartDistance)
+		return false;
 
 	std::string aTag;
 	if (!aFile.String(&aTag))
@@ -793,7 +800,11 @@ bool VorlaAppBase::GetLocalDate(int64_t theTime, struct tm* theDate)
 		return false;
 	if (mRecordingDemo || mPlayingDemo)
 	{
-		const time_t aTime = static_cast<time_t>(std::max<int64_t>(0, theTime + mDemoTimeZoneOffset));
+		// NOTE: a time so far out that the offset would carry it past 64 bits has no date.
+		int64_t aLocal = 0;
+		if (__builtin_add_overflow(theTime, static_cast<int64_t>(mDemoTimeZoneOffset), &aLocal))
+			return false;
+		const time_t aTime = static_cast<time_t>(std::max<int64_t>(0, aLocal));
 		return gmtime_r(&aTime, theDate) != nullptr;
 	}
 	const time_t aTime = static_cast<time_t>(theTime);

@@ -221,11 +221,10 @@ void EndLevelAllSent(Board& theBoard)
 		theBoard.FadeOutLevel();
 }
 
-// '!' (and '+' outside survival): the level ends as finished by the developer.
-void FinishLevel(Board& theBoard)
+// What '!' does on each kind of level: stages move on, other levels fade out.
+void FinishLevelByMode(Board& theBoard)
 {
 	VoveApp* anApp = theBoard.app;
-	anApp->boardOutcome = BOARD_OUTCOME_LEVEL_JUMP;
 	const bool stageCountDown = theBoard.nextSurvivalStageCounter > 0;
 	if (anApp->gameMode == GAME_MODE_LAST_STAND && !theBoard.IsLastStandFinalStage())
 	{
@@ -254,6 +253,17 @@ void FinishLevel(Board& theBoard)
 	}
 }
 
+// '!' (and '+' outside survival): the level ends as finished by the developer.
+// NOTE: the outcome is set again at the end: removing the zombies may make a winning death,
+// which marks the level won, and the developer's jump stays a jump.
+void FinishLevel(Board& theBoard)
+{
+	VoveApp* anApp = theBoard.app;
+	anApp->boardOutcome = BOARD_OUTCOME_LEVEL_JUMP;
+	FinishLevelByMode(theBoard);
+	anApp->boardOutcome = BOARD_OUTCOME_LEVEL_JUMP;
+}
+
 // '+': a normal or hard survival level jumps to its last stage and fades out at once.
 void FinishToLastStage(Board& theBoard)
 {
@@ -264,10 +274,10 @@ void FinishToLastStage(Board& theBoard)
 		FinishLevel(theBoard);
 		return;
 	}
-	anApp->boardOutcome = BOARD_OUTCOME_LEVEL_JUMP;
 	theBoard.challenge->survivalStage = kFinalNormalSurvivalStage;
 	EndLevelAllSent(theBoard);
 	theBoard.boardFadeOutCounter = kFadeOutAtOnce;
+	anApp->boardOutcome = BOARD_OUTCOME_LEVEL_JUMP;
 }
 
 // '#': five survival stages on.

@@ -221,8 +221,11 @@ void Challenge::ConveyorBeltAddSeed()
 	lastConveyorSeedType = aType;
 }
 
-// NOTE: the candidate rule is checked over every type once before drawing, so that a player
-// owning no type that may fall (or no player at all) gets no packet instead of an endless loop.
+// The coin is added before the type is drawn: its x and the draw it makes as it starts its fall
+// come before the candidate and lily-pad draws.
+// NOTE: the candidate rule is checked over every type once before anything is drawn after the
+// delay, so that a player owning no type that may fall (or no player at all) gets no packet
+// instead of an endless loop.
 void Challenge::UpdateRainingSeeds()
 {
 	if (board->HasLevelAwardDropped())
@@ -240,6 +243,7 @@ void Challenge::UpdateRainingSeeds()
 		return;
 
 	const int aX = RandRangeInt(100, 649);
+	Coin* aCoin = board->AddCoin(aX, 60, COIN_USABLE_SEEDS, MOTION_FROM_SKY_SLOW);
 	SeedType aType = SEED_NONE;
 	do
 		aType = static_cast<SeedType>(Vorla::Rand(anAvailable));
@@ -250,8 +254,6 @@ void Challenge::UpdateRainingSeeds()
 	Ririra* aBoss = board->GetBossRirira();
 	if (aBoss != nullptr && app->ReanimationTryToGet(aBoss->bossFireballReanimId) != nullptr)
 		aType = aBoss->isFireball ? ICE_SHROOM : JALAPENO;
-
-	Coin* aCoin = board->AddCoin(aX, 60, COIN_USABLE_SEEDS, MOTION_FROM_SKY_SLOW);
 	if (aCoin != nullptr)
 		aCoin->usableSeedType = aType;
 }

@@ -216,8 +216,10 @@ void UpdateBossDeath(Ririra* theBoss, Reanimation* theBody)
 	{
 		if (!theBody->ShouldTriggerTimedEvent(aTime))
 			continue;
-		theBoss->app->AddTarvParticle(RandRangeFloat(600.0f, 750.0f), RandRangeFloat(50.0f, 300.0f), RENDER_LAYER_TOP,
-			ParticleEffect::BossExplosion);
+		// NOTE: x is drawn before y; as two arguments of one call their order would be the compiler's.
+		const float x = RandRangeFloat(600.0f, 750.0f);
+		const float y = RandRangeFloat(50.0f, 300.0f);
+		theBoss->app->AddTarvParticle(x, y, RENDER_LAYER_TOP, ParticleEffect::BossExplosion);
 		Foley(theBoss, FOLEY_EXPLOSION2);
 	}
 	if (theBody->ShouldTriggerTimedEvent(0.93f))

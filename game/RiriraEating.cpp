@@ -12,6 +12,7 @@
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/Coin.h"
+#include "game/GridItem.h"
 #include "game/MessageWidget.h"
 #include "game/Plant.h"
 #include "game/Resources.h"
@@ -495,10 +496,15 @@ void Ririra::AnimateChewEffect()
 {
 	if (phase == PHASE_SNORKEL_UP_TO_EAT || board == nullptr)
 		return;
-	// NOTE: the brain's flash comes with the zombie-placing puzzles; no brain is found yet.
-	if (app != nullptr && app->IsIRiriraLevel() && board->challenge != nullptr &&
-		board->challenge->IRiriraGetBrainTarget(this) != nullptr)
-		return;
+	// A bitten brain flashes; its flash counter is the one its see-through fade uses.
+	if (app != nullptr && app->IsIRiriraLevel() && board->challenge != nullptr)
+	{
+		if (GridItem* aBrain = board->challenge->IRiriraGetBrainTarget(this))
+		{
+			aBrain->transparentCounter = std::max(aBrain->transparentCounter, 25);
+			return;
+		}
+	}
 	Plant* aPlant = FindPlantTarget(ATTACK_CHEW);
 	if (aPlant == nullptr)
 		return;

@@ -1,7 +1,7 @@
 // The award screen's construction, its achievements phase, its drawing by type and level, and
 // where its buttons lead.
-// NOTE: the almanac, the store, the credits and the challenge pages it opens may still be least
-// forms; the screen only relies on their opening and closing.
+// NOTE: of the almanac, the store, the credits and the challenge pages it opens, the screen only
+// relies on their opening and closing.
 #include "game/widget/AwardScreen.h"
 
 #include "effects/TarvCommon.h"

@@ -505,5 +505,20 @@ TEST_F(AttachmentTest, AnUpdateThatReentersThePoolLeavesOtherOwnersAlone)
 	EXPECT_FALSE(Resolve(aTrackId)->dead);
 }
 
+// A track name the parent lacks is traced and the child rides the parent's first track, never
+// a track past the parent's own.
+TEST_F(AttachmentTest, AReanimationAttachedToAMissingTrackRidesTheFirstTrack)
+{
+	Reanimation* aParent = StartReanim(kTenTrackReanim);
+	Reanimation* aNamed = StartReanim(kShortReanim);
+	Reanimation* aLost = StartReanim(kShortReanim);
+	aNamed->AttachToAnotherReanimation(aParent, "PART3");
+	aLost->AttachToAnotherReanimation(aParent, "part10");
+	EXPECT_TRUE(aNamed->isAttachment);
+	EXPECT_TRUE(aLost->isAttachment);
+	for (int i = 0; i < aParent->TrackCount(); i++)
+		EXPECT_EQ(aParent->trackInstances[i].attachmentID != 0, i == 0 || i == 3) << "track " << i;
+}
+
 } // namespace
 } // namespace TarvonTest

@@ -14,6 +14,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -449,6 +450,11 @@ TEST_F(DemoTest, BrokenFilesAreRejectedWithTheirTexts)
 		{ "name-past-block.dmo", aHead + LE32(static_cast<uint32_t>(aNamePastBlock.size())) + aNamePastBlock + LE32(9)
 			+ aStream, "Invalid demo file." },
 		{ "no-count.dmo", aHead + LE32(0) + LE32(9) + aStream, "Invalid demo file." },
+		// A start time the clock could not count on from, late or early.
+		{ "start-too-late.dmo", aGood.substr(0, 12) + LE32(0xFFFFFFFF) + LE32(0x7FFFFFFF) + aGood.substr(20),
+			"Invalid demo file." },
+		{ "start-too-early.dmo", aGood.substr(0, 12) + LE32(0) + LE32(0x80000000) + aGood.substr(20),
+			"Invalid demo file." },
 	};
 	for (const Row& aRow : kRows)
 	{
@@ -892,6 +898,11 @@ TEST_F(DemoTest, GameTimeFollowsTheDemoWhileOneRuns)
 	EXPECT_EQ(aDate.tm_yday, 0);
 	EXPECT_EQ(aDate.tm_hour, 0);
 	EXPECT_EQ(aDate.tm_sec, 0);
+	// A time the offset would carry past 64 bits has no date.
+	anApp.mDemoTimeZoneOffset = 7200;
+	EXPECT_FALSE(anApp.GetLocalDate(std::numeric_limits<int64_t>::max() - 100, &aDate));
+	anApp.mDemoTimeZoneOffset = -7200;
+	EXPECT_FALSE(anApp.GetLocalDate(std::numeric_limits<int64_t>::min() + 100, &aDate));
 	anApp.mRecordingDemo = false;
 }
 

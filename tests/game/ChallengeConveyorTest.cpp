@@ -279,8 +279,8 @@ protected:
 	}
 };
 
-// NOTE: the coin makes draws of its own once it is made, so the reference follows the rain's
-// draws up to the lily-pad chance.
+// The coin is made before the type is drawn: its empty potted plant draws its facing and
+// feedings, and its fall draws where it lands.
 TEST_F(RainingSeedsTest, APacketFallsWithTheDrawsOfTheReferenceInTheirOrder)
 {
 	for (int aLilies : { 0, 9 })
@@ -297,6 +297,9 @@ TEST_F(RainingSeedsTest, APacketFallsWithTheDrawsOfTheReferenceInTheirOrder)
 			Vorla::MTRand aReference(aSeed);
 			const int aDelay = 300 + static_cast<int>(aReference.Next(101u));
 			const int aX = 100 + static_cast<int>(aReference.Next(550u));
+			aReference.Next(2u);
+			aReference.Next(3u);
+			const int aGround = 300 + static_cast<int>(aReference.Next(250u));
 			SeedType anExpected = SEED_NONE;
 			do
 				anExpected = static_cast<SeedType>(aReference.Next(3u));
@@ -310,13 +313,50 @@ TEST_F(RainingSeedsTest, APacketFallsWithTheDrawsOfTheReferenceInTheirOrder)
 			EXPECT_EQ(aCoin->posX, static_cast<float>(aX));
 			EXPECT_EQ(aCoin->posY, 60.0f);
 			EXPECT_EQ(aCoin->coinMotion, MOTION_FROM_SKY_SLOW);
+			EXPECT_EQ(aCoin->groundY, aGround);
 			EXPECT_EQ(aCoin->usableSeedType, anExpected);
+			EXPECT_EQ(Vorla::gMTRand.Next(), aReference.Next()) << "no draw more or less";
 			aLilyPads += anExpected == LILY_PAD ? 1 : 0;
 			aCoin->Die();
 		}
 		EXPECT_GT(aLilyPads, 0);
 		EXPECT_LT(aLilyPads, 40);
 	}
+}
+
+// Eight packets in a row from one seed, as a level plays them: the delay, where the coin starts
+// and lands, and the packet it carries.
+TEST_F(RainingSeedsTest, EightPacketsFromOneSeedFallAsRecorded)
+{
+	struct Packet
+	{
+		int mDelay;
+		float mX;
+		int mGround;
+		SeedType mType;
+	};
+	const std::vector<Packet> kGolden = { { 358, 326.0f, 323, PEASHOOTER }, { 379, 450.0f, 535, LILY_PAD },
+		{ 382, 448.0f, 330, PEASHOOTER }, { 323, 609.0f, 455, PEASHOOTER }, { 316, 276.0f, 508, LILY_PAD },
+		{ 370, 479.0f, 333, PEASHOOTER }, { 393, 340.0f, 393, CHERRY_BOMB }, { 388, 540.0f, 469, LILY_PAD } };
+	Rain();
+	Vorla::SRand(2026);
+	std::vector<Packet> aFallen;
+	for (int i = 0; i < 8; i++)
+	{
+		Coin* aCoin = Fall();
+		ASSERT_NE(aCoin, nullptr);
+		aFallen.push_back({ C().stateCounter, aCoin->posX, aCoin->groundY, aCoin->usableSeedType });
+	}
+	ASSERT_EQ(aFallen.size(), kGolden.size());
+	for (size_t i = 0; i < kGolden.size(); i++)
+	{
+		SCOPED_TRACE(i);
+		EXPECT_EQ(aFallen[i].mDelay, kGolden[i].mDelay);
+		EXPECT_EQ(aFallen[i].mX, kGolden[i].mX);
+		EXPECT_EQ(aFallen[i].mGround, kGolden[i].mGround);
+		EXPECT_EQ(aFallen[i].mType, kGolden[i].mType);
+	}
+	EXPECT_EQ(Vorla::gMTRand.Next(), 784164307u) << "the generator after the eighth packet";
 }
 
 TEST_F(RainingSeedsTest, TheCounterActsAtZeroOrBelowAndEachDifficultyHasItsRange)

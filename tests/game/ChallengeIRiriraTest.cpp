@@ -30,6 +30,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace TarvonTest
@@ -641,6 +642,23 @@ TEST_F(IRiriraTest, AZombieWalkingBackwardsNeverReachesTheBrain)
 	AttackEdgeAt(aRirira, -50);
 	aRirira->mindControlled = true;
 	EXPECT_EQ(C().IRiriraGetBrainTarget(aRirira), nullptr);
+}
+
+// A bite at the brain makes it flash: its flash counter is raised to 25, never lowered.
+TEST_F(IRiriraTest, ABiteAtTheBrainMakesItFlash)
+{
+	Playing(61);
+	Ririra* aRirira = Probe(RIRIRA, 3);
+	AttackEdgeAt(aRirira, 0);
+	GridItem* aBrain = B().GetGridItemAt(GRIDITEM_IRIRIRA_BRAIN, 0, 3);
+	ASSERT_NE(aBrain, nullptr);
+	for (const auto& [aBefore, anAfter] : { std::pair { 0, 25 }, std::pair { 24, 25 }, std::pair { 40, 40 } })
+	{
+		SCOPED_TRACE(aBefore);
+		aBrain->transparentCounter = aBefore;
+		aRirira->AnimateChewEffect();
+		EXPECT_EQ(aBrain->transparentCounter, anAfter);
+	}
 }
 
 TEST_F(IRiriraTest, SeventyBitesEatTheBrainWithAGulpAndOneLootDraw)

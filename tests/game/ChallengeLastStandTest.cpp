@@ -239,6 +239,7 @@ TEST_F(LastStandTest, TheDevelopersEndOfAStageMovesOnOneStageWhateverIsOnTheBoar
 		EXPECT_EQ(C().state, CHALLENGE_STATE_NORMAL);
 		EXPECT_EQ(mSounds->Count(kHugeWave), 1);
 		EXPECT_EQ(B().nextSurvivalStageCounter, 500);
+		EXPECT_EQ(A().boardOutcome, BOARD_OUTCOME_LEVEL_JUMP) << "the developer's jump, not a won level";
 	}
 }
 

@@ -213,6 +213,41 @@ TEST_F(RiriraDeathTest, AFallingGargantuarShakesTheBoardAndTheBossExplodesThirte
 	EXPECT_EQ(aBoss.fadeCounter, -1);
 }
 
+// Each of the boss's explosions draws its x, then its y, from the generator as it stood.
+TEST_F(RiriraDeathTest, EachBossExplosionDrawsItsXThenItsY)
+{
+	Day();
+	Ririra& aBoss = Add(BOSS);
+	aBoss.phase = PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT;
+	aBoss.PlayDeathAnim(0);
+	Reanimation* aBody = Body(aBoss);
+	ASSERT_NE(aBody, nullptr);
+	// Slowed, so that no update passes two explosion times.
+	aBody->animRate = 1.0f;
+	Vorla::SRand(31);
+	int aChecked = 0;
+	for (int i = 0; i < 40000 && aBody->loopCount == 0; i++)
+	{
+		Vorla::MTRand aReference = Vorla::gMTRand;
+		const int aBefore = CountParticles(ParticleEffect::BossExplosion);
+		aBody->Update();
+		aBoss.UpdateDeath();
+		const int aNew = CountParticles(ParticleEffect::BossExplosion) - aBefore;
+		if (aNew == 0)
+			continue;
+		SCOPED_TRACE(aChecked);
+		ASSERT_EQ(aNew, 1) << "one explosion time an update";
+		const float x = 600.0f + aReference.Next(150.0f);
+		const float y = 50.0f + aReference.Next(250.0f);
+		TarvParticleEmitter* anEmitter = LastParticle(ParticleEffect::BossExplosion)->FindEmitterByName("A");
+		ASSERT_NE(anEmitter, nullptr);
+		EXPECT_FLOAT_EQ(anEmitter->center.x, x);
+		EXPECT_FLOAT_EQ(anEmitter->center.y, y);
+		aChecked++;
+	}
+	EXPECT_EQ(aChecked, 13);
+}
+
 TEST_F(RiriraDeathTest, TheMowerPuffsFlattensOrExplodes)
 {
 	Day();

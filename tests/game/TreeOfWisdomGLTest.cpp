@@ -2,8 +2,9 @@
 // and GL renderer, dummy audio and the manual clock, a returning player who has bought the tree
 // but has no food; Revid Zuzo's gift of food clicked through, the food button and a click on the
 // tree feed it, it grows and speaks in its bubble; the store button opens the store on its
-// garden page, the next-garden button brings the zen garden, and the profile on disk keeps the
-// new height and the food left.
+// garden page, the next-garden buttons lead from the zen garden to the tree and back, the
+// garden's menu button to the main menu, and the profile on disk keeps the new height and the
+// food left.
 #include "game/VoveApp.h"
 
 #include "framework/Image.h"
@@ -119,12 +120,15 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 	ClickNow(aGardenPoints[aGardenPoints.size() / 2].mX, aGardenPoints[aGardenPoints.size() / 2].mY);
 	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr && anApp.gameMode == GAME_MODE_ZEN_GARDEN; }, 500,
 		"the zen garden from the menu"));
-	// NOTE: the garden's next-garden button does not lead on to the tree yet; the tree is opened
-	// as that button will open it.
-	anApp.KillBoard();
-	anApp.PreNewGame(GAME_MODE_TREE_OF_WISDOM, false);
-	ASSERT_NE(anApp.board, nullptr);
-	ASSERT_EQ(anApp.gameMode, GAME_MODE_TREE_OF_WISDOM);
+	// The player owns no other garden, so the garden's next-garden button leads on to the tree.
+	{
+		Board& aGarden = *anApp.board;
+		const Vorla::TPoint<int> aToTree = PointOf(aGarden, GAME_OBJECT_NEXT_GARDEN);
+		ASSERT_GE(aToTree.mX, 0) << "no next-garden button in the garden";
+		ClickBoard(aGarden, aToTree.mX, aToTree.mY);
+	}
+	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr && anApp.gameMode == GAME_MODE_TREE_OF_WISDOM; }, 500,
+		"the tree from the garden"));
 
 	// Revid Zuzo hands over the first bags of food; his talk is clicked through.
 	ASSERT_TRUE(StepUntil([&] { return anApp.crazyZuzoMessageIndex == 3200; }, 3000, "Revid Zuzo's talk"));
@@ -180,8 +184,11 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr && anApp.gameMode == GAME_MODE_ZEN_GARDEN; }, 500,
 		"the zen garden"));
 
-	// NOTE: the zen garden's own menu does not lead back yet; the application's way back is taken.
-	anApp.DoBackToMain();
+	// The garden's menu button leads back to the main menu.
+	Board& aLastGarden = *anApp.board;
+	ASSERT_NE(aLastGarden.menuButton, nullptr);
+	ClickBoard(aLastGarden, aLastGarden.menuButton->x + aLastGarden.menuButton->width / 2,
+		aLastGarden.menuButton->y + aLastGarden.menuButton->height / 2);
 	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_GAME_SELECTOR && anApp.board == nullptr; }, 500,
 		"the main menu"));
 	const PlayerInfo aSaved = SavedProfile();

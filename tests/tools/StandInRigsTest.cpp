@@ -261,5 +261,27 @@ TEST(StandInLooseFigureTest, EachStateAndEachKindsHeadLooksItsOwn)
 	}
 }
 
+// The game draws the sled from 76 pixels ahead of the leader's origin and 15 below the drawing
+// rider's, whose figure stands 12 higher than a walker's: the shell runs from just above the
+// riders' hips (86 in the rig) to below their feet, from ahead of the leader to past the third
+// rider 150 behind it, and never lies across their chests.
+TEST(StandInLooseFigureTest, TheSledsShellCarriesTheRidersFromTheHipsDown)
+{
+	constexpr int kSledX = -76;
+	constexpr int kSledY = 15;
+	constexpr int kRiderY = -12;
+	constexpr int kHipsY = 86;
+	for (const char* anId : { "IMAGE_RIRIRA_BOBSLED1", "IMAGE_RIRIRA_BOBSLED2", "IMAGE_RIRIRA_BOBSLED3" })
+	{
+		SCOPED_TRACE(anId);
+		const std::vector<int> aBox = LoosePicture(anId).Bounds();
+		ASSERT_GE(aBox[2], 0) << "nothing drawn";
+		EXPECT_GE(kSledY + aBox[1], kRiderY + kHipsY - 12);
+		EXPECT_GE(kSledY + aBox[3], kRiderY + kZombieFeetY);
+		EXPECT_LE(kSledX + aBox[0], 10);
+		EXPECT_GE(kSledX + aBox[2], 150 + 70);
+	}
+}
+
 } // namespace StandInRigsTestFile
 } // namespace TarvonTest

@@ -286,6 +286,45 @@ TEST(StandInScreenArtTest, PressedAndLitFormsDifferFromThePlainOnes)
 	}
 }
 
+// The relative luminance of an sRGB colour, for the contrast between a label and its plate.
+double Luminance(uint32_t theRgb)
+{
+	const auto aLinear = [](uint32_t theChannel) {
+		const double c = double(theChannel & 0xFF) / 255.0;
+		return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+	};
+	return 0.2126 * aLinear(theRgb >> 16) + 0.7152 * aLinear(theRgb >> 8) + 0.0722 * aLinear(theRgb);
+}
+
+double Contrast(uint32_t theA, uint32_t theB)
+{
+	const double a = Luminance(theA);
+	const double b = Luminance(theB);
+	return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The chooser's big button carries the chooser's white labels and the award screen's gold one
+// (213, 159, 43): readable on its face, and still readable under the glow the button adds while
+// the mouse is over it.
+TEST(StandInScreenArtTest, TheChoosersButtonKeepsItsWhiteAndGoldLabelsReadable)
+{
+	const std::unique_ptr<ImageLib::Image> aFace = Drawn("IMAGE_SEEDCHOOSER_BUTTON");
+	const std::unique_ptr<ImageLib::Image> aGlow = Drawn("IMAGE_SEEDCHOOSER_BUTTON_GLOW");
+	const int x = aFace->mWidth / 2;
+	const int y = aFace->mHeight / 2;
+	const uint32_t aPlain = aFace->mBits[size_t(y) * size_t(aFace->mWidth) + size_t(x)] & 0xFFFFFFu;
+	const uint32_t anAdded = aGlow->mBits[size_t(y) * size_t(aGlow->mWidth) + size_t(x)] & 0xFFFFFFu;
+	uint32_t aHovered = 0;
+	for (int aShift : { 0, 8, 16 })
+		aHovered |= std::min(((aPlain >> aShift) & 0xFF) + ((anAdded >> aShift) & 0xFF), 255u) << aShift;
+	for (uint32_t aLabel : { 0xFFFFFFu, 0xD59F2Bu })
+	{
+		SCOPED_TRACE(testing::Message() << std::hex << aLabel);
+		EXPECT_GE(Contrast(aLabel, aPlain), 4.5);
+		EXPECT_GE(Contrast(aLabel, aHovered), 3.0);
+	}
+}
+
 // A rectangle of a picture's cel, in the cel's own pixels.
 struct Box
 {

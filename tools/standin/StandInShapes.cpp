@@ -60,8 +60,8 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_STORE_BACKGROUNDNIGHT", 800, 600, 1, 1 },
 	{ "IMAGE_GHOULMASK_MAIN_BG", 800, 600, 1, 1 },
 	{ "IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG", 800, 600, 1, 1 },
-	// The menu's page of more ways to play is a whole screen like the achievements' page; no
-	// screen of the game draws it yet.
+	// The menu's page of more ways to play is a whole screen like the achievements' page, though
+	// no screen of the game draws it.
 	{ "IMAGE_SELECTORSCREEN_MOREWAYSTOPLAY_BG", 800, 600, 1, 1 },
 	// The glyph sheet of the 28-pixel house-of-terror font, which nothing in the game draws:
 	// the atlas the font itself gets, 1024 pixels wide with its glyphs in two rows (a test keeps
@@ -246,6 +246,15 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_IMITATERSEEDDISABLED", 50, 70, 1, 1 },
 	{ "IMAGE_SEEDPACKETSILHOUETTE", 50, 70, 1, 1 },
 	{ "IMAGE_SEEDPACKETFLASH", 50, 70, 1, 1 },
+
+	// The bobsled team's sled and its inside, drawn from 76 pixels ahead of the leader and 15
+	// below the drawing rider's origin: long enough to carry the leader and the three behind it,
+	// tall enough for its shell to sit under the riders' hips and its runners on the ice.
+	{ "IMAGE_RIRIRA_BOBSLED1", 330, 120, 1, 1 },
+	{ "IMAGE_RIRIRA_BOBSLED2", 330, 120, 1, 1 },
+	{ "IMAGE_RIRIRA_BOBSLED3", 330, 120, 1, 1 },
+	{ "IMAGE_RIRIRA_BOBSLED4", 330, 120, 1, 1 },
+	{ "IMAGE_RIRIRA_BOBSLED_INSIDE", 330, 120, 1, 1 },
 
 	// Cels in one row.
 	{ "IMAGE_FOG", 60, 60, 1, 8 },

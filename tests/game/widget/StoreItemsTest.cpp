@@ -5,15 +5,18 @@
 
 #include "framework/Common.h"
 #include "game/Board.h"
+#include "game/Challenge.h"
 #include "game/SeedPacket.h"
 #include "game/VoveCommon.h"
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AchievementsScreen.h"
+#include "game/widget/ChallengeScreen.h"
 #include "tests/game/widget/StoreTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace StoreItemsTestFile
@@ -310,7 +313,7 @@ TEST_F(StoreItemsTest, TheTreeOfWisdomAsksForAVisitAndKeepsThePurchaseEitherWay)
 	ASSERT_EQ(SeenIds(), (std::vector<int> { VOVE_DIALOG_BUY_ITEM, VOVE_DIALOG_BUY_ITEM }));
 	EXPECT_EQ(mAnswerer.mSeen[1].mLines, "The tree waits.");
 	EXPECT_EQ(Count(27), 1u);
-	EXPECT_EQ(mPlayer->challengeRecords[GAME_MODE_TREE_OF_WISDOM], 1u);
+	EXPECT_EQ(mPlayer->challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1], 1u);
 	EXPECT_FALSE(S().goToTree);
 	EXPECT_EQ(S().mResult, INT_MAX) << "the store stays open";
 	EXPECT_EQ(Saved().purchases[27], 1u);
@@ -319,7 +322,30 @@ TEST_F(StoreItemsTest, TheTreeOfWisdomAsksForAVisitAndKeepsThePurchaseEitherWay)
 	Buy(STORE_ITEM_TREE_OF_WISDOM);
 	EXPECT_TRUE(S().goToTree);
 	EXPECT_EQ(S().mResult, 1000);
-	EXPECT_EQ(Saved().challengeRecords[GAME_MODE_TREE_OF_WISDOM], 1u);
+	EXPECT_EQ(Saved().challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1], 1u);
+}
+
+// The profile read back from its file after the purchase: the tree stands one foot tall, and
+// the first vase breaker, the record after the tree's, is not beaten, so the challenge screen
+// keeps the second one locked.
+TEST_F(StoreItemsTest, ABoughtTreeIsOneFootTallAndBeatsNoVaseBreaker)
+{
+	Open();
+	mPlayer->finishedAdventure = 1;
+	mAnswerer.mAnswersFor[VOVE_DIALOG_BUY_ITEM] = { Vorla::DIALOG_BUTTON_YES, Vorla::DIALOG_BUTTON_NO };
+	Buy(STORE_ITEM_TREE_OF_WISDOM);
+	std::fill(std::begin(mPlayer->challengeRecords), std::end(mPlayer->challengeRecords), 0u);
+	mPlayer->LoadDetails();
+
+	mApp->gameMode = GAME_MODE_TREE_OF_WISDOM;
+	Challenge aTree;
+	EXPECT_EQ(aTree.TreeOfWisdomGetSize(), 1);
+	mApp->gameMode = GAME_MODE_ADVENTURE;
+	EXPECT_FALSE(mApp->HasBeatenChallenge(GAME_MODE_SCARY_POTTER_1));
+	EXPECT_EQ(mApp->GetNumTrophies(CHALLENGE_PAGE_PUZZLE), 0);
+	ChallengeScreen aScreen(mApp.get(), CHALLENGE_PAGE_PUZZLE);
+	EXPECT_FALSE(aScreen.challengeButtons[GAME_MODE_SCARY_POTTER_1 - 1]->mDisabled);
+	EXPECT_TRUE(aScreen.challengeButtons[GAME_MODE_SCARY_POTTER_2 - 1]->mDisabled);
 }
 
 TEST_F(StoreItemsTest, TheLastStorePlantEarnsMorticulturalistAndTheFirstAidWallNutItsLine)
