@@ -1247,6 +1247,10 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	{ RT::SelectorScreen, "SURVIVAL_BUTTON", 313, 130, 1 },
 	{ RT::SelectorScreen, "CHALLENGES_BUTTON", 282, 121, 1 },
 	{ RT::SelectorScreen, "ZENGARDEN_BUTTON", 268, 124, 1 },
+	// The slot machine stands from 96 right of the seed bank and 20 above it: its cabinet holds
+	// the reels behind the bank's packets, its lever's knob sits in the handle's box (bank x 473 to
+	// 528, y 0 to 80).
+	{ RT::SlotMachine, "BODY", 440, 115, 1 },
 	{ RT::Credits_Main, "BACKGROUND", 800, 600, 1 },
 	{ RT::Credits_Main2, "BACKGROUND", 800, 600, 1 },
 	{ RT::Credits_Main3, "BACKGROUND", 800, 600, 1 },

@@ -232,6 +232,10 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_SEEDPACKET_LARGER", 100, 140, 1, 1 },
 	{ "IMAGE_PACKET_PLANTS", 50, 70, 1, 13 },
 	{ "IMAGE_SHOVELBANK", 70, 72, 1, 1 },
+	// The slot machine's bank holds only the sun, its count under it as on the seed bank; the
+	// machine's frame is laid at (189, -2) round the three reels from x 247 to 415.
+	{ "IMAGE_SUNBANK", 80, 87, 1, 1 },
+	{ "IMAGE_SLOTMACHINE_OVERLAY", 240, 88, 1, 1 },
 
 	// The seed chooser: its background reaches from y 87 to the window's bottom, the start
 	// button's looks are 156 x 42, the small buttons 111 x 26, the Imitater button and the

@@ -261,10 +261,15 @@ void DrawSeedBank(const Cel& theCel)
 		FillRoundedRect(aCr, x - 1, 7, 52, 72, 4, 0x4A2C10u);
 }
 
+// The seed bank's sun corner alone: the sun in its socket and the plate its count is written on.
 void DrawSunBank(const Cel& theCel)
 {
-	FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, 6, 0x5A3612u);
-	FillCircle(theCel.mCairo, Cx(theCel), Cy(theCel) - 6, Radius(theCel, 0.28), 0xFFD84Au);
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 8, 0x8A5A2Eu);
+	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, 8, 0x5A3612u, 4);
+	FillRoundedRect(aCr, 8, 8, theCel.mWidth - 14, theCel.mHeight - 17, 6, 0x5A3612u);
+	FillCircle(aCr, 36, 36, 18, 0xFFD84Au);
+	FillRoundedRect(aCr, 9, 60, 52, 16, 4, 0xF2E6C8u);
 }
 
 void DrawShovelBank(const Cel& theCel)
