@@ -1,12 +1,18 @@
-// The boss on the drawn stand-in set, as a player meets it on a day level: every dialog opened
-// over it shows its own pixels across its whole area, the boss hidden behind it.
+// The boss on the drawn stand-in set, as a player meets it on a day level: standing, it keeps to
+// the lawn's right edge where shots hit it, clear of the top-right buttons, the seed bank and the
+// cells left of its box; with its head lowered it still leaves the buttons and the bank clear;
+// and every dialog opened over it shows its own pixels across its whole area, the boss hidden
+// behind it.
 #include "game/VoveApp.h"
 
 #include "framework/Dialog.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Ririra.h"
+#include "game/SeedPacket.h"
+#include "effects/Reanimator.h"
 #include "game/VoveCommon.h"
+#include "game/widget/GameButton.h"
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/StandInSetKit.h"
 #include "tests/support/ReviewPicture.h"
@@ -69,6 +75,66 @@ protected:
 		return aPixels;
 	}
 };
+
+// Where the boss's pixels lie on the screen: those that change when it is hidden.
+struct Cover
+{
+	int mCount = 0;
+	int mLeft = 800;
+	int mTop = 600;
+	// Pixels inside each rectangle asked about.
+	std::vector<int> mInside;
+};
+
+TEST_F(BossArtGLTest, TheBossLeavesTheButtonsTheBankAndTheCellsLeftOfItsBoxClear)
+{
+	Ririra& aBoss = BossOnLevelOne();
+	Board& aBoard = *mApp->board;
+	ASSERT_EQ(aBoss.phase, PHASE_BOSS_IDLE);
+	const auto Rect = [](const GameButton& b) { return Vorla::TRect<int>(b.x, b.y, b.width, b.height); };
+	// The menu and speed buttons, the seed bank, and the lawn left of the boss's hit box.
+	const std::vector<Vorla::TRect<int>> aClear = { Rect(*aBoard.menuButton), Rect(*aBoard.fastButton),
+		Vorla::TRect<int>(aBoard.seedBank->x, aBoard.seedBank->y, aBoard.seedBank->width, aBoard.seedBank->height),
+		Vorla::TRect<int>(40, 80, 700 - 40, 500) };
+	const auto Covered = [&] {
+		const std::vector<uint32_t> aShown = ReadScreen(mApp->mWidgetManager);
+		aBoss.visible = false;
+		const std::vector<uint32_t> aHidden = ReadScreen(mApp->mWidgetManager);
+		aBoss.visible = true;
+		Cover aCover;
+		aCover.mInside.assign(aClear.size(), 0);
+		for (int y = 0; y < 600; y++)
+			for (int x = 0; x < 800; x++)
+			{
+				const size_t i = size_t(y) * 800 + size_t(x);
+				if (aShown[i] == aHidden[i])
+					continue;
+				aCover.mCount++;
+				aCover.mLeft = std::min(aCover.mLeft, x);
+				aCover.mTop = std::min(aCover.mTop, y);
+				for (size_t r = 0; r < aClear.size(); r++)
+					aCover.mInside[r] += aClear[r].Contains(x, y) ? 1 : 0;
+			}
+		return aCover;
+	};
+	WriteReviewPicture("boss-standing");
+	const Cover aStanding = Covered();
+	EXPECT_GT(aStanding.mCount, 5000);
+	EXPECT_GE(aStanding.mLeft, 700);
+	for (size_t r = 0; r < aClear.size(); r++)
+		EXPECT_EQ(aStanding.mInside[r], 0) << "rectangle " << r;
+
+	// Its head lowered to spit: over the lawn, never the buttons or the bank.
+	aBoss.phase = PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT;
+	aBoss.phaseCounter = 500;
+	aBoss.PlayRiriraReanim("anim_head_idle", ReanimLoopType::Loop, 0, 12.0f);
+	RunUpdates(20);
+	WriteReviewPicture("boss-head-lowered");
+	const Cover aLowered = Covered();
+	EXPECT_LT(aLowered.mLeft, aStanding.mLeft);
+	for (size_t r = 0; r < 3; r++)
+		EXPECT_EQ(aLowered.mInside[r], 0) << "rectangle " << r;
+}
 
 TEST_F(BossArtGLTest, EveryDialogOverTheBossShowsItsOwnPixelsAcrossItsWholeArea)
 {
