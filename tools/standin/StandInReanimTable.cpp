@@ -364,6 +364,8 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::FirePea, "anim_head_idle", 10, 0 },
 	{ RT::FirePea, "anim_blink", 10, 0 },
 	{ RT::Imitater, "anim_explode", 10, 0 },
+	// Its still, the picture of its packet and of the store.
+	{ RT::Imitater, "anim_idle", 10, 0 },
 	{ RT::Ririra_yeti, "anim_idle", 15, 0 },
 	{ RT::Ririra_yeti, "anim_walk", 20, 2 },
 	{ RT::Ririra_yeti, "anim_eat", 10, 0 },
