@@ -645,8 +645,11 @@ void DrawPacketCost(Vorla::Graphics* g, float theX, float theY, SeedType theSeed
 		else
 			aText += "+";
 	}
-	const float aTextX = theX + 32.0f - static_cast<float>(aFont->StringWidth(aText));
-	const float aTextY = theY + static_cast<float>(aFont->GetAscent()) + 54.0f;
+	// Right-aligned to x 32 of the packet with its baseline at 54 below the font's ascent, in the
+	// packet's own size: a scaled packet (the award screen's) has its cost box that much further
+	// in, as its plant's place is.
+	const float aTextX = theX + (32.0f - static_cast<float>(aFont->StringWidth(aText))) * g->mScaleX;
+	const float aTextY = theY + (static_cast<float>(aFont->GetAscent()) + 54.0f) * g->mScaleY;
 	const Vorla::Color aBlack(0, 0, 0);
 	if (g->mScaleX == 1.0f && g->mScaleY == 1.0f)
 	{

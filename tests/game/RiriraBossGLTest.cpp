@@ -22,6 +22,9 @@ namespace TarvonTest
 namespace
 {
 
+// How far left of its place the test draws the boss.
+constexpr int kDrawnLeft = 300;
+
 class RiriraBossGLTest : public LevelGLTest
 {
 protected:
@@ -64,6 +67,9 @@ protected:
 		Vorla::Graphics g(mApp->mWidgetManager->mScreenImage);
 		g.SetColor(Vorla::Color::Black);
 		g.FillRect(0, 0, 800, 600);
+		// The boss stands at the screen's right edge and reaches past it: drawn further left, its
+		// parts and their moves stay on the screen.
+		g.Translate(-kDrawnLeft, 0);
 		EXPECT_TRUE(theBoss.BeginDraw(&g));
 		theBoss.DrawBossPart(&g, thePart);
 		theBoss.EndDraw(&g);
@@ -176,7 +182,7 @@ TEST_F(RiriraBossGLTest, EachPartDrawsOnlyItsOwnGroupAndTheBallAddsItsGlow)
 	EXPECT_TRUE(Sees(aBallSeen.mColors, 0xFF808000)) << "the glow adds where it overlaps the ball";
 	// The two glow tracks add over each other too.
 	EXPECT_TRUE(OnlyColors(aBallSeen.mColors, { kBallBody, kBallGlow, 0xFF808000, 0xFF00FF00, 0xFF80FF00 }));
-	EXPECT_GE(aBallSeen.mMinX, 440);
+	EXPECT_GE(aBallSeen.mMinX, 440 - kDrawnLeft);
 
 	// Nothing at all in the invisible-zombie mode.
 	anApp.gameMode = GAME_MODE_INVISIGHOUL;

@@ -172,10 +172,10 @@ TEST_F(StandInRigsTest, OtherFiguresFillTheirPlaceWithTheirPartsSpreadOut)
 		int mLeft, mTop, mRight, mBottom;
 		double mShare;
 	};
-	// The boss's box is the lawn's right edge (x 540 to 800 on the screen), Revid Zuzo's the
-	// screen's left, left of his bubble.
+	// The boss's box is the lawn's right edge where shots hit it (x 700 to 800 on the screen,
+	// under the top-right buttons), Revid Zuzo's the screen's left, left of his bubble.
 	const Case kCases[] = {
-		{ ReanimationType::Ririra_boss, "anim_idle", kBossFrame, 60, 0, 320, 560, 0.35 },
+		{ ReanimationType::Ririra_boss, "anim_idle", kBossFrame, 220, 80, 320, 560, 0.35 },
 		{ ReanimationType::CrazyZuzo, "anim_idle", kZuzoFrame, 20, 30, 280, 600, 0.4 },
 		{ ReanimationType::Stinky, "anim_crawl", kSnailFrame, 12, 12, 88, 66, 0.35 },
 		{ ReanimationType::VoveMower, "anim_normal", kMowerFrame, 10, 10, 66, 54, 0.25 },
@@ -194,8 +194,8 @@ TEST_F(StandInRigsTest, OtherFiguresFillTheirPlaceWithTheirPartsSpreadOut)
 	const std::vector<int> aStanding = LayerFrame(ReanimationType::Ririra_boss, "anim_idle", 0.0f, kBossFrame).Bounds();
 	const std::vector<int> aLowered =
 		LayerFrame(ReanimationType::Ririra_boss, "anim_head_idle", 0.0f, kBossFrame).Bounds();
-	EXPECT_LT(aLowered[0], aStanding[0] - 30);
-	EXPECT_GT(aLowered[1], aStanding[1] + 60);
+	EXPECT_LT(aLowered[0], aStanding[0] - 150);
+	EXPECT_GT(aLowered[1], aStanding[1] + 10);
 	EXPECT_GE(CoveredShare(ZombieStill(BOSS), 0, 0, 200, 210), 0.3);
 
 	// A blink shows his closed eyes alone, where his eyes are on his head.

@@ -398,7 +398,7 @@ TEST(StandInScreenArtTest, PicturesLaidOverOthersLeaveWhatTheyCoverClear)
 	};
 	const Case kCases[] = {
 		// The slot machine's frame lies over the seed bank's packets: only its border is drawn.
-		{ "IMAGE_SLOTMACHINE_OVERLAY", { 4, 4, 52, 52 } },
+		{ "IMAGE_SLOTMACHINE_OVERLAY", { 4, 4, 232, 80 } },
 		// The edit box is laid from 4 pixels above its field, where the name dialog's text line
 		// still reaches down: its top rows stay clear to 2 pixels inside the field.
 		{ "IMAGE_EDITBOX", { 0, 0, 90, 6 } },

@@ -364,6 +364,8 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::FirePea, "anim_head_idle", 10, 0 },
 	{ RT::FirePea, "anim_blink", 10, 0 },
 	{ RT::Imitater, "anim_explode", 10, 0 },
+	// Its still, the picture of its packet and of the store.
+	{ RT::Imitater, "anim_idle", 10, 0 },
 	{ RT::Ririra_yeti, "anim_idle", 15, 0 },
 	{ RT::Ririra_yeti, "anim_walk", 20, 2 },
 	{ RT::Ririra_yeti, "anim_eat", 10, 0 },
@@ -1247,6 +1249,10 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	{ RT::SelectorScreen, "SURVIVAL_BUTTON", 313, 130, 1 },
 	{ RT::SelectorScreen, "CHALLENGES_BUTTON", 282, 121, 1 },
 	{ RT::SelectorScreen, "ZENGARDEN_BUTTON", 268, 124, 1 },
+	// The slot machine stands from 96 right of the seed bank and 20 above it: its cabinet holds
+	// the reels behind the bank's packets, its lever's knob sits in the handle's box (bank x 473 to
+	// 528, y 0 to 80).
+	{ RT::SlotMachine, "BODY", 440, 115, 1 },
 	{ RT::Credits_Main, "BACKGROUND", 800, 600, 1 },
 	{ RT::Credits_Main2, "BACKGROUND", 800, 600, 1 },
 	{ RT::Credits_Main3, "BACKGROUND", 800, 600, 1 },

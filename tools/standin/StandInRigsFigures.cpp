@@ -26,29 +26,32 @@ struct FigureRow
 	RigPlace mPlace;
 };
 
-// The boss faces left and stands on the lawn's right edge, its feet on y 555. Its head lowers
-// 100 pixels left and down to spit; its driver sits behind the head's glass, attached 28 right of
-// and 84 above "Boss_head2". Revid Zuzo stands at the left of the screen under his pot, his
-// bubble to his right. The snail crawls left, its shell on its back. The tree stands with its
-// foot at (392, 460) on its garden, the scene behind it the whole screen.
+// The boss faces left and stands at the lawn's right edge, from x 702 where shots hit it, its feet
+// on y 555 and its head under the menu and speed buttons; it reaches on past the screen's right
+// edge. Its parts are the machine's at 0.7 of its size (the pictures draw them so). To spit it
+// swings its head 208 pixels left onto the lawn, where the almanac's picture of it looks; its
+// driver sits behind the head's glass, attached 28 right of and 84 above "Boss_head2". Revid Zuzo
+// stands at the left of the screen under his pot, his bubble to his right. The snail crawls left,
+// its shell on its back. The tree stands with its foot at (392, 460) on its garden, the scene
+// behind it the whole screen.
 constexpr FigureRow kFigureRig[] = {
-	{ RT::Ririra_boss, "rv", { RigRole::Ride, 540, 120, 300, 200 } },
-	{ RT::Ririra_boss, "eyeglow", { RigRole::Mark, 612, 62, 44, 30 } },
-	{ RT::Ririra_boss, "mouthglow", { RigRole::Mark, 618, 136, 96, 18 } },
-	{ RT::Ririra_boss, "jaw", { RigRole::Jaw, 604, 122, 130, 44 } },
-	{ RT::Ririra_boss, "head2", { RigRole::Head, 642, 94, 60, 22 } },
-	{ RT::Ririra_boss, "head", { RigRole::Head, 600, 0, 180, 150 } },
-	{ RT::Ririra_boss, "neck", { RigRole::Neck, 680, 130, 60, 50 } },
-	{ RT::Ririra_boss, "thumb", { RigRole::Hand, 548, 296, 30, 40 } },
-	{ RT::Ririra_boss, "hand", { RigRole::Hand, 560, 300, 80, 80 } },
-	{ RT::Ririra_boss, "innerarm", { RigRole::InnerArm, 596, 150, 56, 190 } },
-	{ RT::Ririra_boss, "innerleg_foot", { RigRole::Foot, 690, 505, 90, 50 } },
-	{ RT::Ririra_boss, "foot", { RigRole::Foot, 620, 505, 90, 50 } },
-	{ RT::Ririra_boss, "innerleg", { RigRole::InnerLeg, 702, 360, 52, 150 } },
-	{ RT::Ririra_boss, "outerleg", { RigRole::OuterLeg, 646, 360, 56, 150 } },
-	{ RT::Ririra_boss, "body2", { RigRole::Body, 636, 318, 150, 70 } },
-	{ RT::Ririra_boss, "body", { RigRole::Body, 620, 160, 180, 180 } },
-	{ RT::Ririra_boss, "", { RigRole::Neutral, 640, 200, 100, 100 } },
+	{ RT::Ririra_boss, "rv", { RigRole::Ride, 696, 310, 210, 140 } },
+	{ RT::Ririra_boss, "eyeglow", { RigRole::Mark, 746, 127, 31, 21 } },
+	{ RT::Ririra_boss, "mouthglow", { RigRole::Mark, 751, 179, 67, 13 } },
+	{ RT::Ririra_boss, "jaw", { RigRole::Jaw, 741, 169, 91, 31 } },
+	{ RT::Ririra_boss, "head2", { RigRole::Head, 758, 174, 42, 15 } },
+	{ RT::Ririra_boss, "head", { RigRole::Head, 738, 84, 126, 105 } },
+	{ RT::Ririra_boss, "neck", { RigRole::Neck, 772, 180, 42, 104 } },
+	{ RT::Ririra_boss, "thumb", { RigRole::Hand, 702, 374, 21, 28 } },
+	{ RT::Ririra_boss, "hand", { RigRole::Hand, 710, 376, 56, 56 } },
+	{ RT::Ririra_boss, "innerarm", { RigRole::InnerArm, 736, 272, 39, 133 } },
+	{ RT::Ririra_boss, "innerleg_foot", { RigRole::Foot, 777, 520, 63, 35 } },
+	{ RT::Ririra_boss, "foot", { RigRole::Foot, 752, 520, 63, 35 } },
+	{ RT::Ririra_boss, "innerleg", { RigRole::InnerLeg, 786, 418, 36, 105 } },
+	{ RT::Ririra_boss, "outerleg", { RigRole::OuterLeg, 771, 418, 39, 105 } },
+	{ RT::Ririra_boss, "body2", { RigRole::Body, 764, 389, 105, 49 } },
+	{ RT::Ririra_boss, "body", { RigRole::Body, 752, 278, 126, 126 } },
+	{ RT::Ririra_boss, "", { RigRole::Neutral, 766, 306, 70, 70 } },
 	// The blink is the picture of his closed eyes that a second reanimation of him, attached to
 	// his head, shows at the head's corner. Whatever he hands is attached to his hand and drawn
 	// at its own place on the screen, so the hand's picture is as large as the way down to it.
@@ -134,25 +137,23 @@ RigPose BossPose(std::string_view theTrack, RigRole theRole, std::string_view th
 	const bool isUpper = IsBossHead(theRole) || theRole == RigRole::Body || theRole == RigRole::Neck ||
 		theRole == RigRole::Hand || theRole == RigRole::InnerArm || theRole == RigRole::Ride;
 	RigPose aPose { 0.0, 0.0, 0.0 };
-	// Lowering the head: the head comes 100 left and down, the neck half that, the body leans.
+	// Lowering the head: the head swings 208 left and 23 down onto the lawn, the neck half that
+	// between it and the body, the body leans.
 	if (IsBossHead(theRole))
-		aPose = { -100.0 * aLowered, 100.0 * aLowered, 0.0 };
+		aPose = { -208.0 * aLowered, 23.0 * aLowered, 0.0 };
 	else if (theRole == RigRole::Neck)
-		aPose = { -50.0 * aLowered, 50.0 * aLowered, 0.0 };
+		aPose = { -100.0 * aLowered, 14.0 * aLowered, 0.0 };
 	else if (theRole == RigRole::Body && !Has(theTrack, "body2"))
-		aPose = { -24.0 * aLowered, 16.0 * aLowered, 0.0 };
+		aPose = { -17.0 * aLowered, 11.0 * aLowered, 0.0 };
 	else if (theRole == RigRole::Hand)
-		aPose = { -20.0 * aLowered, 40.0 * aLowered, 0.0 };
+		aPose = { -14.0 * aLowered, 28.0 * aLowered, 0.0 };
 	const double anArch = Arch(thePhase);
 	const int aRow = LayerNumber(theLayer);
 	if (Has(theLayer, "head_attack"))
 	{
-		// A lunge at the row it spits at, the jaw dropping.
+		// A nod towards the row it spits at, the jaw dropping; the head stays right of the shovel.
 		if (IsBossHead(theRole))
-		{
-			aPose.mX -= 30.0 * anArch;
-			aPose.mY += (aRow - 3) * 30.0 * anArch + (theRole == RigRole::Jaw ? 16.0 * anArch : 0.0);
-		}
+			aPose.mY += (aRow - 2) * 20.0 * anArch + (theRole == RigRole::Jaw ? 12.0 * anArch : 0.0);
 	}
 	else if (Has(theLayer, "head_"))
 	{
@@ -171,7 +172,10 @@ RigPose BossPose(std::string_view theTrack, RigRole theRole, std::string_view th
 			aPose.mY -= (Has(theLayer, "rv") ? 110.0 : 80.0) * anArch;
 	}
 	else if (Has(theLayer, "enter"))
-		aPose.mY -= 60.0 * (1.0 - thePhase) * (1.0 - thePhase);
+	{
+		// It rises into its place from below, clear of the buttons above it.
+		aPose.mY += 40.0 * (1.0 - thePhase) * (1.0 - thePhase);
+	}
 	else if (Has(theLayer, "spawn"))
 	{
 		// The front hand reaches out over the row it drops a zombie in.

@@ -261,10 +261,15 @@ void DrawSeedBank(const Cel& theCel)
 		FillRoundedRect(aCr, x - 1, 7, 52, 72, 4, 0x4A2C10u);
 }
 
+// The seed bank's sun corner alone: the sun in its socket and the plate its count is written on.
 void DrawSunBank(const Cel& theCel)
 {
-	FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, theCel.mHeight, 6, 0x5A3612u);
-	FillCircle(theCel.mCairo, Cx(theCel), Cy(theCel) - 6, Radius(theCel, 0.28), 0xFFD84Au);
+	cairo_t* aCr = theCel.mCairo;
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 8, 0x8A5A2Eu);
+	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, 8, 0x5A3612u, 4);
+	FillRoundedRect(aCr, 8, 8, theCel.mWidth - 14, theCel.mHeight - 17, 6, 0x5A3612u);
+	FillCircle(aCr, 36, 36, 18, 0xFFD84Au);
+	FillRoundedRect(aCr, 9, 60, 52, 16, 4, 0xF2E6C8u);
 }
 
 void DrawShovelBank(const Cel& theCel)
@@ -297,6 +302,94 @@ void DrawShovel(const Cel& theCel)
 
 // A seed packet: a card with a window for its plant and a pale strip for its cost; the cels
 // differ in the card's colour. The larger copy is the same card twice the size.
+// The pictures of the packets that hold no plant, in a packet's window (6 to 44 across, 6 to 48
+// down, scaled by s): by the card column the game gives each.
+void ShufflePicture(cairo_t* theCr, double s)
+{
+	// Two arrows chasing each other round: the board's plants swapped about.
+	for (int i = 0; i < 2; i++)
+	{
+		const double aFrom = M_PI * (i + 0.1);
+		const double aTo = M_PI * (i + 0.85);
+		StrokeArc(theCr, 25 * s, 27 * s, 12 * s, aFrom, aTo, 0x2A5AA8u, 4 * s);
+		const double x = 25 * s + 12 * s * std::cos(aTo);
+		const double y = 27 * s + 12 * s * std::sin(aTo);
+		const double t = aTo + M_PI / 2;
+		cairo_new_path(theCr);
+		cairo_move_to(theCr, x + 6 * s * std::cos(t), y + 6 * s * std::sin(t));
+		cairo_line_to(theCr, x + 6 * s * std::cos(t + 2.3), y + 6 * s * std::sin(t + 2.3));
+		cairo_line_to(theCr, x + 6 * s * std::cos(t - 2.3), y + 6 * s * std::sin(t - 2.3));
+		cairo_close_path(theCr);
+		SetColor(theCr, 0x2A5AA8u);
+		cairo_fill(theCr);
+	}
+}
+
+void CraterPicture(cairo_t* theCr, double s)
+{
+	// A crater in a patch of lawn, and the sod that mends it.
+	FillEllipse(theCr, 25 * s, 34 * s, 17 * s, 9 * s, 0x5AA83Au);
+	FillEllipse(theCr, 25 * s, 34 * s, 11 * s, 5 * s, 0x4A2E16u);
+	FillRoundedRect(theCr, 13 * s, 11 * s, 24 * s, 9 * s, 3 * s, 0x6AC048u);
+	FillRoundedRect(theCr, 13 * s, 17 * s, 24 * s, 4 * s, 2 * s, 0x7A5230u);
+}
+
+void SunPicture(cairo_t* theCr, double s)
+{
+	for (int i = 0; i < 12; i++)
+	{
+		const double a = i * M_PI / 6;
+		Line(theCr, 25 * s + 10 * s * std::cos(a), 27 * s + 10 * s * std::sin(a), 25 * s + 17 * s * std::cos(a),
+			27 * s + 17 * s * std::sin(a), 0xF0B020u, 2.5 * s);
+	}
+	FillCircle(theCr, 25 * s, 27 * s, 10 * s, 0xFFD84Au);
+}
+
+void DiamondPicture(cairo_t* theCr, double s)
+{
+	cairo_new_path(theCr);
+	cairo_move_to(theCr, 13 * s, 20 * s);
+	cairo_line_to(theCr, 19 * s, 12 * s);
+	cairo_line_to(theCr, 31 * s, 12 * s);
+	cairo_line_to(theCr, 37 * s, 20 * s);
+	cairo_line_to(theCr, 25 * s, 42 * s);
+	cairo_close_path(theCr);
+	FillAndStroke(theCr, 0x8AE0F8u, 0x2A7AA8u, 1.5 * s);
+	Line(theCr, 13 * s, 20 * s, 37 * s, 20 * s, 0x2A7AA8u, 1 * s);
+	Line(theCr, 20 * s, 14 * s, 17 * s, 19 * s, 0xFFFFFFu, 1.5 * s);
+}
+
+void SnorkelPicture(cairo_t* theCr, double s)
+{
+	// A zombie's head above the water, its snorkel up.
+	FillRoundedRect(theCr, 6 * s, 32 * s, 38 * s, 16 * s, 3 * s, 0x3A8AD8u);
+	FillCircle(theCr, 23 * s, 28 * s, 11 * s, 0x9AB87Au);
+	FillEllipse(theCr, 20 * s, 26 * s, 7 * s, 4 * s, 0x2A3A4Au);
+	FillEllipse(theCr, 20 * s, 26 * s, 5 * s, 2.5 * s, 0xC8E8F8u);
+	Line(theCr, 34 * s, 30 * s, 34 * s, 10 * s, 0xE8A020u, 3 * s);
+	FillRoundedRect(theCr, 6 * s, 36 * s, 38 * s, 12 * s, 3 * s, 0x3A8AD8u, 0.7);
+}
+
+void TrophyPicture(cairo_t* theCr, double s)
+{
+	StrokeArc(theCr, 14 * s, 20 * s, 6 * s, M_PI / 2, 3 * M_PI / 2, 0xC89A20u, 2.5 * s);
+	StrokeArc(theCr, 36 * s, 20 * s, 6 * s, -M_PI / 2, M_PI / 2, 0xC89A20u, 2.5 * s);
+	cairo_new_path(theCr);
+	cairo_move_to(theCr, 14 * s, 11 * s);
+	cairo_line_to(theCr, 36 * s, 11 * s);
+	cairo_curve_to(theCr, 36 * s, 26 * s, 30 * s, 32 * s, 25 * s, 32 * s);
+	cairo_curve_to(theCr, 20 * s, 32 * s, 14 * s, 26 * s, 14 * s, 11 * s);
+	cairo_close_path(theCr);
+	FillAndStroke(theCr, 0xF0C838u, 0xA07A10u, 1.5 * s);
+	FillRoundedRect(theCr, 22 * s, 32 * s, 6 * s, 6 * s, 1 * s, 0xC89A20u);
+	FillRoundedRect(theCr, 16 * s, 38 * s, 18 * s, 6 * s, 2 * s, 0xA07A10u);
+}
+
+using PacketPicture = void (*)(cairo_t*, double);
+// By card column; the columns 0 to 2 are the plants' cards, their plant drawn over them.
+constexpr PacketPicture kPacketPictures[] = { nullptr, nullptr, nullptr, CraterPicture, ShufflePicture, SunPicture,
+	DiamondPicture, SnorkelPicture, TrophyPicture };
+
 void DrawPacket(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -316,6 +409,9 @@ void DrawPacket(const Cel& theCel)
 	FillRoundedRect(aCr, 3 * s, 3 * s, 44 * s, 64 * s, 3 * s, isGrey ? 0xA8A8A8u : aCard);
 	FillRoundedRect(aCr, 6 * s, 6 * s, 38 * s, 42 * s, 3 * s, isGrey ? 0xC0C0C0u : Shade(aCard, 1.5));
 	FillRoundedRect(aCr, 6 * s, 52 * s, 38 * s, 14 * s, 3 * s, isGrey ? 0xD0D0D0u : 0xF8F2DCu);
+	const size_t aColumn = static_cast<size_t>(theCel.mIndex) % std::size(kPacketPictures);
+	if (!isGrey && kPacketPictures[aColumn] != nullptr)
+		kPacketPictures[aColumn](aCr, s);
 }
 
 void DrawPacketFlash(const Cel& theCel)

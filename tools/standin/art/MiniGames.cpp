@@ -1,10 +1,10 @@
-// The recipes of the mini-games' own pictures: the slot machine that stands over the seed bank
+// The recipes of the mini-games' own pictures: the slot machine that stands behind the seed bank
 // with the frame laid over the bank at (189, -2), and the hammer of the whacking game. The frame
 // lies over the packets the machine deals, so only its border is drawn and the packets under it
 // show through.
 #include "tools/standin/art/ScreenKit.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace TarvonStandIn::Art
 {
@@ -31,26 +31,58 @@ void DrawSlotFrame(const Cel& theCel)
 	// Lights at the corners, in the border.
 	for (const double x : { kFrameBorder / 2, w - kFrameBorder / 2 })
 		for (const double y : { kFrameBorder / 2, h - kFrameBorder / 2 })
-			FillCircle(aCr, x, y, 1.6, 0xFF4A30u);
+			FillCircle(aCr, x, y, 1.6, 0xFFF6D0u);
 }
 
-// The machine: a red cabinet with three reels behind glass and a lever with a ball at its right.
+// The machine, in the frame of its reanimation: it stands 96 right of the bank and 20 above it,
+// so the bank's x 0 is this picture's -96 and the screen's top its y 20. The cabinet runs behind
+// the bank's packets, whose reels its dark window shows off, with a sun sign inside the frame's
+// left end; the lever stands at its right, the knob inside the handle's box.
+constexpr double kTop = 20;
+constexpr double kBankX = -96;
+constexpr uint32_t kCabinet = 0x4A2A6Au;
+constexpr uint32_t kKnobRed = 0xE8281Eu;
+
+void DrawSlotCabinet(cairo_t* theCr)
+{
+	RoundedRect(theCr, 2, kTop - 2, 370, 90, 10);
+	FillAndStroke(theCr, kCabinet, kGold, 3);
+	// The reels' window behind the packets (bank x 247 to 415, y 8 to 78).
+	FillRoundedRect(theCr, kBankX + 242, kTop + 3, 180, 80, 5, 0x1E1430u);
+	// Lamps along the left.
+	for (int i = 0; i < 4; i++)
+		FillCircle(theCr, 22 + i * 19, kTop + 14, 5, i % 2 == 0 ? 0xFFE070u : 0xFFF6D0u);
+	FillRoundedRect(theCr, 12, kTop + 30, 76, 44, 6, 0x2E1A44u);
+	for (int i = 0; i < 3; i++)
+		FillRoundedRect(theCr, 18 + i * 24, kTop + 38, 16, 28, 3, 0xF8F4E8u);
+	// The sun sign inside the frame's left end (bank x 193 to 245).
+	const double aSunX = kBankX + 219;
+	const double aSunY = kTop + 40;
+	for (int i = 0; i < 8; i++)
+	{
+		const double a = i * 3.14159265358979 / 4;
+		Line(theCr, aSunX + 13 * std::cos(a), aSunY + 13 * std::sin(a), aSunX + 20 * std::cos(a),
+			aSunY + 20 * std::sin(a), 0xFFD84Au, 3);
+	}
+	FillCircle(theCr, aSunX, aSunY, 11, 0xFFD84Au);
+}
+
+// The lever: its hub on the cabinet's right side and the rod up to the red knob.
+void DrawSlotLever(cairo_t* theCr)
+{
+	const double aHubX = kBankX + 480;
+	const double aHubY = kTop + 62;
+	FillRoundedRect(theCr, aHubX - 12, aHubY - 14, 24, 30, 5, 0x6A6E78u);
+	Line(theCr, aHubX, aHubY, kBankX + 506, kTop + 14, 0xC8CCD4u, 5);
+	FillCircle(theCr, kBankX + 506, kTop + 14, 10, kKnobRed);
+	FillCircle(theCr, kBankX + 503, kTop + 11, 3, 0xFF9A8Au);
+	FillCircle(theCr, aHubX, aHubY, 5, 0x2A2C30u);
+}
+
 void DrawSlotMachine(const Cel& theCel)
 {
-	cairo_t* aCr = theCel.mCairo;
-	const double w = theCel.mWidth;
-	const double h = theCel.mHeight;
-	const double aBody = w * 0.8;
-	RoundedRect(aCr, 1, h * 0.12, aBody - 2, h * 0.86, 4);
-	FillAndStroke(aCr, 0xC83A30u, 0x5A1410u, 1.5);
-	FillRoundedRect(aCr, 3, h * 0.3, aBody - 6, h * 0.34, 2, 0xF8F4E8u);
-	for (int i = 1; i < 3; i++)
-		Line(aCr, 3 + i * (aBody - 6) / 3, h * 0.3, 3 + i * (aBody - 6) / 3, h * 0.64, 0x8A8A8Au, 1);
-	const uint32_t kSigns[] = { 0xE0B030u, 0x3AA040u, 0x3A6AC8u };
-	for (int i = 0; i < 3; i++)
-		FillCircle(aCr, 3 + (i + 0.5) * (aBody - 6) / 3, h * 0.47, std::min(w, h) * 0.07, kSigns[i]);
-	Line(aCr, aBody + 1, h * 0.6, w - 2, h * 0.25, 0x9A9AA4u, 2);
-	FillCircle(aCr, w - 3, h * 0.2, 2.5, 0xE03020u);
+	DrawSlotCabinet(theCel.mCairo);
+	DrawSlotLever(theCel.mCairo);
 }
 
 // The hammer: a wooden handle down from a grey iron head at the top.

@@ -140,11 +140,16 @@ void BossBall(cairo_t* theCr, double w, double h, const FigurePart& thePart)
 	Ball(theCr, w / 2.0, h / 2.0, std::min(w, h) * 0.46, isIce ? 0x8AD8F8u : 0xF0641Eu);
 }
 
+// The boss's parts are drawn at this share of the machine's size: the recipes below draw the
+// whole machine, and the cels are that much smaller.
+constexpr double kBossScale = 0.7;
+
 void DrawBoss(const Cel& theCel, const FigurePart& thePart)
 {
 	cairo_t* aCr = theCel.mCairo;
-	const double w = theCel.mWidth;
-	const double h = theCel.mHeight;
+	cairo_scale(aCr, kBossScale, kBossScale);
+	const double w = theCel.mWidth / kBossScale;
+	const double h = theCel.mHeight / kBossScale;
 	const int aDamage = DamageStep(thePart);
 	if (HasWord(thePart, "ball") || HasWord(thePart, "highlight") || HasWord(thePart, "additive") ||
 		HasWord(thePart, "superglow"))
