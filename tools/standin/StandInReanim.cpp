@@ -276,15 +276,37 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 	theText += "</track>\n";
 }
 
+// The frames over which thePart alone is shown, when it has a row of its own; null without one.
+const StandInReanimPartShown* PartFramesOf(const StandInReanimPart& thePart)
+{
+	for (const StandInReanimPartShown& aRow : StandInReanimPartFrames())
+		if (aRow.mType == thePart.mType && std::string_view(aRow.mTrack) == thePart.mTrack)
+			return &aRow;
+	return nullptr;
+}
+
 void AddPart(std::string& theText, const StandInReanimPart& thePart, int theIndex, int theFrames)
 {
-	const int aShownFrames = PartFrames(thePart.mType, theFrames);
+	int aFrom = 0;
+	int aTo = PartFrames(thePart.mType, theFrames);
+	std::string anAlpha;
+	if (const StandInReanimPartShown* aRow = PartFramesOf(thePart))
+	{
+		aFrom = aRow->mFrom;
+		aTo = aRow->mFrom < aRow->mTo ? aRow->mTo : 0;
+		if (aRow->mAlpha != 1.0)
+			anAlpha = "<a>" + Number(aRow->mAlpha, 2) + "</a>";
+	}
+	auto aShown = [&](int i) { return i >= aFrom && i < aTo; };
 	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n<t>" + PartPlacement(thePart, theIndex) +
-		"<f>0</f>";
+		anAlpha + (aShown(0) ? "<f>0</f>" : "<f>-1</f>");
 	AddPartKeys(theText, thePart);
 	theText += "</t>\n";
 	for (int i = 1; i < theFrames; i++)
-		theText += i == aShownFrames ? "<t><f>-1</f></t>\n" : "<t></t>\n";
+		if (aShown(i) != aShown(i - 1))
+			theText += aShown(i) ? "<t><f>0</f></t>\n" : "<t><f>-1</f></t>\n";
+		else
+			theText += "<t></t>\n";
 	theText += "</track>\n";
 }
 
