@@ -1263,6 +1263,10 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	{ RT::Credits_Main3, "BACKGROUND3", 800, 340, 1 },
 	{ RT::Credits_Main3, "SPOTFRONT", 300, 300, 1 },
 	{ RT::Credits_stage, "STAGE", 800, 200, 1 },
+	// The level's start: one large word at a time across the lawn's middle.
+	{ RT::StartReadySetPlant, "READY", 360, 110, 1 },
+	{ RT::StartReadySetPlant, "SET", 360, 110, 1 },
+	{ RT::StartReadySetPlant, "PLANT", 360, 110, 1 },
 	{ RT::Credits_WeAreTheUndead, "WORDS", 760, 105, 1 },
 	{ RT::RirirasWon, "RIRIRAS_WON", 400, 300, 1 },
 	{ RT::Ririra_boss, "BOSS_RV", 300, 200, 1 },
@@ -1309,6 +1313,10 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::SelectorScreen, "flower2", 603, 425 },
 	{ RT::SelectorScreen, "flower3", 641, 409 },
 	{ RT::SelectorScreen, "leaf1", 600, 560 },
+	// The level's start words, centred on the point the game shows them at.
+	{ RT::StartReadySetPlant, "Ready", -180, -55 },
+	{ RT::StartReadySetPlant, "Set", -180, -55 },
+	{ RT::StartReadySetPlant, "Plant", -180, -55 },
 	// The credits: the stage fills the window, its lawn windows over its top and bottom halves;
 	// the sunflower sings in the middle with a dancer beside it and the spotlight on them; the
 	// two lines of the song one above the other (a text centred on its point), the brain hopping
@@ -1352,10 +1360,14 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::Credits_WeAreTheUndead, "ShakyText", 380, 58 },
 };
 
-// The credits never flash the whole screen; the lawn windows of the second and third parts frame
-// their opening verses (up to song frame 124 of the part, when the words turn white) and the
-// night stage stands behind the rest.
+// The level's start says its three words one after the other over its 30 frames. The credits
+// never flash the whole screen; the lawn windows of the second and third parts frame their
+// opening verses (up to song frame 124 of the part, when the words turn white) and the night
+// stage stands behind the rest.
 constexpr StandInReanimPartShown kPartFrames[] = {
+	{ RT::StartReadySetPlant, "Ready", 0, 10, 1.0 },
+	{ RT::StartReadySetPlant, "Set", 10, 20, 1.0 },
+	{ RT::StartReadySetPlant, "Plant", 20, 30, 1.0 },
 	{ RT::Credits_Main, "Background2", 0, 0, 1.0 },
 	{ RT::Credits_Main, "fullscreen", 0, 0, 1.0 },
 	{ RT::Credits_Main2, "Background", 124, 384, 1.0 },
