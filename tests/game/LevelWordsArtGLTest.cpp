@@ -1,13 +1,17 @@
 // What the board shows over a level at its start and at its loss, on the drawn stand-in set: the
 // real program with an adventure level in play on the manual clock, the screen read back. The
-// start's "Ready… Set… Plant!" says one large word at a time across the lawn's middle. With
-// TARVON_WRITE_ART_REVIEW set, each moment is written as a review picture.
+// start's "Ready… Set… Plant!" says one large word at a time across the lawn's middle; a lost
+// level turns to the house and shows the zombies' note over the board, then the game-over dialog
+// over the darkened board, never a plain black screen. With TARVON_WRITE_ART_REVIEW set, each
+// moment is written as a review picture.
 #include "game/Board.h"
+#include "game/CutScene.h"
 #include "game/VoveApp.h"
 
 #include "effects/Reanimator.h"
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/StandInSetKit.h"
+#include "tests/game/WholeGameKit.h"
 #include "tests/tools/ArtColors.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +100,45 @@ TEST_F(LevelWordsArtGLTest, ReadySetPlantSaysOneLargeWordAtATimeAcrossTheLawn)
 		// Each word is another: the three are not of one width.
 		EXPECT_NE(aWord.Width(), aLastWidth);
 		aLastWidth = aWord.Width();
+	}
+}
+
+TEST_F(LevelWordsArtGLTest, ALostLevelShowsTheBoardUnderTheZombiesNoteAndTheGameOverDialog)
+{
+	FastStartLevel(3);
+	Board& aBoard = *mApp->board;
+	aBoard.RirirasWon(nullptr);
+	ASSERT_EQ(mApp->gameScene, APP_SCENE_RIRIRAS_WON);
+	// How far from black a pixel is.
+	auto aLight = [](uint32_t thePixel) {
+		const Rgb c = RgbOf(thePixel);
+		return c.r + c.g + c.b;
+	};
+	// The view has turned to the house; the zombies' note has come over it, and shakes.
+	{
+		UnrasterizedFrames aFast;
+		RunUpdates(750);
+	}
+	ASSERT_EQ(aBoard.cutScene->sceneTime, 7500);
+	Redraw();
+	WriteReviewPicture("zombies-won-note");
+	EXPECT_GT(aLight(ScreenPixel(400, 300)), 60) << "the note";
+	EXPECT_GT(aLight(ScreenPixel(700, 500)), 120) << "the lawn beside the note";
+	EXPECT_EQ(mApp->GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
+
+	// The game-over dialog over the board, darkened but seen, for as long as the player waits.
+	{
+		UnrasterizedFrames aFast;
+		RunUpdates(4000);
+	}
+	ASSERT_NE(mApp->GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
+	Redraw();
+	WriteReviewPicture("zombies-won-dialog");
+	for (auto [x, y] : { std::pair { 100, 500 }, std::pair { 700, 500 }, std::pair { 700, 150 } })
+	{
+		const int aPixel = aLight(ScreenPixel(x, y));
+		EXPECT_GT(aPixel, 40) << x << ", " << y;
+		EXPECT_LT(aPixel, 400) << x << ", " << y;
 	}
 }
 

@@ -1313,6 +1313,9 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::SelectorScreen, "flower2", 603, 425 },
 	{ RT::SelectorScreen, "flower3", 641, 409 },
 	{ RT::SelectorScreen, "leaf1", 600, 560 },
+	// The zombies' note in the middle of the view the lost level has turned to (the animation lies
+	// 220 pixels left of the board, which has moved 220 right).
+	{ RT::RirirasWon, "RirirasWon", 200, 150 },
 	// The level's start words, centred on the point the game shows them at.
 	{ RT::StartReadySetPlant, "Ready", -180, -55 },
 	{ RT::StartReadySetPlant, "Set", -180, -55 },
@@ -1360,11 +1363,13 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::Credits_WeAreTheUndead, "ShakyText", 380, 58 },
 };
 
-// The level's start says its three words one after the other over its 30 frames. The credits
-// never flash the whole screen; the lawn windows of the second and third parts frame their
-// opening verses (up to song frame 124 of the part, when the words turn white) and the night
-// stage stands behind the rest.
+// A lost level's screen darkens the board under the game-over dialog (its first 40 frames), and
+// leaves it seen under the zombies' note before. The level's start says its three words one
+// after the other over its 30 frames. The credits never flash the whole screen; the lawn windows
+// of the second and third parts frame their opening verses (up to song frame 124 of the part,
+// when the words turn white) and the night stage stands behind the rest.
 constexpr StandInReanimPartShown kPartFrames[] = {
+	{ RT::RirirasWon, "fullscreen", 0, 40, 0.6 },
 	{ RT::StartReadySetPlant, "Ready", 0, 10, 1.0 },
 	{ RT::StartReadySetPlant, "Set", 10, 20, 1.0 },
 	{ RT::StartReadySetPlant, "Plant", 20, 30, 1.0 },
