@@ -162,7 +162,8 @@ std::pair<int, int> ExpectedShownRun(ReanimationType theType, const char* theTra
 
 // The loaded definitions against the table: each layer shown over its own run of frames, one
 // after the other; each part over every frame (or those up to its type's last layer that carries
-// the parts, or the layers that show it) with its picture, font or text; every track as
+// the parts, or the layers that show it, or the frames of its own row) with its picture, font or
+// text; every track as
 // long as the definition, at the table's frame rate.
 void ExpectReanimationsMatchTheTable()
 {
@@ -196,7 +197,18 @@ void ExpectReanimationsMatchTheTable()
 			[&](const StandInReanimLayer& theLayer) {
 				return theLayer.mType == aPart.mType && std::string_view(theLayer.mLayer) == aPart.mTrack;
 			});
-		if (!isLayer)
+		const auto aRow = std::find_if(StandInReanimPartFrames().begin(), StandInReanimPartFrames().end(),
+			[&](const StandInReanimPartShown& theRow) {
+				return theRow.mType == aPart.mType && std::string_view(theRow.mTrack) == aPart.mTrack;
+			});
+		if (aRow != StandInReanimPartFrames().end())
+		{
+			// A part with frames of its own is shown over those alone, at its opacity.
+			const bool isEver = aRow->mFrom < aRow->mTo;
+			EXPECT_EQ(ShownRun(*aTrack), std::make_pair(isEver ? aRow->mFrom : -1, isEver ? aRow->mTo - aRow->mFrom : 0));
+			EXPECT_FLOAT_EQ(aFrame.a, static_cast<float>(aRow->mAlpha));
+		}
+		else if (!isLayer)
 		{
 			const int aShown = aPartFrames[static_cast<int>(aPart.mType)];
 			const int aFrames = aTrack->transforms.Count();

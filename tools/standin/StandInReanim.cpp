@@ -73,19 +73,38 @@ bool IsLayerName(ReanimationType theType, std::string_view theTrack)
 	return false;
 }
 
+// The place of a part that has one of its own in the table, as frame keys; empty without one.
+std::string FixedPlacement(const StandInReanimPart& thePart)
+{
+	for (const StandInReanimPartPlace& aPlace : StandInReanimPartPlaces())
+		if (aPlace.mType == thePart.mType && std::string_view(aPlace.mTrack) == thePart.mTrack)
+			return "<x>" + std::to_string(aPlace.mX) + "</x><y>" + std::to_string(aPlace.mY) + "</y>";
+	return "";
+}
+
+// The frames over which thePart alone is shown, when it has a row of its own; null without one.
+const StandInReanimPartShown* PartFramesOf(const StandInReanimPart& thePart)
+{
+	for (const StandInReanimPartShown& aRow : StandInReanimPartFrames())
+		if (aRow.mType == thePart.mType && std::string_view(aRow.mTrack) == thePart.mTrack)
+			return &aRow;
+	return nullptr;
+}
+
 void AddLayer(std::string& theText, const StandInReanimLayer& theLayer, int theStart, int theFrames)
 {
 	theText += "<track>\n<name>" + std::string(theLayer.mLayer) + "</name>\n";
 	const StandInReanimPart* aPart = LayerPart(theLayer.mType, theLayer.mLayer);
 	const std::string anImage =
 		aPart != nullptr ? "<i>IMAGE_REANIM_" + ImageStem(aPart->mType, aPart->mImage) + "</i>" : "";
+	const std::string aPlace = aPart != nullptr ? FixedPlacement(*aPart) : "";
 	for (int i = 0; i < theFrames; i++)
 	{
 		const bool isShown = i >= theStart && i < theStart + theLayer.mFrames;
 		const bool isChange = i == 0 || i == theStart || i == theStart + theLayer.mFrames;
 		if (i == 0)
-			theText += std::string(isShown ? "<t><x>0</x><y>0</y><f>0</f>" : "<t><x>0</x><y>0</y><f>-1</f>") +
-				anImage + "</t>\n";
+			theText += "<t>" + (aPlace.empty() ? std::string("<x>0</x><y>0</y>") : aPlace) +
+				(isShown ? "<f>0</f>" : "<f>-1</f>") + anImage + "</t>\n";
 		else if (isChange)
 			theText += isShown ? "<t><f>0</f></t>\n" : "<t><f>-1</f></t>\n";
 		else
@@ -129,10 +148,8 @@ void AddGround(std::string& theText, ReanimationType theType, int theFrames)
 
 std::string PartPlacement(const StandInReanimPart& thePart, int theIndex)
 {
-	for (const StandInReanimPartPlace& aPlace : StandInReanimPartPlaces())
-		if (aPlace.mType == thePart.mType && std::string_view(aPlace.mTrack) == thePart.mTrack)
-			return "<x>" + std::to_string(aPlace.mX) + "</x><y>" + std::to_string(aPlace.mY) + "</y>";
-	return PartPlacement(theIndex);
+	const std::string aPlace = FixedPlacement(thePart);
+	return aPlace.empty() ? PartPlacement(theIndex) : aPlace;
 }
 
 // The frames over which the parts of theType are shown: all of them, or those up to the end of
@@ -236,6 +253,7 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 	const bool isOwnHead = HasOwnHead(thePart.mType);
 	const bool isHeadPart = aPlace.mRole == RigRole::Head;
 	const int aShownFrames = PartFrames(thePart.mType, static_cast<int>(theFrames.size()));
+	const StandInReanimPartShown* aRow = PartFramesOf(thePart);
 	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n";
 	std::string aLastX, aLastY, aLastAngle, aLastScale;
 	int aLastShown = -2;
@@ -247,8 +265,10 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 			aPose = FigurePoseAt(thePart.mType, thePart.mTrack, aPlace, aFrame.mLayer, aFrame.mPhase);
 		else if (!isPinned)
 			aPose = PoseAt(aFamily, aPlace.mRole, aFrame.mMotion, aFrame.mPhase);
-		const bool isShown = static_cast<int>(i) < aShownFrames && (!isOwnHead || isHeadPart == aFrame.mIsHeadLayer) &&
-			IsShownInLayer(thePart.mType, thePart.mTrack, aFrame.mLayer);
+		const bool isShown = aRow != nullptr
+			? static_cast<int>(i) >= aRow->mFrom && static_cast<int>(i) < aRow->mTo
+			: static_cast<int>(i) < aShownFrames && (!isOwnHead || isHeadPart == aFrame.mIsHeadLayer) &&
+				IsShownInLayer(thePart.mType, thePart.mTrack, aFrame.mLayer);
 		const std::string anX = Number(aBaseX + aPose.mX);
 		const std::string aY = Number(aBaseY + aPose.mY);
 		const std::string anAngle = Number(aPose.mAngle);
@@ -264,6 +284,8 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 			theText += "<sx>" + aScale + "</sx><sy>" + aScale + "</sy>";
 		if (static_cast<int>(isShown) != aLastShown)
 			theText += isShown ? "<f>0</f>" : "<f>-1</f>";
+		if (i == 0 && aRow != nullptr && aRow->mAlpha != 1.0)
+			theText += "<a>" + Number(aRow->mAlpha, 2) + "</a>";
 		if (i == 0)
 			AddPartKeys(theText, thePart);
 		theText += "</t>\n";
@@ -278,13 +300,26 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 
 void AddPart(std::string& theText, const StandInReanimPart& thePart, int theIndex, int theFrames)
 {
-	const int aShownFrames = PartFrames(thePart.mType, theFrames);
+	int aFrom = 0;
+	int aTo = PartFrames(thePart.mType, theFrames);
+	std::string anAlpha;
+	if (const StandInReanimPartShown* aRow = PartFramesOf(thePart))
+	{
+		aFrom = aRow->mFrom;
+		aTo = aRow->mFrom < aRow->mTo ? aRow->mTo : 0;
+		if (aRow->mAlpha != 1.0)
+			anAlpha = "<a>" + Number(aRow->mAlpha, 2) + "</a>";
+	}
+	auto aShown = [&](int i) { return i >= aFrom && i < aTo; };
 	theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n<t>" + PartPlacement(thePart, theIndex) +
-		"<f>0</f>";
+		anAlpha + (aShown(0) ? "<f>0</f>" : "<f>-1</f>");
 	AddPartKeys(theText, thePart);
 	theText += "</t>\n";
 	for (int i = 1; i < theFrames; i++)
-		theText += i == aShownFrames ? "<t><f>-1</f></t>\n" : "<t></t>\n";
+		if (aShown(i) != aShown(i - 1))
+			theText += aShown(i) ? "<t><f>0</f></t>\n" : "<t><f>-1</f></t>\n";
+		else
+			theText += "<t></t>\n";
 	theText += "</track>\n";
 }
 

@@ -74,12 +74,25 @@ struct StandInReanimPartSpan
 	const char* mLastLayer;
 };
 
+// A part shown over frames mFrom up to (not with) mTo of its type only, at opacity mAlpha; mFrom
+// equal to mTo never shows it. For the tracks a game shows now and then: a whole-screen fill, a
+// window on the lawn that an opening verse looks through.
+struct StandInReanimPartShown
+{
+	ReanimationType mType;
+	const char* mTrack;
+	int mFrom;
+	int mTo;
+	double mAlpha;
+};
+
 std::span<const StandInReanim> StandInReanims();
 std::span<const StandInReanimLayer> StandInReanimLayers();
 std::span<const StandInReanimPart> StandInReanimParts();
 std::span<const StandInReanimImageShape> StandInReanimImageShapes();
 std::span<const StandInReanimPartPlace> StandInReanimPartPlaces();
 std::span<const StandInReanimPartSpan> StandInReanimPartSpans();
+std::span<const StandInReanimPartShown> StandInReanimPartFrames();
 
 // The base name of a type ("PeaShooter"), from the game's type list.
 const char* ReanimName(ReanimationType theType);

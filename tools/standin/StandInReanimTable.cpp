@@ -1001,8 +1001,9 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Credits_Main3, "attacher__DiscoLights", nullptr, nullptr, "attacher__Credits_DiscoLights__anim_idle" },
 	{ RT::Credits_Main3, "attacher__cattail", nullptr, nullptr, "attacher__Cattail__anim_idle" },
 	{ RT::Credits_Main3, "attacher__undead", nullptr, nullptr, "attacher__Credits_WeAreTheUndead__anim_idle" },
-	{ RT::Credits_Main3, "attacher__SunFlower", nullptr, nullptr, "attacher__SunFlower__anim_idle" },
+	// The stage's boards go first: the singers stand on them.
 	{ RT::Credits_Main3, "attacher__Credits_stage", nullptr, nullptr, "attacher__Credits_stage__anim_idle" },
+	{ RT::Credits_Main3, "attacher__SunFlower", nullptr, nullptr, "attacher__SunFlower__anim_idle" },
 	{ RT::Ririra_credits_boogie, "Ririra_body", "RIRIRA_BODY", nullptr, nullptr },
 	{ RT::Ririra_credits_boogie, "anim_head1", "ANIM_HEAD1", nullptr, nullptr },
 	{ RT::Ririra_credits_boogie, "anim_tongue", "ANIM_TONGUE", nullptr, nullptr },
@@ -1253,9 +1254,26 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	// the reels behind the bank's packets, its lever's knob sits in the handle's box (bank x 473 to
 	// 528, y 0 to 80).
 	{ RT::SlotMachine, "BODY", 440, 115, 1 },
+	// The credits: the night stage fills the window; the opening verses of the second and third
+	// parts look through windows of the screen's width onto the lawn; the song's lines are as wide
+	// as their words; the stage's boards under the singers.
 	{ RT::Credits_Main, "BACKGROUND", 800, 600, 1 },
+	{ RT::Credits_Main, "WORDS", 400, 40, 1 },
+	{ RT::Credits_Main, "WORDS2", 400, 40, 1 },
+	{ RT::Credits_Main, "SPOTFRONT", 300, 300, 1 },
 	{ RT::Credits_Main2, "BACKGROUND", 800, 600, 1 },
-	{ RT::Credits_Main3, "BACKGROUND", 800, 600, 1 },
+	{ RT::Credits_Main2, "BACKGROUND2", 800, 300, 1 },
+	{ RT::Credits_Main2, "BACKGROUND3", 800, 300, 1 },
+	{ RT::Credits_Main2, "SPOTFRONT", 300, 300, 1 },
+	{ RT::Credits_Main3, "BACKGROUND", 800, 240, 1 },
+	{ RT::Credits_Main3, "BACKGROUND3", 800, 340, 1 },
+	{ RT::Credits_Main3, "SPOTFRONT", 300, 300, 1 },
+	{ RT::Credits_stage, "STAGE", 800, 200, 1 },
+	// The level's start: one large word at a time across the lawn's middle.
+	{ RT::StartReadySetPlant, "READY", 360, 110, 1 },
+	{ RT::StartReadySetPlant, "SET", 360, 110, 1 },
+	{ RT::StartReadySetPlant, "PLANT", 360, 110, 1 },
+	{ RT::Credits_WeAreTheUndead, "WORDS", 760, 105, 1 },
 	{ RT::RirirasWon, "RIRIRAS_WON", 400, 300, 1 },
 	{ RT::Ririra_boss, "BOSS_RV", 300, 200, 1 },
 	{ RT::Sun, "SUN1", 40, 40, 3 },
@@ -1301,6 +1319,77 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::SelectorScreen, "flower2", 603, 425 },
 	{ RT::SelectorScreen, "flower3", 641, 409 },
 	{ RT::SelectorScreen, "leaf1", 600, 560 },
+	// The zombies' note in the middle of the view the lost level has turned to (the animation lies
+	// 220 pixels left of the board, which has moved 220 right).
+	{ RT::RirirasWon, "RirirasWon", 200, 150 },
+	// The level's start words, centred on the point the game shows them at.
+	{ RT::StartReadySetPlant, "Ready", -180, -55 },
+	{ RT::StartReadySetPlant, "Set", -180, -55 },
+	{ RT::StartReadySetPlant, "Plant", -180, -55 },
+	// The credits: the stage fills the window, its lawn windows over its top and bottom halves;
+	// the sunflower sings in the middle with a dancer beside it and the spotlight on them; the
+	// two lines of the song one above the other (a text centred on its point), the brain hopping
+	// between them over the second (it rests at y 505 from x 199); the undead's bubble over the
+	// top. The attached verses and the stage below the singers.
+	{ RT::Credits_Main, "Background", 0, 0 },
+	{ RT::Credits_Main, "Words", 200, 440 },
+	{ RT::Credits_Main, "Words2", 200, 550 },
+	{ RT::Credits_Main, "SpotFront", 250, 120 },
+	{ RT::Credits_Main, "fullscreen", 0, 0 },
+	{ RT::Credits_Main, "attacher__Ririra_credits_boogie", 500, 220 },
+	{ RT::Credits_Main, "attacher__SunFlower", 350, 250 },
+	{ RT::Credits_Main2, "Background", 0, 0 },
+	{ RT::Credits_Main2, "Background2", 0, 300 },
+	{ RT::Credits_Main2, "Background3", 0, 0 },
+	{ RT::Credits_Main2, "Words", 400, 440 },
+	{ RT::Credits_Main2, "Words2", 400, 550 },
+	{ RT::Credits_Main2, "SpotFront", 250, 120 },
+	{ RT::Credits_Main2, "fullscreen", 0, 0 },
+	{ RT::Credits_Main2, "attacher__Ririra_credits_boogie", 520, 220 },
+	{ RT::Credits_Main2, "attacher__undead", 20, 10 },
+	{ RT::Credits_Main2, "attacher__SunFlower", 350, 250 },
+	{ RT::Credits_Main3, "Background", 0, 360 },
+	{ RT::Credits_Main3, "Background3", 0, 0 },
+	{ RT::Credits_Main3, "Words", 400, 440 },
+	{ RT::Credits_Main3, "Words2", 400, 550 },
+	{ RT::Credits_Main3, "SpotFront", 250, 120 },
+	{ RT::Credits_Main3, "fullscreen", 0, 0 },
+	{ RT::Credits_Main3, "attacher__Ririra_credits_boogie", 520, 220 },
+	{ RT::Credits_Main3, "attacher__DiscoLights", 300, 40 },
+	{ RT::Credits_Main3, "attacher__cattail", 640, 260 },
+	{ RT::Credits_Main3, "attacher__undead", 20, 10 },
+	{ RT::Credits_Main3, "attacher__SunFlower", 350, 250 },
+	{ RT::Credits_Main3, "attacher__Credits_stage", 0, 170 },
+	// The undead's speech bubble across the top, its three sayings in a row (a text is centred on
+	// its point) over its shaky line.
+	{ RT::Credits_WeAreTheUndead, "Words", 0, 0 },
+	{ RT::Credits_WeAreTheUndead, "bubbletext1", 130, 12 },
+	{ RT::Credits_WeAreTheUndead, "bubbletext2", 380, 12 },
+	{ RT::Credits_WeAreTheUndead, "bubbletext3", 630, 12 },
+	{ RT::Credits_WeAreTheUndead, "ShakyText", 380, 58 },
+};
+
+// A lost level's screen darkens the board under the game-over dialog (its first 40 frames), and
+// leaves it seen under the zombies' note before. The level's start says its three words one
+// after the other over its 30 frames. The credits never flash the whole screen; the lawn windows
+// of the second and third parts frame their opening verses (up to song frame 124 of the part,
+// when the words turn white) and the night stage stands behind the rest.
+constexpr StandInReanimPartShown kPartFrames[] = {
+	{ RT::RirirasWon, "fullscreen", 0, 40, 0.6 },
+	{ RT::StartReadySetPlant, "Ready", 0, 10, 1.0 },
+	{ RT::StartReadySetPlant, "Set", 10, 20, 1.0 },
+	{ RT::StartReadySetPlant, "Plant", 20, 30, 1.0 },
+	{ RT::Credits_Main, "Background2", 0, 0, 1.0 },
+	{ RT::Credits_Main, "fullscreen", 0, 0, 1.0 },
+	{ RT::Credits_Main2, "Background", 124, 384, 1.0 },
+	{ RT::Credits_Main2, "Background2", 0, 124, 1.0 },
+	{ RT::Credits_Main2, "Background3", 0, 124, 1.0 },
+	{ RT::Credits_Main2, "Background4", 0, 0, 1.0 },
+	{ RT::Credits_Main2, "fullscreen", 0, 0, 1.0 },
+	{ RT::Credits_Main3, "Background2", 0, 0, 1.0 },
+	{ RT::Credits_Main3, "Background3", 0, 124, 1.0 },
+	{ RT::Credits_Main3, "Background4", 0, 0, 1.0 },
+	{ RT::Credits_Main3, "fullscreen", 0, 0, 1.0 },
 };
 
 // The menu's picture shows its parts over its opening, idle and sign frames; the grass, flower
@@ -1341,6 +1430,11 @@ std::span<const StandInReanimPartPlace> StandInReanimPartPlaces()
 std::span<const StandInReanimPartSpan> StandInReanimPartSpans()
 {
 	return kPartSpans;
+}
+
+std::span<const StandInReanimPartShown> StandInReanimPartFrames()
+{
+	return kPartFrames;
 }
 
 } // namespace TarvonStandIn

@@ -1,7 +1,7 @@
-// The recipes of the credits: the song's backdrops, words and spotlights, the stage and the little
-// scenes its verses show, the disco lights the game turns over the stage (a texture stretched
-// across a wide turning square at half opacity) and the fog machine at the stage's side. The
-// replay button and the zombies' note the award screen shows before the credits are the award
+// The recipes of the credits: the song's backdrops and the windows its opening verses show the
+// lawn through, its words and spotlights, the stage and the little scenes its verses show, the
+// disco lights the game turns over the stage (a texture stretched across a wide turning square at
+// half opacity) and the fog machine at the stage's side. The replay button and the zombies' note the award screen shows before the credits are the award
 // pictures' (art/Awards.cpp).
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/art/ScreenKit.h"
@@ -68,17 +68,36 @@ void DrawSongBackdrop(const Cel& theCel)
 	}
 }
 
-// A spotlight's pool of light.
+// A window on the lawn in an opening verse: a gilded frame round an empty middle, through which
+// the game shows the lawn.
+void DrawLawnWindow(const Cel& theCel)
+{
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	StrokeRoundedRect(theCel.mCairo, 3, 3, w - 6, h - 6, 6, 0xC89A3Au, 6);
+	StrokeRoundedRect(theCel.mCairo, 7, 7, w - 14, h - 14, 4, 0x5A3A14u, 2);
+}
+
+// A spotlight's pool of light, faint: it lies over the singers.
 void DrawSpotlight(const Cel& theCel)
 {
 	Glow(theCel.mCairo, theCel.mWidth / 2.0, theCel.mHeight / 2.0, std::min(theCel.mWidth, theCel.mHeight) / 2.0,
-		0xFFF4C0u, 0.8);
+		0xFFF4C0u, 0.3);
+}
+
+// The undead's speech bubble, on which the game writes their sayings in black.
+void DrawUndeadBubble(const Cel& theCel)
+{
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	FillRoundedRect(theCel.mCairo, 2, 2, w - 4, h - 4, 18, 0xFFF8E8u, 0.92);
+	StrokeRoundedRect(theCel.mCairo, 2, 2, w - 4, h - 4, 18, 0x3A2A20u, 2);
 }
 
 // The song's words that are pictures.
 void DrawSongWords(const Cel& theCel)
 {
-	const char* aWords = Has(theCel, "UNDEAD") ? "We are the undead" : Has(theCel, "WORDS2") ? "from the lawn" : "A song for you";
+	const char* aWords = Has(theCel, "WORDS2") ? "from the lawn" : "A song for you";
 	DrawWords(theCel.mCairo, aWords, theCel.mWidth / 2.0, theCel.mHeight / 2.0,
 		{ theCel.mHeight * 0.8, theCel.mWidth - 2.0, 0xF4E070u, 0x3A1E0Au, 1 });
 }
@@ -167,11 +186,15 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_REANIM_CREDITS_MAIN_BACKGROUND*", DrawSongBackdrop },
 	{ "IMAGE_REANIM_CREDITS_MAIN2_BACKGROUND*", DrawSongBackdrop },
 	{ "IMAGE_REANIM_CREDITS_MAIN3_BACKGROUND*", DrawSongBackdrop },
+	{ "IMAGE_REANIM_CREDITS_MAIN2_BACKGROUND2", DrawLawnWindow },
+	{ "IMAGE_REANIM_CREDITS_MAIN2_BACKGROUND3", DrawLawnWindow },
+	{ "IMAGE_REANIM_CREDITS_MAIN3_BACKGROUND", DrawLawnWindow },
+	{ "IMAGE_REANIM_CREDITS_MAIN3_BACKGROUND3", DrawLawnWindow },
 	{ "IMAGE_REANIM_CREDITS_MAIN_SPOTFRONT", DrawSpotlight },
 	{ "IMAGE_REANIM_CREDITS_MAIN2_SPOTFRONT", DrawSpotlight },
 	{ "IMAGE_REANIM_CREDITS_MAIN3_SPOTFRONT", DrawSpotlight },
 	{ "IMAGE_REANIM_CREDITS_MAIN_WORDS*", DrawSongWords },
-	{ "IMAGE_REANIM_CREDITS_WEARETHEUNDEAD_WORDS", DrawSongWords },
+	{ "IMAGE_REANIM_CREDITS_WEARETHEUNDEAD_WORDS", DrawUndeadBubble },
 	{ "IMAGE_REANIM_CREDITS_STAGE_STAGE", DrawStage },
 	{ "IMAGE_REANIM_CREDITS_DISCOLIGHTS_LIGHTS", DrawDiscoLights },
 	{ "IMAGE_REANIM_CREDITS_DISCOLIGHTS", DrawDiscoLights },

@@ -1,8 +1,9 @@
 // The pictures messages are shown on: Revid Zuzo's and the tree's speech bubbles, whose text
 // box the game wraps at (25, 6) from the bubble's corner, 233 x 144, with "click to continue"
 // centred at (139, 140); the paper a note is written on, drawn at (80, 80) on the award screen;
-// and the small folded note a level drops on the lawn.
+// the small folded note a level drops on the lawn; and the zombies' note a lost level shows.
 #include "tools/standin/art/ArtCanvas.h"
+#include "tools/standin/art/Fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,11 +122,24 @@ void DrawSmallNote(const Cel& theCel)
 	cairo_restore(aCr);
 }
 
+// The zombies' note over a lost level: the lined paper with their words in big dark red letters.
+void DrawZombiesWonNote(const Cel& theCel)
+{
+	DrawNotePaper(theCel);
+	const double w = theCel.mWidth;
+	const double h = theCel.mHeight;
+	const Words aWords { h * 0.2, w * 0.8, 0x8A1410u, 0xFBF3D6u, 1 };
+	DrawWords(theCel.mCairo, "The zombies", w / 2.0, h * 0.3, aWords);
+	DrawWords(theCel.mCairo, "ate your", w / 2.0, h * 0.52, aWords);
+	DrawWords(theCel.mCairo, "brains!", w / 2.0, h * 0.74, aWords);
+}
+
 constexpr Recipe kRecipes[] = {
 	{"IMAGE_STORE_SPEECHBUBBLE", DrawTalkBubble},
 	{"IMAGE_STORE_SPEECHBUBBLE2", DrawTalkBubble},
 	{"IMAGE_RIRIRA_NOTE", DrawNotePaper},
 	{"IMAGE_RIRIRA_NOTE_SMALL", DrawSmallNote},
+	{"IMAGE_REANIM_RIRIRASWON_RIRIRAS_WON", DrawZombiesWonNote},
 };
 
 } // namespace
