@@ -196,7 +196,8 @@ void DrawSliderKnob(const Cel& theCel)
 	Ball(theCel.mCairo, theCel.mWidth / 2.0, theCel.mHeight / 2.0, r, 0xC8A050u);
 }
 
-// The edit box: a light field with a dark rim. The game lays the box from 4 pixels above its
+// The edit box: a dark field with a light rim, since the game writes the typed text near-white
+// and its caret white. The game lays the box from 4 pixels above its
 // text field, where the name dialog's text line still reaches down with its descenders, so the
 // top band stays clear for 6 rows and the box begins 2 pixels inside the field's top edge.
 constexpr double kEditBoxClearTop = 6;
@@ -206,8 +207,8 @@ void DrawEditBox(const Cel& theCel)
 	// The rim's stroke reaches a pixel to each side of its path.
 	const double aTop = kEditBoxClearTop + 1;
 	const double aHeight = theCel.mHeight - 1 - aTop;
-	FillRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0xFAF8F0u);
-	StrokeRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0x3A2E1Eu, 2);
+	FillRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0x1A1420u);
+	StrokeRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0xC8B48Au, 2);
 }
 
 // The board's speed-up button in its 46-pixel-high click box at (720, 28): a dark round plate
