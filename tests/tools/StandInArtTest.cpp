@@ -270,6 +270,37 @@ TEST(StandInArtTest, TheSodRollsMatchTheLawnWhereTheyAreLaid)
 	}
 }
 
+// A vase is drawn at (cell x - 5, cell y - 15) and its shadow's unscaled cel at (-5, 72) from
+// there, scaled 1.3 about its middle; the vase's front stands on the shadow, foot within the
+// shadow's band and its middle over the shadow, and its top stays inside its cell.
+TEST(StandInArtTest, TheVaseStandsOnItsShadowInsideItsCell)
+{
+	std::unique_ptr<ImageLib::Image> aVase = Drawn("IMAGE_SCARY_POT");
+	std::unique_ptr<ImageLib::Image> aShadow = Drawn("IMAGE_PLANTSHADOW2");
+	const ImageShape& aShape = ShapeOf("IMAGE_SCARY_POT");
+	const double aShadowMiddleX = -5 + aShadow->mWidth / 2.0;
+	const double aShadowMiddleY = 72 + aShadow->mHeight / 2.0;
+	for (int aCol = 0; aCol < aShape.mCols; aCol++)
+	{
+		SCOPED_TRACE(aCol);
+		int aTop = aShape.mCelHeight, aBottom = -1, aLeft = aShape.mCelWidth, aRight = -1;
+		for (int y = 0; y < aShape.mCelHeight; y++)
+			for (int x = 0; x < aShape.mCelWidth; x++)
+				if ((At(*aVase, aCol * aShape.mCelWidth + x, aShape.mCelHeight + y) >> 24) > 128)
+				{
+					aTop = std::min(aTop, y);
+					aBottom = std::max(aBottom, y);
+					aLeft = std::min(aLeft, x);
+					aRight = std::max(aRight, x);
+				}
+		ASSERT_GE(aBottom, 0);
+		EXPECT_NEAR(aBottom, aShadowMiddleY, 8);
+		EXPECT_LT(aLeft, aShadowMiddleX);
+		EXPECT_GT(aRight, aShadowMiddleX);
+		EXPECT_GE(aTop - 15, 0) << "above the cell";
+	}
+}
+
 TEST(StandInArtTest, TheSeedBanksSlotsLieWhereThePacketsGo)
 {
 	std::unique_ptr<ImageLib::Image> aBank = Drawn("IMAGE_SEEDBANK");

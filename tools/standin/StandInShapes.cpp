@@ -212,7 +212,9 @@ constexpr ImageShape kImageShapes[] = {
 	// the vase: three looks, its inside above its front.
 	{ "IMAGE_TOMBSTONES", 70, 80, 4, 5 },
 	{ "IMAGE_TOMBSTONE_MOUNDS", 70, 40, 4, 5 },
-	{ "IMAGE_SCARY_POT", 60, 80, 2, 3 },
+	// The vase stands on the shadow the game draws 72 rows below its top-left corner, so its foot
+	// lies some 100 rows down the cel.
+	{ "IMAGE_SCARY_POT", 76, 106, 2, 3 },
 
 	// A nine-part box: both sides are cut into thirds.
 	{ "IMAGE_EDITBOX", 90, 30, 1, 1 },
