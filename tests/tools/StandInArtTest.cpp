@@ -301,6 +301,28 @@ TEST(StandInArtTest, TheVaseStandsOnItsShadowInsideItsCell)
 	}
 }
 
+// A zen plant's need bubble: on the menu 106 pixels right of the zen garden button's box, whose
+// left edge the almanac's lies 156 pixels right of, it ends before the almanac; the drop (17, 9)
+// and the need icons (11, 7) drawn into it end inside its bubble, above its tail.
+TEST(StandInArtTest, TheNeedBubbleHoldsItsNeedAndStaysLeftOfTheAlmanac)
+{
+	const ImageShape& aBubble = ShapeOf("IMAGE_PLANTSPEECHBUBBLE");
+	EXPECT_LE(106 + aBubble.mCelWidth, 156);
+	struct Need
+	{
+		const char* mName;
+		int mX;
+		int mY;
+	};
+	for (const Need& aNeed : { Need { "IMAGE_WATERDROP", 17, 9 }, Need { "IMAGE_ZEN_NEED_ICONS", 11, 7 } })
+	{
+		SCOPED_TRACE(aNeed.mName);
+		const ImageShape& aShape = ShapeOf(aNeed.mName);
+		EXPECT_LE(aNeed.mX + aShape.mCelWidth, aBubble.mCelWidth - 2);
+		EXPECT_LE(aNeed.mY + aShape.mCelHeight, aBubble.mCelHeight * 3 / 4 + 2);
+	}
+}
+
 TEST(StandInArtTest, TheSeedBanksSlotsLieWhereThePacketsGo)
 {
 	std::unique_ptr<ImageLib::Image> aBank = Drawn("IMAGE_SEEDBANK");

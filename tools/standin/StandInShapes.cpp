@@ -215,6 +215,8 @@ constexpr ImageShape kImageShapes[] = {
 	// The vase stands on the shadow the game draws 72 rows below its top-left corner, so its foot
 	// lies some 100 rows down the cel.
 	{ "IMAGE_SCARY_POT", 76, 106, 2, 3 },
+	// The wet soil the game swaps into a flower pot's top: the size of the pot it replaces.
+	{ "IMAGE_REANIM_POT_TOP_DARK", 60, 36, 1, 1 },
 
 	// A nine-part box: both sides are cut into thirds.
 	{ "IMAGE_EDITBOX", 90, 30, 1, 1 },
@@ -255,7 +257,12 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_FLAGMETERPARTS", 60, 60, 1, 3 },
 	{ "IMAGE_SUNFLOWER_TROPHY", 60, 60, 1, 2 },
 	{ "IMAGE_RIRIRAPOGO", 60, 60, 1, 3 },
-	{ "IMAGE_ZEN_NEED_ICONS", 60, 60, 1, 3 },
+	// A zen plant's need bubble: the menu draws it 106 pixels right of the zen garden's button,
+	// whose box the almanac's starts 156 pixels right of, so it is under 50 pixels wide; the need
+	// inside it (the drop 17 and the icons 11 pixels in, 9 and 7 down) fits within its box.
+	{ "IMAGE_PLANTSPEECHBUBBLE", 48, 44, 1, 1 },
+	{ "IMAGE_WATERDROP", 16, 22, 1, 1 },
+	{ "IMAGE_ZEN_NEED_ICONS", 26, 24, 1, 3 },
 
 	// Two cel columns.
 	{ "IMAGE_CRATER", 60, 60, 1, 2 },
