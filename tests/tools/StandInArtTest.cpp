@@ -323,6 +323,19 @@ TEST(StandInArtTest, TheNeedBubbleHoldsItsNeedAndStaysLeftOfTheAlmanac)
 	}
 }
 
+// A conveyor level's bank: its backdrop at (83, 0) and the belt at (90, 63) under the packets,
+// which run in a 501-pixel clip from x 90; the belt spans the run and lies on the backdrop.
+TEST(StandInArtTest, TheConveyorBeltSpansThePacketsRunOnItsBackdrop)
+{
+	const ImageShape& aBelt = ShapeOf("IMAGE_CONVEYORBELT");
+	const ImageShape& aBackdrop = ShapeOf("IMAGE_CONVEYORBELT_BACKDROP");
+	EXPECT_EQ(aBelt.mCols, 6);
+	EXPECT_GE(aBelt.mCelWidth, 501);
+	EXPECT_GE(83 + aBackdrop.mCelWidth, 90 + 501);
+	EXPECT_LE(63 + aBelt.mCelHeight, aBackdrop.mCelHeight);
+	EXPECT_GE(aBelt.mCelHeight, 12);
+}
+
 TEST(StandInArtTest, TheSeedBanksSlotsLieWhereThePacketsGo)
 {
 	std::unique_ptr<ImageLib::Image> aBank = Drawn("IMAGE_SEEDBANK");

@@ -253,7 +253,10 @@ constexpr ImageShape kImageShapes[] = {
 
 	// Cels in one row.
 	{ "IMAGE_FOG", 60, 60, 1, 8 },
-	{ "IMAGE_CONVEYORBELT", 60, 60, 1, 6 },
+	// A conveyor level's bank: the backdrop at (83, 0) as tall as the seed bank, and the moving
+	// belt at (90, 63) under the packets' feet, as wide as the packets' 501-pixel run.
+	{ "IMAGE_CONVEYORBELT_BACKDROP", 516, 87, 1, 1 },
+	{ "IMAGE_CONVEYORBELT", 501, 20, 1, 6 },
 	{ "IMAGE_FLAGMETERPARTS", 60, 60, 1, 3 },
 	{ "IMAGE_SUNFLOWER_TROPHY", 60, 60, 1, 2 },
 	{ "IMAGE_RIRIRAPOGO", 60, 60, 1, 3 },
