@@ -4,6 +4,7 @@
 // the pool rows are water, a falling sun is a yellow disc, a flying pea is green and a burning
 // one fire red over the same place.
 #include "game/Board.h"
+#include "game/widget/GameButton.h"
 #include "game/Coin.h"
 #include "game/Plant.h"
 #include "game/Projectile.h"
@@ -14,10 +15,13 @@
 #include "framework/WidgetManager.h"
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/StandInSetKit.h"
+#include "tests/support/ReviewPicture.h"
 #include "tests/tools/ArtColors.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -111,6 +115,30 @@ TEST_F(ArtBoardGLTest, LevelTwoShowsItsThreeSoddedRows)
 	RunUpdates(1);
 	Redraw();
 	ExpectLawn({1, 2, 3}, 100);
+}
+
+// The board's menu button stands 10 rows above the screen's top; its stone's rim still shows
+// along the top edge: down the button's middle column, the first row it draws is an edge, not
+// the stone's body below it.
+TEST_F(ArtBoardGLTest, TheMenuButtonShowsItsTopEdge)
+{
+	FastStartLevel(1);
+	Board& aBoard = *mApp->board;
+	RunUpdates(1);
+	const std::vector<uint32_t> aWith = ReadScreen(mApp->mWidgetManager);
+	aBoard.menuButton->hidden = true;
+	const std::vector<uint32_t> aWithout = ReadScreen(mApp->mWidgetManager);
+	aBoard.menuButton->hidden = false;
+	// Left of the label, where only the stone lies.
+	const size_t aColumn = size_t(aBoard.mX + aBoard.menuButton->x + 20);
+	int aFirst = 0;
+	while (aFirst < 40 && aWith[size_t(aFirst) * 800 + aColumn] == aWithout[size_t(aFirst) * 800 + aColumn])
+		aFirst++;
+	ASSERT_LT(aFirst, 40) << "the button draws nothing";
+	const Rgb anEdge = RgbOf(aWith[size_t(aFirst) * 800 + aColumn]);
+	const Rgb aBody = RgbOf(aWith[size_t(aFirst + 6) * 800 + aColumn]);
+	EXPECT_GT(std::abs(anEdge.r - aBody.r) + std::abs(anEdge.g - aBody.g) + std::abs(anEdge.b - aBody.b), 60)
+		<< "row " << aFirst;
 }
 
 TEST_F(ArtBoardGLTest, APoolLevelShowsWaterInThePoolRowsAndGrassBeside)

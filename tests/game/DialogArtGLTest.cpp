@@ -2,7 +2,7 @@
 // (the menu asks for a name) and then the options from the menu. Read back, each frame's dark
 // rim runs along every edge without a gap where its pieces meet, and the panel just inside the
 // border is one fill from piece to piece. The name dialog's edit box leaves the text line above
-// it whole. The options' back button is wide enough for its label in its own font. With
+// it whole, and a name typed into it reads against the box. The options' back button is wide enough for its label in its own font. With
 // TARVON_WRITE_ART_REVIEW set, both are written as review pictures.
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
@@ -16,6 +16,7 @@
 #include "game/Resources.h"
 #include "game/VoveCommon.h"
 #include "tests/game/StandInSetKit.h"
+#include "tests/game/TextContrastKit.h"
 #include "tests/game/WholeGameKit.h"
 #include "tests/support/ReviewPicture.h"
 
@@ -33,8 +34,8 @@ namespace
 // The frame's rim and panel colours, as the widget pictures draw them.
 constexpr uint32_t kRim = 0x2A1E14u;
 constexpr uint32_t kPanel = 0x3C3448u;
-// The edit box's light field.
-constexpr uint32_t kEditField = 0xFAF8F0u;
+// The edit box's dark field.
+constexpr uint32_t kEditField = 0x1A1420u;
 // The rim is 4 pixels wide, the border bands 11; corners are rounded within 10 pixels.
 constexpr int kRimMiddle = 2;
 constexpr int kPanelRing = 12;
@@ -109,7 +110,7 @@ protected:
 
 	// The name dialog's text line, in its font's whole height (its descenders too) where the
 	// dialog writes it under the header, 45 pixels down the frame: over the columns of the edit
-	// box laid just below it, none of its pixels shows the box's light field, and its letters are
+	// box laid just below it, none of its pixels shows the box's field, and its letters are
 	// there.
 	void ExpectTextLineClearOfTheEditBox(const NewUserDialog& theDialog)
 	{
@@ -132,6 +133,22 @@ protected:
 			}
 		EXPECT_EQ(aCovered, 0) << "the edit box covers the text line from y " << aLineTop;
 		EXPECT_GT(aLetters, 100);
+	}
+
+	// A name typed into the name dialog's field, its letters and caret, reads against the box.
+	void ExpectTypedNameReadable(NewUserDialog& theDialog)
+	{
+		Vorla::EditWidget& aField = *theDialog.nameEditWidget;
+		PushText("Bartholomew");
+		ASSERT_TRUE(RunUpdates(2));
+		ASSERT_EQ(aField.mText, "Bartholomew");
+		const std::vector<uint32_t> aTyped = ReadScreen(App().mWidgetManager);
+		WriteReviewPicture(App().mWidgetManager, "new-user-dialog-typed");
+		aField.SetText("");
+		const std::vector<uint32_t> anEmpty = ReadScreen(App().mWidgetManager);
+		EXPECT_GE(TextContrast(aTyped, anEmpty, theDialog.mX + aField.mX, theDialog.mY + aField.mY, aField.mWidth,
+					  aField.mHeight),
+			4.5);
 	}
 };
 
@@ -156,6 +173,7 @@ TEST_F(DialogArtGLTest, TheNewUserAndOptionsDialogsAreFramedPanels)
 						 aHeaderLeft + aHeader },
 			false);
 		ExpectTextLineClearOfTheEditBox(*static_cast<NewUserDialog*>(aDialog));
+		ExpectTypedNameReadable(*static_cast<NewUserDialog*>(aDialog));
 	}
 
 	PushText("Frames");

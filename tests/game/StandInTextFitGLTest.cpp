@@ -15,10 +15,12 @@
 // (the new plant and the letter before the credits) are written out.
 #include "tests/game/LevelGLKit.h"
 #include "tests/game/StandInSetKit.h"
+#include "tests/game/TextContrastKit.h"
 
 #include "framework/ButtonWidget.h"
 #include "framework/Common.h"
 #include "framework/Dialog.h"
+#include "framework/Checkbox.h"
 #include "framework/Font.h"
 #include "framework/Image.h"
 #include "effects/TarvStringFile.h"
@@ -35,6 +37,7 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameOverDialog.h"
 #include "game/widget/ImitaterDialog.h"
+#include "game/widget/NewOptionsDialog.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "game/widget/StoreScreen.h"
 #include "game/widget/VoveDialog.h"
@@ -145,8 +148,11 @@ void ExpectWrappedFits(const std::vector<WrapFit>& theFits)
 	}
 }
 
+// The stone's rounded corners, which a label on a stone button leaves free.
+constexpr int kStoneEnds = 8;
+
 // The buttons among a widget's children. A stone button measures and draws its label in the
-// inset font whatever its own font is.
+// inset font whatever its own font is, between the stone's round ends.
 void AddButtons(std::vector<Fit>& theFits, const std::string& theBox, Vorla::Widget* theOwner)
 {
 	ASSERT_NE(theOwner, nullptr) << theBox;
@@ -155,9 +161,11 @@ void AddButtons(std::vector<Fit>& theFits, const std::string& theBox, Vorla::Wid
 		auto* aButton = dynamic_cast<Vorla::ButtonWidget*>(aChild);
 		if (aButton == nullptr || aButton->mLabel.empty())
 			continue;
-		Vorla::_Font* aFont =
-			dynamic_cast<VoveStoneButton*>(aButton) != nullptr ? Vorla::FONT_DWARVENTARVCRAFT18GREENINSET : aButton->mFont;
-		theFits.push_back(Measure(theBox, aButton->mLabel, aFont, aButton->mWidth));
+		if (dynamic_cast<VoveStoneButton*>(aButton) != nullptr)
+			theFits.push_back(Measure(theBox, aButton->mLabel, Vorla::FONT_DWARVENTARVCRAFT18GREENINSET,
+				aButton->mWidth - kStoneEnds));
+		else
+			theFits.push_back(Measure(theBox, aButton->mLabel, aButton->mFont, aButton->mWidth));
 	}
 }
 
@@ -433,6 +441,168 @@ TEST_F(StandInTextFitGLTest, EveryWrappedTextFitsItsBox)
 
 	ExpectWrappedFits(aFits);
 	ExpectFits(aNames);
+	RunUpdates(2);
+	anApp.Shutdown();
+}
+
+// A text as it reads on the screen: its contrast against the pixels under it and the least it
+// needs for its size.
+struct Readable
+{
+	std::string mText;
+	double mContrast;
+	double mNeeded;
+};
+
+void ExpectReadable(const std::vector<Readable>& theTexts)
+{
+	for (const Readable& aText : theTexts)
+		EXPECT_GE(aText.mContrast, aText.mNeeded) << aText.mText;
+}
+
+// The drawn set's texts on the screens of the table above, each read back with and without it.
+class StandInTextContrastGLTest : public LevelGLTest
+{
+protected:
+	StandInTextContrastGLTest() { UseStandInArtSet(mResDir); }
+
+	std::vector<uint32_t> Screen() { return ReadScreen(mApp->mWidgetManager); }
+
+	// A framework button's label, read back with and without it over the button.
+	void AddButton(std::vector<Readable>& theTexts, const std::string& theBox, Vorla::ButtonWidget* theButton,
+		Vorla::_Font* theFont)
+	{
+		const std::string aLabel = theButton->mLabel;
+		const std::vector<uint32_t> aWith = Screen();
+		theButton->mLabel.clear();
+		const std::vector<uint32_t> aWithout = Screen();
+		theButton->mLabel = aLabel;
+		const Vorla::TPoint<int> aPos = theButton->GetAbsPos();
+		theTexts.push_back({ theBox + ": \"" + aLabel + "\"",
+			TextContrast(aWith, aWithout, aPos.mX, aPos.mY, theButton->mWidth, theButton->mHeight),
+			NeededContrast(theFont != nullptr ? theFont->GetHeight() : 0) });
+	}
+
+	// Every labelled button among a dialog's children; a stone button draws in the inset font.
+	void AddButtons(std::vector<Readable>& theTexts, const std::string& theBox, Vorla::Widget* theOwner)
+	{
+		ASSERT_NE(theOwner, nullptr) << theBox;
+		for (Vorla::Widget* aChild : theOwner->mWidgets)
+		{
+			auto* aButton = dynamic_cast<Vorla::ButtonWidget*>(aChild);
+			if (aButton == nullptr || aButton->mLabel.empty() || !aButton->mVisible)
+				continue;
+			Vorla::_Font* aFont = dynamic_cast<VoveStoneButton*>(aButton) != nullptr
+				? Vorla::FONT_DWARVENTARVCRAFT18GREENINSET
+				: aButton->mFont;
+			AddButton(theTexts, theBox, aButton, aFont);
+		}
+	}
+
+	// A game button's label over its owner widget at theOwnerX, theOwnerY.
+	void AddGameButton(std::vector<Readable>& theTexts, const std::string& theBox, GameButton* theButton,
+		int theOwnerX, int theOwnerY)
+	{
+		ASSERT_NE(theButton, nullptr) << theBox;
+		const std::string aLabel = theButton->label;
+		const std::vector<uint32_t> aWith = Screen();
+		theButton->SetLabel("");
+		const std::vector<uint32_t> aWithout = Screen();
+		theButton->SetLabel(aLabel);
+		Vorla::_Font* aFont = theButton->drawStoneButton ? Vorla::FONT_DWARVENTARVCRAFT18GREENINSET
+			: theButton->font != nullptr                   ? theButton->font
+														   : Vorla::FONT_PICO129;
+		theTexts.push_back({ theBox + ": \"" + aLabel + "\"",
+			TextContrast(aWith, aWithout, theOwnerX + theButton->x, theOwnerY + theButton->y, theButton->width,
+				theButton->height),
+			NeededContrast(aFont->GetHeight()) });
+	}
+
+	// A text a screen draws in theColor over the pictures in a rectangle: its colour against the
+	// middle pixel of the rectangle by brightness, the picture under the letters.
+	void AddDrawnText(std::vector<Readable>& theTexts, const std::string& theText, uint32_t theColor,
+		Vorla::_Font* theFont, int theX, int theY, int theWidth, int theHeight)
+	{
+		const std::vector<uint32_t> aScreen = Screen();
+		std::vector<std::pair<double, uint32_t>> aPixels;
+		for (int y = theY; y < theY + theHeight; y++)
+			for (int x = theX; x < theX + theWidth; x++)
+			{
+				const uint32_t aPixel = aScreen[size_t(y) * 800 + size_t(x)];
+				aPixels.emplace_back(RelativeLuminance(aPixel), aPixel);
+			}
+		std::nth_element(aPixels.begin(), aPixels.begin() + aPixels.size() / 2, aPixels.end());
+		theTexts.push_back({ theText, ContrastRatio(theColor, aPixels[aPixels.size() / 2].second),
+			NeededContrast(theFont != nullptr ? theFont->GetHeight() : 0) });
+	}
+
+	// The screen rows theWidget draws on: those that differ with it hidden.
+	std::vector<int> DrawnRows(Vorla::Widget* theWidget)
+	{
+		const std::vector<uint32_t> aWith = Screen();
+		theWidget->mVisible = false;
+		const std::vector<uint32_t> aWithout = Screen();
+		theWidget->mVisible = true;
+		std::vector<int> aRows;
+		for (int y = 0; y < 600; y++)
+			if (!std::equal(aWith.begin() + y * 800, aWith.begin() + (y + 1) * 800, aWithout.begin() + y * 800))
+				aRows.push_back(y);
+		return aRows;
+	}
+
+	// An opened dialog's buttons, then the dialog closed; theReview names its review picture.
+	void AddOpened(std::vector<Readable>& theTexts, const std::string& theBox, int theDialogId,
+		const char* theReview = nullptr)
+	{
+		if (theReview != nullptr)
+			WriteReviewPicture(theReview);
+		AddButtons(theTexts, theBox, mApp->GetDialog(theDialogId));
+		mApp->KillDialog(theDialogId);
+	}
+};
+
+TEST_F(StandInTextContrastGLTest, EveryTextReadsAgainstWhatIsUnderIt)
+{
+	LevelApp& anApp = FastStartLevel(1);
+	ASSERT_NE(anApp.board, nullptr);
+	std::vector<Readable> aTexts;
+	Board& aBoard = *anApp.board;
+	AddGameButton(aTexts, "board menu button", aBoard.menuButton, aBoard.mX, aBoard.mY);
+
+	anApp.DoNewOptions(false);
+	{
+		auto* anOptions = dynamic_cast<NewOptionsDialog*>(anApp.GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+		ASSERT_NE(anOptions, nullptr);
+		// "Music" ends at x 186 on its baseline at y 140.
+		AddDrawnText(aTexts, "options label \"Music\"", 0xFF6B6D91u, Vorla::FONT_DWARVENTARVCRAFT18,
+			anOptions->mX + 100, anOptions->mY + 124, 86, 18);
+	}
+	{
+		// The two check boxes, 31 rows apart in play, draw on rows of their own.
+		auto* anOptions = static_cast<NewOptionsDialog*>(anApp.GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+		const std::vector<int> aBoxRows = DrawnRows(anOptions->hardwareAccelerationCheckbox);
+		const std::vector<int> aFullRows = DrawnRows(anOptions->fullscreenCheckbox);
+		ASSERT_FALSE(aBoxRows.empty());
+		ASSERT_FALSE(aFullRows.empty());
+		EXPECT_LT(aBoxRows.back(), aFullRows.front()) << "the check boxes overlap";
+	}
+	AddOpened(aTexts, "options in play", VOVE_DIALOG_NEW_OPTIONS, "contrast-options");
+	anApp.DoExtraOptions(false);
+	AddOpened(aTexts, "extra options", VOVE_DIALOG_EXTRA_OPTIONS, "contrast-extra-options");
+	anApp.DoDifficultyDialog(true);
+	AddOpened(aTexts, "difficulty", VOVE_DIALOG_DIFFICULTY, "contrast-difficulty");
+	anApp.ConfirmQuit();
+	AddOpened(aTexts, "quit", VOVE_DIALOG_CONFIRM_QUIT, "contrast-quit");
+	anApp.DoConfirmBackToMain();
+	AddOpened(aTexts, "leave", VOVE_DIALOG_CONFIRM_BACK_TO_MAIN);
+	anApp.DoPauseDialog();
+	AddOpened(aTexts, "pause", VOVE_DIALOG_PAUSE);
+	anApp.DoCreateUserDialog();
+	AddOpened(aTexts, "new user", VOVE_DIALOG_CREATE_USER);
+	anApp.DoContinueDialog();
+	AddOpened(aTexts, "continue", VOVE_DIALOG_CONTINUE);
+
+	ExpectReadable(aTexts);
 	RunUpdates(2);
 	anApp.Shutdown();
 }

@@ -270,6 +270,72 @@ TEST(StandInArtTest, TheSodRollsMatchTheLawnWhereTheyAreLaid)
 	}
 }
 
+// A vase is drawn at (cell x - 5, cell y - 15) and its shadow's unscaled cel at (-5, 72) from
+// there, scaled 1.3 about its middle; the vase's front stands on the shadow, foot within the
+// shadow's band and its middle over the shadow, and its top stays inside its cell.
+TEST(StandInArtTest, TheVaseStandsOnItsShadowInsideItsCell)
+{
+	std::unique_ptr<ImageLib::Image> aVase = Drawn("IMAGE_SCARY_POT");
+	std::unique_ptr<ImageLib::Image> aShadow = Drawn("IMAGE_PLANTSHADOW2");
+	const ImageShape& aShape = ShapeOf("IMAGE_SCARY_POT");
+	const double aShadowMiddleX = -5 + aShadow->mWidth / 2.0;
+	const double aShadowMiddleY = 72 + aShadow->mHeight / 2.0;
+	for (int aCol = 0; aCol < aShape.mCols; aCol++)
+	{
+		SCOPED_TRACE(aCol);
+		int aTop = aShape.mCelHeight, aBottom = -1, aLeft = aShape.mCelWidth, aRight = -1;
+		for (int y = 0; y < aShape.mCelHeight; y++)
+			for (int x = 0; x < aShape.mCelWidth; x++)
+				if ((At(*aVase, aCol * aShape.mCelWidth + x, aShape.mCelHeight + y) >> 24) > 128)
+				{
+					aTop = std::min(aTop, y);
+					aBottom = std::max(aBottom, y);
+					aLeft = std::min(aLeft, x);
+					aRight = std::max(aRight, x);
+				}
+		ASSERT_GE(aBottom, 0);
+		EXPECT_NEAR(aBottom, aShadowMiddleY, 8);
+		EXPECT_LT(aLeft, aShadowMiddleX);
+		EXPECT_GT(aRight, aShadowMiddleX);
+		EXPECT_GE(aTop - 15, 0) << "above the cell";
+	}
+}
+
+// A zen plant's need bubble: on the menu 106 pixels right of the zen garden button's box, whose
+// left edge the almanac's lies 156 pixels right of, it ends before the almanac; the drop (17, 9)
+// and the need icons (11, 7) drawn into it end inside its bubble, above its tail.
+TEST(StandInArtTest, TheNeedBubbleHoldsItsNeedAndStaysLeftOfTheAlmanac)
+{
+	const ImageShape& aBubble = ShapeOf("IMAGE_PLANTSPEECHBUBBLE");
+	EXPECT_LE(106 + aBubble.mCelWidth, 156);
+	struct Need
+	{
+		const char* mName;
+		int mX;
+		int mY;
+	};
+	for (const Need& aNeed : { Need { "IMAGE_WATERDROP", 17, 9 }, Need { "IMAGE_ZEN_NEED_ICONS", 11, 7 } })
+	{
+		SCOPED_TRACE(aNeed.mName);
+		const ImageShape& aShape = ShapeOf(aNeed.mName);
+		EXPECT_LE(aNeed.mX + aShape.mCelWidth, aBubble.mCelWidth - 2);
+		EXPECT_LE(aNeed.mY + aShape.mCelHeight, aBubble.mCelHeight * 3 / 4 + 2);
+	}
+}
+
+// A conveyor level's bank: its backdrop at (83, 0) and the belt at (90, 63) under the packets,
+// which run in a 501-pixel clip from x 90; the belt spans the run and lies on the backdrop.
+TEST(StandInArtTest, TheConveyorBeltSpansThePacketsRunOnItsBackdrop)
+{
+	const ImageShape& aBelt = ShapeOf("IMAGE_CONVEYORBELT");
+	const ImageShape& aBackdrop = ShapeOf("IMAGE_CONVEYORBELT_BACKDROP");
+	EXPECT_EQ(aBelt.mCols, 6);
+	EXPECT_GE(aBelt.mCelWidth, 501);
+	EXPECT_GE(83 + aBackdrop.mCelWidth, 90 + 501);
+	EXPECT_LE(63 + aBelt.mCelHeight, aBackdrop.mCelHeight);
+	EXPECT_GE(aBelt.mCelHeight, 12);
+}
+
 TEST(StandInArtTest, TheSeedBanksSlotsLieWhereThePacketsGo)
 {
 	std::unique_ptr<ImageLib::Image> aBank = Drawn("IMAGE_SEEDBANK");

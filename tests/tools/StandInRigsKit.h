@@ -121,7 +121,7 @@ protected:
 	static void SetUpTestSuite()
 	{
 		sSet = new TempDir();
-		std::vector<std::string> aFigures = { "reanim/RIRIRA_FLAGPOLE_" };
+		std::vector<std::string> aFigures = { "reanim/RIRIRA_FLAGPOLE_", "reanim/ZENGARDEN_SPROUT_" };
 		for (int aType = 0; aType < NUM_REANIMS; aType++)
 		{
 			const ReanimationType aReanim = ReanimationType(aType);

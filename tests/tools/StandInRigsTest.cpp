@@ -50,6 +50,28 @@ TEST_F(StandInRigsTest, PlantsStandInTheirCellOnTheFloorLineAndZombiesWalkOnTheR
 	EXPECT_GE(aWalkers, 15);
 }
 
+// A zen-garden sprout stands in the middle of its cell on the floor line, as the plants do, so that
+// it grows out of the pot under it; the wet soil swapped into the pot's top is the top's size.
+TEST_F(StandInRigsTest, TheZenSproutStandsOnTheFloorLineOfItsPot)
+{
+	constexpr Frame kCell = { 0, 0, kPlantCellWidth, 110 };
+	for (const char* aLayer : { "anim_idle", "anim_idle_noflower" })
+	{
+		SCOPED_TRACE(aLayer);
+		const std::vector<int> aBox = LayerFrame(ReanimationType::ZenGarden_sprout, aLayer, 0.0f, kCell).Bounds();
+		ASSERT_GE(aBox[2], 0) << "nothing drawn";
+		EXPECT_NEAR(aBox[3], kPlantFloorY - 1, 3);
+		EXPECT_NEAR((aBox[0] + aBox[2]) / 2.0, kPlantCellWidth / 2.0, 4);
+	}
+	const ImageShape& aWet = ShapeOf("IMAGE_REANIM_POT_TOP_DARK");
+	for (const ReanimImage& anImage : ReanimImages())
+		if (anImage.mId == "IMAGE_REANIM_POT_TOP")
+		{
+			EXPECT_EQ(aWet.mCelWidth, anImage.mCelWidth);
+			EXPECT_EQ(aWet.mCelHeight, anImage.mCelHeight);
+		}
+}
+
 TEST_F(StandInRigsTest, StillsOfDifferentKindsDiffer)
 {
 	// Shares of the pixels either picture covers that must differ plainly.

@@ -60,7 +60,8 @@ TEST_P(ArtBoardReviewWriter, AFightOnTheLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ArtBoardReviewWriter,
-	testing::Values(ReviewShot{"day", 1}, ReviewShot{"night", 11}, ReviewShot{"pool", 21}, ReviewShot{"roof", 41}),
+	testing::Values(ReviewShot{"day", 1}, ReviewShot{"night", 11}, ReviewShot{"pool", 21}, ReviewShot{"roof", 41},
+		ReviewShot{"conveyor", 50}),
 	[](const testing::TestParamInfo<ReviewShot>& theInfo) { return std::string(theInfo.param.mName); });
 
 } // namespace

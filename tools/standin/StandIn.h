@@ -94,7 +94,7 @@ std::unique_ptr<ImageLib::Image> MakePicture(std::string_view theName, const Ima
 // ---- Fonts ----
 
 // The free faces the fonts are rendered from, read at generation time only (Debian's
-// fonts-dejavu-core); the program loads only the generated image fonts.
+// fonts-dejavu-core and fonts-dejavu-extra); the program loads only the generated image fonts.
 inline constexpr std::string_view kFaceFolder = "/usr/share/fonts/truetype/dejavu";
 
 // One generated image font: its atlas of anti-aliased glyphs, white on transparent, and the

@@ -1290,6 +1290,9 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::FirePea, "anim_stem", 0, 37 },
 	// The burning pea's face lies over the pea's middle, where its ball is drawn.
 	{ RT::FirePea, "anim_face", 30, 30 },
+	// A zen-garden sprout stands as a plant does, in the middle of its cell with its mound on the
+	// floor line, so that it grows out of its pot.
+	{ RT::ZenGarden_sprout, "sprout", 16, 38 },
 	// A message letter is drawn by its third track, offset from its layout point (around x 0, 300
 	// above the message line): the offset puts the letters in the middle of the screen.
 	{ RT::TextFadeOn, "text", 400, 300 },

@@ -5,10 +5,12 @@
 #include "tools/standin/StandInMusic.h"
 #include "tools/standin/StandInParticles.h"
 #include "tools/standin/StandInReanim.h"
+#include "tools/standin/StandInRigs.h"
 #include "tools/standin/StandInStrings.h"
 #include "tools/standin/StandInSounds.h"
 #include "tools/standin/StandInSynth.h"
 #include "tools/standin/WavWriter.h"
+#include "tools/standin/art/FiguresKit.h"
 
 #include "framework/PakWriter.h"
 #include "game/Music.h"
@@ -31,6 +33,27 @@ namespace
 
 namespace fs = std::filesystem;
 
+// The shape of a zombie's part picture that the resource list names: a part its definition
+// names too, or one the game swaps into a part (a damaged cone, an arm that lost its hand). The
+// game loads the listed picture in place of the definition's, so it takes the size the rig gives
+// the part; other pictures keep their own shapes.
+std::optional<ImageShape> ZombiePartShape(std::string_view theName, const std::vector<ReanimImage>& theReanimImages)
+{
+	Art::FigurePart aPart;
+	if (!Art::FindFigurePart(theName, aPart) || FamilyOfType(aPart.mType) != RigFamily::Zombie)
+		return std::nullopt;
+	for (const ReanimImage& anImage : theReanimImages)
+		if (anImage.mId == theName)
+			return ImageShape { "", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols };
+	const StandInReanimPart* aTablePart = PartOfImage(aPart.mType, aPart.mImage);
+	const std::string aWords = aPart.mWords.substr(aPart.mWords.size() - aPart.mImage.size());
+	const RigPlace aPlace =
+		PlaceOfPart(aPart.mType, aTablePart != nullptr ? std::string_view(aTablePart->mTrack) : std::string_view(aWords));
+	if (aPlace.mWidth <= 0 || aPlace.mHeight <= 0)
+		return std::nullopt;
+	return ImageShape { "", aPlace.mWidth, aPlace.mHeight, 1, 1 };
+}
+
 // The PNG files of a set's pictures, encoded in memory by several threads at once. Every file's
 // bytes depend on its own picture alone, so the order of the work does not matter.
 class EncodedImages
@@ -39,9 +62,11 @@ public:
 	EncodedImages(const std::vector<ResourceEntry>& theResources, const PictureOptions& theOptions) :
 		mOptions(theOptions)
 	{
+		const std::vector<ReanimImage> aReanimImages = ReanimImages();
 		for (const ResourceEntry& anEntry : theResources)
 			if (anEntry.mKind == ResourceKind::Image)
-				mJobs.push_back({ std::string(anEntry.mName), ImagePath(anEntry.mName), false, {}, {}, false, {}, {} });
+				mJobs.push_back({ std::string(anEntry.mName), ImagePath(anEntry.mName), false,
+					ZombiePartShape(anEntry.mName, aReanimImages), {}, false, {}, {} });
 			else if (anEntry.mKind == ResourceKind::Font)
 				mJobs.push_back({ std::string(anEntry.mName), FontImagePath(anEntry.mName), true, {}, {}, false, {}, {} });
 	}

@@ -212,7 +212,11 @@ constexpr ImageShape kImageShapes[] = {
 	// the vase: three looks, its inside above its front.
 	{ "IMAGE_TOMBSTONES", 70, 80, 4, 5 },
 	{ "IMAGE_TOMBSTONE_MOUNDS", 70, 40, 4, 5 },
-	{ "IMAGE_SCARY_POT", 60, 80, 2, 3 },
+	// The vase stands on the shadow the game draws 72 rows below its top-left corner, so its foot
+	// lies some 100 rows down the cel.
+	{ "IMAGE_SCARY_POT", 76, 106, 2, 3 },
+	// The wet soil the game swaps into a flower pot's top: the size of the pot it replaces.
+	{ "IMAGE_REANIM_POT_TOP_DARK", 60, 36, 1, 1 },
 
 	// A nine-part box: both sides are cut into thirds.
 	{ "IMAGE_EDITBOX", 90, 30, 1, 1 },
@@ -262,11 +266,19 @@ constexpr ImageShape kImageShapes[] = {
 
 	// Cels in one row.
 	{ "IMAGE_FOG", 60, 60, 1, 8 },
-	{ "IMAGE_CONVEYORBELT", 60, 60, 1, 6 },
+	// A conveyor level's bank: the backdrop at (83, 0) as tall as the seed bank, and the moving
+	// belt at (90, 63) under the packets' feet, as wide as the packets' 501-pixel run.
+	{ "IMAGE_CONVEYORBELT_BACKDROP", 516, 87, 1, 1 },
+	{ "IMAGE_CONVEYORBELT", 501, 20, 1, 6 },
 	{ "IMAGE_FLAGMETERPARTS", 60, 60, 1, 3 },
 	{ "IMAGE_SUNFLOWER_TROPHY", 60, 60, 1, 2 },
 	{ "IMAGE_RIRIRAPOGO", 60, 60, 1, 3 },
-	{ "IMAGE_ZEN_NEED_ICONS", 60, 60, 1, 3 },
+	// A zen plant's need bubble: the menu draws it 106 pixels right of the zen garden's button,
+	// whose box the almanac's starts 156 pixels right of, so it is under 50 pixels wide; the need
+	// inside it (the drop 17 and the icons 11 pixels in, 9 and 7 down) fits within its box.
+	{ "IMAGE_PLANTSPEECHBUBBLE", 48, 44, 1, 1 },
+	{ "IMAGE_WATERDROP", 16, 22, 1, 1 },
+	{ "IMAGE_ZEN_NEED_ICONS", 26, 24, 1, 3 },
 
 	// Two cel columns.
 	{ "IMAGE_CRATER", 60, 60, 1, 2 },

@@ -56,6 +56,10 @@ Style StyleOf(std::string_view theName)
 		aLook = Look::Outline;
 	else if (theName.find("INSET") != std::string_view::npos)
 		aLook = Look::Shadow;
+	// The inset fonts label the stone buttons, whose narrowest (a message box's two) leave a
+	// word such as "Cancel" little room: their letters are the narrower cut of the face.
+	if (aLook == Look::Shadow && isBold)
+		return { "DejaVuSansCondensed-Bold.ttf", aLook };
 	return { isBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", aLook };
 }
 
@@ -89,7 +93,7 @@ public:
 			return Fail("cannot start FreeType for " + std::string(theUser), theError);
 		if (FT_New_Face(mLibrary, aPath.c_str(), 0, &mFace) != 0)
 			return Fail("cannot read the font face " + aPath + " for " + std::string(theUser) +
-				" (scripts/setup installs fonts-dejavu-core)", theError);
+				" (scripts/setup installs fonts-dejavu-core and fonts-dejavu-extra)", theError);
 		return SetLineHeight(theLineHeight, theError);
 	}
 
@@ -204,7 +208,7 @@ const char* NamedColour(std::string_view theName)
 	if (theName.find("BRIGHTGREEN") != std::string_view::npos)
 		return "(0.55 1 0.35 1)";
 	if (theName.find("GREEN") != std::string_view::npos)
-		return "(0.25 0.75 0.2 1)";
+		return "(0.3 0.82 0.25 1)";
 	if (theName.find("BLACK") != std::string_view::npos)
 		return "(0 0 0 1)";
 	return nullptr;

@@ -520,20 +520,24 @@ void DrawVase(const Cel& theCel)
 	const uint32_t aClay = kLooks[theCel.mCol % 3];
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
+	// The body from a quarter down to its foot 100 rows down, where the game lays its shadow.
+	const double aFoot = std::min(h - 2, 100.0);
+	const double aNeck = h * 0.25;
+	const auto Y = [&](double theShare) { return aNeck + (aFoot - aNeck) * theShare; };
 	if (theCel.mRow == 0)
 	{
-		FillEllipse(aCr, w / 2, h * 0.3, w * 0.3, h * 0.08, Shade(aClay, 0.4));
+		FillEllipse(aCr, w / 2, Y(0.07), w * 0.3, h * 0.08, Shade(aClay, 0.4));
 		return;
 	}
 	cairo_new_path(aCr);
-	cairo_move_to(aCr, w * 0.3, h * 0.25);
-	cairo_curve_to(aCr, w * 0.0, h * 0.5, w * 0.1, h * 0.95, w * 0.5, h * 0.95);
-	cairo_curve_to(aCr, w * 0.9, h * 0.95, w * 1.0, h * 0.5, w * 0.7, h * 0.25);
+	cairo_move_to(aCr, w * 0.3, aNeck);
+	cairo_curve_to(aCr, w * 0.0, Y(0.35), w * 0.1, aFoot, w * 0.5, aFoot);
+	cairo_curve_to(aCr, w * 0.9, aFoot, w * 1.0, Y(0.35), w * 0.7, aNeck);
 	cairo_close_path(aCr);
 	SetColor(aCr, aClay);
 	cairo_fill(aCr);
-	FillEllipse(aCr, w / 2, h * 0.25, w * 0.22, h * 0.05, Shade(aClay, 1.3));
-	Line(aCr, w * 0.2, h * 0.6, w * 0.8, h * 0.6, Shade(aClay, 0.7), 2);
+	FillEllipse(aCr, w / 2, aNeck, w * 0.22, h * 0.05, Shade(aClay, 1.3));
+	Line(aCr, w * 0.2, Y(0.5), w * 0.8, Y(0.5), Shade(aClay, 0.7), 2);
 }
 
 void DrawBrain(const Cel& theCel)

@@ -116,16 +116,20 @@ void DrawFrameHeader(const Cel& theCel)
 }
 
 // The stone button: rounded ends, a middle that repeats; pressed, it is darker and its shine is
-// gone.
+// gone. The stone is dark, under a light rim, so that the green labels read on it.
 void DrawButtonPiece(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const bool isDown = Has(theCel, "_DOWN_");
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
-	const double aTop = 6;
-	const double aBottom = h - 6;
-	const double r = std::min(w - 2.0, (aBottom - aTop) / 2);
+	// The game writes the label in rows 13 to 26 of the button's 46 and lifts the board's menu
+	// button 10 rows above the screen's top, so the stone lies in rows 10 to 36 only: round the
+	// label, its rim still on the screen.
+	const double aTop = std::min(10.0, h / 4);
+	const double aBottom = std::min(36.0, h - 2);
+	// Ends only a little round, so that a label may reach near the button's sides.
+	const double r = std::min({ w - 2.0, (aBottom - aTop) / 2, 7.0 });
 	const bool isLeft = Has(theCel, "LEFT");
 	const bool isRight = Has(theCel, "RIGHT");
 	const double x0 = isLeft ? 2 : -1;
@@ -148,24 +152,26 @@ void DrawButtonPiece(const Cel& theCel)
 	else
 		cairo_rectangle(aCr, x0, aTop, x1 - x0, aBottom - aTop);
 	cairo_close_path(aCr);
-	const uint32_t aStone = isDown ? 0x4E4A5Au : 0x78748Au;
-	FillPathVertical(aCr, aTop, aBottom, Shade(aStone, isDown ? 0.9 : 1.3), Shade(aStone, isDown ? 1.1 : 0.75));
-	SetColor(aCr, 0x24202Cu);
+	const uint32_t aStone = isDown ? 0x2E2C34u : 0x403E48u;
+	FillPathVertical(aCr, aTop, aBottom, Shade(aStone, isDown ? 0.9 : 1.1), Shade(aStone, isDown ? 1.1 : 0.75));
+	SetColor(aCr, 0x9A96A8u);
 	cairo_set_line_width(aCr, 2);
 	cairo_stroke(aCr);
 }
 
-// The options' check boxes are 46 x 45 widgets drawing the picture from their top left, so the
-// box lies inside that corner of the picture.
+// The options' check boxes are 46 x 45 widgets drawing the picture from their top left, 31 rows
+// apart in play with their labels' baselines 22 rows down, so the box is a 26-pixel square in
+// the top left corner of the picture, beside its label and clear of the next box.
 constexpr double kCheckboxWidget = 45;
+constexpr double kCheckboxSide = 26;
 
 void DrawCheckbox(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const double s = std::min({ double(theCel.mWidth), double(theCel.mHeight), kCheckboxWidget });
-	const double x = s * 0.12;
-	const double y = s * 0.12;
-	const double aSide = s * 0.76;
+	const double aSide = std::min(kCheckboxSide, s * 0.76);
+	const double x = std::min(4.0, s * 0.12);
+	const double y = std::min(3.0, s * 0.12);
 	const bool isChecked = Has(theCel, "CHECKBOX1");
 	FillRoundedRect(aCr, x, y, aSide, aSide, s * 0.1, isChecked ? 0xDCF0C8u : 0xF4EEDCu);
 	StrokeRoundedRect(aCr, x, y, aSide, aSide, s * 0.1, 0x3A2E1Eu, std::max(1.5, s * 0.06));
@@ -176,7 +182,7 @@ void DrawCheckbox(const Cel& theCel)
 		cairo_line_to(aCr, x + aSide * 0.42, y + aSide * 0.78);
 		cairo_line_to(aCr, x + aSide * 0.85, y + aSide * 0.22);
 		SetColor(aCr, 0x2E8A24u);
-		cairo_set_line_width(aCr, std::max(2.0, s * 0.12));
+		cairo_set_line_width(aCr, std::max(2.0, aSide * 0.15));
 		cairo_stroke(aCr);
 	}
 }
@@ -196,7 +202,8 @@ void DrawSliderKnob(const Cel& theCel)
 	Ball(theCel.mCairo, theCel.mWidth / 2.0, theCel.mHeight / 2.0, r, 0xC8A050u);
 }
 
-// The edit box: a light field with a dark rim. The game lays the box from 4 pixels above its
+// The edit box: a dark field with a light rim, since the game writes the typed text near-white
+// and its caret white. The game lays the box from 4 pixels above its
 // text field, where the name dialog's text line still reaches down with its descenders, so the
 // top band stays clear for 6 rows and the box begins 2 pixels inside the field's top edge.
 constexpr double kEditBoxClearTop = 6;
@@ -206,8 +213,8 @@ void DrawEditBox(const Cel& theCel)
 	// The rim's stroke reaches a pixel to each side of its path.
 	const double aTop = kEditBoxClearTop + 1;
 	const double aHeight = theCel.mHeight - 1 - aTop;
-	FillRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0xFAF8F0u);
-	StrokeRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0x3A2E1Eu, 2);
+	FillRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0x1A1420u);
+	StrokeRoundedRect(theCel.mCairo, 1, aTop, theCel.mWidth - 2, aHeight, 3, 0xC8B48Au, 2);
 }
 
 // The board's speed-up button in its 46-pixel-high click box at (720, 28): a dark round plate
@@ -234,10 +241,18 @@ void DrawFastButton(const Cel& theCel)
 	}
 }
 
-// The options panel: one picture with the frame's bands round its edge and the panel inside.
+// The options panel: one picture with the frame's bands round its edge and the panel inside,
+// which holds a pale slate board: the game writes the options' labels in a greyish blue that
+// reads on a light ground only.
+constexpr uint32_t kOptionsBoard = 0xDCD8E4u;
+constexpr double kOptionsBoardInset = 16;
+
 void DrawOptionsPanel(const Cel& theCel)
 {
 	FillBands(theCel, { true, true, true, true });
+	const double aSide = kBorder + kOptionsBoardInset;
+	FillRoundedRect(theCel.mCairo, aSide, aSide, theCel.mWidth - 2 * aSide, theCel.mHeight - 2 * aSide, 8,
+		kOptionsBoard);
 }
 
 // The options' wide back button: a dark stone slab under the game's green label, darker and
