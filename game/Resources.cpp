@@ -42,6 +42,11 @@ std::atomic<bool> gNeedRecalcVariableToIdMap{false};
 namespace
 {
 
+// The manager that gave each variable its value, null for one it never gave.
+// NOTE: written by extraction on whichever thread loads, read when a manager deletes its
+// resources, after the loading thread is done.
+const ResourceManager* gGivenBy[RESOURCE_ID_MAX] = {};
+
 enum ResourceKind : uint8_t
 {
 	KIND_Image,
@@ -129,6 +134,7 @@ void ExtractId(ResourceManager* theManager, ResourceId theId)
 		*static_cast<int64_t*>(gResources[theId]) = theManager->GetSoundThrow(anIdString);
 		break;
 	}
+	gGivenBy[theId] = theManager;
 }
 
 bool ExtractIds(ResourceManager* theManager, const ResourceId* theIds, size_t theCount)
@@ -196,6 +202,18 @@ bool ExtractResourcesByName(ResourceManager* theManager, const char* theName)
 	// A mis-cased name or a group of an override list: nothing to fill, so nothing failed.
 	SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "No resource variables for group '%s'", theName);
 	return true;
+}
+
+void ClearResourceVariablesOf(const ResourceManager* theManager)
+{
+	for (int32_t anId = 0; anId < RESOURCE_ID_MAX; anId++)
+	{
+		if (gGivenBy[anId] != theManager)
+			continue;
+		std::memset(gResources[anId], 0, sizeof(uintptr_t));
+		gGivenBy[anId] = nullptr;
+		gNeedRecalcVariableToIdMap = true;
+	}
 }
 
 Image* GetImageById(ResourceId theId)

@@ -65,4 +65,8 @@ ResourceId GetIdByFont(_Font* theFont);
 // generated variables runs nothing and gives true.
 bool ExtractResourcesByName(ResourceManager* theManager, const char* theName);
 
+// Empties every variable whose value theManager gave, for when it deletes its resources: the
+// variables outlive the manager, and must not point at what it freed. Others are left as they are.
+void ClearResourceVariablesOf(const ResourceManager* theManager);
+
 } // namespace Vorla

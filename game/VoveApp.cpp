@@ -23,6 +23,7 @@
 #include "game/Music.h"
 #include "game/PoolEffect.h"
 #include "game/ReanimationVove.h"
+#include "game/Resources.h"
 #include "game/TypingCheck.h"
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
@@ -173,6 +174,7 @@ VoveApp::~VoveApp()
 	DeleteAndClear(profileMgr);
 	playerInfo = nullptr;
 	mResourceManager->DeleteResources("");
+	Vorla::ClearResourceVariablesOf(mResourceManager);
 
 	TarvSetHostHooks({});
 	if (gVoveApp == this)

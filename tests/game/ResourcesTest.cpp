@@ -373,6 +373,24 @@ TEST(ResourceExtractTest, LoaderBarFillsItsFontOnly)
 	EXPECT_EQ(SOUND_ACHIEVEMENT, 0);
 }
 
+// A manager deleting its resources empties the variables it gave, and only those: another
+// manager's values and the ones a later extraction gave again stay.
+TEST(ResourceExtractTest, ClearingAManagersVariablesLeavesTheOthers)
+{
+	RecordingManager aGone;
+	RecordingManager aKept(5000);
+	ASSERT_TRUE(ExtractResourcesByName(&aGone, "LoaderBar"));
+	ASSERT_TRUE(ExtractResourcesByName(&aGone, "LoadingImages"));
+	ASSERT_TRUE(ExtractResourcesByName(&aKept, "LoadingImages"));
+	ClearResourceVariablesOf(&aGone);
+	EXPECT_EQ(FONT_ZARUDOZEVI16, nullptr);
+	EXPECT_EQ(SOUND_BUTTONCLICK, 0);
+	EXPECT_EQ(GetIdByFont(aGone.FontFor("FONT_ZARUDOZEVI16")), RESOURCE_ID_MAX);
+	EXPECT_EQ(IMAGE_FASTBUTTON, aKept.ImageFor("IMAGE_FASTBUTTON"));
+	ClearResourceVariablesOf(&aKept);
+	EXPECT_EQ(IMAGE_FASTBUTTON, nullptr);
+}
+
 TEST(ResourceExtractTest, LoadingImagesFetchesItsLateIdsLast)
 {
 	RecordingManager aManager;

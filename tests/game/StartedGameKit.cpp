@@ -41,7 +41,6 @@ StartedGameFolders::StartedGameFolders() :
 	fs::create_directories(mResDir);
 	fs::create_symlink(fs::path(StandInFolder()) / "main.pak", fs::path(mResDir) / "main.pak");
 	mUI.mEchoToStderr = true;
-	Vorla::gExtractResourcesByName = &Vorla::ExtractResourcesByName;
 }
 
 StartedGameFolders::~StartedGameFolders()

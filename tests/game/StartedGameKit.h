@@ -5,7 +5,10 @@
 // through its main loop. The whole-game and level kits build on it, and a suite whose
 // application watches hooks of its own names its VoveApp subclass as the fixture's App.
 #pragma once
+#include "framework/ResourceManager.h"
+#include "game/Resources.h"
 #include "game/VoveApp.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -72,6 +75,10 @@ protected:
 	void StepUpdates(VoveApp& theApp, uint32_t theCount);
 
 	ManualClock mClock { 1000 };
+	// The game's resource extraction in the framework's hook, as the program's entry point puts
+	// it there, and the old hook back after the test.
+	ScopedSwap<bool (*)(Vorla::ResourceManager*, const char*)> mExtractHook { Vorla::gExtractResourcesByName,
+		&Vorla::ExtractResourcesByName };
 	LogCapture mLogs;
 	RecordingSystemUI mUI;
 	ScopedEnv mXdg;
