@@ -73,7 +73,8 @@ TEST_F(StormyNightGLTest, ADarkSpellHidesTheVoveButNotTheBeltAndAFlashLightsIt)
 	ASSERT_EQ(C().state, CHALLENGE_STATE_STORM_FLASH_1);
 	ASSERT_GT(C().stateCounter, 300);
 	Redraw();
-	const uint32_t aDark = ScreenPixel(400, 300);
+	// Below the middle, where the level's start word may still stand.
+	const uint32_t aDark = ScreenPixel(400, 450);
 	EXPECT_TRUE(Channels(aDark, [](int c) { return c == 0; })) << std::hex << aDark;
 	EXPECT_GT(FillPixels(86, 3, 54, 54, "IMAGE_CONVEYORBELT_BACKDROP"), 0);
 	// The menu button is too narrow for a middle piece: its two ends meet.
