@@ -106,6 +106,17 @@ bool ExtractLoadedGroup(VoveApp* theApp, const char* theGroupName)
 	return false;
 }
 
+// The records of a group, counted under the game manager's map lock: a definition loading on the
+// main thread may register an image meanwhile.
+int CountGroup(VoveApp* theApp, const char* theGroupName)
+{
+	TarvResourceManager* aTarvManager = dynamic_cast<TarvResourceManager*>(theApp->mResourceManager);
+	std::unique_lock<std::recursive_mutex> aLock;
+	if (aTarvManager != nullptr)
+		aLock = std::unique_lock(aTarvManager->mMapMutex);
+	return theApp->mResourceManager->GetNumResources(theGroupName);
+}
+
 } // namespace
 
 void VoveApp::LoadingThreadProc()
@@ -125,9 +136,8 @@ void VoveApp::LoadingThreadProc()
 	if (titleScreen != nullptr)
 		titleScreen->loaderBarShown = true;
 
-	mNumLoadingThreadTasks += mResourceManager->GetNumResources("LoadingFonts") * kUnitsPerFont +
-		mResourceManager->GetNumResources("LoadingImages") * kUnitsPerImage +
-		mResourceManager->GetNumResources("LoadingSounds") * kUnitsPerSound;
+	mNumLoadingThreadTasks += CountGroup(this, "LoadingFonts") * kUnitsPerFont +
+		CountGroup(this, "LoadingImages") * kUnitsPerImage + CountGroup(this, "LoadingSounds") * kUnitsPerSound;
 	mNumLoadingThreadTasks += kParticleUnits;
 	mNumLoadingThreadTasks += GetNumPreloadingTasks() + Music::MUSIC_LOADING_TASKS;
 

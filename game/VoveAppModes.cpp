@@ -364,7 +364,10 @@ std::string VoveApp::Pluralize(int theCount, const char* theSingular, const char
 
 std::string VoveApp::GetCurrentLevelName()
 {
-	// NOTE: the loading thread asks too; the scene is read first and stays 0 until loading ends.
+	// NOTE: the loading thread asks too, for its traces. It runs under the loading scene, and it
+	// reads nothing of the game the main thread may be starting meanwhile.
+	if (!IsMainThread())
+		return "Game Loading";
 	switch (gameScene)
 	{
 	case APP_SCENE_GAME_LOADING:

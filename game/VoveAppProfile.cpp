@@ -125,6 +125,10 @@ bool VoveApp::UpdatePlayerProfileForFinishingLevel()
 		return false;
 	if (board->levelEndCompletedForSaving)
 		return board->levelEndFirstWin;
+	// NOTE: the loading thread plans its preloading from the player's progress. A level finished
+	// while that thread still runs (reached by a developer's shortcut, or by a test that keeps the
+	// title screen) waits for it before the progress changes; in play it has long ended.
+	WaitForLoadingThread();
 	PlayerInfo* aPlayer = playerInfo;
 	bool aFirstWin = false;
 	if (IsAdventureMode())

@@ -19,6 +19,12 @@ struct ProgramResult
 	std::string mOutput;
 };
 
+// The bounds below are scaled by the build's test timeout factor (the thread sanitizer's build
+// runs the program several times slower).
+#ifndef TARVON_TIMEOUT_SCALE
+#define TARVON_TIMEOUT_SCALE 1
+#endif
+
 // Runs the program with theArgs, written as on a shell's command line; theTimeoutSeconds 0 for
 // no bound.
 inline ProgramResult RunProgram(const std::string& theArgs, int theTimeoutSeconds = 0)
@@ -26,7 +32,7 @@ inline ProgramResult RunProgram(const std::string& theArgs, int theTimeoutSecond
 	ProgramResult aResult;
 	std::string aCommand = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ";
 	if (theTimeoutSeconds > 0)
-		aCommand += "timeout " + std::to_string(theTimeoutSeconds) + " ";
+		aCommand += "timeout " + std::to_string(theTimeoutSeconds * TARVON_TIMEOUT_SCALE) + " ";
 	aCommand += std::string("'") + ProgramPath() + "' " + theArgs + " 2>&1";
 	FILE* aPipe = popen(aCommand.c_str(), "r");
 	if (aPipe == nullptr)

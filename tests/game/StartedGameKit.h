@@ -86,6 +86,18 @@ protected:
 	std::string mSaveDir;
 };
 
+// Deletes a test's game once its loading thread has ended. NOTE: the game's own destructor waits
+// for that thread, but a test's subclass of the game is destroyed before it, while the thread may
+// still call the virtual operations the subclass overrides.
+struct EndGame
+{
+	void operator()(VoveApp* theApp) const
+	{
+		theApp->WaitForLoadingThread();
+		delete theApp;
+	}
+};
+
 template <typename App = CommandLineVoveApp> class StartedGameTest : public StartedGameFolders
 {
 protected:
@@ -95,7 +107,7 @@ protected:
 	// initialised; it becomes the game's application.
 	App& MakeApp(const std::vector<std::string>& theExtraArgs = {})
 	{
-		mApp = std::make_unique<App>();
+		mApp.reset(new App());
 		gVoveApp = mApp.get();
 		mApp->SetCommandLine(CommandLine(theExtraArgs));
 		return *mApp;
@@ -133,7 +145,7 @@ protected:
 	static void PushText(const char* theText) { PushTextEvent(theText); }
 	static void PushKey(SDL_Keycode theKey, SDL_Scancode theScancode) { PushKeyEvent(theKey, theScancode); }
 
-	std::unique_ptr<App> mApp;
+	std::unique_ptr<App, EndGame> mApp;
 };
 
 } // namespace TarvonTest

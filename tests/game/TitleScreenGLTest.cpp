@@ -80,11 +80,15 @@ protected:
 		mPlayer.profileId = 3;
 	}
 
-	// The application goes here, before the fixture's own player it may point at.
+	// The application goes here, before the fixture's own player it may point at, once its loading
+	// thread has been let end.
 	~TitleScreenGLTest() override
 	{
 		if (mApp != nullptr)
+		{
 			mApp->playerInfo = nullptr;
+			mApp->FinishLoading();
+		}
 		mApp.reset();
 	}
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -621,6 +622,18 @@ TEST_F(VoveAppModesTest, LevelNamesForLogLines)
 	EXPECT_EQ(VoveGetCurrentLevelName(), "[WAR_AND_PEAS]");
 	Mode(72);
 	EXPECT_EQ(VoveGetCurrentLevelName(), "Intro");
+}
+
+// The loading thread names the level in its traces while the main thread may be starting one;
+// it reads nothing of the game and names the scene it runs under.
+TEST_F(VoveAppModesTest, TheLoadingThreadNamesTheLoadingScene)
+{
+	MakeBoard(13);
+	A().gameScene = static_cast<AppScene>(3);
+	std::string aName;
+	std::thread([&aName] { aName = VoveGetCurrentLevelName(); }).join();
+	EXPECT_EQ(aName, "Game Loading");
+	EXPECT_EQ(VoveGetCurrentLevelName(), "2-3");
 }
 
 TEST_F(VoveAppModesTest, LevelNameBeforeTheApplication)
