@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <strings.h>
 #include <filesystem>
 #include <system_error>
@@ -228,19 +229,48 @@ bool PakInterface::ReadPakFile(const std::string& thePath, FILE* theFile, int64_
 	if (aRead != aData->mBytes.size())
 		return false;
 	PakScramble(aData->mBytes.data(), aData->mBytes.size());
+	aData->mIndexed = true;
+	return IndexPakFile(aData);
+}
 
-	std::string aKey = NormalizePakPath(thePath);
+// Registers the descrambled package under its own path, then its directory's entries.
+bool PakInterface::IndexPakFile(PakFileData* theData)
+{
+	const int64_t aLength = static_cast<int64_t>(theData->mBytes.size());
+	std::string aKey = NormalizePakPath(theData->mPath);
 	PakRecord& aSelf = mRecords[aKey];
-	aSelf.mFileData = aData;
+	aSelf.mFileData = theData;
 	aSelf.mFileName = aKey;
 	aSelf.mStartPos = 0;
-	aSelf.mSize = static_cast<int32_t>(theLength);
+	aSelf.mSize = static_cast<int32_t>(aLength);
 
 	// The directory is read through a handle on the entry just registered: what FOpen finds
 	// for the rooted path used at start-up, and still the package itself when a relative
 	// resource folder makes the path begin with "..", a name FOpen refuses.
 	PFILE aHandle{&aSelf, 0, nullptr};
-	return ReadDirectory(&aHandle, aData, theLength, thePath);
+	return ReadDirectory(&aHandle, theData, aLength, theData->mPath);
+}
+
+bool PakInterface::RemovePakFile(const std::string& thePath)
+{
+	auto aLast = mPakFiles.end();
+	for (auto anIt = mPakFiles.begin(); anIt != mPakFiles.end(); ++anIt)
+		if (anIt->mPath == thePath)
+			aLast = anIt;
+	if (aLast == mPakFiles.end())
+		return false;
+	mPakFiles.erase(aLast);
+	auto aDamaged = std::find(mDamagedPakFiles.rbegin(), mDamagedPakFiles.rend(), thePath);
+	if (aDamaged != mDamagedPakFiles.rend())
+		mDamagedPakFiles.erase(std::next(aDamaged).base());
+	// NOTE: indexing again notes the damaged packages again; the list kept stays as it was.
+	const std::vector<std::string> aDamagedKept = mDamagedPakFiles;
+	mRecords.clear();
+	for (PakFileData& aData : mPakFiles)
+		if (aData.mIndexed)
+			IndexPakFile(&aData);
+	mDamagedPakFiles = aDamagedKept;
+	return true;
 }
 
 // Reads header and directory through theHandle and registers every record whose data lies

@@ -29,6 +29,8 @@ struct PakFileData
 	std::vector<uint8_t> mBytes;
 	// The path the package was opened with; its file time dates the entries.
 	std::string mPath;
+	// Whether it was read whole, so that its directory is indexed.
+	bool mIndexed = false;
 };
 
 // One entry name of the package directory; the last definition of a name wins.
@@ -87,6 +89,10 @@ public:
 
 	// Reads, descrambles and indexes a package; false when it cannot be read or is not one.
 	bool AddPakFile(const std::string& thePath);
+	// Drops the package last added from thePath and indexes the others again in the order they
+	// were added, so a name it overrode is found in the earlier package again; false when no
+	// package came from thePath.
+	bool RemovePakFile(const std::string& thePath);
 	// Empty, or a sentence saying which packages may be damaged, for an error about a file
 	// that could not be read.
 	std::string DamagedPakNote() const;
@@ -108,6 +114,7 @@ public:
 
 private:
 	bool ReadPakFile(const std::string& thePath, FILE* theFile, int64_t theLength);
+	bool IndexPakFile(PakFileData* theData);
 	bool ReadDirectory(PFILE* theHandle, PakFileData* theData, int64_t theLength,
 		const std::string& thePath);
 };

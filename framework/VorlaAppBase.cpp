@@ -35,6 +35,13 @@ std::vector<char*> gUtf8Argv;
 namespace
 {
 
+// The package an application's Init added to the file layer, and that application, which drops
+// the package again when it goes.
+// NOTE: the file layer outlives the application; a later one in the same process (a test's)
+// must not find this one's package.
+const VorlaAppBase* gAddedPakOwner = nullptr;
+std::string gAddedPakPath;
+
 // What the sound instances read of the application to time sounds by updates during demos.
 SoundDemoState ApplicationSoundDemoState()
 {
@@ -243,6 +250,12 @@ VorlaAppBase::~VorlaAppBase()
 	mSoundManager = nullptr;
 
 	ReleaseCursors();
+	if (gAddedPakOwner == this)
+	{
+		if (gPakInterface != nullptr)
+			gPakInterface->RemovePakFile(gAddedPakPath);
+		gAddedPakOwner = nullptr;
+	}
 
 	gVorlaAppBase = nullptr;
 	WriteDemoBuffer();
@@ -267,7 +280,11 @@ void VorlaAppBase::Init()
 			gPakInterface->RefreshModResourceDir();
 	}
 	if (gPakInterface != nullptr)
-		gPakInterface->AddPakFile(GetResourcePath("main.pak"));
+	{
+		gAddedPakOwner = this;
+		gAddedPakPath = GetResourcePath("main.pak");
+		gPakInterface->AddPakFile(gAddedPakPath);
+	}
 
 	if (mPlayingDemo)
 	{

@@ -151,6 +151,29 @@ TEST_F(PakInterfaceTest, WrittenPackagesReadBackAndLastDefinitionWins)
 	EXPECT_EQ(anEntry.mSize, 5);
 }
 
+// A package dropped again takes only its own entries: the last one added from its path goes,
+// and a name it overrode is the earlier package's again.
+TEST_F(PakInterfaceTest, ARemovedPackageLeavesTheOthersAsTheyWereAdded)
+{
+	const std::string aFirst = WritePak("one.pak", {{"a.txt", "first a"}, {"one.txt", "one"}});
+	const std::string aSecond = WritePak("two.pak", {{"a.txt", "second a"}, {"two.txt", "two"}});
+	ASSERT_TRUE(mPak.AddPakFile(aFirst));
+	ASSERT_TRUE(mPak.AddPakFile(aSecond));
+	ASSERT_TRUE(mPak.AddPakFile(aFirst));
+
+	ASSERT_TRUE(mPak.RemovePakFile(aFirst));
+	EXPECT_EQ(ReadAll("a.txt"), "second a");
+	EXPECT_EQ(ReadAll("one.txt"), "one");
+	ASSERT_TRUE(mPak.RemovePakFile(aSecond));
+	EXPECT_EQ(ReadAll("a.txt"), "first a");
+	EXPECT_EQ(ReadAll("two.txt"), "<null>");
+	EXPECT_EQ(mPak.mPakFiles.size(), 1u);
+	EXPECT_FALSE(mPak.RemovePakFile(aSecond));
+	ASSERT_TRUE(mPak.RemovePakFile(aFirst));
+	EXPECT_EQ(ReadAll("one.txt"), "<null>");
+	EXPECT_TRUE(mPak.mRecords.empty());
+}
+
 TEST_F(PakInterfaceTest, PackageFileIsScrambled)
 {
 	std::string aPath = WritePak("main.pak", {{"a.txt", "abc"}});

@@ -23,10 +23,7 @@ namespace TarvonTest
 ChallengeTest::ChallengeTest()
 {
 	Vorla::SetResourceFolder(StandInFolder());
-	// The package is read and kept once per test program: each read holds the whole of it in
-	// memory, and a suite's tests would pile up a copy each.
-	static const bool kPakAdded = gPakInterface->AddPakFile(StandInFolder() + "/main.pak");
-	EXPECT_TRUE(kPakAdded);
+	EXPECT_TRUE(mStandInPak.Loaded());
 	Vorla::MkDir(mTemp.File("save"));
 	Vorla::SetAppDataFolder(mTemp.File("save"));
 	TarvStringListLoad("Properties/VoveStrings.txt");

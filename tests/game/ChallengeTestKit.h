@@ -8,6 +8,7 @@
 #include "tests/game/BoardTestKit.h"
 #include "tests/game/PlayRecorder.h"
 #include "tests/game/ScopedSwap.h"
+#include "tests/game/StandInSetKit.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,7 @@ protected:
 	PlayRecorder* mSounds = new PlayRecorder();
 
 private:
+	ScopedStandInPak mStandInPak;
 	std::vector<std::unique_ptr<ScopedSoundId>> mSoundIds;
 };
 

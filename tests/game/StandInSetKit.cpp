@@ -16,6 +16,23 @@ namespace TarvonTest
 namespace
 {
 
+PakInterface* StandInPakInterface()
+{
+	static PakInterface* const aLayer = [] {
+		auto* aNew = new PakInterface();
+		aNew->AddPakFile(StandInFolder() + "/main.pak");
+		return aNew;
+	}();
+	return aLayer;
+}
+
+} // namespace
+
+ScopedStandInPak::ScopedStandInPak() : mSwap(gPakInterface, StandInPakInterface()) {}
+
+namespace
+{
+
 namespace fs = std::filesystem;
 
 std::string EnsureSet(const char* theFolder, bool isFlat)

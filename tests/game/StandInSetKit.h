@@ -3,6 +3,9 @@
 // test runs outside CTest; and the texts of the string list, which tests that check a shown text
 // compare with.
 #pragma once
+#include "framework/PakInterface.h"
+#include "tests/game/ScopedSwap.h"
+
 #include <string>
 
 namespace TarvonTest
@@ -15,6 +18,20 @@ const std::string& StandInFolder();
 const std::string& StandInArtFolder();
 // Points theResDir's main.pak at the drawn set instead of the flat one.
 void UseStandInArtSet(const std::string& theResDir);
+
+// The flat set's package in the framework's file layer while the scope lasts. The package is
+// read once per test program into a file layer of its own (each read holds the whole of it), and
+// the layer before is back after, so the tests that follow read their own files, not the set's.
+class ScopedStandInPak
+{
+public:
+	ScopedStandInPak();
+	// Whether the package was read.
+	bool Loaded() const { return !gPakInterface->mRecords.empty(); }
+
+private:
+	ScopedSwap<PakInterface*> mSwap;
+};
 
 // The stand-in string list's text for theKey (without brackets), as the generator writes it;
 // a test fails when the key has no row.

@@ -11,6 +11,7 @@
 #include "framework/SDLSoundManager.h"
 #include "game/Music.h"
 #include "game/VoveApp.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/tools/StandInSetOnce.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -40,6 +41,10 @@ int32_t Packed(int theOrder, int theRow)
 class StandInMusicTest : public TempDirTest
 {
 protected:
+	// A file layer of the test's own: the package it adds goes with the test.
+	PakInterface mPak;
+	ScopedSwap<PakInterface*> mPakSwap { gPakInterface, &mPak };
+
 	void SetUp() override
 	{
 		std::string anError;

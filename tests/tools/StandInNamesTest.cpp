@@ -25,6 +25,7 @@
 #include "game/Plant.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/tools/StandInSetOnce.h"
 #include "tests/support/ButtonlessApp.h"
 #include "tests/support/LogCapture.h"
@@ -66,6 +67,10 @@ public:
 class StandInNamesTest : public TempDirTest
 {
 protected:
+	// A file layer of the test's own: the package it adds goes with the test.
+	PakInterface mPak;
+	ScopedSwap<PakInterface*> mPakSwap { gPakInterface, &mPak };
+
 	void SetUp() override
 	{
 		std::string anError;

@@ -17,6 +17,7 @@
 #include "framework/SDLSoundManager.h"
 #include "framework/VorlaApp.h"
 #include "game/Resources.h"
+#include "tests/game/ScopedSwap.h"
 #include "tests/tools/StandInSetOnce.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ButtonlessApp.h"
@@ -70,6 +71,10 @@ std::vector<std::string> Groups()
 class StandInSetTest : public TempDirTest
 {
 protected:
+	// A file layer of the test's own: the package it adds goes with the test.
+	PakInterface mPak;
+	ScopedSwap<PakInterface*> mPakSwap { gPakInterface, &mPak };
+
 	void SetUp() override
 	{
 		ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");

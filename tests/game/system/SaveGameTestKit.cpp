@@ -202,8 +202,7 @@ SaveGameTest::SaveGameTest()
 	gVoveApp = mApp.get();
 	mApp->mResourceDir = StandInFolder();
 	Vorla::SetResourceFolder(mApp->mResourceDir);
-	static const bool kPakAdded = gPakInterface->AddPakFile(Vorla::GetResourcePath("main.pak"));
-	EXPECT_TRUE(kPakAdded);
+	EXPECT_TRUE(mStandInPak.Loaded());
 	mApp->music = new Music();
 	mApp->effectSystem = new EffectSystem();
 	mApp->effectSystem->EffectSystemInitialize();

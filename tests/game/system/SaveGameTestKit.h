@@ -5,6 +5,7 @@
 #pragma once
 #include "game/Board.h"
 #include "game/VoveApp.h"
+#include "tests/game/StandInSetKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"
@@ -83,6 +84,7 @@ protected:
 
 	ManualClock mClock { 1000 };
 	LogCapture mLogs;
+	ScopedStandInPak mStandInPak;
 	std::unique_ptr<VoveApp> mApp;
 	PlayerInfo* mPlayer = nullptr;
 	std::vector<Bytes> mFreshFields;

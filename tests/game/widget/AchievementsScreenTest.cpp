@@ -16,6 +16,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
+#include "tests/game/StandInSetKit.h"
 #include "tests/game/widget/AchievementsTestKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/ScopedEnv.h"
@@ -79,8 +80,7 @@ protected:
 		UsePickingResourceManager(*mApp);
 		mApp->mResourceDir = StandInFolder();
 		Vorla::SetResourceFolder(mApp->mResourceDir);
-		static const bool kPakAdded = gPakInterface->AddPakFile(Vorla::GetResourcePath("main.pak"));
-		ASSERT_TRUE(kPakAdded);
+		ASSERT_TRUE(mStandInPak.Loaded());
 		mApp->mSoundManager = new Vorla::SDLSoundManager();
 		ASSERT_TRUE(mApp->mSoundManager->Initialized());
 		ASSERT_TRUE(LoadAchievementResources(*mApp));
@@ -154,6 +154,7 @@ protected:
 		mWidget = nullptr;
 	}
 
+	ScopedStandInPak mStandInPak;
 	std::unique_ptr<VoveApp> mApp;
 	std::unique_ptr<Board> mBoard;
 	AchievementsWidget* mWidget = nullptr;
