@@ -121,7 +121,8 @@ protected:
 	static void SetUpTestSuite()
 	{
 		sSet = new TempDir();
-		std::vector<std::string> aFigures = { "reanim/RIRIRA_FLAGPOLE_", "reanim/ZENGARDEN_SPROUT_" };
+		std::vector<std::string> aFigures = { "reanim/RIRIRA_FLAGPOLE_", "reanim/ZENGARDEN_SPROUT_",
+			"reanim/SODROLL_" };
 		for (int aType = 0; aType < NUM_REANIMS; aType++)
 		{
 			const ReanimationType aReanim = ReanimationType(aType);

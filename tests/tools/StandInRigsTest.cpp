@@ -72,6 +72,34 @@ TEST_F(StandInRigsTest, TheZenSproutStandsOnTheFloorLineOfItsPot)
 		}
 }
 
+// A sod roll, started at the lawn's corner, rolls along the middle row's grass from the house to
+// the street over its animation, its cap with it, as the sod is laid behind it.
+TEST_F(StandInRigsTest, TheSodRollRollsAlongItsRow)
+{
+	ReanimatorEnsureDefinitionLoaded(ReanimationType::SodRoll, false);
+	Reanimation aRoll;
+	aRoll.ReanimationInitializeType(0.0f, 0.0f, ReanimationType::SodRoll);
+	aRoll.SetFramesForLayer("anim_sodroll");
+	for (const char* aTrack : { "SodRoll", "SodRollCap" })
+	{
+		SCOPED_TRACE(aTrack);
+		const int anIndex = aRoll.FindTrackIndex(aTrack);
+		ASSERT_GE(anIndex, 0);
+		ReanimatorTransform aStart, anEnd;
+		aRoll.animTime = 0.0f;
+		aRoll.GetCurrentTransform(anIndex, &aStart);
+		aRoll.animTime = 0.99f;
+		aRoll.GetCurrentTransform(anIndex, &anEnd);
+		EXPECT_LT(aStart.x, 60.0f);
+		EXPECT_GT(anEnd.x, 650.0f);
+		for (const ReanimatorTransform& aPlace : { aStart, anEnd })
+		{
+			EXPECT_GE(aPlace.y, 280.0f - 10.0f);
+			EXPECT_LE(aPlace.y + 60.0f, 380.0f);
+		}
+	}
+}
+
 TEST_F(StandInRigsTest, StillsOfDifferentKindsDiffer)
 {
 	// Shares of the pixels either picture covers that must differ plainly.

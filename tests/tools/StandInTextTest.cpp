@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TarvonTest
 {
@@ -88,6 +89,25 @@ TEST(StandInTextTest, EveryKindTheGameNamesHasItsTexts)
 
 // A passage about metal folds away while the player has no magnet: it must begin a line, and the
 // flavour paragraph, which turns line feeds into spaces, must come after it.
+// The puzzle page's title ("[SCARY_POTTER]") heads both kinds of puzzle on it, the vases and the
+// zombie-placing ones, so it names neither kind alone: no puzzle's name starts with it.
+TEST(StandInTextTest, ThePuzzlePagesTitleNamesEveryPuzzleOnIt)
+{
+	std::string aTitle;
+	std::vector<std::string> aPuzzles;
+	for (const auto& [aKey, aText] : StringEntries())
+	{
+		if (aKey == "SCARY_POTTER")
+			aTitle = aText;
+		else if (aKey.starts_with("SCARY_POTTER_") || aKey.starts_with("I_RIRIRA_"))
+			aPuzzles.push_back(aText);
+	}
+	ASSERT_FALSE(aTitle.empty());
+	ASSERT_GE(aPuzzles.size(), 18u);
+	for (const std::string& aPuzzle : aPuzzles)
+		EXPECT_FALSE(aPuzzle.starts_with(aTitle)) << aTitle << " over " << aPuzzle;
+}
+
 TEST(StandInTextTest, MetalPassagesStandOnLinesOfTheirOwn)
 {
 	int aMetal = 0;

@@ -298,8 +298,36 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 	theText += "</track>\n";
 }
 
+// A part that travels its path over the frames, shown throughout.
+bool AddTravellingPart(std::string& theText, const StandInReanimPart& thePart, int theFrames)
+{
+	for (const StandInReanimPartPath& aPath : StandInReanimPartPaths())
+	{
+		if (aPath.mType != thePart.mType || std::string_view(aPath.mTrack) != thePart.mTrack)
+			continue;
+		theText += "<track>\n<name>" + std::string(thePart.mTrack) + "</name>\n";
+		for (int i = 0; i < theFrames; i++)
+		{
+			const double aShare = theFrames > 1 ? double(i) / (theFrames - 1) : 0.0;
+			theText += "<t><x>" + Number(aPath.mX0 + (aPath.mX1 - aPath.mX0) * aShare) + "</x><y>" +
+				Number(aPath.mY0 + (aPath.mY1 - aPath.mY0) * aShare) + "</y>";
+			if (i == 0)
+			{
+				theText += "<f>0</f>";
+				AddPartKeys(theText, thePart);
+			}
+			theText += "</t>\n";
+		}
+		theText += "</track>\n";
+		return true;
+	}
+	return false;
+}
+
 void AddPart(std::string& theText, const StandInReanimPart& thePart, int theIndex, int theFrames)
 {
+	if (AddTravellingPart(theText, thePart, theFrames))
+		return;
 	int aFrom = 0;
 	int aTo = PartFrames(thePart.mType, theFrames);
 	std::string anAlpha;

@@ -91,6 +91,18 @@ std::span<const StandInReanimLayer> StandInReanimLayers();
 std::span<const StandInReanimPart> StandInReanimParts();
 std::span<const StandInReanimImageShape> StandInReanimImageShapes();
 std::span<const StandInReanimPartPlace> StandInReanimPartPlaces();
+// A part that travels in a straight line from (mX0, mY0) at the first frame to (mX1, mY1) at the
+// last, such as a sod roll rolling along its row.
+struct StandInReanimPartPath
+{
+	ReanimationType mType;
+	const char* mTrack;
+	int mX0;
+	int mY0;
+	int mX1;
+	int mY1;
+};
+std::span<const StandInReanimPartPath> StandInReanimPartPaths();
 std::span<const StandInReanimPartSpan> StandInReanimPartSpans();
 std::span<const StandInReanimPartShown> StandInReanimPartFrames();
 

@@ -1241,6 +1241,9 @@ constexpr StandInReanimPart kParts[] = {
 };
 
 constexpr StandInReanimImageShape kImageShapes[] = {
+	// The sod roll: a roll of turf as tall as a lawn row's grass.
+	{ RT::SodRoll, "SODROLL", 60, 60, 1 },
+	{ RT::SodRoll, "SODROLLCAP", 60, 60, 1 },
 	{ RT::SelectorScreen, "BG", 800, 600, 1 },
 	{ RT::SelectorScreen, "BG_LEFT", 300, 600, 1 },
 	{ RT::SelectorScreen, "BG_RIGHT", 500, 600, 1 },
@@ -1428,6 +1431,20 @@ std::span<const StandInReanimImageShape> StandInReanimImageShapes()
 std::span<const StandInReanimPartPlace> StandInReanimPartPlaces()
 {
 	return kPartPlaces;
+}
+
+// The sod roll is started at the lawn's top-left (offset by its row) as the sod is laid from the
+// house to the street in two seconds: the roll and its cap roll along the middle row's lawn at
+// the sod's edge (the 30 frames last 2.5 seconds, the last half second out on the street), the
+// particles' place (35, 348) at its foot.
+constexpr StandInReanimPartPath kPartPaths[] = {
+	{ RT::SodRoll, "SodRoll", -11, 290, 918, 290 },
+	{ RT::SodRoll, "SodRollCap", -11, 290, 918, 290 },
+};
+
+std::span<const StandInReanimPartPath> StandInReanimPartPaths()
+{
+	return kPartPaths;
 }
 
 std::span<const StandInReanimPartSpan> StandInReanimPartSpans()

@@ -294,7 +294,7 @@ constexpr StandInString kStrings[] = {
 	{ "RESTART_SURVIVAL_HEADER", "Start over?" },
 	{ "RIRIRAS_ON_SPEED", "In a Hurry" },
 	{ "ROLL_CREDITS", "The credits" },
-	{ "SCARY_POTTER", "Vasebreaker" },
+	{ "SCARY_POTTER", "Pick a puzzle" },
 	{ "SCARY_POTTER_1", "Vasebreaker: warm-up" },
 	{ "SCARY_POTTER_2", "Vasebreaker: two rows" },
 	{ "SCARY_POTTER_3", "Vasebreaker: handle with care" },
