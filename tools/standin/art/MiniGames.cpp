@@ -45,10 +45,11 @@ constexpr uint32_t kKnobRed = 0xE8281Eu;
 
 void DrawSlotCabinet(cairo_t* theCr)
 {
-	RoundedRect(theCr, 2, kTop - 2, 370, 90, 10);
+	// Down to y 80, above the line its advice is written on.
+	RoundedRect(theCr, 2, kTop - 2, 370, 82, 10);
 	FillAndStroke(theCr, kCabinet, kGold, 3);
 	// The reels' window behind the packets (bank x 247 to 415, y 8 to 78).
-	FillRoundedRect(theCr, kBankX + 242, kTop + 3, 180, 80, 5, 0x1E1430u);
+	FillRoundedRect(theCr, kBankX + 242, kTop + 3, 180, 76, 5, 0x1E1430u);
 	// Lamps along the left.
 	for (int i = 0; i < 4; i++)
 		FillCircle(theCr, 22 + i * 19, kTop + 14, 5, i % 2 == 0 ? 0xFFE070u : 0xFFF6D0u);
