@@ -327,8 +327,6 @@ constexpr size_t kDefCompiledMaxBytes = size_t(64) << 20;
 
 bool DefinitionLoadXML(const std::string& theXMLFilePath, const DefMap* theDefMap, void* theDefinition);
 bool DefinitionCompileAndLoad(const std::string& theXMLFilePath, const DefMap* theDefMap, void* theDefinition);
-// Whether a compiled form is at hand and not older than the XML (on disk, in the override
-// folder or in the package) it was made from.
 bool DefinitionIsCompiled(const std::string& theXMLFilePath);
 bool DefinitionReadCompiledFile(const std::string& theCompiledFilePath, const DefMap* theDefMap,
 	void* theDefinition);

@@ -760,8 +760,8 @@ bool ReadCompiledFile(const std::string& theCompiledFilePath, const DefMap* theD
 // The time of the XML a load would compile, found as the parser opens it: a file of the
 // "resources" override folder, else the package that holds it (its time is the package's), else
 // the file on disk, the files matched without regard to letter case. Missing when the parser
-// would find nothing.
-std::optional<fs::file_time_type> XMLFileTime(const std::string& theXMLFilePath)
+// would find nothing; theInPackage says whether it is the package's.
+std::optional<fs::file_time_type> XMLFileTime(const std::string& theXMLFilePath, bool* theInPackage = nullptr)
 {
 	PFILE* aFile = gPakInterface->FOpen(theXMLFilePath.c_str(), "rb");
 	if (aFile == nullptr)
@@ -773,6 +773,8 @@ std::optional<fs::file_time_type> XMLFileTime(const std::string& theXMLFilePath)
 	else if (aFile->mRecord != nullptr && aFile->mRecord->mFileData != nullptr)
 		aTime = FileTime(aFile->mRecord->mFileData->mPath);
 	gPakInterface->FClose(aFile);
+	if (theInPackage != nullptr)
+		*theInPackage = anInPackage;
 	return aTime;
 }
 
@@ -888,10 +890,9 @@ bool DefinitionIsCompiled(const std::string& theXMLFilePath)
 		aCompiledTime = FileTime(aCompiledPath);
 	if (!aCompiledTime.has_value())
 		return false;
-	// NOTE: a source inside the package carries the package's time, as when the cache is read, so
-	// the cache a first start wrote is trusted on the next one.
-	std::optional<fs::file_time_type> anXMLTime = XMLFileTime(theXMLFilePath);
-	if (!anXMLTime.has_value())
+	bool anInPackage = false;
+	std::optional<fs::file_time_type> anXMLTime = XMLFileTime(theXMLFilePath, &anInPackage);
+	if (!anXMLTime.has_value() || anInPackage)
 	{
 		TarvTrace("Can't find source file to compile '%s'", theXMLFilePath.c_str());
 		return false;
