@@ -461,13 +461,75 @@ bool GLInterface::PreDraw()
 	return true;
 }
 
-void GLInterface::UpdateViewport()
+GLSurfaceSizeFunc gGLSurfaceSizeFunc = GLCurrentSurfaceSize;
+
+// EGL's answer, else GLX's, through the entry points SDL's loader finds.
+bool GLCurrentSurfaceSize(int* theWidth, int* theHeight)
+{
+	using EglGetDisplay = void* (*)();
+	using EglGetSurface = void* (*)(int32_t);
+	using EglQuery = unsigned (*)(void*, void*, int32_t, int32_t*);
+	constexpr int32_t kEglDraw = 0x3059;
+	constexpr int32_t kEglWidth = 0x3057;
+	constexpr int32_t kEglHeight = 0x3056;
+	auto aDisplay = reinterpret_cast<EglGetDisplay>(SDL_GL_GetProcAddress("eglGetCurrentDisplay"));
+	auto aSurface = reinterpret_cast<EglGetSurface>(SDL_GL_GetProcAddress("eglGetCurrentSurface"));
+	auto aQuery = reinterpret_cast<EglQuery>(SDL_GL_GetProcAddress("eglQuerySurface"));
+	if (aDisplay != nullptr && aSurface != nullptr && aQuery != nullptr)
+	{
+		void* aDpy = aDisplay();
+		void* aSurf = aSurface(kEglDraw);
+		int32_t w = 0;
+		int32_t h = 0;
+		if (aDpy != nullptr && aSurf != nullptr && aQuery(aDpy, aSurf, kEglWidth, &w) != 0 &&
+			aQuery(aDpy, aSurf, kEglHeight, &h) != 0 && w > 0 && h > 0)
+		{
+			*theWidth = w;
+			*theHeight = h;
+			return true;
+		}
+	}
+	using GlxGetDisplay = void* (*)();
+	using GlxGetDrawable = unsigned long (*)();
+	using GlxQuery = void (*)(void*, unsigned long, int, unsigned*);
+	constexpr int kGlxWidth = 0x801D;
+	constexpr int kGlxHeight = 0x801E;
+	auto aGlxDisplay = reinterpret_cast<GlxGetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+	auto aGlxDrawable = reinterpret_cast<GlxGetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+	auto aGlxQuery = reinterpret_cast<GlxQuery>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+	if (aGlxDisplay == nullptr || aGlxDrawable == nullptr || aGlxQuery == nullptr)
+		return false;
+	void* aDpy = aGlxDisplay();
+	const unsigned long aDrawable = aDpy != nullptr ? aGlxDrawable() : 0;
+	if (aDrawable == 0)
+		return false;
+	unsigned w = 0;
+	unsigned h = 0;
+	aGlxQuery(aDpy, aDrawable, kGlxWidth, &w);
+	aGlxQuery(aDpy, aDrawable, kGlxHeight, &h);
+	if (w == 0 || h == 0)
+		return false;
+	*theWidth = int(w);
+	*theHeight = int(h);
+	return true;
+}
+
+TRect<int> GLInterface::DrawableViewport() const
 {
 	int aWidth = 0;
 	int aHeight = 0;
-	if (mApp != nullptr && mApp->mWindow != nullptr)
+	// NOTE: SDL's drawable size is what it asked the window system for; a display without a
+	// window manager may not grant a full-screen size, and an offscreen surface keeps its first
+	// size. The surface's own size is what is drawn into and what the mouse moves over.
+	if (mApp != nullptr && mApp->mWindow != nullptr &&
+		(gGLSurfaceSizeFunc == nullptr || !gGLSurfaceSizeFunc(&aWidth, &aHeight)))
 		SDL_GL_GetDrawableSize(mApp->mWindow, &aWidth, &aHeight);
-	mViewportRect = GLLetterboxViewport(aWidth, aHeight);
+	return GLLetterboxViewport(aWidth, aHeight);
+}
+
+void GLInterface::UpdateViewport()
+{
+	mViewportRect = DrawableViewport();
 	if (GLReady())
 		gGL.Viewport(mViewportRect.mX, mViewportRect.mY, mViewportRect.mWidth, mViewportRect.mHeight);
 }

@@ -109,6 +109,13 @@ void GfxBindTexture(unsigned int theTexture, const float theUvBounds[4], bool cl
 void GLProjectionMatrix(float theWidth, float theHeight, float theMatrix[16]);
 // Where a logical 4:3 screen sits, centred, in a drawable of theWidth x theHeight pixels.
 TRect<int> GLLetterboxViewport(int theWidth, int theHeight);
+// The size of the current context's default framebuffer, which the window system may keep
+// other than the window's asked-for size; false when the platform does not tell (SDL's drawable
+// size is then taken). EGL's or GLX's answer by default; tests put in a window system of their
+// own.
+using GLSurfaceSizeFunc = bool (*)(int* theWidth, int* theHeight);
+extern GLSurfaceSizeFunc gGLSurfaceSizeFunc;
+bool GLCurrentSurfaceSize(int* theWidth, int* theHeight);
 
 class GLInterface : public NativeDisplay
 {
@@ -140,6 +147,8 @@ public:
 	void SetDrawMode(int theDrawMode);
 	bool PreDraw();
 	GLImage* GetScreenImage() { return mScreenImage; }
+	// The letterboxed viewport of the drawable as large as it really is now.
+	TRect<int> DrawableViewport() const;
 	void UpdateViewport();
 	bool Redraw(TRect<int>* theClipRect);
 	void Flush();

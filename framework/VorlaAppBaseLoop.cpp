@@ -34,6 +34,19 @@ bool NotBefore(uint32_t theNow, uint32_t theStamp)
 	return static_cast<int32_t>(theNow - theStamp) >= 0;
 }
 
+// The viewport and the mouse mapping follow the drawable whenever its size has changed, window
+// event or not: a full-screen switch the window system did not grant, or granted late, sends
+// none that tells its real size.
+void FollowDrawableSize(VorlaAppBase& theApp)
+{
+	GLInterface* anInterface = theApp.mGLInterface;
+	if (anInterface == nullptr || anInterface->DrawableViewport() == anInterface->mViewportRect)
+		return;
+	anInterface->UpdateViewport();
+	theApp.mWidgetManager->Resize(theApp.mScreenBounds, anInterface->mViewportRect);
+	theApp.mWidgetManager->MarkAllDirty();
+}
+
 } // namespace
 
 void VorlaAppBase::DoMainLoop()
@@ -224,6 +237,7 @@ bool VorlaAppBase::DrawDirtyStuff()
 	RandForbidden aForbidden;
 	uint32_t aNow = ClockGetTicks();
 
+	FollowDrawableSize(*this);
 	mDrawing = true;
 	bool aDrew = mWidgetManager->DrawScreen();
 	mDrawing = false;

@@ -175,6 +175,7 @@ void HandleWindowEvent(VorlaAppBase& theApp, const SDL_WindowEvent& theEvent)
 	switch (theEvent.event)
 	{
 	case SDL_WINDOWEVENT_RESIZED:
+	case SDL_WINDOWEVENT_SIZE_CHANGED:
 		HandleResized(theApp);
 		break;
 	case SDL_WINDOWEVENT_MINIMIZED:
@@ -291,7 +292,8 @@ void DispatchWhilePlaying(VorlaAppBase& theApp, const SDL_Event& theEvent)
 		theApp.CloseRequestAsync();
 	else if (theEvent.type == SDL_WINDOWEVENT && theEvent.window.event == SDL_WINDOWEVENT_CLOSE)
 		theApp.CloseRequestAsync();
-	else if (theEvent.type == SDL_WINDOWEVENT && theEvent.window.event == SDL_WINDOWEVENT_RESIZED)
+	else if (theEvent.type == SDL_WINDOWEVENT && (theEvent.window.event == SDL_WINDOWEVENT_RESIZED ||
+													 theEvent.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
 		HandleResized(theApp);
 }
 

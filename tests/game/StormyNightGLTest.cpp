@@ -73,7 +73,7 @@ TEST_F(StormyNightGLTest, ADarkSpellHidesTheVoveButNotTheBeltAndAFlashLightsIt)
 	ASSERT_EQ(C().state, CHALLENGE_STATE_STORM_FLASH_1);
 	ASSERT_GT(C().stateCounter, 300);
 	Redraw();
-	// Below the middle, where the level's start word may still stand.
+	// Below the level start's words, which may still show across the middle.
 	const uint32_t aDark = ScreenPixel(400, 450);
 	EXPECT_TRUE(Channels(aDark, [](int c) { return c == 0; })) << std::hex << aDark;
 	EXPECT_GT(FillPixels(86, 3, 54, 54, "IMAGE_CONVEYORBELT_BACKDROP"), 0);
@@ -84,7 +84,7 @@ TEST_F(StormyNightGLTest, ADarkSpellHidesTheVoveButNotTheBeltAndAFlashLightsIt)
 	ASSERT_TRUE(UpdateUntil([&] { return C().stateCounter <= 299; }, 200, "the first flash"));
 	ASSERT_EQ(C().stateCounter, 299);
 	Redraw();
-	const uint32_t aFlash = ScreenPixel(400, 300);
+	const uint32_t aFlash = ScreenPixel(400, 450);
 	EXPECT_TRUE(Channels(aFlash, [](int c) { return c >= 0xE8; })) << std::hex << aFlash;
 	App().KillBoard();
 	App().Shutdown();

@@ -1,6 +1,8 @@
 // The window and its OpenGL context for real, on SDL's offscreen driver: the first window with
 // its renderer, the screen-mode switches, the focus rules after a switch, the resized window,
-// and the context fallbacks forced through the context-maker seam.
+// and the context fallbacks forced through the context-maker seam. The offscreen surface keeps
+// its first size, so the tests of a resized window stand in a window system that grants every
+// size: the surface as large as SDL's drawable.
 #include "framework/GLFunctions.h"
 #include "framework/GLImage.h"
 #include "framework/GLInterface.h"
@@ -23,6 +25,16 @@ namespace
 
 using Vorla::TRect;
 
+// A window system whose surface is always as large as the window was made.
+bool GrantedSurfaceSize(int* theWidth, int* theHeight)
+{
+	SDL_Window* aWindow = SDL_GL_GetCurrentWindow();
+	if (aWindow == nullptr)
+		return false;
+	SDL_GL_GetDrawableSize(aWindow, theWidth, theHeight);
+	return true;
+}
+
 class WindowGLTest : public AppTest
 {
 protected:
@@ -35,6 +47,7 @@ protected:
 		mApp.reset();
 		Vorla::SetGLContextMaker(nullptr);
 		Vorla::gDesktopGLFallback = false;
+		Vorla::gGLSurfaceSizeFunc = Vorla::GLCurrentSurfaceSize;
 	}
 
 	WindowApp& Win()
@@ -154,6 +167,7 @@ TEST_F(WindowGLTest, SwitchesToDesktopFullScreenAndBackOnTheSameWindow)
 
 TEST_F(WindowGLTest, ReapplyingTheModeRefreshesViewportAndTarget)
 {
+	Vorla::gGLSurfaceSizeFunc = GrantedSurfaceSize;
 	MakeIt();
 	Vorla::Widget aWidget;
 	Win().mWidgetManager->AddWidget(&aWidget);
@@ -208,6 +222,7 @@ TEST_F(WindowGLTest, FocusIsTakenFromTheWindowFlagsAfterASwitch)
 
 TEST_F(WindowGLTest, AResizedWindowRefitsTheViewportAndMapsTheMouseThroughIt)
 {
+	Vorla::gGLSurfaceSizeFunc = GrantedSurfaceSize;
 	MakeIt();
 	Win().InitInput();
 	InputTraceRecorder aTrace;
@@ -223,6 +238,18 @@ TEST_F(WindowGLTest, AResizedWindowRefitsTheViewportAndMapsTheMouseThroughIt)
 	EXPECT_EQ(aTrace.mCalls, (std::vector<std::string> { "Resize 0 0 800 600 200 0 1600 1200", "MarkAllDirty",
 								 "MouseMove 400 300", "MouseMove 0 0" }));
 	EXPECT_EQ(Win().mWidgetManager->mMouseSourceRect, TRect<int>(200, 0, 1600, 1200));
+}
+
+TEST_F(WindowGLTest, ADrawRefitsTheViewportToASurfaceThatChangedWithoutAnEvent)
+{
+	Vorla::gGLSurfaceSizeFunc = GrantedSurfaceSize;
+	MakeIt();
+	SDL_SetWindowSize(Win().mWindow, 1000, 600);
+	SDL_PumpEvents();
+	SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+	Win().DrawDirtyStuff();
+	EXPECT_EQ(Win().mGLInterface->mViewportRect, TRect<int>(100, 0, 800, 600));
+	EXPECT_EQ(Win().mWidgetManager->mMouseSourceRect, TRect<int>(100, 0, 800, 600));
 }
 
 TEST_F(WindowGLTest, AlphaDisabledPassesToTheRendererOnce)
