@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace TarvonTest
@@ -30,6 +31,12 @@ struct IntroCase
 	// The board replaces a zen garden's board that has run a while, as the garden leads to the tree.
 	bool mAfterTheGarden = false;
 };
+
+// The case as test listings show it: its name.
+void PrintTo(const IntroCase& theCase, std::ostream* theStream)
+{
+	*theStream << theCase.mName;
+}
 
 constexpr IntroCase kIntros[] = {
 	{"the first level's intro", GAME_MODE_ADVENTURE, 1},
