@@ -127,6 +127,12 @@ void BuildUtf8Args(int argc, char** argv)
 
 int RunApplication(int argc, char** argv, VorlaAppBase* (*theMaker)())
 {
+	int aBoxExitCode = 0;
+	if (RunBoxProcess(argc, argv, &aBoxExitCode))
+		return aBoxExitCode;
+	// NOTE: a box shown once the renderer's, the sound's and the loading threads run comes from
+	// this program started afresh, never from a fork of this process (see SetBoxProgram).
+	SetBoxProgram("/proc/self/exe");
 	BuildUtf8Args(argc, argv);
 	VorlaAppBase* anApp = theMaker != nullptr ? theMaker() : nullptr;
 	if (anApp == nullptr)

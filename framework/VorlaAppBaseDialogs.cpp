@@ -30,8 +30,9 @@ namespace Vorla
 namespace
 {
 
-// The children file of the thread that shows the fatal box: the platform shows the box in a
-// forked child and the thread waits for it, retrying when a signal interrupts the wait.
+// The children file of the thread that shows the fatal box: the box is shown by a child process
+// (spawned from the box program, or forked by the platform) and the thread waits for it,
+// retrying when a signal interrupts the wait.
 char gBoxChildrenPath[64];
 
 // SIGTERM or SIGINT while the box is up: the box's children are killed and reaped, so that none
@@ -52,7 +53,10 @@ void EndTheBoxBySignal(int theSignal)
 				aPid = aPid * 10 + (aText[i] - '0');
 			else
 			{
-				// NOTE: the kill only marks the child; the wait returns once it is gone.
+				// NOTE: the kill only marks the child; the wait returns once it is gone. A box
+				// process leads a process group with what it started, which goes with it.
+				if (aPid > 0)
+					kill(-aPid, SIGKILL);
 				if (aPid > 0 && kill(aPid, SIGKILL) == 0)
 					waitpid(aPid, nullptr, 0);
 				aPid = 0;

@@ -1,6 +1,7 @@
 // The program started on a package cut short at different places: whatever file the cut takes
 // away first, the one fatal box names that file and says the package may be damaged, and the
-// program ends with exit code 1.
+// program ends with exit code 1 within seconds, at every one of a few runs: the box comes from a
+// process of its own, which nothing the program's other threads hold can stop.
 #include "tests/game/ProgramRunKit.h"
 #include "tests/game/StandInSetKit.h"
 #include "tests/support/TempDir.h"
@@ -27,7 +28,12 @@ size_t CountOf(const std::string& theText, const std::string& thePart)
 	return aCount;
 }
 
-TEST(DamagedPackageProgramGLTest, ACutPackageNamesTheLostFileAndTheDamageInOneBox)
+// NOTE: a run takes one to four seconds under the sanitizers on a loaded machine; the bound
+// stops a run that waits for ever (exit code 124) long before the suite's own timeout.
+constexpr int kRuns = 3;
+constexpr int kBoundSeconds = 20;
+
+TEST(DamagedPackageProgramGLTest, ACutPackageNamesTheLostFileAndTheDamageInOneBoxAndEnds)
 {
 	const fs::path aWhole = fs::path(StandInFolder()) / "main.pak";
 	std::ifstream aSource(aWhole, std::ios::binary);
@@ -48,12 +54,17 @@ TEST(DamagedPackageProgramGLTest, ACutPackageNamesTheLostFileAndTheDamageInOneBo
 		TempDir aTemp;
 		fs::create_directories(aTemp.Path() / "res");
 		std::ofstream(aTemp.Path() / "res" / "main.pak", std::ios::binary) << aBytes.substr(0, aCut.mKeep);
-		const ProgramResult aRun =
-			RunProgram("-resdir '" + aTemp.File("res") + "' -savedir '" + aTemp.File("save") + "'", 60);
-		EXPECT_EQ(aRun.mExitCode, 1) << aRun.mOutput;
-		EXPECT_EQ(CountOf(aRun.mOutput, "FATAL ERROR"), 1u) << aRun.mOutput;
-		EXPECT_NE(aRun.mOutput.find("may be damaged"), std::string::npos) << aRun.mOutput;
-		EXPECT_NE(aRun.mOutput.find(aTemp.File("res") + "/main.pak"), std::string::npos) << aRun.mOutput;
+		for (int aRunIndex = 0; aRunIndex < kRuns; aRunIndex++)
+		{
+			SCOPED_TRACE("run " + std::to_string(aRunIndex));
+			fs::remove_all(aTemp.Path() / "save");
+			const ProgramResult aRun =
+				RunProgram("-resdir '" + aTemp.File("res") + "' -savedir '" + aTemp.File("save") + "'", kBoundSeconds);
+			ASSERT_EQ(aRun.mExitCode, 1) << aRun.mOutput;
+			EXPECT_EQ(CountOf(aRun.mOutput, "FATAL ERROR"), 1u) << aRun.mOutput;
+			EXPECT_NE(aRun.mOutput.find("may be damaged"), std::string::npos) << aRun.mOutput;
+			EXPECT_NE(aRun.mOutput.find(aTemp.File("res") + "/main.pak"), std::string::npos) << aRun.mOutput;
+		}
 	}
 }
 
