@@ -18,6 +18,8 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,10 +42,17 @@ protected:
 				std::string aStem = TarvonStandIn::ReanimName(theType);
 				for (char& aChar : aStem)
 					aChar = char(std::toupper(static_cast<unsigned char>(aChar)));
-				return mApp->GetImage("reanim/" + aStem + "_" + aPart.mImage);
+				const std::string aName = "reanim/" + aStem + "_" + aPart.mImage;
+				std::unique_ptr<Vorla::Image>& aPicture = mRigPictures[aName];
+				if (aPicture == nullptr)
+					aPicture.reset(mApp->GetImage(aName));
+				return aPicture.get();
 			}
 		return nullptr;
 	}
+
+	// The part pictures read from the package, each once, owned here.
+	std::map<std::string, std::unique_ptr<Vorla::Image>> mRigPictures;
 
 	// theKind's body theTime into theLayer, set up as the game sets up that kind, drawn at
 	// (40, 40) of a 200 x 210 picture; with theRigPictures, each part's picture is the
