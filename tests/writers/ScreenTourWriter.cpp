@@ -14,6 +14,7 @@
 #include "game/widget/SeedChooserScreen.h"
 #include "game/widget/StoreScreen.h"
 #include "game/widget/TitleScreen.h"
+#include "game/widget/VoveDialog.h"
 
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
@@ -429,14 +430,40 @@ TEST_P(ModeTourWriter, FirstSeconds)
 	char aName[32];
 	std::snprintf(aName, sizeof aName, "mode-%02d", int(aMode));
 	ASSERT_TRUE(Opening(aName, 3, 250));
+	if (App().board == nullptr)
+		return;
+	// The modes that pick their own plants keep a chooser that is never shown.
 	SeedChooserScreen* aChooser = App().seedChooserScreen;
-	if (aChooser != nullptr && aChooser->chooserState == CHOOSER_STATE_CHOOSING)
+	if (aChooser != nullptr && aChooser->chooserState == CHOOSER_STATE_CHOOSING && aChooser->mMouseVisible)
 	{
-		ASSERT_TRUE(ChooseSeeds({ PEASHOOTER, SUNFLOWER, WALL_NUT, CHERRY_BOMB, POTATO_MINE, SNOW_PEA, CHOMPER,
-			REPEATER, LILY_PAD, SQUASH }));
-		ASSERT_TRUE(PlayUntilInPlay("the mode in play"));
-		ASSERT_TRUE(Opening(std::string(aName) + "-play", 2, 400));
+		// A pick the stage wants missing (a lily pad for a pool, a pot for a roof) brings up the
+		// chooser's warning, which waits in a loop of its own: its first button, play anyway, is
+		// clicked from inside that loop every fifty updates until it goes.
+		int anUpdate = 0;
+		UpdateScript aScript([&] {
+			auto* aWarning = static_cast<VoveDialog*>(App().GetDialog(VOVE_DIALOG_SEED_CHOOSER_WARNING));
+			if (aWarning == nullptr || aWarning->firstButton == nullptr || ++anUpdate % 50 != 0)
+				return;
+			const Vorla::TPoint<int> aPos = aWarning->firstButton->GetAbsPos();
+			PushClick(aPos.mX + aWarning->firstButton->mWidth / 2, aPos.mY + aWarning->firstButton->mHeight / 2);
+		});
+		App().mWidgetManager->AddWidget(&aScript);
+		// Of the tour's picks, those the mode lets the player take (the last stand takes no sun
+		// makers).
+		std::vector<SeedType> aPicks;
+		for (SeedType aSeed : { PEASHOOTER, SUNFLOWER, WALL_NUT, CHERRY_BOMB, POTATO_MINE, SNOW_PEA, CHOMPER,
+				 REPEATER, LILY_PAD, SQUASH })
+			if (!aChooser->SeedNotAllowedToPick(aSeed))
+				aPicks.push_back(aSeed);
+		testing::AssertionResult isInPlay = ChooseSeeds(aPicks);
+		if (isInPlay)
+			isInPlay = PlayUntilInPlay("the mode in play");
+		App().mWidgetManager->RemoveWidget(&aScript);
+		ASSERT_TRUE(isInPlay);
 	}
+	else
+		ASSERT_TRUE(PlayUntilInPlay("the mode in play"));
+	ASSERT_TRUE(Opening(std::string(aName) + "-play", 2, 400));
 }
 
 std::vector<GameMode> TouredModes()
