@@ -11,6 +11,7 @@
 #include "game/VoveMower.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
+#include "game/widget/AwardScreen.h"
 #include "framework/GLFunctions.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/DifficultyDialog.h"
@@ -321,6 +322,33 @@ testing::AssertionResult WholeGameTest::FinishedPlayerAtMenu(const char* theName
 		!r)
 		return r;
 	return ChooseDifficulty(theDifficulty);
+}
+
+testing::AssertionResult WholeGameTest::OpenCredits()
+{
+	ClickMiddleOf(mApp->gameSelector->optionsButton);
+	if (auto r = StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
+		!r)
+		return r;
+	if (auto r = RunUpdates(3); !r)
+		return r;
+	auto* anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+	if (anOptions->backToMainButton->mLabel != TarvStringTranslate("[CREDITS]") ||
+		!anOptions->backToMainButton->mVisible)
+		return testing::AssertionFailure() << "the options show no credits button";
+	const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
+	if (aPoints.empty())
+		return testing::AssertionFailure() << "the credits button takes no click";
+	PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
+	if (auto r = StepUntil(
+			[&] { return mApp->awardScreen != nullptr && mApp->awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; },
+			200, "the credits note");
+		!r)
+		return r;
+	if (auto r = RunUpdates(3); !r)
+		return r;
+	PushKey(SDLK_SPACE, SDL_SCANCODE_SPACE);
+	return StepUntil([&] { return mApp->creditScreen != nullptr; }, 200, "the credits");
 }
 
 bool WholeGameTest::StepOnce()

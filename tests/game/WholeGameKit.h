@@ -163,6 +163,9 @@ protected:
 	// After Init: a returning player theName who has finished the adventure (at level 1), the
 	// main menu once its buttons show, and theDifficulty chosen in the options.
 	testing::AssertionResult FinishedPlayerAtMenu(const char* theName, int theDifficulty);
+	// From the main menu of a player who has finished the adventure: the options, their credits
+	// button, and the credits note's continue by Space, up to the credits screen made.
+	testing::AssertionResult OpenCredits();
 
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);

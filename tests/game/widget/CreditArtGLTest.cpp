@@ -7,9 +7,6 @@
 #include "effects/Reanimator.h"
 #include "framework/WidgetManager.h"
 #include "game/VoveApp.h"
-#include "game/widget/AwardScreen.h"
-#include "game/widget/GameSelector.h"
-#include "game/widget/NewOptionsDialog.h"
 #include "tests/game/StandInSetKit.h"
 #include "tests/game/WholeGameKit.h"
 #include "tests/support/ReviewPicture.h"
@@ -30,31 +27,12 @@ protected:
 	CreditArtGLTest() { UseStandInArtSet(mResDir); }
 	CreditScreen& Screen() { return *App().creditScreen; }
 
-	// From the main menu of a player who has finished the adventure: the options' credits
-	// button, the credits note of the award screen and its continue, up to the movie started.
-	testing::AssertionResult OpenCredits()
+	// OpenCredits, then steps until the movie has started and drawn three frames.
+	testing::AssertionResult OpenCreditsMovie()
 	{
-		ClickMiddleOf(App().gameSelector->optionsButton);
-		if (auto r = StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
-			!r)
+		if (auto r = OpenCredits(); !r)
 			return r;
-		if (auto r = RunUpdates(3); !r)
-			return r;
-		auto* anOptions = static_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
-		if (aPoints.empty())
-			return testing::AssertionFailure() << "the credits button takes no click";
-		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		if (auto r = StepUntil(
-				[&] { return App().awardScreen != nullptr && App().awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; },
-				200, "the credits note");
-			!r)
-			return r;
-		if (auto r = RunUpdates(3); !r)
-			return r;
-		PushKey(SDLK_SPACE, SDL_SCANCODE_SPACE);
-		return StepUntil([&] { return App().creditScreen != nullptr && Screen().preloaded && Screen().drawCount >= 3; },
-			400, "the credits movie");
+		return StepUntil([&] { return Screen().preloaded && Screen().drawCount >= 3; }, 400, "the credits movie");
 	}
 };
 
@@ -63,7 +41,7 @@ TEST_F(CreditArtGLTest, TheStageFillsTheWindowAndTheSongsLinesStandApart)
 	ASSERT_TRUE(StartGame());
 	ASSERT_TRUE(FinishedPlayerAtMenu("Credits", 1));
 	PushWindowFocus();
-	ASSERT_TRUE(OpenCredits());
+	ASSERT_TRUE(OpenCreditsMovie());
 
 	struct Moment
 	{

@@ -5,16 +5,13 @@
 // frames are drawn: the parts are reached by clock stalls, not played through.
 #include "game/widget/CreditScreen.h"
 
-#include "effects/TarvStringFile.h"
 #include "framework/Dialog.h"
 #include "framework/SDLMusicInterface.h"
 #include "framework/WidgetManager.h"
 #include "game/Music.h"
 #include "game/VoveApp.h"
-#include "game/widget/AwardScreen.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
-#include "game/widget/NewOptionsDialog.h"
 #include "game/widget/VoveDialog.h"
 #include "tests/game/WholeGameKit.h"
 #include "tests/support/GLRendererTestKit.h"
@@ -99,34 +96,6 @@ protected:
 	{
 		return StepUntil([&] { return mApp->creditScreen != nullptr && Screen().drawCount >= theDrawCount; }, 200,
 			"draw " + std::to_string(theDrawCount) + " of the credits");
-	}
-
-	// From the main menu: the options, their credits button, and the note's continue by Space.
-	testing::AssertionResult OpenCredits()
-	{
-		ClickMiddleOf(mApp->gameSelector->optionsButton);
-		if (auto r = StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
-			!r)
-			return r;
-		if (auto r = RunUpdates(3); !r)
-			return r;
-		auto* anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-		if (anOptions->backToMainButton->mLabel != TarvStringTranslate("[CREDITS]") ||
-			!anOptions->backToMainButton->mVisible)
-			return testing::AssertionFailure() << "the options show no credits button";
-		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
-		if (aPoints.empty())
-			return testing::AssertionFailure() << "the credits button takes no click";
-		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		if (auto r = StepUntil([&]
-				{ return mApp->awardScreen != nullptr && mApp->awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; },
-				200, "the credits note");
-			!r)
-			return r;
-		if (auto r = RunUpdates(3); !r)
-			return r;
-		PushKey(SDLK_SPACE, SDL_SCANCODE_SPACE);
-		return StepUntil([&] { return mApp->creditScreen != nullptr; }, 200, "the credits");
 	}
 
 	// A stall of 11 s on the clock, then steps until the credits reach thePhase.
