@@ -1253,6 +1253,12 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	{ RT::SelectorScreen, "SURVIVAL_BUTTON", 313, 130, 1 },
 	{ RT::SelectorScreen, "CHALLENGES_BUTTON", 282, 121, 1 },
 	{ RT::SelectorScreen, "ZENGARDEN_BUTTON", 268, 124, 1 },
+	// The signs down the menu's left: the name board under the line the menu writes the name on
+	// (170 right of and 102 below the first sign's corner), the change-user plank round its button
+	// (24 right of and 10 below the second sign's corner, 250 x 30), the face maker's plank.
+	{ RT::SelectorScreen, "WOODSIGN1", 310, 124, 1 },
+	{ RT::SelectorScreen, "WOODSIGN2", 290, 50, 1 },
+	{ RT::SelectorScreen, "WOODSIGN3", 180, 40, 1 },
 	// The slot machine stands from 96 right of the seed bank and 20 above it: its cabinet holds
 	// the reels behind the bank's packets, its lever's knob sits in the handle's box (bank x 473 to
 	// 528, y 0 to 80).
@@ -1307,8 +1313,9 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	// The menu: the garden and its two side layers at the origin (the buttons of the right side
 	// are placed from "SelectorScreen_BG_Right" by the menu's own offsets); the four tablets in
 	// a column on the right, each quadrilateral clear of the next; the wooden signs down the
-	// left, the first where the name written from it lands on the garden's board; the shadows under the almanac and the store; the flowers on their click points
-	// (their pictures are 60 x 60) and the grass at the foot of the right side.
+	// left, the first at the corner (the name written from it lands on its board); the shadows
+	// under the almanac and the store; the flowers on their click points (their pictures are
+	// 60 x 60) and the grass at the foot of the right side.
 	{ RT::SelectorScreen, "SelectorScreen_BG", 0, 0 },
 	{ RT::SelectorScreen, "SelectorScreen_BG_Left", 0, 0 },
 	{ RT::SelectorScreen, "SelectorScreen_BG_Right", 0, 0 },
@@ -1319,7 +1326,7 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::SelectorScreen, "SelectorScreen_ZenGarden_button", 428, 290 },
 	{ RT::SelectorScreen, "woodsign1", 0, 0 },
 	{ RT::SelectorScreen, "woodsign2", 16, 140 },
-	{ RT::SelectorScreen, "woodsign3", 16, 196 },
+	{ RT::SelectorScreen, "woodsign3", 36, 196 },
 	{ RT::SelectorScreen, "almanac_key_shadow", 280, 470 },
 	{ RT::SelectorScreen, "flower1", 705, 453 },
 	{ RT::SelectorScreen, "flower2", 603, 425 },

@@ -105,6 +105,10 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_ALMANAC_INDEXBUTTON", 164, 26, 1, 1 },
 	{ "IMAGE_ALMANAC_INDEXBUTTONHIGHLIGHT", 164, 26, 1, 1 },
 	// The main menu's mode tablets: room for their hit quadrilaterals.
+	// The menu's lit signs, the size of the signs they replace (the face maker's button takes the
+	// size of its lit sign).
+	{ "IMAGE_REANIM_SELECTORSCREEN_WOODSIGN2_PRESS", 290, 50, 1, 1 },
+	{ "IMAGE_REANIM_SELECTORSCREEN_WOODSIGN3_PRESS", 180, 40, 1, 1 },
 	{ "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_BUTTON", 330, 125, 1, 1 },
 	{ "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_HIGHLIGHT", 330, 125, 1, 1 },
 	{ "IMAGE_REANIM_SELECTORSCREEN_STARTADVENTURE_BUTTON", 330, 125, 1, 1 },

@@ -43,6 +43,24 @@ constexpr Tablet kTablets[] = {
 // the menu's picture never carry a pixel over the edge.
 constexpr double kTabletInset = 3.0;
 
+// The dash between the area and the level the menu writes on the adventure tablet: the menu puts
+// the two digit cels (20 x 27) at (81, 17) and (104, 20) of the tablet, so the dash lies across
+// the gap between them at the digits' middle height, along the digits' slant.
+constexpr double kDashX = 102.5;
+constexpr double kDashY = 32.5;
+constexpr double kDashLength = 6.0;
+
+void DrawLevelDash(cairo_t* theCr, double theAngle)
+{
+	cairo_save(theCr);
+	cairo_translate(theCr, kDashX, kDashY);
+	cairo_rotate(theCr, theAngle);
+	cairo_rectangle(theCr, -kDashLength / 2, -1.5, kDashLength, 3.0);
+	SetColor(theCr, 0x3A2E1Eu);
+	cairo_fill(theCr);
+	cairo_restore(theCr);
+}
+
 void DrawTablet(const Cel& theCel)
 {
 	const Tablet* aTablet = nullptr;
@@ -125,6 +143,8 @@ void DrawTablet(const Cel& theCel)
 	cairo_rotate(aCr, anAngle);
 	DrawWords(aCr, aTablet->mWord, 0, 0, { 28, theCel.mWidth * 0.58, 0x3A2E1Eu, Shade(aStone, 1.15), 1 });
 	cairo_restore(aCr);
+	if (std::string_view(aTablet->mPrefix) == "IMAGE_REANIM_SELECTORSCREEN_ADVENTURE_")
+		DrawLevelDash(aCr, anAngle);
 }
 
 // The garden the menu stands in: sky, far trees, the lawn and a path to the tablets.
@@ -156,30 +176,9 @@ void DrawGarden(const Cel& theCel)
 		FillCircle(aCr, i * w / 19.0, h - 8, 22 + 8 * Noise(11, i, 0), Mix(0x2F6E26u, 0x24561Eu, Noise(11, i, 1)));
 }
 
-// A long board hung on two posts, with theWord on it when given.
-void DrawLongBoard(cairo_t* theCr, double theX, double theY, double theW, double theH, std::string_view theWord)
-{
-	cairo_rectangle(theCr, theX + 14, theY + theH - 4, 6, 40);
-	cairo_rectangle(theCr, theX + theW - 20, theY + theH - 4, 6, 40);
-	SetColor(theCr, 0x6A4424u);
-	cairo_fill(theCr);
-	FillRoundedRect(theCr, theX, theY, theW, theH, 6, 0x9A6A3Au);
-	StrokeRoundedRect(theCr, theX + 0.5, theY + 0.5, theW - 1, theH - 1, 6, 0x4A2E14u, 2);
-	Line(theCr, theX + 6, theY + theH / 2, theX + theW - 6, theY + theH / 2, 0x7A5028u, 1, 0.6);
-	if (!theWord.empty())
-		DrawWords(theCr, theWord, theX + theW / 2, theY + theH / 2, { theH * 0.55, theW - 16, 0xFFF4D8u, 0x3A2410u, 1 });
-}
-
-// The two side layers over the clouds: a few bushes at their feet, so the sky stays open. The
-// left one carries the boards of the player's name (the menu writes it at x 170, y 102) and of
-// the change-user button below it.
+// The two side layers over the clouds: a few bushes at their feet, so the sky stays open.
 void DrawSideBushes(const Cel& theCel)
 {
-	if (Has(theCel, "BG_LEFT"))
-	{
-		DrawLongBoard(theCel.mCairo, 40, 76, 260, 40, "");
-		DrawLongBoard(theCel.mCairo, 40, 146, 250, 34, "Change player");
-	}
 	cairo_t* aCr = theCel.mCairo;
 	const uint32_t aSeed = NameSeed(theCel.mName);
 	for (int i = 0; i < 5; i++)
@@ -222,16 +221,41 @@ void DrawQuitSign(const Cel& theCel)
 	DrawWordSign(theCel, "Quit");
 }
 
-// The plain wooden boards of the menu's picture: the game writes the player's name over the
-// first; the second and third are the change-user and face-maker signs.
+// A plank of the menu's sign column at (theX, theY), hung from two short ropes at its top, lighter
+// with a gold rim when lit.
+void DrawPlank(cairo_t* theCr, double theX, double theY, double theW, double theH, bool isLit)
+{
+	FillRoundedRect(theCr, theX, theY, theW, theH, 6, isLit ? 0xC89458u : 0x9A6A3Au);
+	StrokeRoundedRect(theCr, theX + 1, theY + 1, theW - 2, theH - 2, 6, isLit ? 0xFFE070u : 0x4A2E14u, 2);
+	for (double aX : { theX + 18, theX + theW - 18 })
+		FillCircle(theCr, aX, theY + 5, 2.5, 0x4A2E14u);
+}
+
+// The wooden signs of the menu's picture, down its left side. The first is the name board: its
+// track stays at the menu's corner and the menu writes the name 170 right of it and on the line
+// 102 below it, so the board lies under that line with its greeting above the name. The second
+// carries the change-user button, which lies 24 right of and 10 below its corner, 250 x 30; the
+// third is the face maker's, its button the whole picture.
 void DrawWoodSign(const Cel& theCel)
 {
+	cairo_t* aCr = theCel.mCairo;
+	const bool isLit = IsLit(theCel);
 	if (Has(theCel, "WOODSIGN2"))
-		DrawWordSign(theCel, "Not you?");
+	{
+		DrawPlank(aCr, 20, 4, 258, 42, isLit);
+		DrawWords(aCr, "Change player", 149, 26, { 22, 230, 0xFFF4D8u, 0x3A2410u, 1 });
+	}
 	else if (Has(theCel, "WOODSIGN3"))
-		DrawWordSign(theCel, "Faces");
+	{
+		DrawPlank(aCr, 1, 1, theCel.mWidth - 2, theCel.mHeight - 2, isLit);
+		DrawWords(aCr, "Faces", theCel.mWidth / 2.0, theCel.mHeight / 2.0 + 1,
+			{ 22, theCel.mWidth - 16.0, 0xFFF4D8u, 0x3A2410u, 1 });
+	}
 	else
-		DrawWordSign(theCel, "Welcome!");
+	{
+		DrawPlank(aCr, 40, 56, 260, 64, false);
+		DrawWords(aCr, "Welcome back,", 170, 72, { 16, 230, 0xFFF4D8u, 0x3A2410u, 1 });
+	}
 }
 
 // The almanac: a green book with a leaf on its cover and its word.
