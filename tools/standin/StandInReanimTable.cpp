@@ -1259,6 +1259,9 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	{ RT::SelectorScreen, "WOODSIGN1", 310, 124, 1 },
 	{ RT::SelectorScreen, "WOODSIGN2", 290, 50, 1 },
 	{ RT::SelectorScreen, "WOODSIGN3", 180, 40, 1 },
+	// The final-wave banner, laid at (0, 30): one large word centred on the lawn's middle, where
+	// the level's start words are shown.
+	{ RT::FinalWave, "FINALWAVE", 520, 120, 1 },
 	// The slot machine stands from 96 right of the seed bank and 20 above it: its cabinet holds
 	// the reels behind the bank's packets, its lever's knob sits in the handle's box (bank x 473 to
 	// 528, y 0 to 80).
@@ -1335,6 +1338,8 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	// The zombies' note in the middle of the view the lost level has turned to (the animation lies
 	// 220 pixels left of the board, which has moved 220 right).
 	{ RT::RirirasWon, "RirirasWon", 200, 150 },
+	// The final-wave word centred on (400, 324) of the board, the banner's track 30 higher.
+	{ RT::FinalWave, "FinalWave", 140, 234 },
 	// The level's start words, centred on the point the game shows them at.
 	{ RT::StartReadySetPlant, "Ready", -180, -55 },
 	{ RT::StartReadySetPlant, "Set", -180, -55 },
