@@ -373,6 +373,10 @@ GLInterface::~GLInterface()
 		anImage->mRenderer = nullptr;
 	mGLImages.clear();
 	mTransformStack.clear();
+	// NOTE: a context is known only by its address, which the next context may take once this
+	// one is destroyed (a test's SDL_Quit frees the windows and contexts an application leaves),
+	// holding none of this program and buffer. The next renderer therefore makes its own.
+	gProgramContext = nullptr;
 }
 
 bool GLInterface::Init(bool)
