@@ -3,7 +3,7 @@
 // Each text is read back with and without it and its strokes' contrast against what lies under
 // them must reach 4.5:1 (3:1 from 18 pixels on). Covered: the names of the challenge pages'
 // modes, one and two lines, under a plain frame and under the lit frame of the mode the mouse is
-// over, and the pages' way back to the menu, plain and lit; the note before the credits and its
+// over, each within its frame's name plate, and the pages' way back to the menu, plain and lit; the note before the credits and its
 // way back to the menu; the seed chooser's almanac and shop buttons; a won level's award screen
 // with its next-level and main-menu buttons. With TARVON_WRITE_ART_REVIEW set, each screen is
 // written as a review picture.
@@ -87,7 +87,8 @@ protected:
 
 	// The visible mode buttons of the page shown, or theOnly alone when it is one of them; each
 	// name read with and without it over the button's frame, which lies at (-6, -2) from the
-	// button and is 116 x 119. The names are made empty through the string table.
+	// button and is 116 x 119, and none of its pixels outside the frame's name plate, at (2, 76)
+	// from the button and 100 x 38. The names are made empty through the string table.
 	void ExpectNamesRead(const std::string& thePage, int theOnly = -1)
 	{
 		ChallengeScreen& aScreen = *App().challengeScreen;
@@ -118,9 +119,19 @@ protected:
 		for (int i : aShown)
 		{
 			const Vorla::ButtonWidget& aButton = *aScreen.challengeButtons[i];
-			ExpectReads(thePage + " mode \"" + TarvStringTranslate(GetChallengeDefinition(i).challengeName) + "\"",
-				aWith, aWithout, Vorla::TRect<int>(aButton.mX - 6, aButton.mY - 2, 116, 119),
-				Vorla::FONT_ZARUDOZEVI12);
+			const std::string aName =
+				thePage + " mode \"" + TarvStringTranslate(GetChallengeDefinition(i).challengeName) + "\"";
+			const Vorla::TRect<int> aFrame(aButton.mX - 6, aButton.mY - 2, 116, 119);
+			ExpectReads(aName, aWith, aWithout, aFrame, Vorla::FONT_ZARUDOZEVI12);
+			const Vorla::TRect<int> aPlate(aButton.mX + 2, aButton.mY + 76, 100, 38);
+			int anOutside = 0;
+			for (int y = aFrame.mY; y < aFrame.mY + aFrame.mHeight; y++)
+				for (int x = aFrame.mX; x < aFrame.mX + aFrame.mWidth; x++)
+				{
+					const size_t anAt = size_t(y) * 800 + size_t(x);
+					anOutside += aWith[anAt] != aWithout[anAt] && !aPlate.Contains(x, y) ? 1 : 0;
+				}
+			EXPECT_EQ(anOutside, 0) << aName << " leaves its plate";
 		}
 	}
 
