@@ -37,7 +37,10 @@ void DrawChallengeBack(const Cel& theCel)
 
 // The frame over a button: a wooden border with the thumbnail's window and a plate for the
 // mode's name below it, the inside left open. The frame lies at (-6, -2) from the button, the
-// thumbnail at (13, 4) and the name at y 88 to 102.
+// thumbnail at (13, 4); a name's baselines are at y 90 and 104 in the frame, or 98 for one line,
+// so the plate starts at 78 and covers the thumbnail's lowest rows: a two-line name's capitals
+// rise to 81. The plain frame's plate is light under the dark-blue names; the lit
+// frame's is nearly black, the one ground the game's bright red name reads on.
 void DrawWindowFrame(const Cel& theCel, bool isLit)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -45,13 +48,12 @@ void DrawWindowFrame(const Cel& theCel, bool isLit)
 	const double h = theCel.mHeight;
 	cairo_set_fill_rule(aCr, CAIRO_FILL_RULE_EVEN_ODD);
 	RoundedRect(aCr, 1, 1, w - 2, h - 2, 8);
-	cairo_rectangle(aCr, 19, 6, 78, 78);
+	cairo_rectangle(aCr, 19, 6, 78, 72);
 	const uint32_t aWood = isLit ? 0xE8B840u : 0x9A7448u;
 	FillPathVertical(aCr, 0, h, Shade(aWood, 1.2), Shade(aWood, 0.8));
 	cairo_new_path(aCr);
 	StrokeRoundedRect(aCr, 1, 1, w - 2, h - 2, 8, 0x2A1A0Au, 2);
-	// The name plate, light so the game's dark-blue and red names read.
-	FillRoundedRect(aCr, 8, 86, w - 16, 30, 6, isLit ? 0xFFF4D8u : 0xF0E4C4u);
+	FillRoundedRect(aCr, 8, 78, w - 16, 38, 6, isLit ? 0x080404u : 0xF0E4C4u);
 }
 
 void DrawWindow(const Cel& theCel)

@@ -3,7 +3,8 @@
 // character its place in the atlas, the face's advance and the face's kerning pairs. A font
 // whose name asks for an outline gets a second, darkened layer of the glyphs grown by a pixel
 // under the first; one that asks for an inset gets a dark shadow layer a little down and right;
-// one whose name says a colour tints its glyphs' layer with it. The one image id that names a
+// one whose name says a colour tints its glyphs' layer with it; the smallest regular ones are
+// emboldened a little, so their strokes reach a pixel. The one image id that names a
 // font's glyph sheet is drawn as that font's atlas.
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/StandIn.h"
@@ -11,6 +12,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cctype>
@@ -26,6 +28,10 @@ namespace
 
 constexpr int kDefaultLineHeight = 12;
 constexpr int kLargestNamedHeight = 36;
+// The regular face's fonts up to this line height are emboldened by kEmboldenStrength (1/64
+// pixels) across.
+constexpr int kSmallLineHeight = 12;
+constexpr FT_Pos kEmboldenStrength = 40;
 constexpr char kFirstChar = ' ';
 constexpr char kLastChar = '~';
 // Atlas rows wrap at this width, so even the largest font stays a modest texture.
@@ -81,7 +87,12 @@ public:
 
 	bool Open(std::string_view theName, std::string_view theFolder, std::string* theError)
 	{
-		return OpenFile(StyleOf(theName).mFaceFile, theFolder, NamedLineHeight(theName), theName, theError);
+		const Style aStyle = StyleOf(theName);
+		const int aLineHeight = NamedLineHeight(theName);
+		// NOTE: the regular face's strokes at the smallest sizes are thinner than a pixel and
+		// read faint in any colour; their glyphs are drawn a little heavier, on the same advances.
+		mEmbolden = aStyle.mFaceFile == std::string_view("DejaVuSans.ttf") && aLineHeight <= kSmallLineHeight;
+		return OpenFile(aStyle.mFaceFile, theFolder, aLineHeight, theName, theError);
 	}
 
 	// Opens theFile of theFolder at the pixel size whose line comes nearest theLineHeight.
@@ -113,8 +124,14 @@ public:
 	// Loads (and with theRender draws) a character into the face's glyph slot.
 	bool Load(char theChar, bool theRender)
 	{
-		const FT_Int32 aFlags = FT_LOAD_TARGET_NORMAL | (theRender ? FT_LOAD_RENDER : FT_LOAD_DEFAULT);
-		return FT_Load_Char(mFace, FT_ULong(static_cast<unsigned char>(theChar)), aFlags) == 0;
+		const bool isEmboldened = theRender && mEmbolden;
+		const FT_Int32 aFlags = FT_LOAD_TARGET_NORMAL | (theRender && !isEmboldened ? FT_LOAD_RENDER : FT_LOAD_DEFAULT);
+		if (FT_Load_Char(mFace, FT_ULong(static_cast<unsigned char>(theChar)), aFlags) != 0)
+			return false;
+		if (!isEmboldened || mFace->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+			return true;
+		return FT_Outline_EmboldenXY(&mFace->glyph->outline, kEmboldenStrength, 0) == 0 &&
+			FT_Render_Glyph(mFace->glyph, FT_RENDER_MODE_NORMAL) == 0;
 	}
 
 	// The kerning between two characters in 1/64 pixels, grid-fitted or not.
@@ -148,6 +165,7 @@ private:
 
 	FT_Library mLibrary = nullptr;
 	FT_Face mFace = nullptr;
+	bool mEmbolden = false;
 };
 
 // A pair's kerning in whole pixels: the face's own value, rounded. (FreeType's fitted kerning

@@ -492,16 +492,18 @@ void DrawImitaterBay(const Cel& theCel)
 	FillRoundedRect(aCr, 4, 10, theCel.mWidth - 8, theCel.mHeight - 10, 4, 0x6A4424u);
 }
 
-// The chooser's start and small buttons: a rounded slab of dark wood under the game's yellow
-// label, lighter when lit and grey when off. The big button's glow is added over its face while
-// hovered, so it stays dim: its face carries white and gold labels and stays darker than both.
+// The chooser's start and small buttons: a rounded slab of wood, lighter when lit and grey when
+// off. The big button's glow is added over its face while hovered, so it stays dim: its face
+// carries white and gold labels and stays darker than both. The small one (the chooser's almanac
+// and shop, the award screen's and the challenge pages' way back to the menu) carries the game's
+// dark-blue label, so it is pale wood, its lit picture paler still.
 void DrawChooserButton(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const bool isOff = Has(theCel, "DISABLED");
 	const bool isSmall = Has(theCel, "BUTTON2");
-	const uint32_t aLit = isSmall ? 0x9A5A2Au : 0x2A1608u;
-	const uint32_t aPlain = isSmall ? 0x6A3A1Au : 0x4A2810u;
+	const uint32_t aLit = isSmall ? 0xFFF0C8u : 0x2A1608u;
+	const uint32_t aPlain = isSmall ? 0xE8D4A8u : 0x4A2810u;
 	const uint32_t aColour = isOff ? 0x5A5A5Au : IsLit(theCel) ? aLit : aPlain;
 	FillRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, aColour);
 	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, 0x3A2410u, 2);
