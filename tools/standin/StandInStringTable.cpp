@@ -203,7 +203,7 @@ constexpr StandInString kStrings[] = {
 	{ "GHOULMASK_FINISHED_BUTTON_TEXT", "Done" },
 	{ "GHOULMASK_FINISHED_WARNING_HEADER", "All done?" },
 	{ "GHOULMASK_FINISHED_WARNING_TEXT", "Once you finish, this face is saved as it is." },
-	{ "GHOULMASK_START_TEXT", "Make a zombie face of your own: pick its parts and colours." },
+	{ "GHOULMASK_START_TEXT", "Build a zombie face: pick parts and colours." },
 	{ "GHOULMASK_TOS_HEADER", "Face maker terms" },
 	{ "GLOVE_TOOLTIP", "Glove: picks up a plant to move it" },
 	{ "GOLD_SUNFLOWER_TOOLTIP", "You finished the adventure {COUNT} time. Well done!" },
