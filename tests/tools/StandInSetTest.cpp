@@ -194,10 +194,14 @@ int NamedHeight(std::string_view theName)
 	return aValue > 36 ? 12 : aValue;
 }
 
-// The dark layers a font's name asks for: an outline or an inset shadow.
+// The dark layers a font's name asks for: an outline or an inset shadow. The big message font,
+// which the game writes in red on the lawn, carries the outline too.
 size_t LayersOf(std::string_view theName)
 {
-	return theName.find("OUTLINE") != std::string_view::npos || theName.find("INSET") != std::string_view::npos ? 2 : 1;
+	return theName.find("OUTLINE") != std::string_view::npos || theName.find("INSET") != std::string_view::npos ||
+			theName == "FONT_HOUSEOFTERROR28"
+		? 2
+		: 1;
 }
 
 TEST_F(StandInSetTest, FontsMeasureWithTheFacesAdvancesAndKerning)

@@ -54,6 +54,9 @@ constexpr RigRow kZombieRig[] = {
 	{ "stick", { RigRole::Pole, 40, 60, 10, 60 } },
 	{ "rope", { RigRole::Pole, 70, 0, 6, 60 } },
 	{ "screendoor_hand", { RigRole::Hand, 8, 70, 10, 10 } },
+	// The inner arm that holds the door is an arm: the flag zombie shows it, door-less, in place
+	// of its usual inner arm.
+	{ "innerarm_screendoor", { RigRole::InnerArm, 20, 60, 26, 9 } },
 	{ "screendoor", { RigRole::Shield, 4, 44, 36, 62 } },
 	{ "paper", { RigRole::Shield, 8, 50, 32, 30 } },
 	{ "ladder", { RigRole::Shield, 2, 30, 34, 84 } },

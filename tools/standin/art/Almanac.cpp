@@ -78,9 +78,10 @@ void DrawRiriraBack(const Cel& theCel)
 
 struct CardLayout
 {
-	// The window the ground and the figure show through, and the name plate below it.
+	// The window the ground and the figure show through, the name plate below it (from mPlateY,
+	// mPlateH high) and the top of the sheet the description is written on.
 	double mWindowX, mWindowY, mWindowW, mWindowH;
-	double mPlateY;
+	double mPlateY, mPlateH, mSheetY;
 	uint32_t mPlate;
 	bool mCostPlate;
 };
@@ -100,26 +101,29 @@ void DrawCard(const Cel& theCel, const CardLayout& theLayout)
 	StrokeRoundedRect(aCr, 2, 2, w - 4, h - 4, 12, 0x3A2410u, 3);
 	StrokeRoundedRect(aCr, theLayout.mWindowX - 1, theLayout.mWindowY - 1, theLayout.mWindowW + 2,
 		theLayout.mWindowH + 2, 2, 0x3A2410u, 3);
-	FillRoundedRect(aCr, 20, theLayout.mPlateY, w - 40, 30, 8, theLayout.mPlate);
-	StrokeRoundedRect(aCr, 20, theLayout.mPlateY, w - 40, 30, 8, 0x1A120Au, 2);
-	Parchment(aCr, 16, theLayout.mPlateY + 36, w - 32, h - theLayout.mPlateY - 52, 8, NameSeed(theCel.mName));
+	FillRoundedRect(aCr, 20, theLayout.mPlateY, w - 40, theLayout.mPlateH, 8, theLayout.mPlate);
+	StrokeRoundedRect(aCr, 20, theLayout.mPlateY, w - 40, theLayout.mPlateH, 8, 0x1A120Au, 2);
+	Parchment(aCr, 16, theLayout.mSheetY, w - 32, h - theLayout.mSheetY - 16, 8, NameSeed(theCel.mName));
 	// The plant card's cost is written in white at its foot's left (from (26, 434)).
 	if (theLayout.mCostPlate)
 		FillRoundedRect(aCr, 20, 428, 140, 26, 6, 0x5A3A1Cu);
 }
 
-// The plant card lies at (459, 86): the ground shows from (521, 107), the name is written at
-// y 288, the description from y 309 and the cost in white from (485, 520).
+// The plant card lies at (459, 86): the ground shows from (521, 107), the name is written on
+// the baseline y 288, the description from y 309 and the cost in white from (485, 520). The
+// plate holds the name's letters (y 267 to 294) and the sheet's edge starts 8 pixels above the
+// description's first line.
 void DrawPlantCard(const Cel& theCel)
 {
-	DrawCard(theCel, { 62, 21, 192, 160, 186, 0x5A3A1Cu, true });
+	DrawCard(theCel, { 62, 21, 192, 160, 181, 27, 215, 0x5A3A1Cu, true });
 }
 
-// The zombie card lies at (455, 78): the ground shows from (518, 110), the name is written at
-// y 362 (light, on a dark plate) and the description from y 377.
+// The zombie card lies at (455, 78): the ground shows from (518, 110), the name is written on
+// the baseline y 362 (light, on a dark plate from y 339 to 365) and the description from y 377
+// (the ice machine's from y 372), its sheet's edge from y 365, above both.
 void DrawRiriraCard(const Cel& theCel)
 {
-	DrawCard(theCel, { 63, 32, 196, 230, 266, 0x2E3A34u, false });
+	DrawCard(theCel, { 63, 32, 196, 230, 261, 26, 287, 0x2E3A34u, false });
 }
 
 struct Ground

@@ -26,8 +26,7 @@ constexpr uint32_t kInk = 0x2A2018u;
 constexpr uint32_t kLight = 0xF4F4F0u;
 
 // The screen behind the panels: a dusk garden, the frame the finished head stands in at
-// (592, 115), the stage the zombie wears it on and the main-menu word where its button lies
-// (the button's own look is blank).
+// (592, 115) and the stage the zombie wears it on.
 void DrawMainBack(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -38,11 +37,12 @@ void DrawMainBack(const Cel& theCel)
 	FillRoundedRect(aCr, 584, 107, 195, 216, 8, 0x5A3A1Cu);
 	StrokeRoundedRect(aCr, 584, 107, 195, 216, 8, 0x2A1A0Au, 3);
 	FillRoundedRect(aCr, 594, 304, 172, 228, 10, 0x1A120Au, 0.5);
-	FillRoundedRect(aCr, 278, 528, 98, 26, 8, 0x2A1E14u, 0.85);
-	DrawWords(aCr, "Main menu", 327, 541, { 16, 90, 0xFFF4D8u });
 }
 
-// The panel the creator's controls lie on, at (25, 25): a wooden border round a dark field.
+// The panel the creator's controls lie on, at (25, 25): a wooden border round a dark field, and
+// on its foot the main-menu sign where that button lies, at (278, 528) on the screen. The button
+// looks blank until the mouse is on it, and the panel covers the screen behind it there, so the
+// way back is written on the panel, in every state of the creator.
 void DrawWidgetBack(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -50,9 +50,12 @@ void DrawWidgetBack(const Cel& theCel)
 	const double h = theCel.mHeight;
 	FillRoundedRect(aCr, 0, 0, w, h, 16, 0x7A5230u);
 	StrokeRoundedRect(aCr, 1.5, 1.5, w - 3, h - 3, 16, 0x2A1A0Au, 3);
-	FillRoundedRect(aCr, 24, 90, w - 48, h - 114, 10, 0x2E2A38u);
+	// The field reaches below the foot buttons (to y 505 on the screen), clear of the sign.
+	FillRoundedRect(aCr, 24, 90, w - 48, h - 138, 10, 0x2E2A38u);
 	FillRoundedRect(aCr, w / 2 - 110, 20, 220, 50, 12, 0x2A1E14u);
 	DrawWords(aCr, "Face maker", w / 2, 45, { 28, 200, 0xF4E070u, 0x3A1E0Au, 2 });
+	Slab(aCr, 254, 504, 96, 24, 0x2A1E14u, false);
+	DrawWords(aCr, "Main menu", 302, 516, { 16, 88, 0xFFF4D8u });
 }
 
 // A small leaf over the item grid's corner, and a flower over the screen's top-left corner.

@@ -58,7 +58,10 @@ Style StyleOf(std::string_view theName)
 	const bool isBold = theName.find("BOLD") != std::string_view::npos ||
 		theName.find("DWARVEN") != std::string_view::npos || theName.find("HOUSEOFTERROR") != std::string_view::npos;
 	Look aLook = Look::Plain;
-	if (theName.find("OUTLINE") != std::string_view::npos)
+	// The big message font also gets the dark rim: the game writes the big crowd's warning in it
+	// in pure red straight on the lawn, where red alone does not read; on its bands and panels
+	// the rim falls on dark ground and does not show.
+	if (theName.find("OUTLINE") != std::string_view::npos || theName == "FONT_HOUSEOFTERROR28")
 		aLook = Look::Outline;
 	else if (theName.find("INSET") != std::string_view::npos)
 		aLook = Look::Shadow;

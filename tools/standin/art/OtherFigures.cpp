@@ -313,17 +313,19 @@ void ZuzoBody(cairo_t* theCr, double w, double h)
 	FillCircle(theCr, w * 0.5, h * 0.32, 4.0, 0xF8F0E0u);
 }
 
-// The saucepan he wears: a dented grey pot upside down with its handle out to the right.
+// The saucepan he wears: a shallow dented grey pan upside down with its handle out to the right,
+// kept to the foot of its picture. In the store his head stands under the left end of his
+// speech bubble, whose "click to continue" line the pan must leave clear.
 void ZuzoPot(cairo_t* theCr, double w, double h)
 {
-	FillRoundedRect(theCr, w * 0.86, h * 0.42, w * 0.14, h * 0.14, 4.0, 0x2A2A2Au);
-	RoundedRect(theCr, w * 0.1, h * 0.08, w * 0.78, h * 0.8, 16.0);
-	FillPathVertical(theCr, h * 0.08, h * 0.88, 0xC8CCD4u, 0x7A7E88u);
+	FillRoundedRect(theCr, w * 0.86, h * 0.7, w * 0.14, h * 0.1, 4.0, 0x2A2A2Au);
+	RoundedRect(theCr, w * 0.1, h * 0.6, w * 0.78, h * 0.3, 10.0);
+	FillPathVertical(theCr, h * 0.6, h * 0.9, 0xC8CCD4u, 0x7A7E88u);
 	SetColor(theCr, 0x3A3E48u);
 	cairo_set_line_width(theCr, 3.0);
 	cairo_stroke(theCr);
-	FillRoundedRect(theCr, w * 0.04, h * 0.78, w * 0.9, h * 0.2, 6.0, 0x9A9EA8u);
-	Line(theCr, w * 0.22, h * 0.2, w * 0.3, h * 0.66, 0xF0F4F8u, 4.0, 0.7);
+	FillRoundedRect(theCr, w * 0.04, h * 0.82, w * 0.9, h * 0.16, 6.0, 0x9A9EA8u);
+	Line(theCr, w * 0.22, h * 0.66, w * 0.28, h * 0.8, 0xF0F4F8u, 4.0, 0.7);
 }
 
 // The hand he holds things out in, at the foot of its long picture.

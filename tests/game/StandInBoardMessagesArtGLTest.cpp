@@ -1,0 +1,123 @@
+// The board's messages on the drawn stand-in set, as a player reads them: the big crowd's red
+// letters, drawn straight on the lawn, read against it and stay over the boss, which stands
+// lower in the board's order than the interface; and the match-three mode's messages, shown in
+// the short band at the foot of the screen, fit its one line. With TARVON_WRITE_ART_REVIEW set,
+// the crowd's message over the boss is written as a review picture.
+#include "game/Board.h"
+
+#include "effects/TarvStringFile.h"
+#include "framework/Font.h"
+#include "framework/WidgetManager.h"
+#include "game/MessageWidget.h"
+#include "game/Resources.h"
+#include "game/Ririra.h"
+#include "game/VoveApp.h"
+#include "tests/game/LevelGLKit.h"
+#include "tests/game/StandInSetKit.h"
+#include "tests/game/TextContrastKit.h"
+#include "tests/support/ReviewPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+// Its own names, apart from those of the suites built with it in one unit.
+namespace BoardMessagesArt
+{
+
+bool Differs(uint32_t theA, uint32_t theB)
+{
+	for (int aShift : { 16, 8, 0 })
+		if (std::abs(int((theA >> aShift) & 0xFF) - int((theB >> aShift) & 0xFF)) > 8)
+			return true;
+	return false;
+}
+
+class StandInBoardMessagesArtGLTest : public LevelGLTest
+{
+protected:
+	StandInBoardMessagesArtGLTest() { UseStandInArtSet(mResDir); }
+
+	std::vector<uint32_t> Screen() { return ReadScreen(mApp->mWidgetManager); }
+};
+
+TEST_F(StandInBoardMessagesArtGLTest, TheBigCrowdsRedLettersReadOnTheLawnAndStayOverTheBoss)
+{
+	// A level of the whole lawn, where the flag waves come.
+	FastStartLevel(4);
+	EndIntro();
+	Board& aBoard = *mApp->board;
+	Ririra::PreloadRiriraResources(BOSS);
+	ASSERT_NE(aBoard.AddRiriraInRow(BOSS, 0, -1), nullptr);
+	RunUpdates(1200);
+
+	aBoard.ClearAdviceImmediately();
+	aBoard.DisplayAdvice("[ADVICE_HUGE_WAVE]", MESSAGE_STYLE_HUGE_WAVE, ADVICE_HUGE_WAVE);
+	MessageWidget& aMessage = *aBoard.advice;
+	ASSERT_EQ(aMessage.style, MESSAGE_STYLE_HUGE_WAVE);
+	// The letters have closed in and hold, the game paused so that nothing else moves.
+	RunUpdates(uint32_t(aMessage.slideOffTime) / 2);
+	ASSERT_GT(aMessage.displayTime, aMessage.slideOffTime);
+	aBoard.paused = true;
+	const std::vector<uint32_t> aWith = Screen();
+	WriteReviewPicture("big-crowd-over-the-boss");
+	const int aDisplayTime = aMessage.displayTime;
+	aMessage.displayTime = 0;
+	const std::vector<uint32_t> aWithout = Screen();
+	aMessage.displayTime = aDisplayTime;
+
+	// The letters stand on the message line (y 330), centred on the screen's middle; the line's
+	// last letters are drawn too, the boss's arm under them.
+	Vorla::_Font* aFont = Vorla::FONT_HOUSEOFTERROR28;
+	ASSERT_NE(aFont, nullptr);
+	const int aWidth = aFont->StringWidth(aMessage.label);
+	int aLeft = 800;
+	int aRight = 0;
+	for (int y = 330 - aFont->GetAscent(); y < 330 + aFont->GetHeight() - aFont->GetAscent(); y++)
+		for (int x = 0; x < 800; x++)
+			if (Differs(aWith[size_t(y) * 800 + size_t(x)], aWithout[size_t(y) * 800 + size_t(x)]))
+			{
+				aLeft = std::min(aLeft, x);
+				aRight = std::max(aRight, x);
+			}
+	EXPECT_LE(aLeft, 400 - aWidth / 2 + 8) << aMessage.label;
+	EXPECT_GE(aRight, 400 + aWidth / 2 - 8) << aMessage.label;
+	EXPECT_GE(TextContrast(aWith, aWithout, 0, 330 - aFont->GetAscent(), 800, aFont->GetHeight()),
+		NeededContrast(aFont->GetHeight()))
+		<< aMessage.label;
+	aBoard.paused = false;
+}
+
+TEST_F(StandInBoardMessagesArtGLTest, TheMatchThreeMessagesFitTheirBandsOneLine)
+{
+	FastStartLevel(1);
+	Vorla::_Font* aFont = Vorla::FONT_HOUSEOFTERROR28;
+	ASSERT_NE(aFont, nullptr);
+	// The mode shows its messages in the fast hint's band (MESSAGE_STYLE_HINT_FAST), 55 pixels
+	// high: room for one line of the message font.
+	constexpr int kBandHeight = 55;
+	for (const char* aKey : { "[ADVICE_DADERODER_DRAG_TO_MATCH_3]", "[ADVICE_DADERODER_TWIST_TO_MATCH_3]",
+			 "[ADVICE_DADERODER_MATCH_3]", "[ADVICE_DADERODER_ALMOST_THERE]", "[ADVICE_DADERODER_SAVE_SUN]",
+			 "[ADVICE_DADERODER_NO_MOVES]", "[ADVICE_DADERODER_USE_CRATER_1]", "[ADVICE_DADERODER_USE_CRATER_2]" })
+	{
+		// The game fills in the matches to make: 75 at most.
+		const std::string aLabel = TarvReplaceNumberString(TarvStringTranslate(aKey), "{SCORE}", 75);
+		SCOPED_TRACE(std::string(aKey) + ": \"" + aLabel + "\"");
+		EXPECT_LE(aFont->StringWidth(aLabel), 800);
+		EXPECT_LE(TarvDrawStringWrappedHelper(nullptr, aLabel, Vorla::TRect<int>(0, 0, 800, kBandHeight), aFont,
+					  Vorla::Color::White, DrawStringJustification::CenterVerticalMiddle, false),
+			kBandHeight);
+	}
+	RunUpdates(2);
+	mApp->Shutdown();
+}
+
+} // namespace BoardMessagesArt
+} // namespace
+} // namespace TarvonTest

@@ -1,0 +1,201 @@
+// The face maker of the drawn stand-in set as a player meets it: the real program, a returning
+// player who has accepted its terms, the creator slid in from the menu. Read back, its opening
+// line lies on the panel's field, clear of the tabs and of the panel's border, and reads there;
+// the way back to the menu is written where its button lies, in the gallery of saved faces and
+// while a face is made, and that button takes the player back; and the preview zombie holds its
+// flag with an arm, no door in its hands. With TARVON_WRITE_ART_REVIEW set, the skin page and the
+// gallery are written as review pictures.
+#include "game/widget/GhoulmaskWidget.h"
+
+#include "effects/Reanimator.h"
+#include "effects/TarvStringFile.h"
+#include "framework/Font.h"
+#include "framework/WidgetManager.h"
+#include "game/Resources.h"
+#include "game/Ririra.h"
+#include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
+#include "game/widget/GameButton.h"
+#include "game/widget/GameSelector.h"
+#include "tests/game/StandInSetKit.h"
+#include "tests/game/TextContrastKit.h"
+#include "tests/game/WholeGameKit.h"
+#include "tests/support/ReviewPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+// Its own names, apart from those of the suites built with it in one unit.
+namespace FaceMakerArt
+{
+
+// The panel's dark field, as the stand-in panel picture fills it.
+constexpr uint32_t kField = 0x2E2A38u;
+
+bool Near(uint32_t thePixel, uint32_t theRgb, int theSlack)
+{
+	for (int aShift : { 16, 8, 0 })
+		if (std::abs(int((thePixel >> aShift) & 0xFF) - int((theRgb >> aShift) & 0xFF)) > theSlack)
+			return false;
+	return true;
+}
+
+uint32_t At(const std::vector<uint32_t>& theScreen, int x, int y)
+{
+	return theScreen[size_t(y) * 800 + size_t(x)];
+}
+
+// The contrast of a sign's writing against its plate: the lightest tenth of the rectangle's
+// pixels (the letters) against its middle pixel by brightness (the plate).
+double SignContrast(const std::vector<uint32_t>& theScreen, const Vorla::TRect<int>& theRect)
+{
+	std::vector<std::pair<double, uint32_t>> aPixels;
+	for (int y = theRect.mY; y < theRect.mY + theRect.mHeight; y++)
+		for (int x = theRect.mX; x < theRect.mX + theRect.mWidth; x++)
+			aPixels.emplace_back(RelativeLuminance(At(theScreen, x, y)), At(theScreen, x, y));
+	std::sort(aPixels.begin(), aPixels.end());
+	return ContrastRatio(aPixels[aPixels.size() * 9 / 10].second, aPixels[aPixels.size() / 2].second);
+}
+
+class StandInFaceMakerArtGLTest : public WholeGameTest
+{
+protected:
+	StandInFaceMakerArtGLTest() { UseStandInArtSet(mResDir); }
+
+	// A returning player with theHeads saved, the creator slid in from the menu.
+	testing::AssertionResult OpenFaceMaker(const std::vector<GhoulmaskRecord>& theHeads)
+	{
+		if (auto r = StartGame(); !r)
+			return r;
+		if (auto r = ReturningPlayer("Faces",
+				[&](PlayerInfo& p) {
+					p.acceptedGhoulmaskTerms = true;
+					p.ghoulmaskHeads = theHeads;
+					p.numGhoulmaskHeads = uint32_t(theHeads.size());
+				});
+			!r)
+			return r;
+		if (auto r = ReachMainMenu(); !r)
+			return r;
+		if (auto r = PressAvatarSign(); !r)
+			return r;
+		if (auto r = StepUntil([&] { return Maker().mX == 0 && Menu().slideCounter == 0; },
+				GAME_SELECTOR_SLIDE_UPDATES + 200, "the face maker slid in");
+			!r)
+			return r;
+		return RunUpdates(5);
+	}
+
+	GameSelector& Menu() { return *App().gameSelector; }
+	GhoulmaskWidget& Maker() { return *App().gameSelector->ghoulmaskWidget; }
+
+	std::vector<uint32_t> Screen()
+	{
+		Redraw();
+		return ReadScreen(App().mWidgetManager);
+	}
+
+	// The main-menu button's rectangle carries its word, readable on its plate.
+	void ExpectTheWayBackShows(const char* theState)
+	{
+		SCOPED_TRACE(theState);
+		NewVoveButton* aButton = Maker().Button(GHOULMASK_BUTTON_MAIN_MENU);
+		ASSERT_NE(aButton, nullptr);
+		EXPECT_TRUE(aButton->mVisible);
+		const std::vector<uint32_t> aScreen = Screen();
+		EXPECT_GE(SignContrast(aScreen, { aButton->mX, aButton->mY, aButton->mWidth, aButton->mHeight }), 4.5);
+	}
+};
+
+TEST_F(StandInFaceMakerArtGLTest, TheOpeningLineLiesOnTheFieldClearOfTheTabsAndReads)
+{
+	ASSERT_TRUE(OpenFaceMaker({}));
+	ASSERT_EQ(Maker().state, GHOULMASK_STATE_CREATE);
+	ASSERT_EQ(Maker().page, GHOULMASK_PAGE_SKIN);
+	const std::vector<uint32_t> aWith = Screen();
+	WriteReviewPicture(App().mWidgetManager, "face-maker-skin");
+	const std::string aLine = TarvStringListFind("GHOULMASK_START_TEXT");
+	ASSERT_TRUE(TarvStringListReadItems("[GHOULMASK_START_TEXT]\n"));
+	const std::vector<uint32_t> aWithout = Screen();
+	ASSERT_TRUE(TarvStringListReadItems(("[GHOULMASK_START_TEXT]\n" + aLine + "\n").c_str()));
+
+	// Every pixel the line draws on lay on the bare field: none on a tab, the border or the
+	// field's rounded corners.
+	int aDrawn = 0;
+	int aLeft = 800;
+	int aRight = 0;
+	std::vector<std::string> anOffField;
+	for (int y = 0; y < 600; y++)
+		for (int x = 0; x < 800; x++)
+		{
+			if (Near(At(aWith, x, y), At(aWithout, x, y), 8))
+				continue;
+			aDrawn++;
+			aLeft = std::min(aLeft, x);
+			aRight = std::max(aRight, x);
+			if (!Near(At(aWithout, x, y), kField, 6) && anOffField.size() < 5)
+				anOffField.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+		}
+	ASSERT_GT(aDrawn, 200) << aLine;
+	EXPECT_TRUE(anOffField.empty()) << aLine << ": drawn off the field at " << anOffField.front() << "; from x "
+									<< aLeft << " to " << aRight;
+	const Vorla::TRect<int> aLastTab = Maker().GetCategoryRect(NUM_GHOULMASK_PAGES - 1);
+	EXPECT_GT(aLeft, aLastTab.mX + aLastTab.mWidth) << aLine;
+	EXPECT_GE(TextContrast(aWith, aWithout), NeededContrast(Vorla::FONT_DWARVENTARVCRAFT15->GetHeight())) << aLine;
+}
+
+TEST_F(StandInFaceMakerArtGLTest, TheWayBackToTheMenuShowsInTheGalleryAndWhileMakingAFace)
+{
+	GhoulmaskRecord aHead;
+	aHead.hatItem = 0;
+	aHead.hatColor = 35;
+	ASSERT_TRUE(OpenFaceMaker({ aHead, aHead }));
+	ASSERT_EQ(Maker().state, GHOULMASK_STATE_LIST);
+	WriteReviewPicture(App().mWidgetManager, "face-maker-gallery");
+	ExpectTheWayBackShows("gallery");
+	Maker().ButtonDepress(GHOULMASK_BUTTON_NEW);
+	ASSERT_EQ(Maker().state, GHOULMASK_STATE_CREATE);
+	ExpectTheWayBackShows("making a face");
+
+	// The word lies on the button: a click in its middle slides the menu back.
+	ASSERT_TRUE(RunUpdates(2));
+	ClickMiddleOf(Maker().Button(GHOULMASK_BUTTON_MAIN_MENU));
+	EXPECT_TRUE(StepUntil([&] { return Menu().mX == 0 && Menu().slideCounter == 0; },
+		GAME_SELECTOR_SLIDE_UPDATES + 200, "the menu back"));
+}
+
+TEST_F(StandInFaceMakerArtGLTest, ThePreviewZombieHoldsItsFlagWithAnArmNotADoor)
+{
+	ASSERT_TRUE(OpenFaceMaker({}));
+	ASSERT_NE(Maker().previewRirira, nullptr);
+	Reanimation* aBody = App().ReanimationTryToGet(uint32_t(Maker().previewRirira->bodyReanimId));
+	ASSERT_NE(aBody, nullptr);
+	// The flag zombie shows the door-holding inner arm in place of its own: it draws an arm's
+	// few pixels in the preview box, not a door's.
+	constexpr const char* kArm = "Ririra_innerarm_screendoor";
+	ASSERT_TRUE(aBody->TrackExists(kArm));
+	const std::vector<uint32_t> aWith = Screen();
+	aBody->AssignRenderGroupToTrack(kArm, -1);
+	const std::vector<uint32_t> aWithout = Screen();
+	aBody->AssignRenderGroupToTrack(kArm, 0);
+	int anArm = 0;
+	for (int y = 300; y < 530; y++)
+		for (int x = 594; x < 766; x++)
+			anArm += Near(At(aWith, x, y), At(aWithout, x, y), 4) ? 0 : 1;
+	EXPECT_GT(anArm, 20);
+	// An arm of the zombie's rig is 26 x 9 pixels; a door 36 x 62.
+	EXPECT_LT(anArm, 26 * 9 * 2);
+}
+
+} // namespace FaceMakerArt
+} // namespace
+} // namespace TarvonTest
