@@ -7,6 +7,8 @@
 #include "game/widget/AwardScreen.h"
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/CreditScreen.h"
+#include "game/widget/DifficultyDialog.h"
+#include "game/widget/ExtraOptionsDialog.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/GhoulmaskWidget.h"
@@ -192,6 +194,18 @@ TEST_F(ScreenTourWriter, UnlockedMenuAndItsDialogs)
 	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
 	ASSERT_TRUE(RunUpdates(30));
 	Picture("05-menu-options");
+	auto* anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+	ASSERT_NE(anOptions, nullptr);
+	ClickMiddleOf(anOptions->extraOptionsButton);
+	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_EXTRA_OPTIONS) != nullptr; }, 200, "the extras"));
+	ASSERT_TRUE(RunUpdates(30));
+	Picture("06-menu-extra-options");
+	auto* anExtra = dynamic_cast<ExtraOptionsDialog*>(App().GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
+	ASSERT_NE(anExtra, nullptr);
+	ClickMiddleOf(anExtra->difficultyButton);
+	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_DIFFICULTY) != nullptr; }, 200, "the difficulty"));
+	ASSERT_TRUE(RunUpdates(30));
+	Picture("07-menu-difficulty");
 }
 
 TEST_F(ScreenTourWriter, LevelOneFromItsIntroToTheLostLevel)
