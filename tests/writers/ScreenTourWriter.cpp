@@ -136,6 +136,18 @@ protected:
 		return testing::AssertionFailure() << "no " << theWhat;
 	}
 
+	// theButton clicked and the dialog theId it opens pictured as theName once it has settled.
+	testing::AssertionResult OpenDialog(Vorla::Widget* theButton, int theId, const std::string& theName)
+	{
+		ClickMiddleOf(theButton);
+		if (auto r = StepUntil([&] { return App().GetDialog(theId) != nullptr; }, 200, theName); !r)
+			return r;
+		if (auto r = RunUpdates(30); !r)
+			return r;
+		Picture(theName);
+		return testing::AssertionSuccess();
+	}
+
 	// The board's menu button clicked, up to the in-level options.
 	testing::AssertionResult OpenBoardOptions()
 	{
@@ -190,22 +202,13 @@ TEST_F(ScreenTourWriter, UnlockedMenuAndItsDialogs)
 	ASSERT_TRUE(AtMenu("Unlocked", FinishedAll));
 	ASSERT_TRUE(RunUpdates(30));
 	Picture("04-menu-unlocked");
-	ClickMiddleOf(App().gameSelector->optionsButton);
-	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
-	ASSERT_TRUE(RunUpdates(30));
-	Picture("05-menu-options");
+	ASSERT_TRUE(OpenDialog(App().gameSelector->optionsButton, VOVE_DIALOG_NEW_OPTIONS, "05-menu-options"));
 	auto* anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
 	ASSERT_NE(anOptions, nullptr);
-	ClickMiddleOf(anOptions->extraOptionsButton);
-	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_EXTRA_OPTIONS) != nullptr; }, 200, "the extras"));
-	ASSERT_TRUE(RunUpdates(30));
-	Picture("06-menu-extra-options");
+	ASSERT_TRUE(OpenDialog(anOptions->extraOptionsButton, VOVE_DIALOG_EXTRA_OPTIONS, "06-menu-extra-options"));
 	auto* anExtra = dynamic_cast<ExtraOptionsDialog*>(App().GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
 	ASSERT_NE(anExtra, nullptr);
-	ClickMiddleOf(anExtra->difficultyButton);
-	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_DIFFICULTY) != nullptr; }, 200, "the difficulty"));
-	ASSERT_TRUE(RunUpdates(30));
-	Picture("07-menu-difficulty");
+	ASSERT_TRUE(OpenDialog(anExtra->difficultyButton, VOVE_DIALOG_DIFFICULTY, "07-menu-difficulty"));
 }
 
 TEST_F(ScreenTourWriter, LevelOneFromItsIntroToTheLostLevel)
