@@ -1,8 +1,6 @@
-// Small questions shared by the board's concern files (game/Board*.cpp): what the cursor holds
-// and the size of an image that may be missing (a board made without its resources draws and
-// lays out with zero sizes).
+// Small questions and values shared by the board's concern files (game/Board*.cpp): what the
+// cursor holds.
 #pragma once
-#include "framework/Image.h"
 #include "game/CursorObject.h"
 
 namespace BoardKit
@@ -12,16 +10,6 @@ namespace BoardKit
 inline bool HoldsNoItem(CursorType theType)
 {
 	return theType == HELD_NOTHING || theType == HELD_HAMMER || theType == HELD_COB_TARGET;
-}
-
-inline int ImageWidth(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->mWidth : 0;
-}
-
-inline int ImageHeight(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->mHeight : 0;
 }
 
 } // namespace BoardKit

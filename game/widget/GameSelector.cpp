@@ -155,16 +155,6 @@ void SetPolygon(NewVoveButton* theButton, const VorlaVector2 (&thePoints)[4])
 		theButton->polygonShape[i] = thePoints[i];
 }
 
-int ImageWidth(Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetWidth() : 0;
-}
-
-int ImageHeight(Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetHeight() : 0;
-}
-
 // The mode tablets, shaped by their hit quadrilaterals.
 void MakeTablets(GameSelector& theMenu)
 {

@@ -29,16 +29,6 @@ namespace
 const Vorla::Color kDisabledLabel(64, 64, 64, 255);
 const Vorla::Color kSmallButtonLabel(42, 42, 90, 255);
 
-int WidthOf(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetWidth() : 0;
-}
-
-int HeightOf(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetHeight() : 0;
-}
-
 // A hidden button is disabled too.
 void ShowButton(GameButton* theButton, bool theShown)
 {
@@ -51,7 +41,8 @@ GameButton* MakeSmallButton(int theId, const char* theLabel, int x, int y, Vorla
 {
 	GameButton* aButton = new GameButton(theId);
 	aButton->SetLabel(theLabel);
-	aButton->Resize(x, y, WidthOf(Vorla::IMAGE_SEEDCHOOSER_BUTTON2), HeightOf(Vorla::IMAGE_SEEDCHOOSER_BUTTON2_GLOW));
+	aButton->Resize(x, y, Vorla::ImageWidth(Vorla::IMAGE_SEEDCHOOSER_BUTTON2),
+		Vorla::ImageHeight(Vorla::IMAGE_SEEDCHOOSER_BUTTON2_GLOW));
 	aButton->buttonImage = Vorla::IMAGE_SEEDCHOOSER_BUTTON2;
 	aButton->overImage = Vorla::IMAGE_SEEDCHOOSER_BUTTON2_GLOW;
 	aButton->SetFont(Vorla::FONT_ZARUDOZEVI12);
@@ -146,7 +137,8 @@ void SeedChooserScreen::MakeButtons()
 	ShowButton(storeButton, app != nullptr && app->CanShowStore());
 
 	imitaterButton = new GameButton(106);
-	imitaterButton->Resize(IMITATER_X, IMITATER_Y, WidthOf(Vorla::IMAGE_IMITATERSEED), HeightOf(Vorla::IMAGE_IMITATERSEED));
+	imitaterButton->Resize(IMITATER_X, IMITATER_Y, Vorla::ImageWidth(Vorla::IMAGE_IMITATERSEED),
+		Vorla::ImageHeight(Vorla::IMAGE_IMITATERSEED));
 	imitaterButton->buttonImage = Vorla::IMAGE_IMITATERSEED;
 	imitaterButton->overImage = Vorla::IMAGE_IMITATERSEED;
 	imitaterButton->downImage = Vorla::IMAGE_IMITATERSEED;
