@@ -201,4 +201,12 @@ private:
 	void BltClipped(Image* theImage, int theX, int theY, const TRect<int>& theSrcRect);
 };
 
+// Draws theImage at (x, y) when there is one: a screen made without its resources draws nothing
+// where its pictures would stand.
+inline void DrawIfLoaded(Graphics* g, Image* theImage, int theX, int theY)
+{
+	if (theImage != nullptr)
+		g->DrawImage(theImage, theX, theY);
+}
+
 } // namespace Vorla

@@ -71,12 +71,6 @@ void DrawStretched(Graphics* g, Vorla::Image* theImage, const TRect<int>& theRec
 		g->DrawImage(theImage, theRect.mX, theRect.mY, theRect.mWidth, theRect.mHeight);
 }
 
-void DrawAt(Graphics* g, Vorla::Image* theImage, int theX, int theY)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, theX, theY);
-}
-
 ChallengePage PageForMode(VoveApp* theApp)
 {
 	if (theApp->IsSurvivalMode())
@@ -368,14 +362,14 @@ void AwardScreen::Draw(Graphics* g)
 		g->SetColorizeImages(false);
 		g->SetColor(Color(0, 0, 0, 64));
 		g->FillRect(0, 525, 800, 600);
-		DrawAt(g, Vorla::IMAGE_RIRIRA_NOTE, 75, 60);
+		DrawIfLoaded(g, Vorla::IMAGE_RIRIRA_NOTE, 75, 60);
 		DrawStretched(g, Vorla::IMAGE_CREDITS_RIRIRANOTE, TRect<int>(149, 103, 475, 325));
 	}
 	else if (awardType == AWARD_TYPE_HELP_NOTE)
 	{
 		DrawStretched(g, Vorla::IMAGE_BACKGROUND1, TRect<int>(-700, -300, 2800, 1200));
-		DrawAt(g, Vorla::IMAGE_RIRIRA_NOTE, 80, 80);
-		DrawAt(g, Vorla::IMAGE_RIRIRA_NOTE_HELP, 131, 132);
+		DrawIfLoaded(g, Vorla::IMAGE_RIRIRA_NOTE, 80, 80);
+		DrawIfLoaded(g, Vorla::IMAGE_RIRIRA_NOTE_HELP, 131, 132);
 	}
 	else if (awardType == AWARD_TYPE_LEVEL)
 	{
@@ -432,8 +426,8 @@ void AwardScreen::DrawNote(Graphics* g, int theLevel)
 		if (aNote.level != theLevel)
 			continue;
 		DrawStretched(g, *aNote.background, TRect<int>(-700, -300, 2800, 1200));
-		DrawAt(g, Vorla::IMAGE_RIRIRA_NOTE, 80, 80);
-		DrawAt(g, *aNote.text, aNote.x, aNote.y);
+		DrawIfLoaded(g, Vorla::IMAGE_RIRIRA_NOTE, 80, 80);
+		DrawIfLoaded(g, *aNote.text, aNote.x, aNote.y);
 	}
 	TarvDrawString(g, "[FOUND_NOTE]", 400, 70, Vorla::FONT_DWARVENTARVCRAFT24, Color(255, 200, 0, 255),
 		DrawStringJustification::Center);
@@ -474,7 +468,7 @@ void AwardScreen::DrawTrophy(Graphics* g)
 void AwardScreen::DrawBottom(Graphics* g, const char* theTitle, const std::string& theName,
 	const std::string& theDescription)
 {
-	DrawAt(g, Vorla::IMAGE_AWARDSCREEN_BACK, 0, 0);
+	DrawIfLoaded(g, Vorla::IMAGE_AWARDSCREEN_BACK, 0, 0);
 	TarvDrawString(g, theTitle, 400, 58, Vorla::FONT_DWARVENTARVCRAFT24, kGoldLabel, DrawStringJustification::Center);
 	TarvDrawString(g, theName, 400, 326, Vorla::FONT_DWARVENTARVCRAFT18YELLOW, Color(255, 255, 255, 255),
 		DrawStringJustification::Center);
@@ -498,7 +492,7 @@ void AwardScreen::DrawAchievements(Graphics* g)
 	g->SetColor(Color(255, 255, 255, 255));
 	g->FillRect(0, 0, mWidth, mHeight);
 	g->SetColorizeImages(false);
-	DrawAt(g, Vorla::IMAGE_CHALLENGE_BACKGROUND, 0, 0);
+	DrawIfLoaded(g, Vorla::IMAGE_CHALLENGE_BACKGROUND, 0, 0);
 	TarvDrawString(g, app->GetString("ACHIEVEMENTS_TITLE", "ACHIEVEMENTS"), 400, 58, Vorla::FONT_HOUSEOFTERROR28,
 		Color(220, 220, 220, 255), DrawStringJustification::Center);
 	for (const AwardAchievementRow& aRow : newAchievements)
