@@ -124,6 +124,12 @@ public:
 	Graphics* GetGraphics();
 };
 
+// The rows or columns of a cel grid: at least one, whatever a file or a caller gave.
+inline int GridCount(int theCount)
+{
+	return theCount < 1 ? 1 : theCount;
+}
+
 // The size of an image that may be missing (a screen made without its resources lays out with
 // zero sizes): 0 for none.
 inline int ImageWidth(const Image* theImage)
