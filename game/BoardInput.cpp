@@ -28,7 +28,6 @@ using namespace BoardKit;
 
 namespace
 {
-constexpr int kVoveLeft = 40;
 // The tutorial state of the zen garden's last step, whose menu click ends the tutorial.
 constexpr int kTutorialZenGardenCompleted = 27;
 constexpr int kDialogGameOverSecond = 18;
