@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -43,6 +44,8 @@ private:
 
 // The colours of every game text field, in the edit field's colour-slot order.
 extern const int gVoveEditWidgetColors[Vorla::NUM_EDIT_COLORS][4];
+
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // Whether theValue lies in theMin..theMax, compared as 64-bit numbers so that any integer or
 // enumeration of the game fits.
