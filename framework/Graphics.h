@@ -209,4 +209,11 @@ inline void DrawIfLoaded(Graphics* g, Image* theImage, int theX, int theY)
 		g->DrawImage(theImage, theX, theY);
 }
 
+// Draws the whole of theImage stretched over theDest when there is one.
+inline void DrawStretched(Graphics* g, Image* theImage, const TRect<int>& theDest)
+{
+	if (theImage != nullptr)
+		g->DrawImage(theImage, theDest, TRect<int>(0, 0, theImage->mWidth, theImage->mHeight));
+}
+
 } // namespace Vorla

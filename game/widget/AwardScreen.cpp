@@ -65,12 +65,6 @@ void DrawCentred(Graphics* g, Vorla::Image* theImage, int theY)
 		g->DrawImage(theImage, 400 - theImage->mWidth / 2, theY);
 }
 
-void DrawStretched(Graphics* g, Vorla::Image* theImage, const TRect<int>& theRect)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, theRect.mX, theRect.mY, theRect.mWidth, theRect.mHeight);
-}
-
 ChallengePage PageForMode(VoveApp* theApp)
 {
 	if (theApp->IsSurvivalMode())
