@@ -125,15 +125,6 @@ void ShowAdventureSign(Reanimation* theReanim, const char* theShown, const char*
 	}
 }
 
-void SetTrackColor(Reanimation* theReanim, const char* theTrackName, const Color& theColor)
-{
-	if (theReanim == nullptr)
-		return;
-	ReanimatorTrackInstance* anInstance = theReanim->GetTrackInstanceByName(theTrackName);
-	if (anInstance != nullptr)
-		anInstance->trackColor = theColor;
-}
-
 void SetTrackImageOverride(Reanimation* theReanim, const char* theTrackName, Image* theImage)
 {
 	if (theReanim != nullptr && theReanim->TrackExists(theTrackName))
@@ -503,7 +494,8 @@ void GameSelector::SyncButtons()
 	{
 		const Color aColor = aLocked ? kLockedColor : Color::White;
 		aButton->SetColor(5, aColor);
-		SetTrackColor(aPicture, aTrack, aColor);
+		if (aPicture != nullptr)
+			aPicture->SetTrackColor(aTrack, aColor);
 	}
 
 	if (showStartButton)
