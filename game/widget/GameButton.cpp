@@ -94,6 +94,12 @@ void GameButton::SetDisabled(bool isDisabled)
 	disabled = isDisabled;
 }
 
+void GameButton::SetShown(bool isShown)
+{
+	hidden = !isShown;
+	SetDisabled(!isShown);
+}
+
 // While a dialog is open only the buttons of the focused widget answer the mouse.
 static bool OwnerMayUseMouse(VoveApp* theApp, Vorla::Widget* theOwner)
 {

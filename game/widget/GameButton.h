@@ -84,6 +84,8 @@ public:
 	// Keeps the font's duplicate; the caller keeps the font it passes.
 	void SetFont(Vorla::_Font* theFont);
 	void SetDisabled(bool isDisabled);
+	// Shown and answering, or hidden and disabled.
+	void SetShown(bool isShown);
 	bool IsMouseOver();
 	bool IsButtonDown();
 	// Once per update: the over and down state from the widget manager, and the over fade.
