@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string>
 
+// The label ink of the small parchment buttons of the seed chooser and the almanac.
+constexpr Vorla::Color kSmallButtonLabel(42, 42, 90, 255);
+
 namespace Vorla
 {
 class ButtonListener;
