@@ -31,7 +31,6 @@ namespace
 constexpr int64_t kOneHour = 3600;
 constexpr int64_t kChocolateSeconds = 300;
 constexpr int64_t kWateredPause = 15;
-constexpr int kFullGrown = 3;
 constexpr int kTutorialPickUpCanDone = 23;
 constexpr int kTutorialKeepWatering = 24;
 constexpr int kTutorialFertilize = 26;
