@@ -59,7 +59,7 @@ bool ButtonShows(const GameButton* theButton)
 }
 
 // A picture centred on x 400 with its top at theY.
-void DrawCentred(Graphics* g, Vorla::Image* theImage, int theY)
+void DrawImageCentred(Graphics* g, Vorla::Image* theImage, int theY)
 {
 	if (theImage != nullptr)
 		g->DrawImage(theImage, 400 - theImage->mWidth / 2, theY);
@@ -399,7 +399,7 @@ void AwardScreen::DrawLevelAward(Graphics* g)
 		if (anItem.level != aLevel)
 			continue;
 		DrawBottom(g, anItem.title, anItem.name, anItem.description);
-		DrawCentred(g, *anItem.picture, anItem.y);
+		DrawImageCentred(g, *anItem.picture, anItem.y);
 		return;
 	}
 	for (const NoteLook& aNote : kNotes)
@@ -456,7 +456,7 @@ void AwardScreen::DrawTrophy(Graphics* g)
 	else
 		aMessage = "[GET_MORE_TROPHIES]";
 	DrawBottom(g, "[GOT_TROPHY]", "[TROPHY]", aMessage);
-	DrawCentred(g, Vorla::IMAGE_TROPHY_HI_RES, 137);
+	DrawImageCentred(g, Vorla::IMAGE_TROPHY_HI_RES, 137);
 }
 
 void AwardScreen::DrawBottom(Graphics* g, const char* theTitle, const std::string& theName,
