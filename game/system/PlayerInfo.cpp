@@ -9,6 +9,7 @@
 #include "framework/Buffer.h"
 #include "framework/Common.h"
 #include "framework/VorlaAppBase.h"
+#include "game/VoveApp.h"
 #include "game/VoveCommon.h"
 #include "game/system/DataSync.h"
 
@@ -17,8 +18,6 @@
 namespace
 {
 
-// Game modes 0 to 72 may have a saved level.
-constexpr int NUM_GAME_MODES = 73;
 // The mini-game block mirrors the records of game modes 16 to 35.
 constexpr int FIRST_MINIGAME_MODE = 16;
 constexpr int NUM_MINIGAME_FLAGS = 20;
