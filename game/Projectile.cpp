@@ -22,7 +22,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 const ProjectileDefinition gProjectileDefinition[NUM_PROJECTILES] = {
 	{PROJECTILE_PEA, 0, 20},
