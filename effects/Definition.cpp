@@ -27,17 +27,6 @@ using Vorla::XMLParser;
 namespace
 {
 
-template <typename T>
-T* Member(void* theRecord, const DefField& theField)
-{
-	return reinterpret_cast<T*>(static_cast<uint8_t*>(theRecord) + theField.mMemberOffset);
-}
-
-bool IsEndRow(const DefField& theField)
-{
-	return theField.mFieldName[0] == '\0';
-}
-
 // Releases an owned text; the shared empty text and null are left alone.
 void FreeString(const char*& theString)
 {
@@ -127,10 +116,10 @@ bool DefSymbolValueFromString(const DefSymbol* theSymbols, const char* theName, 
 void DefinitionFillWithDefaults(const DefMap* theDefMap, void* theDefinition)
 {
 	std::memset(theDefinition, 0, theDefMap->mMemberSize);
-	for (const DefField* aField = theDefMap->mMapFields; !IsEndRow(*aField); aField++)
+	for (const DefField* aField = theDefMap->mMapFields; !DefIsEndRow(*aField); aField++)
 	{
 		if (aField->mFieldType == DefFieldType::String)
-			*Member<const char*>(theDefinition, *aField) = gDefEmptyString;
+			*DefMember<const char*>(theDefinition, *aField) = gDefEmptyString;
 	}
 }
 
@@ -156,18 +145,18 @@ void DefinitionFreeArrayField(DefinitionArrayDef* theArray, const DefMap* theDef
 
 void DefinitionFreeMap(const DefMap* theDefMap, void* theDefinition)
 {
-	for (const DefField* aField = theDefMap->mMapFields; !IsEndRow(*aField); aField++)
+	for (const DefField* aField = theDefMap->mMapFields; !DefIsEndRow(*aField); aField++)
 	{
 		switch (aField->mFieldType)
 		{
 		case DefFieldType::Array:
-			DefinitionFreeArrayField(Member<DefinitionArrayDef>(theDefinition, *aField), aField->NestedMap());
+			DefinitionFreeArrayField(DefMember<DefinitionArrayDef>(theDefinition, *aField), aField->NestedMap());
 			break;
 		case DefFieldType::FloatTrack:
-			FreeFloatTrack(*Member<FloatParameterTrack>(theDefinition, *aField));
+			FreeFloatTrack(*DefMember<FloatParameterTrack>(theDefinition, *aField));
 			break;
 		case DefFieldType::String:
-			FreeString(*Member<const char*>(theDefinition, *aField));
+			FreeString(*DefMember<const char*>(theDefinition, *aField));
 			break;
 		default:
 			break;
@@ -581,23 +570,23 @@ bool ReadByKind(XMLParser* theParser, const DefField& theField, void* theDefinit
 	switch (theField.mFieldType)
 	{
 	case DefFieldType::Int:
-		return DefinitionReadIntField(theParser, Member<int32_t>(theDefinition, theField));
+		return DefinitionReadIntField(theParser, DefMember<int32_t>(theDefinition, theField));
 	case DefFieldType::Float:
-		return DefinitionReadFloatField(theParser, Member<float>(theDefinition, theField));
+		return DefinitionReadFloatField(theParser, DefMember<float>(theDefinition, theField));
 	case DefFieldType::String:
-		return DefinitionReadStringField(theParser, Member<const char*>(theDefinition, theField));
+		return DefinitionReadStringField(theParser, DefMember<const char*>(theDefinition, theField));
 	case DefFieldType::Enum:
-		return DefinitionReadEnumField(theParser, Member<int32_t>(theDefinition, theField), theField.Symbols());
+		return DefinitionReadEnumField(theParser, DefMember<int32_t>(theDefinition, theField), theField.Symbols());
 	case DefFieldType::Vector2:
-		return DefinitionReadVector2Field(theParser, Member<Vorla::VorlaVector2>(theDefinition, theField));
+		return DefinitionReadVector2Field(theParser, DefMember<Vorla::VorlaVector2>(theDefinition, theField));
 	case DefFieldType::Array:
-		return DefinitionReadArrayField(theParser, Member<DefinitionArrayDef>(theDefinition, theField), &theField);
+		return DefinitionReadArrayField(theParser, DefMember<DefinitionArrayDef>(theDefinition, theField), &theField);
 	case DefFieldType::FloatTrack:
-		return DefinitionReadFloatTrackField(theParser, Member<FloatParameterTrack>(theDefinition, theField));
+		return DefinitionReadFloatTrackField(theParser, DefMember<FloatParameterTrack>(theDefinition, theField));
 	case DefFieldType::Image:
-		return DefinitionReadImageField(theParser, Member<Vorla::Image*>(theDefinition, theField));
+		return DefinitionReadImageField(theParser, DefMember<Vorla::Image*>(theDefinition, theField));
 	case DefFieldType::Font:
-		return DefinitionReadFontField(theParser, Member<Vorla::_Font*>(theDefinition, theField));
+		return DefinitionReadFontField(theParser, DefMember<Vorla::_Font*>(theDefinition, theField));
 	case DefFieldType::Flags:
 	case DefFieldType::Invalid:
 		break;
@@ -641,12 +630,12 @@ bool ReadFieldInternal(XMLParser* theParser, const DefMap* theDefMap, void* theD
 		return false;
 	}
 	const std::string& aName = anElement.mValue;
-	for (const DefField* aField = theDefMap->mMapFields; !IsEndRow(*aField); aField++)
+	for (const DefField* aField = theDefMap->mMapFields; !DefIsEndRow(*aField); aField++)
 	{
 		if (aField->mFieldType == DefFieldType::Flags)
 		{
 			bool anIsFlag = false;
-			const bool aRead = DefinitionReadFlagField(theParser, aName, Member<uint32_t>(theDefinition, *aField),
+			const bool aRead = DefinitionReadFlagField(theParser, aName, DefMember<uint32_t>(theDefinition, *aField),
 				aField->Symbols(), &anIsFlag);
 			if (anIsFlag && !aRead)
 			{

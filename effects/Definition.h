@@ -64,6 +64,24 @@ struct DefField
 	const DefSymbol* Symbols() const { return static_cast<const DefSymbol*>(mExtraData); }
 };
 
+// The C++ member theField fills in theRecord.
+template <typename T>
+T* DefMember(void* theRecord, const DefField& theField)
+{
+	return reinterpret_cast<T*>(static_cast<uint8_t*>(theRecord) + theField.mMemberOffset);
+}
+
+template <typename T>
+const T* DefMember(const void* theRecord, const DefField& theField)
+{
+	return reinterpret_cast<const T*>(static_cast<const uint8_t*>(theRecord) + theField.mMemberOffset);
+}
+
+inline bool DefIsEndRow(const DefField& theField)
+{
+	return theField.mFieldName[0] == '\0';
+}
+
 struct DefMap
 {
 	const DefField* mMapFields;

@@ -29,23 +29,6 @@ namespace fs = std::filesystem;
 namespace
 {
 
-template <typename T>
-T* Member(void* theRecord, const DefField& theField)
-{
-	return reinterpret_cast<T*>(static_cast<uint8_t*>(theRecord) + theField.mMemberOffset);
-}
-
-template <typename T>
-const T* Member(const void* theRecord, const DefField& theField)
-{
-	return reinterpret_cast<const T*>(static_cast<const uint8_t*>(theRecord) + theField.mMemberOffset);
-}
-
-bool IsEndRow(const DefField& theField)
-{
-	return theField.mFieldName[0] == '\0';
-}
-
 void PutU32(uint8_t* theBytes, uint32_t theValue)
 {
 	for (int i = 0; i < 4; i++)
@@ -144,7 +127,7 @@ uint32_t DefinitionCalcHashDefMap(uint32_t theHash, const DefMap* theDefMap, Tar
 	}
 	theVisited.AddTail(theDefMap);
 	theHash = HashU32(theHash, theDefMap->mDefSize);
-	for (const DefField* aField = theDefMap->mMapFields; !IsEndRow(*aField); aField++)
+	for (const DefField* aField = theDefMap->mMapFields; !DefIsEndRow(*aField); aField++)
 	{
 		theHash = HashU32(theHash, static_cast<uint32_t>(aField->mFieldType));
 		theHash = HashU32(theHash, aField->mFieldOffset);
@@ -207,24 +190,24 @@ size_t DefinitionGetArraySize(const DefinitionArrayDef* theArray, const DefMap* 
 size_t DefinitionGetDeepSize(const DefMap* theDefMap, const void* theDefinition)
 {
 	size_t aSize = 0;
-	for (const DefField* aField = theDefMap->mMapFields; !IsEndRow(*aField); aField++)
+	for (const DefField* aField = theDefMap->mMapFields; !DefIsEndRow(*aField); aField++)
 	{
 		switch (aField->mFieldType)
 		{
 		case DefFieldType::String:
-			aSize += DefGetSizeString(Member<const char*>(theDefinition, *aField));
+			aSize += DefGetSizeString(DefMember<const char*>(theDefinition, *aField));
 			break;
 		case DefFieldType::Array:
-			aSize += DefinitionGetArraySize(Member<DefinitionArrayDef>(theDefinition, *aField), aField->NestedMap());
+			aSize += DefinitionGetArraySize(DefMember<DefinitionArrayDef>(theDefinition, *aField), aField->NestedMap());
 			break;
 		case DefFieldType::FloatTrack:
-			aSize += DefGetSizeFloatTrack(Member<FloatParameterTrack>(theDefinition, *aField));
+			aSize += DefGetSizeFloatTrack(DefMember<FloatParameterTrack>(theDefinition, *aField));
 			break;
 		case DefFieldType::Image:
-			aSize += DefGetSizeImage(Member<Vorla::Image*>(theDefinition, *aField));
+			aSize += DefGetSizeImage(DefMember<Vorla::Image*>(theDefinition, *aField));
 			break;
 		case DefFieldType::Font:
-			aSize += DefGetSizeFont(Member<Vorla::_Font*>(theDefinition, *aField));
+			aSize += DefGetSizeFont(DefMember<Vorla::_Font*>(theDefinition, *aField));
 			break;
 		default:
 			break;
@@ -243,7 +226,7 @@ size_t DefinitionGetSize(const DefMap* theDefMap, const void* theDefinition)
 void DefinitionComposeRecordBytes(const DefMap* theDefMap, const void* theDefinition, uint8_t* theBytes)
 {
 	std::memset(theBytes, 0, theDefMap->mDefSize);
-	for (const DefField* aField = theDefMap->mMapFields; !IsEndRow(*aField); aField++)
+	for (const DefField* aField = theDefMap->mMapFields; !DefIsEndRow(*aField); aField++)
 	{
 		uint8_t* aSlot = theBytes + aField->mFieldOffset;
 		uint32_t aWords[2] = {};
@@ -253,16 +236,17 @@ void DefinitionComposeRecordBytes(const DefMap* theDefMap, const void* theDefini
 		case DefFieldType::Float:
 		case DefFieldType::Enum:
 		case DefFieldType::Flags:
-			std::memcpy(aWords, Member<uint32_t>(theDefinition, *aField), 4);
+			std::memcpy(aWords, DefMember<uint32_t>(theDefinition, *aField), 4);
 			PutU32(aSlot, aWords[0]);
 			break;
 		case DefFieldType::Vector2:
-			std::memcpy(aWords, Member<Vorla::VorlaVector2>(theDefinition, *aField), 8);
+			std::memcpy(aWords, DefMember<Vorla::VorlaVector2>(theDefinition, *aField), 8);
 			PutU32(aSlot, aWords[0]);
 			PutU32(aSlot + 4, aWords[1]);
 			break;
 		case DefFieldType::Array:
-			PutU32(aSlot + 8, static_cast<uint32_t>(Member<DefinitionArrayDef>(theDefinition, *aField)->mArrayCount));
+			PutU32(aSlot + 8,
+				static_cast<uint32_t>(DefMember<DefinitionArrayDef>(theDefinition, *aField)->mArrayCount));
 			break;
 		default:
 			break;
@@ -272,7 +256,7 @@ void DefinitionComposeRecordBytes(const DefMap* theDefMap, const void* theDefini
 
 bool DefinitionDecomposeRecordBytes(const DefMap* theDefMap, const uint8_t* theBytes, void* theDefinition)
 {
-	for (const DefField* aField = theDefMap->mMapFields; !IsEndRow(*aField); aField++)
+	for (const DefField* aField = theDefMap->mMapFields; !DefIsEndRow(*aField); aField++)
 	{
 		const uint8_t* aSlot = theBytes + aField->mFieldOffset;
 		uint32_t aWords[2] = { GetU32(aSlot), 0 };
@@ -282,26 +266,26 @@ bool DefinitionDecomposeRecordBytes(const DefMap* theDefMap, const uint8_t* theB
 		{
 			// A value outside the table is refused, except the record's own default.
 			int32_t aValue = static_cast<int32_t>(aWords[0]);
-			bool aKnown = aValue == *Member<int32_t>(theDefinition, *aField);
+			bool aKnown = aValue == *DefMember<int32_t>(theDefinition, *aField);
 			for (const DefSymbol* aSymbol = aField->Symbols(); !aKnown && aSymbol->mSymbolName != nullptr; aSymbol++)
 				aKnown = aSymbol->mSymbolValue == aValue;
 			if (!aKnown)
 				return false;
-			std::memcpy(Member<int32_t>(theDefinition, *aField), &aValue, 4);
+			std::memcpy(DefMember<int32_t>(theDefinition, *aField), &aValue, 4);
 			break;
 		}
 		case DefFieldType::Int:
 		case DefFieldType::Float:
 		case DefFieldType::Flags:
-			std::memcpy(Member<uint32_t>(theDefinition, *aField), aWords, 4);
+			std::memcpy(DefMember<uint32_t>(theDefinition, *aField), aWords, 4);
 			break;
 		case DefFieldType::Vector2:
 			aWords[1] = GetU32(aSlot + 4);
-			std::memcpy(Member<Vorla::VorlaVector2>(theDefinition, *aField), aWords, 8);
+			std::memcpy(DefMember<Vorla::VorlaVector2>(theDefinition, *aField), aWords, 8);
 			break;
 		case DefFieldType::Array:
 		{
-			DefinitionArrayDef* anArray = Member<DefinitionArrayDef>(theDefinition, *aField);
+			DefinitionArrayDef* anArray = DefMember<DefinitionArrayDef>(theDefinition, *aField);
 			anArray->mArrayData = nullptr;
 			anArray->mArrayCount = static_cast<int32_t>(GetU32(aSlot + 8));
 			break;
@@ -363,24 +347,24 @@ void DefWriteToCacheArray(void*& theCursor, const DefinitionArrayDef* theArray, 
 
 void DefMapWriteToCache(void*& theCursor, const DefMap* theDefMap, const void* theDefinition)
 {
-	for (const DefField* aField = theDefMap->mMapFields; !IsEndRow(*aField); aField++)
+	for (const DefField* aField = theDefMap->mMapFields; !DefIsEndRow(*aField); aField++)
 	{
 		switch (aField->mFieldType)
 		{
 		case DefFieldType::String:
-			DefWriteToCacheString(theCursor, Member<const char*>(theDefinition, *aField));
+			DefWriteToCacheString(theCursor, DefMember<const char*>(theDefinition, *aField));
 			break;
 		case DefFieldType::Array:
-			DefWriteToCacheArray(theCursor, Member<DefinitionArrayDef>(theDefinition, *aField), aField->NestedMap());
+			DefWriteToCacheArray(theCursor, DefMember<DefinitionArrayDef>(theDefinition, *aField), aField->NestedMap());
 			break;
 		case DefFieldType::FloatTrack:
-			DefWriteToCacheFloatTrack(theCursor, Member<FloatParameterTrack>(theDefinition, *aField));
+			DefWriteToCacheFloatTrack(theCursor, DefMember<FloatParameterTrack>(theDefinition, *aField));
 			break;
 		case DefFieldType::Image:
-			DefWriteToCacheImage(theCursor, Member<Vorla::Image*>(theDefinition, *aField));
+			DefWriteToCacheImage(theCursor, DefMember<Vorla::Image*>(theDefinition, *aField));
 			break;
 		case DefFieldType::Font:
-			DefWriteToCacheFont(theCursor, Member<Vorla::_Font*>(theDefinition, *aField));
+			DefWriteToCacheFont(theCursor, DefMember<Vorla::_Font*>(theDefinition, *aField));
 			break;
 		default:
 			break;
@@ -520,7 +504,7 @@ CacheFault ReadField(void*& theCursor, const void* theEnd, const DefField& theFi
 	{
 		if (!ReadName(theCursor, theEnd, &aName))
 			return CacheFault::Size;
-		const char*& aText = *Member<const char*>(theDefinition, theField);
+		const char*& aText = *DefMember<const char*>(theDefinition, theField);
 		if (aText != gDefEmptyString)
 			delete[] aText;
 		aText = gDefEmptyString;
@@ -533,19 +517,20 @@ CacheFault ReadField(void*& theCursor, const void* theEnd, const DefField& theFi
 		return CacheFault::None;
 	}
 	case DefFieldType::Array:
-		return ReadArray(theCursor, theEnd, Member<DefinitionArrayDef>(theDefinition, theField), theField.NestedMap());
+		return ReadArray(theCursor, theEnd, DefMember<DefinitionArrayDef>(theDefinition, theField),
+			theField.NestedMap());
 	case DefFieldType::FloatTrack:
-		return ReadFloatTrack(theCursor, theEnd, Member<FloatParameterTrack>(theDefinition, theField));
+		return ReadFloatTrack(theCursor, theEnd, DefMember<FloatParameterTrack>(theDefinition, theField));
 	case DefFieldType::Image:
 		if (!ReadName(theCursor, theEnd, &aName))
 			return CacheFault::Size;
-		return DefinitionLoadImage(Member<Vorla::Image*>(theDefinition, theField), aName) ? CacheFault::None
-																						  : CacheFault::Lookup;
+		return DefinitionLoadImage(DefMember<Vorla::Image*>(theDefinition, theField), aName) ? CacheFault::None
+																							 : CacheFault::Lookup;
 	case DefFieldType::Font:
 	{
 		if (!ReadName(theCursor, theEnd, &aName))
 			return CacheFault::Size;
-		Vorla::_Font** aFont = Member<Vorla::_Font*>(theDefinition, theField);
+		Vorla::_Font** aFont = DefMember<Vorla::_Font*>(theDefinition, theField);
 		*aFont = nullptr;
 		if (aName.empty())
 			return CacheFault::None;
@@ -558,7 +543,7 @@ CacheFault ReadField(void*& theCursor, const void* theEnd, const DefField& theFi
 
 CacheFault ReadMap(void*& theCursor, const void* theEnd, const DefMap* theDefMap, void* theDefinition)
 {
-	for (const DefField* aField = theDefMap->mMapFields; !IsEndRow(*aField); aField++)
+	for (const DefField* aField = theDefMap->mMapFields; !DefIsEndRow(*aField); aField++)
 	{
 		CacheFault aFault = ReadField(theCursor, theEnd, *aField, theDefinition);
 		if (aFault != CacheFault::None)

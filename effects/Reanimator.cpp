@@ -276,6 +276,12 @@ void Reanimation::SetImageOverride(const char* theTrackName, Vorla::Image* theIm
 		anInstance->imageOverride = theImage;
 }
 
+void Reanimation::SetTrackColor(const char* theTrackName, const Vorla::Color& theColor)
+{
+	if (ReanimatorTrackInstance* anInstance = GetTrackInstanceByName(theTrackName))
+		anInstance->trackColor = theColor;
+}
+
 void Reanimation::SetShakeOverride(const char* theTrackName, float theShakeAmount)
 {
 	if (ReanimatorTrackInstance* anInstance = GetTrackInstanceByName(theTrackName))

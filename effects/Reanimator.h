@@ -179,6 +179,7 @@ public:
 	Vorla::Image* GetCurrentTrackImage(const char* theTrackName);
 	Vorla::Image* GetImageOverride(const char* theTrackName);
 	void SetImageOverride(const char* theTrackName, Vorla::Image* theImage);
+	void SetTrackColor(const char* theTrackName, const Vorla::Color& theColor);
 	void SetShakeOverride(const char* theTrackName, float theShakeAmount);
 	// A null name sets every track.
 	void SetTruncateDisappearingFrames(const char* theTrackName, bool theTruncateDisappearingFrames);

@@ -115,6 +115,9 @@ void TarvUpdateSmoothArrayPick(TarvSmoothArray* table, int count, int index);
 
 // ---- Image draws ----
 
+// The clip rectangle of the whole 800 x 600 screen; draws clipped to it may take the fast paths.
+constexpr Vorla::TRect<int> kTarvScreenClip(0, 0, 800, 600);
+
 void TarvDrawImageCelScaled(Vorla::Graphics* g, Vorla::Image* image, int x, int y, int celCol, int celRow,
 	float sx, float sy);
 void TarvDrawImageCelF(Vorla::Graphics* g, Vorla::Image* image, float x, float y, int celCol, int celRow);
@@ -142,6 +145,12 @@ void VorlaMatrix3Transpose(const Vorla::VorlaMatrix3& in, Vorla::VorlaMatrix3& o
 void VorlaMatrix3Inverse(const Vorla::VorlaMatrix3& in, Vorla::VorlaMatrix3& out);
 // out = a x b.
 void VorlaMatrix3Multiply(Vorla::VorlaMatrix3& out, const Vorla::VorlaMatrix3& a, const Vorla::VorlaMatrix3& b);
+
+// Rounds half away from zero, as the particle and trail colours and cel edges are rounded.
+inline int TarvRoundAway(float v)
+{
+	return v > 0 ? int(v + 0.5f) : int(v - 0.5f);
+}
 
 // ---- Colours ----
 

@@ -18,7 +18,6 @@ using namespace Vorla;
 namespace
 {
 
-const TRect<int> kScreenClip(0, 0, 800, 600);
 // Memory destinations clip to their store anyway; one pixel more keeps the screen's last row
 // and column.
 const TRect<int> kMemoryScreenClip(0, 0, 801, 601);
@@ -145,7 +144,7 @@ void TarvBltMatrix(Graphics* g, Image* theImage, const VorlaMatrix3& theMatrix, 
 	TarvSandImageIfNeeded(theImage);
 
 	Image* aDest = g->mDestImage;
-	if (theClipRect != kScreenClip)
+	if (theClipRect != kTarvScreenClip)
 	{
 		aDest->BltMatrix(theImage, anOffset, anOffset, theMatrix, theClipRect, theColor, theDrawMode, theSrcRect,
 			g->mLinearBlend);

@@ -21,12 +21,6 @@ namespace
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
-// Half away from zero.
-int RoundAway(float v)
-{
-	return v > 0 ? int(v + 0.5f) : int(v - 0.5f);
-}
-
 // Whether an emitter with these flags draws in the current drawing mode.
 bool DrawsInThisMode(const TarvEmitterDefinition* theDef)
 {
@@ -160,15 +154,15 @@ void RenderParticle(Graphics* g, TarvParticle* p, const Color& theColor, Particl
 	const float aTop = ct * float(aCelHeight);
 	float x = theParams->positionX + aLeft;
 	float y = theParams->positionY + aTop;
-	aSrc.mX += RoundAway(aLeft);
-	aSrc.mY += RoundAway(aTop);
-	aSrc.mWidth -= RoundAway((cl + cr) * float(aCelWidth));
-	aSrc.mHeight -= RoundAway((ct + cb) * float(aCelHeight));
+	aSrc.mX += TarvRoundAway(aLeft);
+	aSrc.mY += TarvRoundAway(aTop);
+	aSrc.mWidth -= TarvRoundAway((cl + cr) * float(aCelWidth));
+	aSrc.mHeight -= TarvRoundAway((ct + cb) * float(aCelHeight));
 
 	if (TestParticleFlag(aDef->ParticleFlags, TarvParticleFlags::AlignToPixel))
 	{
-		x = float(RoundAway(x));
-		y = float(RoundAway(y));
+		x = float(TarvRoundAway(x));
+		y = float(TarvRoundAway(y));
 	}
 	const int aDrawMode = TestParticleFlag(aDef->ParticleFlags, TarvParticleFlags::Additive) ? 1 : g->GetDrawMode();
 
@@ -192,11 +186,11 @@ void TarvParticleEmitter::DrawParticle(Graphics* g, TarvParticle* p, TarvTriangl
 		return;
 	ParticleRenderParams aParams;
 	GetRenderParams(p, &aParams);
-	const int anAlpha = RoundAway(aParams.alpha);
+	const int anAlpha = TarvRoundAway(aParams.alpha);
 	if (anAlpha <= 0)
 		return;
-	const Color aColor(std::clamp(RoundAway(aParams.red), 0, 255), std::clamp(RoundAway(aParams.green), 0, 255),
-		std::clamp(RoundAway(aParams.blue), 0, 255), std::min(anAlpha, 255));
+	const Color aColor(std::clamp(TarvRoundAway(aParams.red), 0, 255), std::clamp(TarvRoundAway(aParams.green), 0, 255),
+		std::clamp(TarvRoundAway(aParams.blue), 0, 255), std::min(anAlpha, 255));
 	aParams.positionX += g->mTransX;
 	aParams.positionY += g->mTransY;
 

@@ -21,7 +21,6 @@ namespace
 {
 
 // The clip that a hardware-accelerated draw may skip testing against: the whole screen.
-const TRect<int> kScreenClip(0, 0, 800, 600);
 
 bool InsideClip(const TriVertex& v, const TRect<int>& theClip)
 {
@@ -142,7 +141,7 @@ void TarvTriangleGroup::AddTriangle(Graphics* g, Image* theImage, const VorlaMat
 		aCorners[i].color = aColor;
 	}
 
-	const bool aWholeScreen = theClipRect == kScreenClip && IsAccelerated();
+	const bool aWholeScreen = theClipRect == kTarvScreenClip && IsAccelerated();
 	const bool anInside = aWholeScreen ||
 		(InsideClip(aCorners[0], theClipRect) && InsideClip(aCorners[1], theClipRect) &&
 			InsideClip(aCorners[2], theClipRect) && InsideClip(aCorners[3], theClipRect));
@@ -225,7 +224,7 @@ void TarvTriangleGroup::DrawGroup(Graphics* g)
 	}
 	else
 	{
-		aDest->BltTrianglesTex(image, triangles, count, kScreenClip, Color::White, drawMode, 0, 0, g->mLinearBlend);
+		aDest->BltTrianglesTex(image, triangles, count, kTarvScreenClip, Color::White, drawMode, 0, 0, g->mLinearBlend);
 	}
 	count = 0;
 	gTarvTriangleDrawAdditive = 0;

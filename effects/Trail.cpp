@@ -27,11 +27,6 @@ namespace
 
 constexpr float kNormalEpsilon = 1.1920929e-7f;
 
-int RoundAway(float v)
-{
-	return v > 0 ? int(v + 0.5f) : int(v - 0.5f);
-}
-
 float Length(const VorlaVector2& v)
 {
 	return std::sqrt(v.x * v.x + v.y * v.y);
@@ -235,8 +230,8 @@ void Trail::Draw(Graphics* g)
 			float(colorOverride.mAlpha);
 		const float a1f = FloatTrackEvaluate(trailDef->AlphaOverLength, u1, trackInterp[2]) * anAlphaTime *
 			float(colorOverride.mAlpha);
-		const uint32_t c0 = (uint32_t(std::clamp(RoundAway(a0f), 0, 255)) << 24) | aRGB;
-		const uint32_t c1 = (uint32_t(std::clamp(RoundAway(a1f), 0, 255)) << 24) | aRGB;
+		const uint32_t c0 = (uint32_t(std::clamp(TarvRoundAway(a0f), 0, 255)) << 24) | aRGB;
+		const uint32_t c1 = (uint32_t(std::clamp(TarvRoundAway(a1f), 0, 255)) << 24) | aRGB;
 
 		const float P0x = points[i].x + translation.x;
 		const float P0y = points[i].y + translation.y;

@@ -145,11 +145,6 @@ size_t DecodeUTF8(std::string_view theString, size_t thePos, size_t theEnd, uint
 	return aLength;
 }
 
-bool IsContinuationByte(char theChar)
-{
-	return (static_cast<unsigned char>(theChar) & 0xC0) == 0x80;
-}
-
 } // namespace
 
 std::string Trim(std::string_view theString)

@@ -39,6 +39,12 @@ bool StrPrefixNoCase(const char* theStr, const char* thePrefix, int theMaxLength
 // Removes leading and trailing white space, ASCII and the Unicode spaces, decoding UTF-8.
 std::string Trim(std::string_view theString);
 
+// Whether a byte continues a UTF-8 sequence (10xxxxxx) rather than starting one.
+inline bool IsContinuationByte(char theByte)
+{
+	return (static_cast<unsigned char>(theByte) & 0xC0) == 0x80;
+}
+
 // ---- Number parsing ----
 
 // Strict parses: *theIntVal / *theDoubleVal is set to 0 first and receives the value only

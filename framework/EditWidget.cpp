@@ -3,6 +3,7 @@
 // character of its own with code point 0.
 #include "framework/EditWidget.h"
 
+#include "framework/Common.h"
 #include "framework/EditListener.h"
 #include "framework/Font.h"
 #include "framework/Graphics.h"
@@ -25,11 +26,6 @@ namespace
 constexpr int kTextInset = 4;
 // How many characters one scroll step moves with bigJump.
 constexpr int kBigJump = 10;
-
-bool IsContinuationByte(char theByte)
-{
-	return (static_cast<unsigned char>(theByte) & 0xC0) == 0x80;
-}
 
 } // namespace
 

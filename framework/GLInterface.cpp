@@ -301,6 +301,14 @@ void GfxEnd()
 	gVertices.clear();
 }
 
+void GfxDrawBatch(int theMode, const GLVertex* theVertices, int theCount)
+{
+	if (gVertexMode == -1)
+		gVertexMode = theMode;
+	GfxAddVertices(theVertices, theCount);
+	GfxEnd();
+}
+
 void GfxUseTexture(bool theTextured, bool theOpaqueTexture)
 {
 	gTextured = theTextured;

@@ -101,6 +101,8 @@ unsigned int shaderCompile(const char* theBody, unsigned theBodyLength, unsigned
 void GfxAddVertices(const GLVertex* theVertices, int theCount);
 // Draws and empties the open batch, then closes it; nothing happens when none is open.
 void GfxEnd();
+// Opens the batch with theMode unless one is open, adds the vertices and draws them.
+void GfxDrawBatch(int theMode, const GLVertex* theVertices, int theCount);
 // Binds a texture with the current filtering and sets the sampling bounds (min u, min v, max u,
 // max v) and whether they clamp.
 void GfxBindTexture(unsigned int theTexture, const float theUvBounds[4], bool clampUv);

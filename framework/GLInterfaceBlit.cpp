@@ -25,15 +25,6 @@ TextureData* TexturesOf(GLInterface& theRenderer, Image* theImage)
 	return anImage->mTextureData;
 }
 
-// Opens the batch with theMode unless one is open, adds the vertices and draws them.
-void DrawBatch(int theMode, const GLVertex* theVertices, int theCount)
-{
-	if (gVertexMode == -1)
-		gVertexMode = theMode;
-	GfxAddVertices(theVertices, theCount);
-	GfxEnd();
-}
-
 // The part of theSrcRect inside an image of theWidth x theHeight; theCutX and theCutY say how
 // far its start moved right and down. NOTE: the piece lookup has no bounds of its own, so a
 // source reaching outside the image must never get to it.
@@ -229,7 +220,7 @@ void TextureData::Blt(float theX, float theY, const TRect<int>& theSrcRect, cons
 			{ q.mX, aBottom, 0, aColor, q.mU1, q.mV2 }, { aRight, q.mY, 0, aColor, q.mU2, q.mV1 },
 			{ aRight, aBottom, 0, aColor, q.mU2, q.mV2 } };
 		GfxBindTexture(q.mPiece->mTexture, q.mUvBounds, true);
-		DrawBatch(GL_TRIANGLE_STRIP, aVertices, 4);
+		GfxDrawBatch(GL_TRIANGLE_STRIP, aVertices, 4);
 	});
 }
 
@@ -273,7 +264,7 @@ void TextureData::BltTransformed(const VorlaMatrix3& theTransform, const TRect<i
 		GfxBindTexture(q.mPiece->mTexture, q.mUvBounds, true);
 		if (!needsClip)
 		{
-			DrawBatch(GL_TRIANGLE_STRIP, aVertices, 4);
+			GfxDrawBatch(GL_TRIANGLE_STRIP, aVertices, 4);
 			return;
 		}
 		// Around the quad: top-left, bottom-left, bottom-right, top-right.

@@ -66,15 +66,6 @@ GLVertex FlatVertex(float x, float y, uint32_t theColor)
 	return GLVertex { x, y, 0, theColor, 0, 0 };
 }
 
-// Opens the batch with theMode unless one is open, adds the vertices and draws them.
-void DrawBatch(int theMode, const GLVertex* theVertices, int theCount)
-{
-	if (gVertexMode == -1)
-		gVertexMode = theMode;
-	GfxAddVertices(theVertices, theCount);
-	GfxEnd();
-}
-
 } // namespace
 
 VertexList::VertexList() :
@@ -152,7 +143,7 @@ void DrawPolyClipped(const TRect<int>* theClipRect, const VertexList& thePoly)
 		!ClipStage(aFirst, aSecond, CLIP_RIGHT, aRight) || !ClipStage(aSecond, aFirst, CLIP_BOTTOM, aBottom))
 		return;
 	if (aFirst.size() > 2)
-		DrawBatch(GL_TRIANGLE_FAN, aFirst.mData, aFirst.size());
+		GfxDrawBatch(GL_TRIANGLE_FAN, aFirst.mData, aFirst.size());
 }
 
 void GLInterface::BeginFlatDraw(int theDrawMode)
@@ -175,7 +166,7 @@ void GLInterface::FillRect(const TRect<int>& theRect, const Color& theColor, int
 	GLVertex aVertices[4];
 	for (int i = 0; i < 4; i++)
 		aVertices[i] = FlatVertex(aCorners[i].x, aCorners[i].y, aColor);
-	DrawBatch(GL_TRIANGLE_STRIP, aVertices, 4);
+	GfxDrawBatch(GL_TRIANGLE_STRIP, aVertices, 4);
 }
 
 void GLInterface::DrawLine(double theStartX, double theStartY, double theEndX, double theEndY,
@@ -188,7 +179,7 @@ void GLInterface::DrawLine(double theStartX, double theStartY, double theEndX, d
 	// The half-pixel stub at the end point.
 	const GLVertex aVertices[3] = { FlatVertex(aStart.x, aStart.y, aColor), FlatVertex(anEnd.x, anEnd.y, aColor),
 		FlatVertex(anEnd.x + 0.5f, anEnd.y + 0.5f, aColor) };
-	DrawBatch(GL_LINE_STRIP, aVertices, 3);
+	GfxDrawBatch(GL_LINE_STRIP, aVertices, 3);
 }
 
 void GLInterface::FillPoly(const TPoint<int>* theVertices, int theNumVertices, const TRect<int>* theClipRect,
@@ -208,7 +199,7 @@ void GLInterface::FillPoly(const TPoint<int>* theVertices, int theNumVertices, c
 	if (theClipRect != nullptr)
 		DrawPolyClipped(theClipRect, aList);
 	else
-		DrawBatch(GL_TRIANGLE_FAN, aList.mData, aList.size());
+		GfxDrawBatch(GL_TRIANGLE_FAN, aList.mData, aList.size());
 }
 
 void GLInterface::DrawTriangle(const TriVertex& p1, const TriVertex& p2, const TriVertex& p3,
@@ -223,7 +214,7 @@ void GLInterface::DrawTriangle(const TriVertex& p1, const TriVertex& p2, const T
 		const TriVertex& aCorner = *aCorners[i];
 		aVertices[i] = FlatVertex(aCorner.x, aCorner.y, aCorner.color != 0 ? GLPackARGB(aCorner.color) : aColor);
 	}
-	DrawBatch(GL_TRIANGLE_STRIP, aVertices, 3);
+	GfxDrawBatch(GL_TRIANGLE_STRIP, aVertices, 3);
 }
 
 } // namespace Vorla

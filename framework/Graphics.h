@@ -201,4 +201,19 @@ private:
 	void BltClipped(Image* theImage, int theX, int theY, const TRect<int>& theSrcRect);
 };
 
+// Draws theImage at (x, y) when there is one: a screen made without its resources draws nothing
+// where its pictures would stand.
+inline void DrawIfLoaded(Graphics* g, Image* theImage, int theX, int theY)
+{
+	if (theImage != nullptr)
+		g->DrawImage(theImage, theX, theY);
+}
+
+// Draws the whole of theImage stretched over theDest when there is one.
+inline void DrawStretched(Graphics* g, Image* theImage, const TRect<int>& theDest)
+{
+	if (theImage != nullptr)
+		g->DrawImage(theImage, theDest, TRect<int>(0, 0, theImage->mWidth, theImage->mHeight));
+}
+
 } // namespace Vorla

@@ -29,12 +29,6 @@ TRect<int> WholeImage(const Image* theImage)
 	return TRect<int>(0, 0, theImage->mWidth, theImage->mHeight);
 }
 
-// The cel grid of a damaged resource may have no columns or rows; it counts as one.
-int GridCount(int theCount)
-{
-	return theCount < 1 ? 1 : theCount;
-}
-
 // The rectangle of cel (theCol, theRow), or false when the grid has no such cel.
 bool CelRect(const Image* theImage, int theCol, int theRow, TRect<int>& theRect)
 {

@@ -124,4 +124,39 @@ public:
 	Graphics* GetGraphics();
 };
 
+// The rows or columns of a cel grid: at least one, whatever a file or a caller gave.
+inline int GridCount(int theCount)
+{
+	return theCount < 1 ? 1 : theCount;
+}
+
+// The size of an image that may be missing (a screen made without its resources lays out with
+// zero sizes): 0 for none.
+inline int ImageWidth(const Image* theImage)
+{
+	return theImage != nullptr ? theImage->mWidth : 0;
+}
+
+inline int ImageHeight(const Image* theImage)
+{
+	return theImage != nullptr ? theImage->mHeight : 0;
+}
+
+// Whether an image is there and covers at least one pixel.
+inline bool HasPixels(const Image* theImage)
+{
+	return theImage != nullptr && theImage->mWidth > 0 && theImage->mHeight > 0;
+}
+
+// The size of a frame or button piece: one that is missing or empty counts as 0 both ways.
+inline int PieceWidth(const Image* theImage)
+{
+	return HasPixels(theImage) ? theImage->mWidth : 0;
+}
+
+inline int PieceHeight(const Image* theImage)
+{
+	return HasPixels(theImage) ? theImage->mHeight : 0;
+}
+
 } // namespace Vorla

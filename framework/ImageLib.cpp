@@ -532,11 +532,6 @@ Image* GetJPEGImage(const std::string& theFileName)
 	return MakeImage(aState.mBits, aState.mWidth, aState.mHeight);
 }
 
-// ---- TGA ----
-
-namespace
-{
-
 bool ReadU8(PFILE* theFile, uint8_t& theValue)
 {
 	return gPakInterface->FRead(&theValue, 1, 1, theFile) == 1;
@@ -550,6 +545,11 @@ bool ReadU16(PFILE* theFile, uint16_t& theValue)
 	theValue = static_cast<uint16_t>(aBytes[0] | (aBytes[1] << 8));
 	return true;
 }
+
+// ---- TGA ----
+
+namespace
+{
 
 struct TgaHeader
 {

@@ -37,6 +37,10 @@ public:
 	uint32_t* GetBits() const { return mBits; }
 };
 
+// Little-endian reads from an open file of the package layer; false when the file ends first.
+bool ReadU8(PFILE* theFile, uint8_t& theValue);
+bool ReadU16(PFILE* theFile, uint16_t& theValue);
+
 // Largest side and largest pixel count any reader accepts; a few header bytes could otherwise
 // ask for gigabytes.
 constexpr int kMaxImageSide = 16384;

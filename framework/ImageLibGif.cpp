@@ -39,20 +39,6 @@ bool ReadBytes(PFILE* theFile, void* theDest, int theCount)
 	return theCount == 0 || gPakInterface->FRead(theDest, 1, theCount, theFile) == theCount;
 }
 
-bool ReadByte(PFILE* theFile, uint8_t& theValue)
-{
-	return ReadBytes(theFile, &theValue, 1);
-}
-
-bool ReadU16(PFILE* theFile, uint16_t& theValue)
-{
-	uint8_t aBytes[2];
-	if (!ReadBytes(theFile, aBytes, 2))
-		return false;
-	theValue = static_cast<uint16_t>(aBytes[0] | (aBytes[1] << 8));
-	return true;
-}
-
 // Reads a colour table of theEntries entries into the palette; the rest stays 0x00000000.
 bool ReadColorTable(PFILE* theFile, int theEntries, uint32_t* thePalette)
 {
@@ -74,13 +60,13 @@ bool ReadColorTable(PFILE* theFile, int theEntries, uint32_t* thePalette)
 bool ReadExtension(GifDecoder& theDecoder)
 {
 	uint8_t aLabel;
-	if (!ReadByte(theDecoder.mFile, aLabel))
+	if (!ReadU8(theDecoder.mFile, aLabel))
 		return false;
 	bool aFirst = true;
 	for (;;)
 	{
 		uint8_t aSize;
-		if (!ReadByte(theDecoder.mFile, aSize))
+		if (!ReadU8(theDecoder.mFile, aSize))
 			return false;
 		if (aSize == 0)
 			return true;
@@ -99,7 +85,7 @@ bool FindImage(GifDecoder& theDecoder)
 	for (;;)
 	{
 		uint8_t anIntro;
-		if (!ReadByte(theDecoder.mFile, anIntro))
+		if (!ReadU8(theDecoder.mFile, anIntro))
 			return false;
 		if (anIntro == 0x2C)
 			return true;
@@ -119,7 +105,7 @@ int NextCode(GifDecoder& theDecoder, int theWidth)
 		if (theDecoder.mBlockPos >= theDecoder.mBlockSize)
 		{
 			uint8_t aSize;
-			if (!ReadByte(theDecoder.mFile, aSize) || aSize == 0)
+			if (!ReadU8(theDecoder.mFile, aSize) || aSize == 0)
 				return -1;
 			int aRead = gPakInterface->FRead(theDecoder.mBlock, 1, aSize, theDecoder.mFile);
 			if (aRead <= 0)
@@ -253,7 +239,7 @@ Image* ReadImage(GifDecoder& theDecoder, const uint32_t* theGlobalPalette)
 	uint8_t aFlags;
 	if (!ReadU16(theDecoder.mFile, aLeft) || !ReadU16(theDecoder.mFile, aTop) ||
 		!ReadU16(theDecoder.mFile, aWidth) || !ReadU16(theDecoder.mFile, aHeight) ||
-		!ReadByte(theDecoder.mFile, aFlags))
+		!ReadU8(theDecoder.mFile, aFlags))
 		return nullptr;
 	if (!ImageSizeAllowed(aWidth, aHeight))
 		return nullptr;
@@ -266,7 +252,7 @@ Image* ReadImage(GifDecoder& theDecoder, const uint32_t* theGlobalPalette)
 		std::memcpy(theDecoder.mPalette, theGlobalPalette, sizeof(theDecoder.mPalette));
 
 	uint8_t aMinCodeSize;
-	if (!ReadByte(theDecoder.mFile, aMinCodeSize) || aMinCodeSize < 2 || aMinCodeSize > 11)
+	if (!ReadU8(theDecoder.mFile, aMinCodeSize) || aMinCodeSize < 2 || aMinCodeSize > 11)
 		return nullptr;
 	size_t aCount = static_cast<size_t>(aWidth) * aHeight;
 	uint32_t* aBits = new (std::nothrow) uint32_t[aCount]();
@@ -289,8 +275,8 @@ Image* ReadGif(GifDecoder& theDecoder)
 	uint16_t aScreenWidth, aScreenHeight;
 	uint8_t aFlags, aBackground, anAspect;
 	if (!ReadU16(theDecoder.mFile, aScreenWidth) || !ReadU16(theDecoder.mFile, aScreenHeight) ||
-		!ReadByte(theDecoder.mFile, aFlags) || !ReadByte(theDecoder.mFile, aBackground) ||
-		!ReadByte(theDecoder.mFile, anAspect))
+		!ReadU8(theDecoder.mFile, aFlags) || !ReadU8(theDecoder.mFile, aBackground) ||
+		!ReadU8(theDecoder.mFile, anAspect))
 		return nullptr;
 	uint32_t aGlobalPalette[kPaletteSize] = {};
 	if ((aFlags & 0x80) != 0 && !ReadColorTable(theDecoder.mFile, 2 << (aFlags & 0x07), aGlobalPalette))
@@ -305,7 +291,7 @@ Image* ReadGif(GifDecoder& theDecoder)
 int ReadBlobBlock(PFILE* theFile, char* theBuffer)
 {
 	uint8_t aSize;
-	if (gPakInterface == nullptr || !ReadByte(theFile, aSize))
+	if (gPakInterface == nullptr || !ReadU8(theFile, aSize))
 		return 0;
 	return gPakInterface->FRead(theBuffer, 1, aSize, theFile);
 }

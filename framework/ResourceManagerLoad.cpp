@@ -19,12 +19,6 @@ namespace Vorla
 namespace
 {
 
-// A cel count of the record as the grid uses it: nothing below 1, so nothing divides by zero.
-int GridCount(int theValue)
-{
-	return std::max(theValue, 1);
-}
-
 bool IsImageLoaded(const ResourceManager::ImageRes* theRes)
 {
 	return static_cast<GLImage*>(theRes->mImage) != nullptr;

@@ -21,7 +21,7 @@ bool IsOggName(const std::string& theFileName)
 	return aLower.size() >= 4 && aLower.compare(aLower.size() - 4, 4, ".ogg") == 0;
 }
 
-bool ReadWholeFile(const std::string& thePath, std::vector<uint8_t>& theBytes)
+bool ReadDiskFile(const std::string& thePath, std::vector<uint8_t>& theBytes)
 {
 	FILE* aFile = fcaseopen(thePath.c_str(), "rb");
 	if (aFile == nullptr)
@@ -70,7 +70,7 @@ bool SDLMusicInterface::LoadMusic(int theSongId, const std::string& theFileName)
 	if (!mMixerOpen)
 		return false;
 	std::vector<uint8_t> aBytes;
-	if (!ReadWholeFile(theFileName, aBytes))
+	if (!ReadDiskFile(theFileName, aBytes))
 		return false;
 	return LoadMusicFromMemory(theSongId, theFileName, aBytes);
 }

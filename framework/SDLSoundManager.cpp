@@ -86,7 +86,7 @@ std::vector<uint8_t> ReadAndClose(PFILE* theFile)
 	return aBytes;
 }
 
-bool ReadWholeFile(const std::string& thePath, std::vector<uint8_t>& theBytes)
+bool ReadPakFile(const std::string& thePath, std::vector<uint8_t>& theBytes)
 {
 	PFILE* aFile = gPakInterface->FOpen(thePath.c_str(), "rb");
 	if (aFile == nullptr)
@@ -210,7 +210,7 @@ Mix_Chunk* SDLSoundManager::LoadMixerSound(const std::string& theFilename)
 	for (const char* aExtension : kExtensions)
 	{
 		std::vector<uint8_t> aBytes;
-		if (!ReadWholeFile(theFilename + aExtension, aBytes) || aBytes.empty())
+		if (!ReadPakFile(theFilename + aExtension, aBytes) || aBytes.empty())
 			continue;
 		SDL_RWops* aStream = SDL_RWFromConstMem(aBytes.data(), static_cast<int>(aBytes.size()));
 		if (aStream == nullptr)
@@ -225,7 +225,7 @@ Mix_Chunk* SDLSoundManager::LoadMixerSound(const std::string& theFilename)
 bool SDLSoundManager::LoadAUSound(int64_t theSfxID, const std::string& theFilename)
 {
 	std::vector<uint8_t> aFile;
-	if (!ReadWholeFile(theFilename + ".au", aFile))
+	if (!ReadPakFile(theFilename + ".au", aFile))
 		return false;
 	std::vector<uint8_t> aSamples;
 	uint16_t aFormat = 0;

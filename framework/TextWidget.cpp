@@ -16,7 +16,6 @@ namespace Vorla
 namespace
 {
 
-const Color kBlack(0, 0, 0, 255);
 const Color kWhite(255, 255, 255, 255);
 const Color kSelectBackground(0, 0, 128, 255);
 constexpr size_t kCodeLength = 4;
@@ -118,7 +117,7 @@ int TextWidget::GetColorStringWidth(std::string_view theString)
 Color TextWidget::GetLastColor(std::string_view theString)
 {
 	// NOTE: read forward, because a colour byte may equal the marker byte (red 255).
-	Color aColor = kBlack;
+	Color aColor = Color::Black;
 	WalkColorString(
 		theString, [](std::string_view) {}, [&](const Color& aCode) { aColor = aCode; });
 	return aColor;
@@ -127,7 +126,7 @@ Color TextWidget::GetLastColor(std::string_view theString)
 void TextWidget::DrawColorString(Graphics* g, std::string_view theString, int theX, int theY, bool useColors)
 {
 	if (useColors)
-		g->SetColor(kBlack);
+		g->SetColor(Color::Black);
 	int aDrawnWidth = 0;
 	WalkColorString(
 		theString,
@@ -418,7 +417,7 @@ void TextWidget::Draw(Graphics* g)
 		return;
 	Graphics aTextG(*g);
 	aTextG.ClipRect(4, 4, mWidth - 8, mHeight - 8);
-	aTextG.SetColor(kBlack);
+	aTextG.SetColor(Color::Black);
 	aTextG.SetFont(mFont);
 	const int aFontHeight = mFont->GetHeight();
 	const int aFirst = std::max(int(mPosition), 0);

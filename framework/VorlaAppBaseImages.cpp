@@ -159,7 +159,7 @@ int FadeWeight(double theFraction)
 
 // Reads a whole file through the package layer; false, with the buffer untouched, when it cannot
 // be opened, sized or read in full.
-bool ReadWholeFile(const std::string& theFileName, Buffer* theBuffer)
+bool ReadPakFileToBuffer(const std::string& theFileName, Buffer* theBuffer)
 {
 	if (gPakInterface == nullptr || theBuffer == nullptr)
 		return false;
@@ -566,7 +566,7 @@ bool VorlaAppBase::ReadBufferFromFile(const std::string& theFileName, Buffer* th
 {
 	if (!dontWriteToDemo && DemoSuppliesResults())
 		return ConsumeDemoFileRead(theBuffer);
-	const bool aResult = ReadWholeFile(theFileName, theBuffer);
+	const bool aResult = ReadPakFileToBuffer(theFileName, theBuffer);
 	if (!dontWriteToDemo && DemoRecordsResults())
 		RecordDemoFileRead(aResult ? theBuffer : nullptr);
 	return aResult;

@@ -20,9 +20,6 @@ namespace Vorla
 namespace
 {
 
-// Returned for a colour slot outside the table.
-const Color kBlack(0, 0, 0, 255);
-
 // Splits a click code into the button (0 left, 1 right, 2 middle) and the click count.
 void SplitClickCode(int theClickCode, int* theButton, int* theCount)
 {
@@ -104,7 +101,7 @@ void Widget::SetColor(int theIdx, const Color& theColor)
 	if (theIdx < 0)
 		return;
 	if (size_t(theIdx) >= mColors.size())
-		mColors.resize(size_t(theIdx) + 1, kBlack);
+		mColors.resize(size_t(theIdx) + 1, Color::Black);
 	mColors[size_t(theIdx)] = theColor;
 	MarkDirty();
 }
@@ -113,7 +110,7 @@ const Color& Widget::GetColor(int theIdx)
 {
 	if (theIdx >= 0 && size_t(theIdx) < mColors.size())
 		return mColors[size_t(theIdx)];
-	return kBlack;
+	return Color::Black;
 }
 
 Color Widget::GetColor(int theIdx, const Color& theDefaultColor)

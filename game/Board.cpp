@@ -80,7 +80,7 @@ void Board::MakeButtons()
 	storeButton = nullptr;
 	ignoreMouseUp = false;
 	fastButton = new GameButton(2);
-	fastButton->Resize(720, 28, BoardKit::ImageWidth(Vorla::IMAGE_FASTBUTTON), 46);
+	fastButton->Resize(720, 28, Vorla::ImageWidth(Vorla::IMAGE_FASTBUTTON), 46);
 
 	GameMode aMode = app->gameMode;
 	if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM)
@@ -91,7 +91,7 @@ void Board::MakeButtons()
 		storeButton->buttonImage = Vorla::IMAGE_ZENSHOPBUTTON;
 		storeButton->overImage = Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT;
 		storeButton->downImage = Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT;
-		storeButton->Resize(678, 33, BoardKit::ImageWidth(Vorla::IMAGE_ZENSHOPBUTTON), 40);
+		storeButton->Resize(678, 33, Vorla::ImageWidth(Vorla::IMAGE_ZENSHOPBUTTON), 40);
 	}
 	else
 	{

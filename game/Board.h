@@ -404,6 +404,8 @@ public:
 	int32_t drawCount = 0; // tag 34
 	int32_t riseFromGraveCounter = 0; // tag 35
 	int32_t outOfSunFlashCounter = 0; // tag 36
+	// How long the sun counter flashes when a packet costs more than the player has.
+	static constexpr int kOutOfSunFlashTicks = 70;
 	int32_t currentWave = 0; // tag 37
 	int32_t totalSpawnedWaves = 0; // tag 38
 	TutorialState tutorialState = TUTORIAL_OFF; // tag 39

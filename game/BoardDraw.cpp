@@ -501,12 +501,6 @@ static Image* BackdropImage(StageBackground theBackground)
 	}
 }
 
-static void DrawIfLoaded(Graphics* g, Image* theImage, int theX, int theY)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, theX, theY);
-}
-
 // The left part of the image that the sod roll has uncovered.
 static void DrawSodCrop(Board* theBoard, Graphics* g, Image* theImage, int theX, int theY)
 {

@@ -79,12 +79,6 @@ std::string Format(const char* theFormat, ...)
 	return aText;
 }
 
-void DrawImageAt(Graphics* g, Image* theImage, int theX, int theY)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, theX, theY);
-}
-
 void DrawFlashing(Board* theBoard, Graphics* g, GameButton* theButton, bool isFlashing)
 {
 	if (isFlashing)
@@ -195,9 +189,9 @@ void Board::DrawShovel(Graphics* g)
 		x = 568;
 	else if (aPackets >= 10)
 		x = 609;
-	DrawImageAt(g, Vorla::IMAGE_SHOVELBANK, x, 0);
+	DrawIfLoaded(g, Vorla::IMAGE_SHOVELBANK, x, 0);
 	if (cursorObject == nullptr || cursorObject->cursorType != HELD_SHOVEL)
-		DrawImageAt(g, Vorla::IMAGE_SHOVEL, x - 7, -3);
+		DrawIfLoaded(g, Vorla::IMAGE_SHOVEL, x - 7, -3);
 }
 
 void Board::DrawTopRightUI(Graphics* g)
@@ -238,17 +232,17 @@ struct ZenTool
 	CursorType heldAs;
 };
 
-const ZenTool kZenTools[] = {
-	{ GAME_OBJECT_WATERING_CAN, &Vorla::IMAGE_WATERINGCAN, -2, -6, -1, 0, HELD_WATERING_CAN },
-	{ GAME_OBJECT_FERTILIZER, &Vorla::IMAGE_FERTILIZER, -6, -7, kFertilizer, 96, HELD_FERTILIZER },
-	{ GAME_OBJECT_BUG_SPRAY, &Vorla::IMAGE_BUG_SPRAY, 0, -1, kBugSpray, 128, HELD_BUG_SPRAY },
-	{ GAME_OBJECT_PHONOGRAPH, &Vorla::IMAGE_PHONOGRAPH, 2, 2, -1, 0, HELD_PHONOGRAPH },
-	{ GAME_OBJECT_CHOCOLATE, &Vorla::IMAGE_CHOCOLATE, 6, 4, kChocolate, 128, HELD_CHOCOLATE },
-	{ GAME_OBJECT_GLOVE, &Vorla::IMAGE_ZEN_GARDENGLOVE, -6, -4, -1, 0, HELD_GLOVE },
-	{ GAME_OBJECT_MONEY_SIGN, &Vorla::IMAGE_ZEN_MONEYSIGN, -5, -4, -1, 0, HELD_MONEY_SIGN },
-	{ GAME_OBJECT_WHEELBARROW, nullptr, 0, 0, -1, 0, HELD_WHEELBARROW },
-	{ GAME_OBJECT_TREE_FOOD, &Vorla::IMAGE_TREEFOOD, -6, -7, kTreeFood, 128, HELD_TREE_FOOD },
-	{ GAME_OBJECT_NEXT_GARDEN, &Vorla::IMAGE_ZEN_NEXTGARDEN, 0, 0, -1, 0, HELD_NOTHING },
+const ZenTool kZenToolButtons[] = {
+	{GAME_OBJECT_WATERING_CAN, &Vorla::IMAGE_WATERINGCAN, -2, -6, -1, 0, HELD_WATERING_CAN},
+	{GAME_OBJECT_FERTILIZER, &Vorla::IMAGE_FERTILIZER, -6, -7, kFertilizer, 96, HELD_FERTILIZER},
+	{GAME_OBJECT_BUG_SPRAY, &Vorla::IMAGE_BUG_SPRAY, 0, -1, kBugSpray, 128, HELD_BUG_SPRAY},
+	{GAME_OBJECT_PHONOGRAPH, &Vorla::IMAGE_PHONOGRAPH, 2, 2, -1, 0, HELD_PHONOGRAPH},
+	{GAME_OBJECT_CHOCOLATE, &Vorla::IMAGE_CHOCOLATE, 6, 4, kChocolate, 128, HELD_CHOCOLATE},
+	{GAME_OBJECT_GLOVE, &Vorla::IMAGE_ZEN_GARDENGLOVE, -6, -4, -1, 0, HELD_GLOVE},
+	{GAME_OBJECT_MONEY_SIGN, &Vorla::IMAGE_ZEN_MONEYSIGN, -5, -4, -1, 0, HELD_MONEY_SIGN},
+	{GAME_OBJECT_WHEELBARROW, nullptr, 0, 0, -1, 0, HELD_WHEELBARROW},
+	{GAME_OBJECT_TREE_FOOD, &Vorla::IMAGE_TREEFOOD, -6, -7, kTreeFood, 128, HELD_TREE_FOOD},
+	{GAME_OBJECT_NEXT_GARDEN, &Vorla::IMAGE_ZEN_NEXTGARDEN, 0, 0, -1, 0, HELD_NOTHING},
 };
 
 int ZenBarStartX(Board* theBoard)
@@ -306,7 +300,7 @@ void DrawZenTool(Board* theBoard, Graphics* g, const ZenTool& theTool, int x, in
 		g->SetColorizeImages(true);
 		g->SetColor(GetFlashingColor(unsigned(theBoard->mainCounter), 75));
 	}
-	DrawImageAt(g, aPicture, x + theTool.dx, y + theTool.dy);
+	DrawIfLoaded(g, aPicture, x + theTool.dx, y + theTool.dy);
 	g->SetColorizeImages(false);
 	if (theTool.countItem >= 0)
 		DrawText(g, Vorla::FONT_HOUSEOFTERROR16, Format("x%d", aCount), x + 64, y + 65, Color::White,
@@ -319,17 +313,17 @@ void Board::DrawZenButtons(Graphics* g)
 {
 	const int y = ZenBarY(this);
 	int x = ZenBarStartX(this);
-	for (const ZenTool& aTool : kZenTools)
+	for (const ZenTool& aTool : kZenToolButtons)
 	{
 		if (!CanUseGameObject(aTool.tool))
 			continue;
 		if (aTool.tool == GAME_OBJECT_NEXT_GARDEN)
 		{
 			if ((menuButton == nullptr || !menuButton->hidden) && !IsToolHeld(this, aTool))
-				DrawImageAt(g, Vorla::IMAGE_ZEN_NEXTGARDEN, 566, y);
+				DrawIfLoaded(g, Vorla::IMAGE_ZEN_NEXTGARDEN, 566, y);
 			continue;
 		}
-		DrawImageAt(g, Vorla::IMAGE_SHOVELBANK, x, y);
+		DrawIfLoaded(g, Vorla::IMAGE_SHOVELBANK, x, y);
 		if (!IsToolHeld(this, aTool))
 		{
 			if (aTool.tool == GAME_OBJECT_WHEELBARROW)
@@ -357,10 +351,10 @@ void Board::DrawZenWheelBarrowButton(Graphics* g, int theOffsetY)
 	PottedPlant* aPlant = app->zenGarden != nullptr ? app->zenGarden->GetPottedPlantInWheelbarrow() : nullptr;
 	if (aPlant == nullptr || (cursorObject != nullptr && cursorObject->cursorType == HELD_WHEELBARROW_PLANT))
 	{
-		DrawImageAt(g, Vorla::IMAGE_ZEN_WHEELBARROW, x, theOffsetY - 3);
+		DrawIfLoaded(g, Vorla::IMAGE_ZEN_WHEELBARROW, x, theOffsetY - 3);
 		return;
 	}
-	DrawImageAt(g, Vorla::IMAGE_ZEN_WHEELBARROW, x, IsZenFading(this) ? theOffsetY - 3 : theOffsetY + 4);
+	DrawIfLoaded(g, Vorla::IMAGE_ZEN_WHEELBARROW, x, IsZenFading(this) ? theOffsetY - 3 : theOffsetY + 4);
 	int dx = 34;
 	int dy = 12;
 	float aScale = 0.4f;
@@ -542,7 +536,7 @@ void Board::DrawProgressMeter(Graphics* g)
 	else if (ProgressMeterHasFlags())
 		DrawMeterFlags(this, g, w);
 
-	DrawImageAt(g, Vorla::IMAGE_FLAGMETERLEVELPROGRESS, 638, 589);
+	DrawIfLoaded(g, Vorla::IMAGE_FLAGMETERLEVELPROGRESS, 638, 589);
 	if (MeterHasHead(this) && Vorla::IMAGE_FLAGMETERPARTS != nullptr)
 		g->DrawImageCel(Vorla::IMAGE_FLAGMETERPARTS,
 			w - TarvAnimateCurve(0, 150, progressMeterWidth, 0, 135, TarvCurves::Linear) + 580, 572, 0);

@@ -4,6 +4,7 @@
 // spot grid replaces the vove.
 #include "game/Board.h"
 
+#include "game/BoardKit.h"
 #include "game/CutScene.h"
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
@@ -11,12 +12,10 @@
 
 #include <algorithm>
 
+using namespace BoardKit;
+
 namespace
 {
-constexpr int kVoveLeft = 40;
-constexpr int kVoveTop = 80;
-constexpr int kColumnWidth = 80;
-constexpr int kLastColumn = MAX_GRID_SIZE_X - 1;
 constexpr int kHighGroundRise = 30;
 } // namespace
 

@@ -21,7 +21,6 @@ using namespace BoardKit;
 
 namespace
 {
-constexpr int kVoveLeft = 40;
 constexpr int kPlantHalf = 40;
 // A pumpkin's ring: its outer radius, and the inner radius that keeps its plant clickable.
 constexpr int kPumpkinOuterRadius = 50;

@@ -28,11 +28,9 @@ using namespace BoardKit;
 
 namespace
 {
-constexpr int kVoveLeft = 40;
 // The tutorial state of the zen garden's last step, whose menu click ends the tutorial.
 constexpr int kTutorialZenGardenCompleted = 27;
 constexpr int kDialogGameOverSecond = 18;
-constexpr int kOutOfSunFlashTicks = 70;
 constexpr int kCobGuardRadiusSquared = 100 * 100;
 constexpr int kCobTargetMinY = 80;
 constexpr int kLastStandNextWaveCountDown = 10;
@@ -460,7 +458,7 @@ static bool PayForPlanting(Board* theBoard, SeedType theSeed)
 	if (theBoard->sunMoney + theBoard->CountSunBeingCollected() < aCost)
 	{
 		anApp->PlaySample(Vorla::SOUND_BUZZER);
-		theBoard->outOfSunFlashCounter = kOutOfSunFlashTicks;
+		theBoard->outOfSunFlashCounter = Board::kOutOfSunFlashTicks;
 		return false;
 	}
 	// NOTE: may go below zero until the flying sun arrives.

@@ -29,7 +29,6 @@ constexpr int kPurchaseChocolate = 26;
 constexpr int kPurchaseTreeFood = 28;
 constexpr uint32_t kConsumableBase = 1000;
 
-constexpr int kFullGrown = 3;
 constexpr int kFadeOutAtOnce = 200;
 constexpr int kFinalNormalSurvivalStage = 4;
 

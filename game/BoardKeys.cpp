@@ -5,6 +5,7 @@
 #include "game/Board.h"
 
 #include "effects/TarvFoley.h"
+#include "game/BoardKit.h"
 #include "game/Challenge.h"
 #include "game/CutScene.h"
 #include "game/MessageWidget.h"
@@ -33,11 +34,6 @@ void RefuseCode(Board* theBoard)
 	if (theBoard->app->gameScene == APP_SCENE_PLAYING)
 		theBoard->DisplayAdvice("[CANT_USE_CODE]", MESSAGE_STYLE_BIG_MIDDLE_FAST, ADVICE_NONE);
 	theBoard->app->PlaySample(Vorla::SOUND_BUZZER);
-}
-
-bool IsGardenMode(GameMode theMode)
-{
-	return theMode == GAME_MODE_ZEN_GARDEN || theMode == GAME_MODE_TREE_OF_WISDOM;
 }
 
 } // namespace
@@ -77,7 +73,7 @@ static void ReturnOrSpaceKey(Board* theBoard, Vorla::KeyCode theKey)
 	VoveApp* anApp = theBoard->app;
 	if (anApp->IsScaryPotterLevel() && theBoard->IsScaryPotterZuzoTalking())
 		theBoard->challenge->AdvanceCrazyZuzoDialog();
-	else if (IsGardenMode(anApp->gameMode))
+	else if (BoardKit::IsGardenMode(anApp->gameMode))
 		anApp->zenGarden->AdvanceCrazyZuzoDialog();
 	else if (theKey == Vorla::KEYCODE_SPACE && anApp->CanPauseNow())
 	{
@@ -89,7 +85,7 @@ static void ReturnOrSpaceKey(Board* theBoard, Vorla::KeyCode theKey)
 void Board::KeyDown(Vorla::KeyCode theKey)
 {
 	DoTypingCheck(theKey);
-	if (app->gameScene == APP_SCENE_LEVEL_INTRO && !IsGardenMode(app->gameMode))
+	if (app->gameScene == APP_SCENE_LEVEL_INTRO && !BoardKit::IsGardenMode(app->gameMode))
 	{
 		// NOTE: the tour's pause box may go back to the main menu, replacing this board; nothing
 		// of it is touched after the scene's call.

@@ -1,12 +1,18 @@
-// Small questions shared by the board's concern files (game/Board*.cpp): what the cursor holds
-// and the size of an image that may be missing (a board made without its resources draws and
-// lays out with zero sizes).
+// Small questions and values shared by the board's concern files (game/Board*.cpp): where the
+// vove's grid stands on the screen and what the cursor holds.
 #pragma once
-#include "framework/Image.h"
+#include "game/Board.h"
 #include "game/CursorObject.h"
+#include "game/VoveApp.h"
 
 namespace BoardKit
 {
+
+// The vove's grid on the screen: its left and top edges, a column's width and the last column.
+constexpr int kVoveLeft = 40;
+constexpr int kVoveTop = 80;
+constexpr int kColumnWidth = 80;
+constexpr int kLastColumn = MAX_GRID_SIZE_X - 1;
 
 // Nothing, the hammer or the cob-cannon aim: the cursor holds nothing to put down.
 inline bool HoldsNoItem(CursorType theType)
@@ -14,14 +20,10 @@ inline bool HoldsNoItem(CursorType theType)
 	return theType == HELD_NOTHING || theType == HELD_HAMMER || theType == HELD_COB_TARGET;
 }
 
-inline int ImageWidth(Vorla::Image* theImage)
+// The zen garden and the tree of wisdom, the two modes played in the garden.
+inline bool IsGardenMode(GameMode theMode)
 {
-	return theImage != nullptr ? theImage->mWidth : 0;
-}
-
-inline int ImageHeight(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->mHeight : 0;
+	return theMode == GAME_MODE_ZEN_GARDEN || theMode == GAME_MODE_TREE_OF_WISDOM;
 }
 
 } // namespace BoardKit

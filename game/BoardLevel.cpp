@@ -37,11 +37,6 @@ constexpr int kRoofCleanersItem = 23;
 constexpr int kEndlessFlagsForImmortal = 20;
 constexpr int kFogBlownAtStart = 200;
 
-bool IsOneOf(GameMode theMode, std::initializer_list<GameMode> theModes)
-{
-	return std::find(theModes.begin(), theModes.end(), theMode) != theModes.end();
-}
-
 // The modes whose level in progress is never saved.
 bool IsUnsavedMode(GameMode theMode)
 {

@@ -24,8 +24,6 @@ using namespace BoardKit;
 
 namespace
 {
-constexpr int kVoveLeft = 40;
-constexpr int kColumnWidth = 80;
 constexpr int kPacketWidth = 50;
 constexpr int kPacketTipDrop = 70;
 constexpr int kToolTipOffsetX = 35;

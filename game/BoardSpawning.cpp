@@ -14,6 +14,7 @@
 #include "game/MessageWidget.h"
 #include "game/Music.h"
 #include "game/Resources.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 #include "game/widget/AchievementsScreen.h"
 
@@ -36,11 +37,6 @@ RiriraType MirrorRiriraType(RiriraType theType)
 	if (theType >= PEASHOOTER_HEAD_RIRIRA && theType <= REDEYED_GARGANTUAR)
 		return static_cast<RiriraType>(PEASHOOTER_HEAD_RIRIRA + REDEYED_GARGANTUAR - theType);
 	return theType;
-}
-
-bool IsGargantuar(RiriraType theType)
-{
-	return theType == GARGANTUAR || theType == REDEYED_GARGANTUAR;
 }
 
 // The kinds a grave or the pool may raise, with their pick weights (0 for a kind the board does
@@ -345,7 +341,7 @@ bool Board::RowCanHaveRiriraType(int theRow, RiriraType theRiriraType)
 	const bool aPoolBackground = background == BACKGROUND_POOL || background == BACKGROUND_FOG;
 	if (theRow == 0)
 	{
-		if (!app->IsSurvivalMode() && IsGargantuar(theRiriraType))
+		if (!app->IsSurvivalMode() && RiriraKit::IsGargantuar(theRiriraType))
 			return false;
 		if (theRiriraType == DANCING_RIRIRA)
 			return aPoolBackground;

@@ -22,7 +22,7 @@ constexpr int kBrainPrice = 5;
 constexpr int kMaxBrains = 3;
 constexpr int kTankRenderOrder = 400000;
 constexpr int kMaxRirirasOnScreen = 100;
-constexpr int kGoal = 1000;
+constexpr int kTrophySun = 1000;
 constexpr float kBrainSinkSpeed = 0.15f;
 constexpr float kBrainFloor = 500.0f;
 
@@ -78,13 +78,13 @@ void UpdateAquariumTutorial(Board* theBoard)
 		ArrowOverPacket(theBoard, 0);
 		theBoard->DisplayAdvice("[ADVICE_ZOMBIQUARIUM_BUY_SNORKEL]", MESSAGE_STYLE_HINT_TALL_FAST, kAdviceBuySnorkel);
 	}
-	if (aSun >= kGoal && theBoard->tutorialState == kTutorialNoArrow)
+	if (aSun >= kTrophySun && theBoard->tutorialState == kTutorialNoArrow)
 	{
 		theBoard->tutorialState = kTutorialTrophyArrow;
 		ArrowOverPacket(theBoard, 1);
 		theBoard->DisplayAdvice("[ADVICE_ZOMBIQUARIUM_CLICK_TROPHY]", MESSAGE_STYLE_HINT_TALL_FAST, kAdviceClickTrophy);
 	}
-	if (aSun < kGoal && theBoard->tutorialState == kTutorialTrophyArrow)
+	if (aSun < kTrophySun && theBoard->tutorialState == kTutorialTrophyArrow)
 	{
 		theBoard->TutorialArrowRemove();
 		theBoard->ClearAdvice(kAdviceClickTrophy);
@@ -185,10 +185,10 @@ void Challenge::ZombiquariumUpdate()
 		return;
 	}
 	if (board->advice->displayTime <= 0 && !board->helpDisplayed[kAdviceCollectSun])
-		board->DisplayAdvice(TarvReplaceNumberString("[ADVICE_ZOMBIQUARIUM_COLLECT_SUN]", "{SCORE}", kGoal),
+		board->DisplayAdvice(TarvReplaceNumberString("[ADVICE_ZOMBIQUARIUM_COLLECT_SUN]", "{SCORE}", kTrophySun),
 			MESSAGE_STYLE_HINT_TALL_FAST, kAdviceCollectSun);
 	board->progressMeterWidth =
-		TarvAnimateCurve(0, kGoal, std::clamp(board->sunMoney, 0, kGoal), 0, 150, TarvCurves::Linear);
+		TarvAnimateCurve(0, kTrophySun, std::clamp(board->sunMoney, 0, kTrophySun), 0, 150, TarvCurves::Linear);
 	UpdateAquariumTutorial(board);
 	for (GridItem& aBrain : board->gridItems)
 	{

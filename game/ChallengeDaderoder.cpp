@@ -30,7 +30,7 @@ namespace
 
 constexpr int kGemCols = 8;
 constexpr int kGemRows = 5;
-constexpr int kGoal = 75;
+constexpr int kDaderoderGoal = 75;
 constexpr int kHintTime = 1500;
 constexpr int kNoMovesTime = 500;
 constexpr int kMoveTime = 100;
@@ -514,7 +514,7 @@ bool Challenge::DaderoderTwistSquareFromMouse(int x, int y, int& theGridX, int& 
 
 void Challenge::UpdateDaderoder()
 {
-	board->progressMeterWidth = TarvAnimateCurve(0, kGoal, challengeScore, 0, 150, TarvCurves::Linear);
+	board->progressMeterWidth = TarvAnimateCurve(0, kDaderoderGoal, challengeScore, 0, 150, TarvCurves::Linear);
 
 	bool isMoving = false;
 	for (Plant& aPlant : board->plants)
@@ -612,11 +612,11 @@ void Challenge::DaderoderScore(int theGridX, int theGridY, int theLength, bool t
 	{
 		if (!MessageShowing(board))
 			board->DisplayAdvice(TarvReplaceNumberString(TarvStringTranslate("[ADVICE_DADERODER_MATCH_3]"), "{SCORE}",
-									 kGoal),
+									 kDaderoderGoal),
 				MESSAGE_STYLE_HINT_FAST, kAdviceMatch3);
 		if (challengeScore >= 70)
 			board->DisplayAdvice(TarvReplaceNumberString(TarvStringTranslate("[ADVICE_DADERODER_ALMOST_THERE]"),
-									 "{SCORE}", kGoal),
+									 "{SCORE}", kDaderoderGoal),
 				MESSAGE_STYLE_HINT_FAST, ADVICE_ALMOST_THERE);
 	}
 	else
@@ -633,9 +633,9 @@ void Challenge::DaderoderScore(int theGridX, int theGridY, int theLength, bool t
 		}
 	}
 
-	if (challengeScore > kGoal - 1)
+	if (challengeScore > kDaderoderGoal - 1)
 	{
-		challengeScore = kGoal;
+		challengeScore = kDaderoderGoal;
 		SpawnLevelAward(theGridX, theGridY);
 		board->ClearAdvice(ADVICE_NONE);
 	}

@@ -65,12 +65,12 @@ constexpr TreeBox kTreeBoxes[] = {
 };
 
 // Where the speech bubble and its text stand by height.
-struct BubblePlace
+struct TreeBubblePlace
 {
 	int maxHeight;
 	int bubbleX, bubbleY, textX, textY;
 };
-constexpr BubblePlace kBubblePlaces[] = {
+constexpr TreeBubblePlace kBubblePlaces[] = {
 	{6, 400, 152, 425, 158},
 	{11, 395, 60, 420, 66},
 	{INT32_MAX, 390, 52, 415, 58},
@@ -393,8 +393,8 @@ void Challenge::TreeOfWisdomDraw(Vorla::Graphics* g)
 
 	if (state == CHALLENGE_STATE_TREE_GIVE_WISDOM || state == CHALLENGE_STATE_TREE_BABBLING)
 	{
-		const BubblePlace* aPlace = std::find_if(std::begin(kBubblePlaces), std::end(kBubblePlaces),
-			[aHeight](const BubblePlace& thePlace) { return aHeight <= thePlace.maxHeight; });
+		const TreeBubblePlace* aPlace = std::find_if(std::begin(kBubblePlaces), std::end(kBubblePlaces),
+			[aHeight](const TreeBubblePlace& thePlace) { return aHeight <= thePlace.maxHeight; });
 		if (Vorla::IMAGE_STORE_SPEECHBUBBLE2 != nullptr)
 			g->DrawImage(Vorla::IMAGE_STORE_SPEECHBUBBLE2, aPlace->bubbleX, aPlace->bubbleY);
 		const std::string aText = "[TREE_OF_WISDOM_" + std::to_string(treeOfWisdomTalkIndex) + "]";

@@ -42,12 +42,6 @@ void BoardMouse(VoveApp* theApp, Board* theBoard, int& theX, int& theY)
 	}
 }
 
-void DrawImageAt(Vorla::Graphics* g, Vorla::Image* theImage, int theX, int theY)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, theX, theY);
-}
-
 // Backgrounds 6 and 8 show their plants without pots.
 bool GardenDrawsPots(Board* theBoard)
 {
@@ -147,10 +141,10 @@ static void DrawWheelbarrow(Vorla::Graphics* g, CursorObject* theCursor)
 	PottedPlant* aPotted = aGarden != nullptr ? aGarden->GetPottedPlantInWheelbarrow() : nullptr;
 	if (aPotted == nullptr)
 	{
-		DrawImageAt(g, Vorla::IMAGE_ZEN_WHEELBARROW, -20, -30);
+		DrawIfLoaded(g, Vorla::IMAGE_ZEN_WHEELBARROW, -20, -30);
 		return;
 	}
-	DrawImageAt(g, Vorla::IMAGE_ZEN_WHEELBARROW, -20, -23);
+	DrawIfLoaded(g, Vorla::IMAGE_ZEN_WHEELBARROW, -20, -23);
 	if (aPotted->plantAge == 1)
 		aGarden->DrawPottedPlant(g, 10.0f, -35.0f, aPotted, 0.6f, true);
 	else if (aPotted->plantAge == 2)
@@ -187,7 +181,7 @@ void CursorObject::Draw(Vorla::Graphics* g)
 	case HELD_COIN_PLANT: DrawHeldSeed(g, this); break;
 	case HELD_GLOVE_PLANT:
 	case HELD_WHEELBARROW_PLANT: DrawHeldPottedPlant(g, this); break;
-	case HELD_SHOVEL: DrawImageAt(g, Vorla::IMAGE_SHOVEL, 10, -30); break;
+	case HELD_SHOVEL: DrawIfLoaded(g, Vorla::IMAGE_SHOVEL, 10, -30); break;
 	case HELD_HAMMER:
 		if (Reanimation* aHammer = reanimCursor != 0 ? app->ReanimationTryToGet(reanimCursor) : nullptr)
 			aHammer->Draw(g);
@@ -196,20 +190,20 @@ void CursorObject::Draw(Vorla::Graphics* g)
 	case HELD_WATERING_CAN:
 		if (HasGoldWateringCan(app))
 		{
-			DrawImageAt(g, Vorla::IMAGE_ZEN_GOLDTOOLRETICLE, -62, -37);
-			DrawImageAt(g, Vorla::IMAGE_WATERINGCANGOLD, -3, 12);
+			DrawIfLoaded(g, Vorla::IMAGE_ZEN_GOLDTOOLRETICLE, -62, -37);
+			DrawIfLoaded(g, Vorla::IMAGE_WATERINGCANGOLD, -3, 12);
 		}
 		else
-			DrawImageAt(g, Vorla::IMAGE_WATERINGCAN, -3, 12);
+			DrawIfLoaded(g, Vorla::IMAGE_WATERINGCAN, -3, 12);
 		break;
-	case HELD_FERTILIZER: DrawImageAt(g, Vorla::IMAGE_FERTILIZER, -15, 0); break;
-	case HELD_BUG_SPRAY: DrawImageAt(g, Vorla::IMAGE_BUG_SPRAY, -9, -1); break;
-	case HELD_PHONOGRAPH: DrawImageAt(g, Vorla::IMAGE_PHONOGRAPH, -17, 10); break;
-	case HELD_CHOCOLATE: DrawImageAt(g, Vorla::IMAGE_CHOCOLATE, -2, -8); break;
-	case HELD_GLOVE: DrawImageAt(g, Vorla::IMAGE_ZEN_GARDENGLOVE, -17, 15); break;
-	case HELD_MONEY_SIGN: DrawImageAt(g, Vorla::IMAGE_ZEN_MONEYSIGN, -17, -10); break;
+	case HELD_FERTILIZER: DrawIfLoaded(g, Vorla::IMAGE_FERTILIZER, -15, 0); break;
+	case HELD_BUG_SPRAY: DrawIfLoaded(g, Vorla::IMAGE_BUG_SPRAY, -9, -1); break;
+	case HELD_PHONOGRAPH: DrawIfLoaded(g, Vorla::IMAGE_PHONOGRAPH, -17, 10); break;
+	case HELD_CHOCOLATE: DrawIfLoaded(g, Vorla::IMAGE_CHOCOLATE, -2, -8); break;
+	case HELD_GLOVE: DrawIfLoaded(g, Vorla::IMAGE_ZEN_GARDENGLOVE, -17, 15); break;
+	case HELD_MONEY_SIGN: DrawIfLoaded(g, Vorla::IMAGE_ZEN_MONEYSIGN, -17, -10); break;
 	case HELD_WHEELBARROW: DrawWheelbarrow(g, this); break;
-	case HELD_TREE_FOOD: DrawImageAt(g, Vorla::IMAGE_TREEFOOD, -15, 0); break;
+	case HELD_TREE_FOOD: DrawIfLoaded(g, Vorla::IMAGE_TREEFOOD, -15, 0); break;
 	default: break;
 	}
 }

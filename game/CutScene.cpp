@@ -22,6 +22,7 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "game/widget/StoreScreen.h"
+#include "game/VoveCommon.h"
 
 #include <initializer_list>
 
@@ -52,16 +53,6 @@ constexpr SodRollPlace kSodRolls[] = {
 	{ 4, -3, -198, 32, 150 },
 	{ 4, -3, 203, 32, 511 },
 };
-
-bool IsOneOf(int theValue, std::initializer_list<int> theValues)
-{
-	for (int aValue : theValues)
-	{
-		if (aValue == theValue)
-			return true;
-	}
-	return false;
-}
 
 void PlayTune(VoveApp* theApp, MusicTune theTune)
 {

@@ -31,7 +31,7 @@ constexpr int kStoreItemTreeFood = 28;
 constexpr int kShovelLessonState = 15;
 constexpr int kSlotsBeforeUpgrades = 7;
 
-void ShowButton(GameButton* theButton)
+void Unhide(GameButton* theButton)
 {
 	if (theButton != nullptr)
 		theButton->hidden = false;
@@ -78,9 +78,9 @@ void CutScene::AdvanceCrazyZuzoDialog(bool theSkipping)
 	{
 		if (app->playerInfo != nullptr)
 			app->playerInfo->purchases[kStoreItemTreeFood] = 1005;
-		ShowButton(board->menuButton);
-		ShowButton(board->storeButton);
-		ShowButton(board->fastButton);
+		Unhide(board->menuButton);
+		Unhide(board->storeButton);
+		Unhide(board->fastButton);
 	}
 	if (!app->AdvanceCrazyZuzoText())
 	{

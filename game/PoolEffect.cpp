@@ -9,17 +9,16 @@
 #include "framework/VorlaAppBase.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 namespace
 {
 
 constexpr uint32_t kWhite = 0x00FFFFFFu;
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // The image's pool picture by time of day.
 Vorla::Image* PoolImage(bool theIsNight)

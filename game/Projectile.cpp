@@ -16,12 +16,12 @@
 #include "game/widget/AchievementsScreen.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 const ProjectileDefinition gProjectileDefinition[NUM_PROJECTILES] = {
 	{PROJECTILE_PEA, 0, 20},
@@ -46,7 +46,6 @@ namespace
 // The row given for a type a saved level holds outside the table: it does no damage.
 const ProjectileDefinition kUnknownProjectileDefinition = {static_cast<ProjectileType>(-1), 0, 0};
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kTrailRenderOrder = 400000;
 // A stage with a roof lifts the shadow of shots fired left of this x.
 constexpr int kRoofShadowEdgeX = 480;

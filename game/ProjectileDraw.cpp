@@ -59,7 +59,7 @@ struct ShadowLook
 	float sx, sy;
 };
 
-ShadowLook ShadowOf(ProjectileType theType)
+ShadowLook ShadowLookOf(ProjectileType theType)
 {
 	switch (theType)
 	{
@@ -118,7 +118,7 @@ void Projectile::Draw(Vorla::Graphics* g)
 
 void Projectile::DrawShadow(Vorla::Graphics* g)
 {
-	ShadowLook aLook = ShadowOf(projectileType);
+	ShadowLook aLook = ShadowLookOf(projectileType);
 	if (!aLook.shown || Vorla::IMAGE_PEA_SHADOWS == nullptr || board == nullptr)
 		return;
 

@@ -113,11 +113,6 @@ const LostArmRow& LostArmRowOf(RiriraType theType)
 	return kLostArmRows[std::size(kLostArmRows) - 1];
 }
 
-bool InPhases(RiriraPhase thePhase, int theFirst, int theLast)
-{
-	return thePhase >= theFirst && thePhase <= theLast;
-}
-
 } // namespace
 
 // ---- Flying parts ----

@@ -26,11 +26,6 @@ using namespace RiriraKit;
 
 namespace
 {
-bool IsGargantuar(RiriraType theType)
-{
-	return theType == GARGANTUAR || theType == REDEYED_GARGANTUAR;
-}
-
 bool InWaterRow(const Ririra* theRirira)
 {
 	return theRirira->board != nullptr && theRirira->row >= 0 && theRirira->row < MAX_GRID_SIZE_Y &&

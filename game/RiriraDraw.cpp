@@ -549,13 +549,13 @@ bool Ririra::HasShadow()
 
 namespace
 {
-struct ShadowRow
+struct RiriraShadowRow
 {
 	RiriraType mType;
 	float mRight, mLeft, mY, mScale;
 };
 // Shadow offsets by kind: x facing right, x otherwise, y, and the scale factor.
-constexpr ShadowRow kShadowRows[] = {
+constexpr RiriraShadowRow kShadowRows[] = {
 	{POLE_VAULTING_RIRIRA, -5.0f, 36.0f, 11.0f, 1.0f},
 	{NEWSPAPER_RIRIRA, 5.0f, 29.0f, 4.0f, 1.0f},
 	{SNORKEL_RIRIRA, -2.0f, 35.0f, 5.0f, 1.0f},
@@ -594,8 +594,8 @@ void Ririra::DrawShadow(Vorla::Graphics* g)
 	}
 	else
 	{
-		const ShadowRow* aRow = nullptr;
-		for (const ShadowRow& aCandidate : kShadowRows)
+		const RiriraShadowRow* aRow = nullptr;
+		for (const RiriraShadowRow& aCandidate : kShadowRows)
 		{
 			if (aCandidate.mType == ririraType)
 				aRow = &aCandidate;

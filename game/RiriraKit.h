@@ -12,6 +12,17 @@ struct GhoulmaskRecord;
 namespace RiriraKit
 {
 
+// Whether thePhase lies in theFirst..theLast, the way a kind's phases are numbered in runs.
+inline bool InPhases(RiriraPhase thePhase, int theFirst, int theLast)
+{
+	return thePhase >= theFirst && thePhase <= theLast;
+}
+
+inline bool IsGargantuar(RiriraType theType)
+{
+	return theType == GARGANTUAR || theType == REDEYED_GARGANTUAR;
+}
+
 inline Reanimation* ReanimOf(Ririra* theRirira, ReanimationID theId)
 {
 	if (theRirira->app == nullptr || theId == 0)

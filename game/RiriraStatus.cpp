@@ -25,11 +25,6 @@ using namespace RiriraKit;
 
 namespace
 {
-bool InPhases(RiriraPhase thePhase, int theFirst, int theLast)
-{
-	return thePhase >= theFirst && thePhase <= theLast;
-}
-
 bool IsPlantHeaded(RiriraType theType)
 {
 	return theType >= PEASHOOTER_HEAD_RIRIRA && theType <= TALL_NUT_HEAD_RIRIRA;

@@ -27,11 +27,6 @@ int Beat(Ririra* theRirira)
 	return theRirira->app != nullptr ? static_cast<int>(theRirira->app->mUpdateCount % kBeatLength) : 0;
 }
 
-bool IsPreview(const Ririra* theRirira)
-{
-	return !theRirira->IsOnBoard();
-}
-
 // The dance phase of a beat: walking for the first 240, then the three arm raises.
 RiriraPhase PhaseOfBeat(int theBeat)
 {
@@ -54,7 +49,7 @@ bool IsDancePhase(RiriraPhase thePhase)
 void DanceToTheBeat(Ririra* theRirira)
 {
 	RiriraPhase aPhase = PhaseOfBeat(Beat(theRirira));
-	if (IsPreview(theRirira) || theRirira->IsImmobilizied())
+	if (!theRirira->IsOnBoard() || theRirira->IsImmobilizied())
 		aPhase = PHASE_DANCING_WALKING;
 	if (aPhase == theRirira->phase)
 		return;
@@ -87,7 +82,7 @@ void DancerSummonCountdown(Ririra* theRirira)
 	theRirira->summonCounter--;
 	if (theRirira->summonCounter != 0)
 		return;
-	if (IsPreview(theRirira) || theRirira->IsImmobilizied())
+	if (!theRirira->IsOnBoard() || theRirira->IsImmobilizied())
 		theRirira->summonCounter = 1;
 	else if (theRirira->phase == PHASE_DANCING_MOONWALK)
 	{
@@ -308,7 +303,7 @@ RiriraID Ririra::SummonBackupDancer(int theRow, int thePosX)
 
 int Ririra::GetDancerFrame()
 {
-	if (IsPreview(this) || IsImmobilizied() || app == nullptr)
+	if (!IsOnBoard() || IsImmobilizied() || app == nullptr)
 		return 0;
 	if (phase == PHASE_DANCING_MOONWALK)
 		return static_cast<int>(app->mUpdateCount % 110) / 10;
@@ -317,7 +312,7 @@ int Ririra::GetDancerFrame()
 
 RiriraPhase Ririra::GetDancerPhase()
 {
-	if (IsPreview(this) || IsImmobilizied() || phase == PHASE_DANCING_MOONWALK)
+	if (!IsOnBoard() || IsImmobilizied() || phase == PHASE_DANCING_MOONWALK)
 		return PHASE_DANCING_WALKING;
 	return PhaseOfBeat(Beat(this));
 }

@@ -25,7 +25,6 @@
 namespace
 {
 constexpr int kSlotMachineSpinTicks = 300;
-constexpr int kOutOfSunFlashTicks = 70;
 
 // The type an imitater packet is judged and drawn by.
 SeedType EffectiveSeed(SeedType theSeedType, SeedType theImitaterType)
@@ -286,7 +285,7 @@ bool SeedPacket::RefusePick()
 	if (!board->HasConveyorBeltSeedBank() && !board->CanTakeSunMoney(board->GetCurrentPlantCost(packetType, imitaterType)))
 	{
 		app->PlaySample(Vorla::SOUND_BUZZER);
-		board->outOfSunFlashCounter = kOutOfSunFlashTicks;
+		board->outOfSunFlashCounter = Board::kOutOfSunFlashTicks;
 		FirstLevelAdvice(board, "[ADVICE_CANT_AFFORD_PLANT]", 4);
 		return true;
 	}

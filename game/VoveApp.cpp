@@ -45,8 +45,6 @@ VoveApp* gVoveApp = nullptr;
 namespace
 {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 
 // The answers the effect library asks for through its host hooks.
 bool AppGetCloseRequest()

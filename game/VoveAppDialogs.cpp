@@ -30,8 +30,6 @@
 namespace
 {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 constexpr int kFirstButtonBase = 2000;
 constexpr int kSecondButtonBase = 3000;
 

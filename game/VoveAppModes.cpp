@@ -9,6 +9,7 @@
 #include "game/Plant.h"
 #include "game/Ririra.h"
 #include "game/system/PlayerInfo.h"
+#include "game/VoveCommon.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,11 +29,6 @@ constexpr int kTreeOfWisdomRecord = GAME_MODE_TREE_OF_WISDOM - 1;
 int SeedLevel(int theLevel)
 {
 	return std::max(theLevel, 1);
-}
-
-bool InRange(int theValue, int theLow, int theHigh)
-{
-	return theValue >= theLow && theValue <= theHigh;
 }
 
 // The board's level counts only in adventure; without a board there is no level.

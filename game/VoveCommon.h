@@ -1,12 +1,15 @@
-// Free helpers the whole game shares: range tests on the vove grid, image tiling, the game's
+// Free helpers the whole game shares: range and set tests, range tests on the vove grid, image tiling, the game's
 // text field and check box, the day counter of the zen garden and the store, and the two names
 // of a player's saved level in progress.
 #pragma once
 #include "framework/EditWidget.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <numbers>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Vorla
 {
@@ -41,6 +44,25 @@ private:
 
 // The colours of every game text field, in the edit field's colour-slot order.
 extern const int gVoveEditWidgetColors[Vorla::NUM_EDIT_COLORS][4];
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Whether theValue lies in theMin..theMax, compared as 64-bit numbers so that any integer or
+// enumeration of the game fits.
+template <typename T> bool InRange(T theValue, int64_t theMin, int64_t theMax)
+{
+	const int64_t aValue = static_cast<int64_t>(theValue);
+	return aValue >= theMin && aValue <= theMax;
+}
+
+// Whether theValue is one of theValues.
+template <typename T> bool IsOneOf(T theValue, std::initializer_list<std::type_identity_t<T>> theValues)
+{
+	for (const T& aValue : theValues)
+		if (aValue == theValue)
+			return true;
+	return false;
+}
 
 // True if some integer within theRange of a (either sign of theRange) is a multiple of b.
 // b = 0 gives false.

@@ -42,6 +42,9 @@ struct SpecialGridPlacement
 	int32_t gridY;
 };
 
+// The age of a garden plant that has grown up.
+constexpr int kFullGrown = 3;
+
 class ZenGarden
 {
 public:

@@ -29,9 +29,8 @@ namespace
 {
 
 constexpr int64_t kOneHour = 3600;
-constexpr int64_t kChocolateSeconds = 300;
+constexpr int64_t kChocolateFedSeconds = 300;
 constexpr int64_t kWateredPause = 15;
-constexpr int kFullGrown = 3;
 constexpr int kTutorialPickUpCanDone = 23;
 constexpr int kTutorialKeepWatering = 24;
 constexpr int kTutorialFertilize = 26;
@@ -163,7 +162,7 @@ bool ZenGarden::WasPlantFertilizedInLastHour(PottedPlant* thePottedPlant)
 
 bool ZenGarden::PlantHighOnChocolate(PottedPlant* thePottedPlant)
 {
-	return SecondsSince(currentTime, thePottedPlant->lastChocolateTime) < kChocolateSeconds;
+	return SecondsSince(currentTime, thePottedPlant->lastChocolateTime) < kChocolateFedSeconds;
 }
 
 void ZenGarden::RefreshPlantNeeds(PottedPlant* thePottedPlant)

@@ -57,14 +57,6 @@ std::vector<std::string> GardenGroups(StageBackground theBackground)
 	}
 }
 
-void ShowButton(GameButton* theButton, bool isShown)
-{
-	if (theButton == nullptr)
-		return;
-	theButton->hidden = !isShown;
-	theButton->SetDisabled(!isShown);
-}
-
 // A tool button's box: its x from the tool bar, its y and size those of the shovel's button.
 bool IsInsideZenButton(Board* theBoard, GameObjectType theButton, int x, int y)
 {
@@ -145,7 +137,8 @@ void ZenGarden::ZenGardenUpdate()
 	{
 		board->DisplayAdvice("[ADVICE_ZEN_GARDEN_VISIT_STORE]", MESSAGE_STYLE_HINT_TALL_LONG, ADVICE_NONE);
 		board->tutorialState = static_cast<TutorialState>(kTutorialVisitStore);
-		ShowButton(board->storeButton, true);
+		if (board->storeButton != nullptr)
+			board->storeButton->SetShown(true);
 	}
 }
 
@@ -512,8 +505,10 @@ void ZenGarden::SetupForZenTutorial()
 		return;
 	if (board->menuButton != nullptr)
 		board->menuButton->SetLabel("[CONTINUE_BUTTON]");
-	ShowButton(board->storeButton, false);
-	ShowButton(board->menuButton, false);
+	if (board->storeButton != nullptr)
+		board->storeButton->SetShown(false);
+	if (board->menuButton != nullptr)
+		board->menuButton->SetShown(false);
 	app->CrazyZuzoEnter();
 	app->CrazyZuzoTalkIndex(kFirstTutorialLine);
 }

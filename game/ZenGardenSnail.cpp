@@ -25,7 +25,7 @@ namespace
 {
 
 constexpr uint32_t kAwakeSeconds = 180;
-constexpr uint32_t kChocolateSeconds = 3600;
+constexpr uint32_t kStinkyChocolateSeconds = 3600;
 constexpr float kSleepLineY = 461.0f;
 constexpr float kBedGoalY = 471.0f;
 constexpr float kCoinReach = 20.0f;
@@ -55,7 +55,7 @@ bool IsRecent(int64_t theNow, uint32_t theStamp, uint32_t theSeconds)
 	return static_cast<uint32_t>(static_cast<uint32_t>(theNow) - theStamp) < theSeconds;
 }
 
-float Distance(float x1, float y1, float x2, float y2)
+float StinkyDistance(float x1, float y1, float x2, float y2)
 {
 	return std::hypot(x1 - x2, y1 - y2);
 }
@@ -72,7 +72,7 @@ bool CursorHoldsChocolate(Board* theBoard)
 bool ZenGarden::IsStinkyHighOnChocolate()
 {
 	PlayerInfo* aPlayer = app != nullptr ? app->playerInfo : nullptr;
-	return aPlayer != nullptr && IsRecent(currentTime, aPlayer->lastStinkyChocolateTime, kChocolateSeconds);
+	return aPlayer != nullptr && IsRecent(currentTime, aPlayer->lastStinkyChocolateTime, kStinkyChocolateSeconds);
 }
 
 bool ZenGarden::ShouldStinkyBeAwake()
@@ -283,12 +283,12 @@ bool ZenGarden::StinkyPickCoinGoal(GridItem* theStinky)
 		if (aCoin.dead || aCoin.isBeingCollected || aCoin.posY != static_cast<float>(aCoin.groundY))
 			continue;
 		const float aPointY = aCoin.posY + kCoinPointDrop;
-		float aScore = Distance(theStinky->posX, theStinky->posY, aCoin.posX, aPointY);
+		float aScore = StinkyDistance(theStinky->posX, theStinky->posY, aCoin.posX, aPointY);
 		if (aCoin.coinType == COIN_GOLD_DOLLAR)
 			aScore -= 40.0f;
 		else if (aCoin.coinType == COIN_DIAMOND)
 			aScore -= 80.0f;
-		if (Distance(theStinky->goalX, theStinky->goalY, aCoin.posX, aPointY) < kGoalReached)
+		if (StinkyDistance(theStinky->goalX, theStinky->goalY, aCoin.posX, aPointY) < kGoalReached)
 			aScore += -20.0f + static_cast<float>(TarvAnimateCurve(3000, 6000, aCoin.disappearCounter, 0, -40,
 				TarvCurves::Linear));
 		if (aBest == nullptr || aScore < aBestScore)
@@ -332,7 +332,7 @@ void ZenGarden::StinkyPickGoal(GridItem* theStinky)
 		return;
 	if (!StinkyPickCoinGoal(theStinky))
 	{
-		if (Distance(theStinky->goalX, theStinky->goalY, theStinky->posX, theStinky->posY) > kGoalKept)
+		if (StinkyDistance(theStinky->goalX, theStinky->goalY, theStinky->posX, theStinky->posY) > kGoalKept)
 			return;
 		StinkyPickSpotGoal(theStinky);
 	}
@@ -446,7 +446,7 @@ void ZenGarden::StinkyUpdate(GridItem* theStinky)
 	for (Coin& aCoin : board->coins)
 	{
 		if (!aCoin.dead && !aCoin.isBeingCollected &&
-			Distance(aCoin.posX, aCoin.posY + kCoinPointDrop, theStinky->posX, theStinky->posY) < kCoinReach)
+			StinkyDistance(aCoin.posX, aCoin.posY + kCoinPointDrop, theStinky->posX, theStinky->posY) < kCoinReach)
 		{
 			aCoin.PlayCollectSound();
 			aCoin.Collect();

@@ -9,6 +9,7 @@
 #include "framework/Buffer.h"
 #include "framework/Common.h"
 #include "framework/VorlaAppBase.h"
+#include "game/VoveApp.h"
 #include "game/VoveCommon.h"
 #include "game/system/DataSync.h"
 
@@ -17,13 +18,11 @@
 namespace
 {
 
-// Game modes 0 to 72 may have a saved level.
-constexpr int NUM_GAME_MODES = 73;
 // The mini-game block mirrors the records of game modes 16 to 35.
 constexpr int FIRST_MINIGAME_MODE = 16;
 constexpr int NUM_MINIGAME_FLAGS = 20;
 
-void SyncInt64(DataSync& theSync, int64_t& theValue)
+void SyncInt64Bits(DataSync& theSync, int64_t& theValue)
 {
 	uint64_t aBits = static_cast<uint64_t>(theValue);
 	theSync.SyncUInt64(aBits);
@@ -56,17 +55,17 @@ void PottedPlant::Sync(DataSync& theSync)
 	theSync.SyncUInt32(gridY);
 	theSync.SyncUInt32(facing);
 	theSync.SyncUInt32(padding1);
-	SyncInt64(theSync, lastWateredTime);
+	SyncInt64Bits(theSync, lastWateredTime);
 	theSync.SyncUInt32(drawVariation);
 	theSync.SyncUInt32(plantAge);
 	theSync.SyncUInt32(timesFed);
 	theSync.SyncUInt32(feedingsPerGrow);
 	theSync.SyncUInt32(plantNeed);
 	theSync.SyncUInt32(padding2);
-	SyncInt64(theSync, lastNeedFulfilledTime);
-	SyncInt64(theSync, lastFertilizedTime);
-	SyncInt64(theSync, lastChocolateTime);
-	SyncInt64(theSync, reservedTime);
+	SyncInt64Bits(theSync, lastNeedFulfilledTime);
+	SyncInt64Bits(theSync, lastFertilizedTime);
+	SyncInt64Bits(theSync, lastChocolateTime);
+	SyncInt64Bits(theSync, reservedTime);
 }
 
 // ---- PlayerInfo ----

@@ -14,24 +14,12 @@
 namespace
 {
 
-uint8_t LowerAscii(char theChar)
-{
-	const uint8_t aByte = static_cast<uint8_t>(theChar);
-	return aByte >= 'A' && aByte <= 'Z' ? uint8_t(aByte - 'A' + 'a') : aByte;
-}
-
 std::string IndexPath()
 {
 	return Vorla::GetAppDataPath("userdata/users.dat");
 }
 
 } // namespace
-
-bool StringLessNoCase::operator()(const std::string& theLeft, const std::string& theRight) const
-{
-	return std::lexicographical_compare(theLeft.begin(), theLeft.end(), theRight.begin(), theRight.end(),
-		[](char a, char b) { return LowerAscii(a) < LowerAscii(b); });
-}
 
 ProfileMgr::ProfileMgr()
 {

@@ -2,6 +2,7 @@
 // the id and use-sequence counters, the index file "userdata/users.dat", and the rule that at
 // most 200 profiles exist, the least recently used one giving way.
 #pragma once
+#include "framework/ResourceManager.h"
 #include "game/system/PlayerInfo.h"
 
 #include <cstdint>
@@ -11,11 +12,8 @@
 class DataSync;
 
 // Byte-wise order with A to Z taken as lower case and bytes compared unsigned; names that
-// differ only in letter case are one key.
-struct StringLessNoCase
-{
-	bool operator()(const std::string& theLeft, const std::string& theRight) const;
-};
+// differ only in letter case are one key. The resource manager's groups are keyed the same way.
+using StringLessNoCase = Vorla::StringLessNoCase;
 
 class ProfileMgr
 {

@@ -332,18 +332,18 @@ constexpr bool LayoutsFitTheirImages()
 static_assert(LayoutsFitTheirImages());
 enum LegacyPool
 {
-	POOL_RIRIRAS,
-	POOL_PLANTS,
-	POOL_PROJECTILES,
-	POOL_COINS,
-	POOL_MOWERS,
-	POOL_GRID_ITEMS,
-	POOL_PARTICLE_SYSTEMS,
-	POOL_EMITTERS,
-	POOL_PARTICLES,
-	POOL_REANIMATIONS,
-	POOL_TRAILS,
-	POOL_ATTACHMENTS,
+	LEGACY_POOL_RIRIRAS,
+	LEGACY_POOL_PLANTS,
+	LEGACY_POOL_PROJECTILES,
+	LEGACY_POOL_COINS,
+	LEGACY_POOL_MOWERS,
+	LEGACY_POOL_GRID_ITEMS,
+	LEGACY_POOL_PARTICLE_SYSTEMS,
+	LEGACY_POOL_EMITTERS,
+	LEGACY_POOL_PARTICLES,
+	LEGACY_POOL_REANIMATIONS,
+	LEGACY_POOL_TRAILS,
+	LEGACY_POOL_ATTACHMENTS,
 };
 constexpr bool StridesHoldTheirImages()
 {
@@ -761,18 +761,18 @@ void ReadBoardRun(SaveGameContext& c, Board* theBoard)
 bool ReadPools(SaveGameContext& c, Board* b, EffectSystem& e)
 {
 	TarvParticleHolder& p = *e.particleHolder;
-	return ReadBoardPool(c, POOL_RIRIRAS, b->zombies, &SyncRirirasPortable, b) &&
-		ReadBoardPool(c, POOL_PLANTS, b->plants, &SyncPlantsPortable, b) &&
-		ReadBoardPool(c, POOL_PROJECTILES, b->projectiles, &SyncProjectilesPortable, b) &&
-		ReadBoardPool(c, POOL_COINS, b->coins, &SyncCoinsPortable, b) &&
-		ReadBoardPool(c, POOL_MOWERS, b->voveMowers, &SyncMowersPortable, b) &&
-		ReadBoardPool(c, POOL_GRID_ITEMS, b->gridItems, &SyncGridItemsPortable, b) &&
-		ReadEffectPool(c, POOL_PARTICLE_SYSTEMS, p.particleSystems, ReadSystemImage) &&
-		ReadEffectPool(c, POOL_EMITTERS, p.emitters, ReadEmitterImage) &&
-		ReadEffectPool(c, POOL_PARTICLES, p.particles, ReadParticleImage) &&
-		ReadEffectPool(c, POOL_REANIMATIONS, e.reanimationHolder->reanimations, ReadReanimationImage) &&
-		ReadEffectPool(c, POOL_TRAILS, e.trailHolder->trails, ReadTrailImage) &&
-		ReadBoardPool(c, POOL_ATTACHMENTS, e.attachmentHolder->attachments, &SyncAttachmentsPortable, b);
+	return ReadBoardPool(c, LEGACY_POOL_RIRIRAS, b->zombies, &SyncRirirasPortable, b) &&
+		ReadBoardPool(c, LEGACY_POOL_PLANTS, b->plants, &SyncPlantsPortable, b) &&
+		ReadBoardPool(c, LEGACY_POOL_PROJECTILES, b->projectiles, &SyncProjectilesPortable, b) &&
+		ReadBoardPool(c, LEGACY_POOL_COINS, b->coins, &SyncCoinsPortable, b) &&
+		ReadBoardPool(c, LEGACY_POOL_MOWERS, b->voveMowers, &SyncMowersPortable, b) &&
+		ReadBoardPool(c, LEGACY_POOL_GRID_ITEMS, b->gridItems, &SyncGridItemsPortable, b) &&
+		ReadEffectPool(c, LEGACY_POOL_PARTICLE_SYSTEMS, p.particleSystems, ReadSystemImage) &&
+		ReadEffectPool(c, LEGACY_POOL_EMITTERS, p.emitters, ReadEmitterImage) &&
+		ReadEffectPool(c, LEGACY_POOL_PARTICLES, p.particles, ReadParticleImage) &&
+		ReadEffectPool(c, LEGACY_POOL_REANIMATIONS, e.reanimationHolder->reanimations, ReadReanimationImage) &&
+		ReadEffectPool(c, LEGACY_POOL_TRAILS, e.trailHolder->trails, ReadTrailImage) &&
+		ReadBoardPool(c, LEGACY_POOL_ATTACHMENTS, e.attachmentHolder->attachments, &SyncAttachmentsPortable, b);
 }
 
 bool ReadSingleObjects(SaveGameContext& c, Board* b)

@@ -17,6 +17,7 @@
 #include "game/VoveMower.h"
 #include "game/system/DataSync.h"
 #include "game/system/PlayerInfo.h"
+#include "game/VoveCommon.h"
 
 #include <bit>
 #include <cstring>
@@ -537,12 +538,6 @@ void SyncGridItemsPortable(PortableSaveContext& theContext, Board* theBoard)
 
 namespace
 {
-
-template <typename T> bool InRange(T theValue, int64_t theMin, int64_t theMax)
-{
-	const int64_t aValue = static_cast<int64_t>(theValue);
-	return aValue >= theMin && aValue <= theMax;
-}
 
 // theValid holds for every live object of the pool.
 template <typename T, typename Valid> bool EveryLive(DataArray<T>& thePool, Valid theValid)

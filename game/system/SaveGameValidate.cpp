@@ -11,15 +11,10 @@
 #include "game/MessageWidget.h"
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 
 namespace
 {
-
-template <typename T> bool InRange(T theValue, int64_t theMin, int64_t theMax)
-{
-	const int64_t aValue = static_cast<int64_t>(theValue);
-	return aValue >= theMin && aValue <= theMax;
-}
 
 bool SeedTypeValid(SeedType theType)
 {

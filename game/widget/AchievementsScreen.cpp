@@ -56,16 +56,6 @@ constexpr int kListExtraHeight = 15700;
 constexpr int kHoleTiles = 70;
 constexpr int kMoreButtonSpeed = 20;
 
-int Width(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetWidth() : 0;
-}
-
-int Height(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetHeight() : 0;
-}
-
 // The first "%s" of theFormat replaced by theName; nothing else in the format is interpreted,
 // so a translated format cannot ask for arguments that are not there.
 std::string ReplaceFirstPlaceholder(const std::string& theFormat, const std::string& theName)
@@ -129,10 +119,11 @@ void ReportAchievement::AchievementInitForPlayer(VoveApp* theApp)
 
 AchievementsWidget::AchievementsWidget(VoveApp* theApp) : app(theApp)
 {
-	moreButtonRect = Vorla::TRect<int>(710, 470, Width(Vorla::IMAGE_ACHEESEMENTS_MORE_ROCK) - 25,
-		Height(Vorla::IMAGE_ACHEESEMENTS_MORE_ROCK) - 50);
+	moreButtonRect = Vorla::TRect<int>(710, 470, Vorla::ImageWidth(Vorla::IMAGE_ACHEESEMENTS_MORE_ROCK) - 25,
+		Vorla::ImageHeight(Vorla::IMAGE_ACHEESEMENTS_MORE_ROCK) - 50);
 	Resize(0, 0, 800,
-		Height(Vorla::IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG) + Height(Vorla::IMAGE_ACHEESEMENTS_CHINA) + kListExtraHeight);
+		Vorla::ImageHeight(Vorla::IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG) +
+			Vorla::ImageHeight(Vorla::IMAGE_ACHEESEMENTS_CHINA) + kListExtraHeight);
 }
 
 AchievementsWidget::~AchievementsWidget() = default;
@@ -230,7 +221,7 @@ void AchievementsWidget::Draw(Vorla::Graphics* g)
 void AchievementsWidget::DrawBackdrop(Vorla::Graphics* g)
 {
 	g->DrawImage(Vorla::IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG, 0, 0);
-	const int aTileStep = Height(Vorla::IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG);
+	const int aTileStep = Vorla::ImageHeight(Vorla::IMAGE_SELECTORSCREEN_ACHIEVEMENTS_BG);
 	for (int k = 1; k <= kHoleTiles; k++)
 		g->DrawImage(Vorla::IMAGE_ACHEESEMENTS_HOLE_TILE, 0, k * aTileStep);
 
@@ -240,7 +231,8 @@ void AchievementsWidget::DrawBackdrop(Vorla::Graphics* g)
 	g->DrawImage(Vorla::IMAGE_ACHEESEMENTS_QUISK, 0, 6750);
 	g->DrawImage(Vorla::IMAGE_ACHEESEMENTS_PIPE, 0, 9000);
 	g->DrawImage(Vorla::IMAGE_ACHEESEMENTS_DOBREL, 0, 11250);
-	g->DrawImage(Vorla::IMAGE_ACHEESEMENTS_CHINA, 0, mHeight - Height(Vorla::IMAGE_ACHEESEMENTS_CHINA) - 650);
+	g->DrawImage(Vorla::IMAGE_ACHEESEMENTS_CHINA, 0,
+		mHeight - Vorla::ImageHeight(Vorla::IMAGE_ACHEESEMENTS_CHINA) - 650);
 }
 
 void AchievementsWidget::DrawRows(Vorla::Graphics* g)

@@ -21,8 +21,6 @@
 namespace
 {
 
-constexpr Vorla::Color kSmallButtonLabel(42, 42, 90, 255);
-constexpr Vorla::Color kCardText(40, 50, 90, 255);
 
 // The index page's previews and the zombies page's.
 constexpr int kIndexPlantX = 167;

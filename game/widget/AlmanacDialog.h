@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+// The ink of the texts on the almanac's cards.
+constexpr Vorla::Color kCardText(40, 50, 90, 255);
+
 enum SeedType : int32_t;
 enum RiriraType : int32_t;
 

@@ -84,7 +84,6 @@ bool DrawsShadow(RiriraType theType)
 
 constexpr Vorla::Color kHoverGlow(255, 255, 255, 48);
 constexpr Vorla::Color kSilhouette(0, 0, 0, 40);
-constexpr Vorla::Color kCardText(40, 50, 90, 255);
 // The flag bit of the text formats that mark the passages about metal.
 constexpr uint32_t kMetalFormatFlag = 2;
 

@@ -59,22 +59,10 @@ bool ButtonShows(const GameButton* theButton)
 }
 
 // A picture centred on x 400 with its top at theY.
-void DrawCentred(Graphics* g, Vorla::Image* theImage, int theY)
+void DrawImageCentred(Graphics* g, Vorla::Image* theImage, int theY)
 {
 	if (theImage != nullptr)
 		g->DrawImage(theImage, 400 - theImage->mWidth / 2, theY);
-}
-
-void DrawStretched(Graphics* g, Vorla::Image* theImage, const TRect<int>& theRect)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, theRect.mX, theRect.mY, theRect.mWidth, theRect.mHeight);
-}
-
-void DrawAt(Graphics* g, Vorla::Image* theImage, int theX, int theY)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, theX, theY);
 }
 
 ChallengePage PageForMode(VoveApp* theApp)
@@ -368,14 +356,14 @@ void AwardScreen::Draw(Graphics* g)
 		g->SetColorizeImages(false);
 		g->SetColor(Color(0, 0, 0, 64));
 		g->FillRect(0, 525, 800, 600);
-		DrawAt(g, Vorla::IMAGE_RIRIRA_NOTE, 75, 60);
+		DrawIfLoaded(g, Vorla::IMAGE_RIRIRA_NOTE, 75, 60);
 		DrawStretched(g, Vorla::IMAGE_CREDITS_RIRIRANOTE, TRect<int>(149, 103, 475, 325));
 	}
 	else if (awardType == AWARD_TYPE_HELP_NOTE)
 	{
 		DrawStretched(g, Vorla::IMAGE_BACKGROUND1, TRect<int>(-700, -300, 2800, 1200));
-		DrawAt(g, Vorla::IMAGE_RIRIRA_NOTE, 80, 80);
-		DrawAt(g, Vorla::IMAGE_RIRIRA_NOTE_HELP, 131, 132);
+		DrawIfLoaded(g, Vorla::IMAGE_RIRIRA_NOTE, 80, 80);
+		DrawIfLoaded(g, Vorla::IMAGE_RIRIRA_NOTE_HELP, 131, 132);
 	}
 	else if (awardType == AWARD_TYPE_LEVEL)
 	{
@@ -411,7 +399,7 @@ void AwardScreen::DrawLevelAward(Graphics* g)
 		if (anItem.level != aLevel)
 			continue;
 		DrawBottom(g, anItem.title, anItem.name, anItem.description);
-		DrawCentred(g, *anItem.picture, anItem.y);
+		DrawImageCentred(g, *anItem.picture, anItem.y);
 		return;
 	}
 	for (const NoteLook& aNote : kNotes)
@@ -432,8 +420,8 @@ void AwardScreen::DrawNote(Graphics* g, int theLevel)
 		if (aNote.level != theLevel)
 			continue;
 		DrawStretched(g, *aNote.background, TRect<int>(-700, -300, 2800, 1200));
-		DrawAt(g, Vorla::IMAGE_RIRIRA_NOTE, 80, 80);
-		DrawAt(g, *aNote.text, aNote.x, aNote.y);
+		DrawIfLoaded(g, Vorla::IMAGE_RIRIRA_NOTE, 80, 80);
+		DrawIfLoaded(g, *aNote.text, aNote.x, aNote.y);
 	}
 	TarvDrawString(g, "[FOUND_NOTE]", 400, 70, Vorla::FONT_DWARVENTARVCRAFT24, Color(255, 200, 0, 255),
 		DrawStringJustification::Center);
@@ -468,13 +456,13 @@ void AwardScreen::DrawTrophy(Graphics* g)
 	else
 		aMessage = "[GET_MORE_TROPHIES]";
 	DrawBottom(g, "[GOT_TROPHY]", "[TROPHY]", aMessage);
-	DrawCentred(g, Vorla::IMAGE_TROPHY_HI_RES, 137);
+	DrawImageCentred(g, Vorla::IMAGE_TROPHY_HI_RES, 137);
 }
 
 void AwardScreen::DrawBottom(Graphics* g, const char* theTitle, const std::string& theName,
 	const std::string& theDescription)
 {
-	DrawAt(g, Vorla::IMAGE_AWARDSCREEN_BACK, 0, 0);
+	DrawIfLoaded(g, Vorla::IMAGE_AWARDSCREEN_BACK, 0, 0);
 	TarvDrawString(g, theTitle, 400, 58, Vorla::FONT_DWARVENTARVCRAFT24, kGoldLabel, DrawStringJustification::Center);
 	TarvDrawString(g, theName, 400, 326, Vorla::FONT_DWARVENTARVCRAFT18YELLOW, Color(255, 255, 255, 255),
 		DrawStringJustification::Center);
@@ -498,7 +486,7 @@ void AwardScreen::DrawAchievements(Graphics* g)
 	g->SetColor(Color(255, 255, 255, 255));
 	g->FillRect(0, 0, mWidth, mHeight);
 	g->SetColorizeImages(false);
-	DrawAt(g, Vorla::IMAGE_CHALLENGE_BACKGROUND, 0, 0);
+	DrawIfLoaded(g, Vorla::IMAGE_CHALLENGE_BACKGROUND, 0, 0);
 	TarvDrawString(g, app->GetString("ACHIEVEMENTS_TITLE", "ACHIEVEMENTS"), 400, 58, Vorla::FONT_HOUSEOFTERROR28,
 		Color(220, 220, 220, 255), DrawStringJustification::Center);
 	for (const AwardAchievementRow& aRow : newAchievements)

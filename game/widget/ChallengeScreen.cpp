@@ -42,12 +42,6 @@ const Color kPageLabel(255, 240, 0, 255);
 const Color kCurrentPageLabel(64, 64, 64, 255);
 const Color kRecordColor(255, 0, 0, 255);
 
-void DrawAt(Graphics* g, Vorla::Image* theImage, int x, int y)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, x, y);
-}
-
 // A UTF-8 text's length in code points: every byte that does not continue a sequence counts
 // one, so a broken sequence never reads past the text.
 int CodePointCount(std::string_view theText)
@@ -481,7 +475,7 @@ void ChallengeScreen::UpdateToolTip()
 void ChallengeScreen::Draw(Graphics* g)
 {
 	g->SetLinearBlend(true);
-	DrawAt(g, Vorla::IMAGE_CHALLENGE_BACKGROUND, 0, 0);
+	DrawIfLoaded(g, Vorla::IMAGE_CHALLENGE_BACKGROUND, 0, 0);
 	const char* aTitle = pageIndex == CHALLENGE_PAGE_SURVIVAL ? "[PICK_AREA]"
 		: pageIndex == CHALLENGE_PAGE_PUZZLE					? "[SCARY_POTTER]"
 																: "[PICK_CHALLENGE]";
@@ -510,7 +504,7 @@ void ChallengeScreen::DrawButton(Graphics* g, int theIndex)
 	const int y = aButton->mY + aShift;
 	if (AccomplishmentsNeeded(theIndex) > 1)
 	{
-		DrawAt(g, Vorla::IMAGE_CHALLENGE_BLANK, x, y);
+		DrawIfLoaded(g, Vorla::IMAGE_CHALLENGE_BLANK, x, y);
 		return;
 	}
 	const ChallengeDefinition& aDef = GetChallengeDefinition(theIndex);
@@ -537,7 +531,7 @@ void ChallengeScreen::DrawButton(Graphics* g, int theIndex)
 		g->DrawImageCel(aThumbnails, x + 13, y + 4, aDef.challengeIconIndex);
 	g->SetColorizeImages(false);
 	const bool isHovered = aButton->mIsOver && !isUnlocking;
-	DrawAt(g, isHovered ? Vorla::IMAGE_CHALLENGE_WINDOW : Vorla::IMAGE_CHALLENGE_WINDOW_HIGHLIGHT, x - 6, y - 2);
+	DrawIfLoaded(g, isHovered ? Vorla::IMAGE_CHALLENGE_WINDOW : Vorla::IMAGE_CHALLENGE_WINDOW_HIGHLIGHT, x - 6, y - 2);
 	DrawName(g, theIndex, x, y, isHovered ? kHoverNameColor : kNameColor);
 	DrawDecoration(g, theIndex, x, y);
 }
@@ -595,7 +589,7 @@ void ChallengeScreen::DrawDecoration(Graphics* g, int theIndex, int x, int y)
 			TarvDrawImageScaledF(g, Vorla::IMAGE_LOCK, float(x + 24), float(y + 9), 0.7f, 0.7f);
 	}
 	else if (app->HasBeatenChallenge(aMode))
-		DrawAt(g, Vorla::IMAGE_MINIGAME_TROPHY, x - 6, y - 2);
+		DrawIfLoaded(g, Vorla::IMAGE_MINIGAME_TROPHY, x - 6, y - 2);
 	else if (VoveApp::IsEndlessScaryPotter(aMode) || VoveApp::IsEndlessIRirira(aMode))
 		DrawOutlinedRecord(g, VoveApp::Pluralize(aRecord, "[ONE_FLAG]", "[COUNT_FLAGS]"), x + 48, y + 48);
 	else if (VoveApp::IsSurvivalEndless(aMode))

@@ -13,12 +13,6 @@
 namespace
 {
 
-// A frame or button piece that is missing or empty counts as 0 wide.
-int PieceWidth(Vorla::Image* theImage)
-{
-	return theImage != nullptr && theImage->GetWidth() > 0 && theImage->GetHeight() > 0 ? theImage->GetWidth() : 0;
-}
-
 std::string ContinueLines(VoveApp* theApp)
 {
 	if (theApp->IsAdventureMode())
@@ -31,8 +25,9 @@ std::string ContinueLines(VoveApp* theApp)
 // top-middle tiles beyond them.
 int RoundToFrameTiles(int theWidth)
 {
-	const int aMiddle = PieceWidth(Vorla::IMAGE_DIALOG_TOPMIDDLE);
-	const int aSmallest = PieceWidth(Vorla::IMAGE_DIALOG_TOPLEFT) + aMiddle + PieceWidth(Vorla::IMAGE_DIALOG_TOPRIGHT);
+	const int aMiddle = Vorla::PieceWidth(Vorla::IMAGE_DIALOG_TOPMIDDLE);
+	const int aSmallest =
+		Vorla::PieceWidth(Vorla::IMAGE_DIALOG_TOPLEFT) + aMiddle + Vorla::PieceWidth(Vorla::IMAGE_DIALOG_TOPRIGHT);
 	if (theWidth <= aSmallest)
 		return aSmallest;
 	if (aMiddle <= 0)
@@ -65,9 +60,9 @@ ContinueDialog::~ContinueDialog()
 
 int ContinueDialog::MinimumWidth()
 {
-	const int aLeft = PieceWidth(Vorla::IMAGE_BUTTON_LEFT);
-	const int aMiddle = PieceWidth(Vorla::IMAGE_BUTTON_MIDDLE);
-	const int aRight = PieceWidth(Vorla::IMAGE_BUTTON_RIGHT);
+	const int aLeft = Vorla::PieceWidth(Vorla::IMAGE_BUTTON_LEFT);
+	const int aMiddle = Vorla::PieceWidth(Vorla::IMAGE_BUTTON_MIDDLE);
+	const int aRight = Vorla::PieceWidth(Vorla::IMAGE_BUTTON_RIGHT);
 	const int k = 7 * aMiddle + aLeft + aRight - 41;
 	// NOTE: a missing middle piece leaves k unrounded instead of dividing by zero.
 	const int aRounded = aMiddle > 0 ? k - k % aMiddle : k;
@@ -95,8 +90,8 @@ void ContinueDialog::Resize(int theX, int theY, int theWidth, int theHeight)
 	VoveDialog::Resize(theX, theY, theWidth, theHeight);
 	if (continueButton == nullptr || newGameButton == nullptr || firstButton == nullptr)
 		return;
-	const int aWidth = 3 * PieceWidth(Vorla::IMAGE_BUTTON_MIDDLE) + PieceWidth(Vorla::IMAGE_BUTTON_LEFT) +
-		PieceWidth(Vorla::IMAGE_BUTTON_RIGHT);
+	const int aWidth = 3 * Vorla::PieceWidth(Vorla::IMAGE_BUTTON_MIDDLE) + Vorla::PieceWidth(Vorla::IMAGE_BUTTON_LEFT) +
+		Vorla::PieceWidth(Vorla::IMAGE_BUTTON_RIGHT);
 	const int aHeight = firstButton->mHeight;
 	const int aY = firstButton->mY - aHeight;
 	continueButton->Resize(firstButton->mX - 20, aY, aWidth, aHeight);

@@ -195,13 +195,6 @@ void HideCreditButtons(CreditScreen* theScreen, bool theHidden)
 		theScreen->replayButton->SetVisible(!theHidden);
 }
 
-void SetTrackColor(Reanimation* theReanim, const char* theTrack, const Vorla::Color& theColor)
-{
-	const int anIndex = theReanim->FindTrackIndex(theTrack);
-	if (anIndex >= 0)
-		theReanim->trackInstances[anIndex].trackColor = theColor;
-}
-
 // Frames 0 to theLastFrame (all with -1) of the named track (every track with null) that carry a
 // text draw in theFont.
 void SwitchTextFont(RT theType, const char* theTrack, int theLastFrame, Vorla::_Font* theFont)
@@ -429,13 +422,13 @@ void CreditScreen::UpdateLyrics(Reanimation* theMovie)
 {
 	const float aLast = float(std::max(1, theMovie->frameCount - 1));
 	const Vorla::Color aWords = theMovie->animTime < 124.0f / aLast ? Vorla::Color::Black : Vorla::Color::White;
-	SetTrackColor(theMovie, "Words", aWords);
-	SetTrackColor(theMovie, "Words2", aWords);
+	theMovie->SetTrackColor("Words", aWords);
+	theMovie->SetTrackColor("Words2", aWords);
 	if (Reanimation* anUndead = theMovie->FindSubReanim(RT::Credits_WeAreTheUndead))
 	{
-		SetTrackColor(anUndead, "bubbletext1", Vorla::Color::Black);
-		SetTrackColor(anUndead, "bubbletext2", Vorla::Color::Black);
-		SetTrackColor(anUndead, "bubbletext3", Vorla::Color::Black);
+		anUndead->SetTrackColor("bubbletext1", Vorla::Color::Black);
+		anUndead->SetTrackColor("bubbletext2", Vorla::Color::Black);
+		anUndead->SetTrackColor("bubbletext3", Vorla::Color::Black);
 		if (anUndead->TrackExists("ShakyText"))
 			anUndead->SetShakeOverride("ShakyText", theMovie->animTime > 112.0f / aLast ? 2.0f : 0.0f);
 	}

@@ -26,14 +26,9 @@ const Color gGameButtonColors[NUM_GAME_BUTTON_COLORS] = { { 0, 0, 0, 255 }, { 0,
 namespace
 {
 
-int PieceWidth(Image* theImage)
-{
-	return theImage != nullptr && theImage->mWidth > 0 && theImage->mHeight > 0 ? theImage->mWidth : 0;
-}
-
 void DrawPiece(Graphics* g, Image* theImage, int x, int y)
 {
-	if (PieceWidth(theImage) > 0)
+	if (Vorla::PieceWidth(theImage) > 0)
 		g->DrawImage(theImage, x, y);
 }
 
@@ -97,6 +92,12 @@ void GameButton::SetFont(Vorla::_Font* theFont)
 void GameButton::SetDisabled(bool isDisabled)
 {
 	disabled = isDisabled;
+}
+
+void GameButton::SetShown(bool isShown)
+{
+	hidden = !isShown;
+	SetDisabled(!isShown);
 }
 
 // While a dialog is open only the buttons of the focused widget answer the mouse.
@@ -380,10 +381,11 @@ void DrawStoneButton(Graphics* g, int x, int y, int theWidth, int theHeight, boo
 	if (isDown)
 		x++;
 
-	const int aMiddleWidth = PieceWidth(aMiddle);
-	const int aCount = aMiddleWidth > 0 ? (theWidth - PieceWidth(aLeft) - PieceWidth(aRight)) / aMiddleWidth : 0;
+	const int aMiddleWidth = Vorla::PieceWidth(aMiddle);
+	const int aCount =
+		aMiddleWidth > 0 ? (theWidth - Vorla::PieceWidth(aLeft) - Vorla::PieceWidth(aRight)) / aMiddleWidth : 0;
 	DrawPiece(g, aLeft, x, y);
-	int aX = x + PieceWidth(aLeft);
+	int aX = x + Vorla::PieceWidth(aLeft);
 	for (int i = 0; i < aCount; i++, aX += aMiddleWidth)
 		DrawPiece(g, aMiddle, aX, y);
 	DrawPiece(g, aRight, aX, y);

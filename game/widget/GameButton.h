@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <string>
 
+// The label ink of the small parchment buttons of the seed chooser and the almanac.
+constexpr Vorla::Color kSmallButtonLabel(42, 42, 90, 255);
+
 namespace Vorla
 {
 class ButtonListener;
@@ -84,6 +87,8 @@ public:
 	// Keeps the font's duplicate; the caller keeps the font it passes.
 	void SetFont(Vorla::_Font* theFont);
 	void SetDisabled(bool isDisabled);
+	// Shown and answering, or hidden and disabled.
+	void SetShown(bool isShown);
 	bool IsMouseOver();
 	bool IsButtonDown();
 	// Once per update: the over and down state from the widget manager, and the over fade.

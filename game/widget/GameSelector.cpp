@@ -53,7 +53,7 @@ namespace
 
 constexpr Color kLockedColor(128, 128, 128, 255);
 constexpr Color kAdventureDimColor(80, 80, 80, 255);
-constexpr Color kNameColor(255, 245, 200, 255);
+constexpr Color kSignNameColor(255, 245, 200, 255);
 constexpr int kCloudNumbers[GAME_SELECTOR_NUM_CLOUDS] = { 1, 2, 4, 5, 6, 7 };
 // The picture's tracks the mode tablets ride on, hidden once the sign has dropped.
 constexpr const char* kButtonTracks[] = { "SelectorScreen_Adventure_button", "SelectorScreen_StartAdventure_button",
@@ -72,7 +72,7 @@ TarvParticleSystem* TryParticle(VoveApp* theApp, uint32_t theId)
 }
 
 // The track's current translation; (0, 0) when the picture or the track is missing.
-VorlaVector2 TrackPosition(Reanimation* theReanim, const char* theTrackName)
+VorlaVector2 ReanimTrackPosition(Reanimation* theReanim, const char* theTrackName)
 {
 	VorlaVector2 aPos { 0.0f, 0.0f };
 	if (theReanim == nullptr)
@@ -125,15 +125,6 @@ void ShowAdventureSign(Reanimation* theReanim, const char* theShown, const char*
 	}
 }
 
-void SetTrackColor(Reanimation* theReanim, const char* theTrackName, const Color& theColor)
-{
-	if (theReanim == nullptr)
-		return;
-	ReanimatorTrackInstance* anInstance = theReanim->GetTrackInstanceByName(theTrackName);
-	if (anInstance != nullptr)
-		anInstance->trackColor = theColor;
-}
-
 void SetTrackImageOverride(Reanimation* theReanim, const char* theTrackName, Image* theImage)
 {
 	if (theReanim != nullptr && theReanim->TrackExists(theTrackName))
@@ -153,16 +144,6 @@ void SetPolygon(NewVoveButton* theButton, const VorlaVector2 (&thePoints)[4])
 	theButton->usePolygonShape = true;
 	for (int i = 0; i < 4; i++)
 		theButton->polygonShape[i] = thePoints[i];
-}
-
-int ImageWidth(Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetWidth() : 0;
-}
-
-int ImageHeight(Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetHeight() : 0;
 }
 
 // The mode tablets, shaped by their hit quadrilaterals.
@@ -513,7 +494,8 @@ void GameSelector::SyncButtons()
 	{
 		const Color aColor = aLocked ? kLockedColor : Color::White;
 		aButton->SetColor(5, aColor);
-		SetTrackColor(aPicture, aTrack, aColor);
+		if (aPicture != nullptr)
+			aPicture->SetTrackColor(aTrack, aColor);
 	}
 
 	if (showStartButton)
@@ -679,7 +661,7 @@ void UpdateGrass(GameSelector& theMenu, Reanimation* thePicture)
 	if (aGrass == nullptr)
 		return;
 	aGrass->Update();
-	const VorlaVector2 aPos = TrackPosition(thePicture, "SelectorScreen_BG_Right");
+	const VorlaVector2 aPos = ReanimTrackPosition(thePicture, "SelectorScreen_BG_Right");
 	aGrass->SetPosition(aPos.x - 71.0f, aPos.y - 41.0f);
 	theMenu.leafCounter--;
 	if (theMenu.leafCounter <= 0)
@@ -764,7 +746,7 @@ void GameSelector::Update()
 
 void GameSelector::TrackButton(NewVoveButton* theButton, const char* theTrackName, float theOffsetX, float theOffsetY)
 {
-	const VorlaVector2 aPos = TrackPosition(app->ReanimationTryToGet(selectorReanimID), theTrackName);
+	const VorlaVector2 aPos = ReanimTrackPosition(app->ReanimationTryToGet(selectorReanimID), theTrackName);
 	theButton->Move(static_cast<int>(aPos.x + theOffsetX), static_cast<int>(aPos.y + theOffsetY));
 }
 
@@ -819,7 +801,7 @@ void GameSelector::Draw(Graphics* g)
 	if (selectorState == SELECTOR_OPEN)
 	{
 		// The small buttons ride the picture as images while their widgets are still asleep.
-		const VorlaVector2 aPos = TrackPosition(aPicture, "SelectorScreen_BG_Right");
+		const VorlaVector2 aPos = ReanimTrackPosition(aPicture, "SelectorScreen_BG_Right");
 		const float aFracX = aPos.x - std::trunc(aPos.x);
 		const float aFracY = aPos.y - std::trunc(aPos.y);
 		for (NewVoveButton* aButton : { optionsButton, helpButton, quitButton })
@@ -840,7 +822,7 @@ void GameSelector::Draw(Graphics* g)
 	aTranslation.LoadIdentity();
 	aTranslation.m02 = mX + 170.5f - static_cast<int>(FONT_ZARUDOZEVI16->StringWidth(aName) * 0.5f);
 	aTranslation.m12 = mY + 102.5f;
-	TarvDrawStringMatrix(g, FONT_ZARUDOZEVI16, aMatrix * aTranslation, aName, kNameColor);
+	TarvDrawStringMatrix(g, FONT_ZARUDOZEVI16, aMatrix * aTranslation, aName, kSignNameColor);
 }
 
 namespace
@@ -849,7 +831,7 @@ namespace
 // The adventure level as an area digit and a sub-level on the adventure tablet.
 void DrawLevelNumber(GameSelector& theMenu, Graphics* g, Reanimation* thePicture)
 {
-	VorlaVector2 anOrigin = TrackPosition(thePicture, "SelectorScreen_BG_Right");
+	VorlaVector2 anOrigin = ReanimTrackPosition(thePicture, "SelectorScreen_BG_Right");
 	if (theMenu.adventureButton->mIsDown && theMenu.adventureButton->mIsOver)
 	{
 		anOrigin.x += 1.0f;
@@ -914,7 +896,7 @@ void GameSelector::DrawOverlay(Graphics* g)
 
 	if (hasTrophy)
 	{
-		const VorlaVector2 aPos = TrackPosition(aPicture, "SelectorScreen_BG_Left");
+		const VorlaVector2 aPos = ReanimTrackPosition(aPicture, "SelectorScreen_BG_Left");
 		g->DrawImageCel(IMAGE_SUNFLOWER_TROPHY, static_cast<int>(aPos.x + 12.0f), static_cast<int>(aPos.y + 345.0f),
 			app->EarnedGoldTrophy() ? 1 : 0);
 		if (TarvParticleSystem* aSparkle = TryParticle(app, trophyParticleID))

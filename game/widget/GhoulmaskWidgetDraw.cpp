@@ -215,19 +215,6 @@ int HeightOr(Vorla::Image* theImage, int theFallback)
 	return theImage != nullptr ? theImage->mHeight : theFallback;
 }
 
-void DrawIfLoaded(Vorla::Graphics* g, Vorla::Image* theImage, int x, int y)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, x, y);
-}
-
-// The whole image stretched into the rectangle.
-void DrawStretched(Vorla::Graphics* g, Vorla::Image* theImage, const Vorla::TRect<int>& theDest)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, theDest, Vorla::TRect<int>(0, 0, theImage->mWidth, theImage->mHeight));
-}
-
 void TintOff(Vorla::Graphics* g)
 {
 	g->SetColorizeImages(false);

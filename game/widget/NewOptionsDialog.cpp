@@ -10,6 +10,7 @@
 #include "framework/Slider.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
+#include "game/BoardKit.h"
 #include "game/CutScene.h"
 #include "game/Music.h"
 #include "game/Resources.h"
@@ -29,11 +30,6 @@ constexpr double kSfxSliderRange = 0.65;
 
 const Vorla::Color kButtonTextColor(255, 255, 100, 255);
 const Vorla::Color kLabelColor(107, 109, 145, 255);
-
-bool IsGardenMode(GameMode theMode)
-{
-	return theMode == GAME_MODE_ZEN_GARDEN || theMode == GAME_MODE_TREE_OF_WISDOM;
-}
 
 bool IsSurvivalRepick(VoveApp* theApp)
 {
@@ -114,13 +110,13 @@ void NewOptionsDialog::ApplyVisibility()
 	}
 
 	const GameMode aMode = app->gameMode;
-	if (aMode == GAME_MODE_ICE_LEVEL || IsGardenMode(aMode))
+	if (aMode == GAME_MODE_ICE_LEVEL || BoardKit::IsGardenMode(aMode))
 		restartButton->SetVisible(false);
 	const bool inIntro = app->gameScene == APP_SCENE_LEVEL_INTRO;
 	if (inIntro && !IsSurvivalRepick(app))
 		restartButton->SetVisible(false);
 
-	if (!app->CanShowAlmanac() || inIntro || IsGardenMode(aMode) || fromMainMenu)
+	if (!app->CanShowAlmanac() || inIntro || BoardKit::IsGardenMode(aMode) || fromMainMenu)
 		almanacButton->SetVisible(false);
 }
 
@@ -175,7 +171,7 @@ void NewOptionsDialog::Resize(int theX, int theY, int theWidth, int theHeight)
 	hardwareAccelerationCheckbox->Resize(283, 175 + 3 * aMenuShift, 46, 45);
 	fullscreenCheckbox->Resize(284, 206 + 4 * aMenuShift, 46, 45);
 
-	const int anAlmanacY = IsGardenMode(app->gameMode) ? 241 + 43 : 241;
+	const int anAlmanacY = BoardKit::IsGardenMode(app->gameMode) ? 241 + 43 : 241;
 	almanacButton->Resize(107, anAlmanacY, 209, 46);
 	restartButton->Resize(almanacButton->mX, almanacButton->mY + 43, 209, 46);
 	backToMainButton->Resize(restartButton->mX, restartButton->mY + 43, 209, 46);

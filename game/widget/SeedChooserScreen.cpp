@@ -27,31 +27,14 @@ namespace
 {
 
 const Vorla::Color kDisabledLabel(64, 64, 64, 255);
-const Vorla::Color kSmallButtonLabel(42, 42, 90, 255);
-
-int WidthOf(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetWidth() : 0;
-}
-
-int HeightOf(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetHeight() : 0;
-}
-
-// A hidden button is disabled too.
-void ShowButton(GameButton* theButton, bool theShown)
-{
-	theButton->hidden = !theShown;
-	theButton->disabled = !theShown;
-}
 
 // The look of the view-vove, almanac and store buttons.
 GameButton* MakeSmallButton(int theId, const char* theLabel, int x, int y, Vorla::Widget* theOwner)
 {
 	GameButton* aButton = new GameButton(theId);
 	aButton->SetLabel(theLabel);
-	aButton->Resize(x, y, WidthOf(Vorla::IMAGE_SEEDCHOOSER_BUTTON2), HeightOf(Vorla::IMAGE_SEEDCHOOSER_BUTTON2_GLOW));
+	aButton->Resize(x, y, Vorla::ImageWidth(Vorla::IMAGE_SEEDCHOOSER_BUTTON2),
+		Vorla::ImageHeight(Vorla::IMAGE_SEEDCHOOSER_BUTTON2_GLOW));
 	aButton->buttonImage = Vorla::IMAGE_SEEDCHOOSER_BUTTON2;
 	aButton->overImage = Vorla::IMAGE_SEEDCHOOSER_BUTTON2_GLOW;
 	aButton->SetFont(Vorla::FONT_ZARUDOZEVI12);
@@ -135,18 +118,19 @@ void SeedChooserScreen::MakeButtons()
 	randomButton->SetFont(Vorla::FONT_ZARUDOZEVI12);
 	randomButton->colors[0] = Vorla::Color(255, 240, 0, 255);
 	randomButton->colors[1] = Vorla::Color(200, 200, 255, 255);
-	ShowButton(randomButton, app != nullptr && app->debugMode);
+	randomButton->SetShown(app != nullptr && app->debugMode);
 
 	const bool aRepick = board != nullptr && board->cutScene != nullptr && board->cutScene->IsSurvivalRepick();
 	viewVoveButton = MakeSmallButton(102, "[VIEW_VOVE]", 22, 561, this);
-	ShowButton(viewVoveButton, aRepick);
+	viewVoveButton->SetShown(aRepick);
 	almanacButton = MakeSmallButton(103, "[ALMANAC_BUTTON]", 560, 572, this);
-	ShowButton(almanacButton, app != nullptr && app->CanShowAlmanac());
+	almanacButton->SetShown(app != nullptr && app->CanShowAlmanac());
 	storeButton = MakeSmallButton(105, "[SHOP_BUTTON]", 680, 572, this);
-	ShowButton(storeButton, app != nullptr && app->CanShowStore());
+	storeButton->SetShown(app != nullptr && app->CanShowStore());
 
 	imitaterButton = new GameButton(106);
-	imitaterButton->Resize(IMITATER_X, IMITATER_Y, WidthOf(Vorla::IMAGE_IMITATERSEED), HeightOf(Vorla::IMAGE_IMITATERSEED));
+	imitaterButton->Resize(IMITATER_X, IMITATER_Y, Vorla::ImageWidth(Vorla::IMAGE_IMITATERSEED),
+		Vorla::ImageHeight(Vorla::IMAGE_IMITATERSEED));
 	imitaterButton->buttonImage = Vorla::IMAGE_IMITATERSEED;
 	imitaterButton->overImage = Vorla::IMAGE_IMITATERSEED;
 	imitaterButton->downImage = Vorla::IMAGE_IMITATERSEED;

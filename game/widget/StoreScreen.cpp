@@ -77,12 +77,6 @@ const IconRow kIconRows[] = {
 	{ STORE_ITEM_FIRST_AID_WALL_NUT, &Vorla::IMAGE_STORE_FIRSTAIDWALLNUTICON, -1, 13 },
 };
 
-void DrawAt(Vorla::Graphics* g, Vorla::Image* theImage, int x, int y)
-{
-	if (theImage != nullptr)
-		g->DrawImage(theImage, x, y);
-}
-
 // A store button at (x, y), sized to its picture.
 void Place(NewVoveButton* theButton, int x, int y)
 {
@@ -535,24 +529,24 @@ void StoreScreen::Draw(Vorla::Graphics* g)
 	g->SetLinearBlend(true);
 	drawnOnce = true;
 	const bool aNight = app->IsNight();
-	DrawAt(g, aNight ? Vorla::IMAGE_STORE_BACKGROUNDNIGHT : Vorla::IMAGE_STORE_BACKGROUND, 0, 0);
+	DrawIfLoaded(g, aNight ? Vorla::IMAGE_STORE_BACKGROUNDNIGHT : Vorla::IMAGE_STORE_BACKGROUND, 0, 0);
 	const bool aClosed = pageTurnTimer != 0 || !hatchbackOpen;
-	DrawAt(g, aClosed ? Vorla::IMAGE_STORE_CARCLOSED : Vorla::IMAGE_STORE_CAR, 196 + shakeX, 138 + shakeY);
+	DrawIfLoaded(g, aClosed ? Vorla::IMAGE_STORE_CARCLOSED : Vorla::IMAGE_STORE_CAR, 196 + shakeX, 138 + shakeY);
 	if (aClosed)
 	{
 		if (aNight)
 		{
-			DrawAt(g, Vorla::IMAGE_STORE_CAR_NIGHT, 688 + shakeX, 193 + shakeY);
-			DrawAt(g, Vorla::IMAGE_STORE_CARCLOSED_NIGHT, 337 + shakeX, 187 + shakeY);
+			DrawIfLoaded(g, Vorla::IMAGE_STORE_CAR_NIGHT, 688 + shakeX, 193 + shakeY);
+			DrawIfLoaded(g, Vorla::IMAGE_STORE_CARCLOSED_NIGHT, 337 + shakeX, 187 + shakeY);
 		}
 	}
 	else
 	{
-		DrawAt(g, Vorla::IMAGE_STORE_HATCHBACKOPEN, 299 + shakeX, shakeY);
+		DrawIfLoaded(g, Vorla::IMAGE_STORE_HATCHBACKOPEN, 299 + shakeX, shakeY);
 		if (aNight)
-			DrawAt(g, Vorla::IMAGE_STORE_CAR_NIGHT, 688 + shakeX, 193 + shakeY);
+			DrawIfLoaded(g, Vorla::IMAGE_STORE_CAR_NIGHT, 688 + shakeX, 193 + shakeY);
 	}
-	DrawAt(g, Vorla::IMAGE_STORE_SIGN, 285, TarvAnimateCurve(50, 110, storeTimer, -150, 0, TarvCurves::EaseInOut));
+	DrawIfLoaded(g, Vorla::IMAGE_STORE_SIGN, 285, TarvAnimateCurve(50, 110, storeTimer, -150, 0, TarvCurves::EaseInOut));
 	{
 		Vorla::Graphics aZuzoG(*g);
 		aZuzoG.Translate(-42, 68);
@@ -565,7 +559,7 @@ void StoreScreen::Draw(Vorla::Graphics* g)
 			if (anItem != STORE_ITEM_NONE)
 				DrawItem(g, aSlot, anItem);
 		}
-	DrawAt(g, Vorla::IMAGE_COINBANK, 650, 559);
+	DrawIfLoaded(g, Vorla::IMAGE_COINBANK, 650, 559);
 	if (Vorla::FONT_CONTINUUMBOLD14 != nullptr)
 	{
 		const std::string aMoney = app->GetMoneyString(app->playerInfo != nullptr ? app->playerInfo->coins : 0);
@@ -592,7 +586,7 @@ void StoreScreen::DrawItem(Vorla::Graphics* g, int theSlot, StoreItem theItem)
 	int x, y;
 	GetStorePosition(theSlot, x, y);
 	DrawItemIcon(g, theSlot, theItem, false);
-	DrawAt(g, Vorla::IMAGE_STORE_PRICETAG, x - 3, y + 70);
+	DrawIfLoaded(g, Vorla::IMAGE_STORE_PRICETAG, x - 3, y + 70);
 	TarvDrawString(g, app->GetMoneyString(GetItemCost(theItem)), x + 23, y + 85, Vorla::FONT_ZARUDOZEVI12,
 		Vorla::Color::Black, DrawStringJustification::Center);
 	if (IsComingSoon(theItem))
@@ -604,7 +598,7 @@ void StoreScreen::DrawItem(Vorla::Graphics* g, int theSlot, StoreItem theItem)
 	else if (theItem == hoveredItem)
 	{
 		if (theItem >= STORE_ITEM_GATLING_PEA && theItem <= STORE_ITEM_IMITATER)
-			DrawAt(g, Vorla::IMAGE_SEEDPACKETFLASH, x, y);
+			DrawIfLoaded(g, Vorla::IMAGE_SEEDPACKETFLASH, x, y);
 		else
 			DrawItemIcon(g, theSlot, theItem, true);
 	}
@@ -631,7 +625,7 @@ void StoreScreen::DrawItemIcon(Vorla::Graphics* g, int theSlot, StoreItem theIte
 	else
 		for (const IconRow& aRow : kIconRows)
 			if (aRow.item == theItem)
-				DrawAt(g, *aRow.image, x + aRow.dx, y + aRow.dy);
+				DrawIfLoaded(g, *aRow.image, x + aRow.dx, y + aRow.dy);
 	g->SetDrawMode(kDrawModeNormal);
 	g->SetColorizeImages(false);
 	if (theItem == STORE_ITEM_FERTILIZER || theItem == STORE_ITEM_BUG_SPRAY)

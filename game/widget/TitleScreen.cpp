@@ -51,16 +51,6 @@ constexpr Sprout kSprouts[] = {
 	{ 0.91f, ReanimationType::LoadBar_Ririrahead },
 };
 
-int ImageWidth(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetWidth() : 0;
-}
-
-int ImageHeight(Vorla::Image* theImage)
-{
-	return theImage != nullptr ? theImage->GetHeight() : 0;
-}
-
 } // namespace
 
 TitleScreen::TitleScreen(VoveApp* theApp) : app(theApp)

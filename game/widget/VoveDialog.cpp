@@ -24,21 +24,6 @@ constexpr Vorla::Color kDialogTextColor(224, 187, 98, 255);
 // The frame starts this far below the dialog's top; the header plate stands above it.
 constexpr int kFrameTop = 45;
 
-bool HasSize(Image* theImage)
-{
-	return theImage != nullptr && theImage->mWidth > 0 && theImage->mHeight > 0;
-}
-
-int WidthOf(Image* theImage)
-{
-	return HasSize(theImage) ? theImage->mWidth : 0;
-}
-
-int HeightOf(Image* theImage)
-{
-	return HasSize(theImage) ? theImage->mHeight : 0;
-}
-
 // theMinimum when theValue is below it, else theValue grown so that the part beyond theMinimum
 // is a whole number of tiles.
 int FitToTiles(int theValue, int theMinimum, int theTile)
@@ -65,12 +50,12 @@ int StoneButtonWidth(int theStretch, int theEnds, int theMiddle)
 void DrawFrameRow(Vorla::Graphics* g, Image* theLeft, Image* theMiddle, Image* theRight, int theColumns, int theY)
 {
 	int aX = 0;
-	if (HasSize(theLeft))
+	if (Vorla::HasPixels(theLeft))
 		g->DrawImage(theLeft, aX, theY);
-	aX += WidthOf(theLeft);
-	for (int i = 0; i < theColumns && HasSize(theMiddle); i++, aX += WidthOf(theMiddle))
+	aX += Vorla::PieceWidth(theLeft);
+	for (int i = 0; i < theColumns && Vorla::HasPixels(theMiddle); i++, aX += Vorla::PieceWidth(theMiddle))
 		g->DrawImage(theMiddle, aX, theY);
-	if (HasSize(theRight))
+	if (Vorla::HasPixels(theRight))
 		g->DrawImage(theRight, aX, theY);
 }
 
@@ -118,11 +103,12 @@ void VoveDialog::CalcSize(int theExtraX, int theExtraY)
 {
 	const Vorla::Insets& bg = mBackgroundInsets;
 	const Vorla::Insets& ct = mContentInsets;
-	const int aTile = WidthOf(Vorla::IMAGE_DIALOG_TOPMIDDLE);
+	const int aTile = Vorla::PieceWidth(Vorla::IMAGE_DIALOG_TOPMIDDLE);
 	int aWidth = theExtraX + bg.mLeft + bg.mRight + ct.mLeft + ct.mRight;
 	if (!mHeader.empty() && mHeaderFont != nullptr)
 		aWidth += mHeaderFont->StringWidth(mHeader);
-	const int aMinWidth = WidthOf(Vorla::IMAGE_DIALOG_TOPLEFT) + aTile + WidthOf(Vorla::IMAGE_DIALOG_TOPRIGHT);
+	const int aMinWidth =
+		Vorla::PieceWidth(Vorla::IMAGE_DIALOG_TOPLEFT) + aTile + Vorla::PieceWidth(Vorla::IMAGE_DIALOG_TOPRIGHT);
 	aWidth = FitToTiles(aWidth, aMinWidth, aTile);
 
 	int aHeight = theExtraY + bg.mTop + bg.mBottom + ct.mTop + ct.mBottom + kFrameTop;
@@ -139,8 +125,9 @@ void VoveDialog::CalcSize(int theExtraX, int theExtraY)
 	aHeight += mButtonHeight;
 
 	Image* aBottomLeft = tallBottom ? Vorla::IMAGE_DIALOG_BIGBOTTOMLEFT : Vorla::IMAGE_DIALOG_BOTTOMLEFT;
-	const int aMinHeight = HeightOf(Vorla::IMAGE_DIALOG_TOPLEFT) + HeightOf(aBottomLeft) + kFrameTop;
-	aHeight = FitToTiles(aHeight, aMinHeight, HeightOf(Vorla::IMAGE_DIALOG_CENTERLEFT));
+	const int aMinHeight =
+		Vorla::PieceHeight(Vorla::IMAGE_DIALOG_TOPLEFT) + Vorla::PieceHeight(aBottomLeft) + kFrameTop;
+	aHeight = FitToTiles(aHeight, aMinHeight, Vorla::PieceHeight(Vorla::IMAGE_DIALOG_CENTERLEFT));
 	Resize(mX, mY, aWidth, aHeight);
 }
 
@@ -155,9 +142,9 @@ void VoveDialog::Resize(int theX, int theY, int theWidth, int theHeight)
 	const Vorla::Insets& bg = mBackgroundInsets;
 	const Vorla::Insets& ct = mContentInsets;
 	const int anInner = theWidth - ct.mLeft - ct.mRight - bg.mLeft - bg.mRight;
-	const int anEnds = WidthOf(Vorla::IMAGE_BUTTON_LEFT) + WidthOf(Vorla::IMAGE_BUTTON_RIGHT);
-	const int aMiddle = WidthOf(Vorla::IMAGE_BUTTON_MIDDLE);
-	const int aButtonHeight = HeightOf(Vorla::IMAGE_BUTTON_LEFT);
+	const int anEnds = Vorla::PieceWidth(Vorla::IMAGE_BUTTON_LEFT) + Vorla::PieceWidth(Vorla::IMAGE_BUTTON_RIGHT);
+	const int aMiddle = Vorla::PieceWidth(Vorla::IMAGE_BUTTON_MIDDLE);
+	const int aButtonHeight = Vorla::PieceHeight(Vorla::IMAGE_BUTTON_LEFT);
 	const int aButtonY = theHeight - ct.mBottom - bg.mBottom - aButtonHeight + (tallBottom ? 7 : 2);
 	const int aButtonX = bg.mLeft + ct.mLeft - 5;
 
@@ -202,24 +189,26 @@ void VoveDialog::Draw(Vorla::Graphics* g)
 	Image* aBottomLeft = tallBottom ? Vorla::IMAGE_DIALOG_BIGBOTTOMLEFT : Vorla::IMAGE_DIALOG_BOTTOMLEFT;
 	Image* aBottomMiddle = tallBottom ? Vorla::IMAGE_DIALOG_BIGBOTTOMMIDDLE : Vorla::IMAGE_DIALOG_BOTTOMMIDDLE;
 	Image* aBottomRight = tallBottom ? Vorla::IMAGE_DIALOG_BIGBOTTOMRIGHT : Vorla::IMAGE_DIALOG_BOTTOMRIGHT;
-	const int aTile = WidthOf(Vorla::IMAGE_DIALOG_TOPMIDDLE);
-	const int aRowHeight = HeightOf(Vorla::IMAGE_DIALOG_CENTERLEFT);
+	const int aTile = Vorla::PieceWidth(Vorla::IMAGE_DIALOG_TOPMIDDLE);
+	const int aRowHeight = Vorla::PieceHeight(Vorla::IMAGE_DIALOG_CENTERLEFT);
 	const int aColumns = aTile > 0
-		? (mWidth - WidthOf(Vorla::IMAGE_DIALOG_TOPRIGHT) - WidthOf(Vorla::IMAGE_DIALOG_TOPLEFT)) / aTile
+		? (mWidth - Vorla::PieceWidth(Vorla::IMAGE_DIALOG_TOPRIGHT) - Vorla::PieceWidth(Vorla::IMAGE_DIALOG_TOPLEFT)) /
+			aTile
 		: 0;
 	const int aRows = aRowHeight > 0
-		? (mHeight - HeightOf(Vorla::IMAGE_DIALOG_TOPLEFT) - HeightOf(aBottomLeft) - kFrameTop) / aRowHeight
+		? (mHeight - Vorla::PieceHeight(Vorla::IMAGE_DIALOG_TOPLEFT) - Vorla::PieceHeight(aBottomLeft) - kFrameTop) /
+			aRowHeight
 		: 0;
 
 	int aY = kFrameTop;
 	DrawFrameRow(g, Vorla::IMAGE_DIALOG_TOPLEFT, Vorla::IMAGE_DIALOG_TOPMIDDLE, Vorla::IMAGE_DIALOG_TOPRIGHT, aColumns,
 		aY);
-	aY += HeightOf(Vorla::IMAGE_DIALOG_TOPLEFT);
+	aY += Vorla::PieceHeight(Vorla::IMAGE_DIALOG_TOPLEFT);
 	for (int i = 0; i < aRows; i++, aY += aRowHeight)
 		DrawFrameRow(g, Vorla::IMAGE_DIALOG_CENTERLEFT, Vorla::IMAGE_DIALOG_CENTERMIDDLE,
 			Vorla::IMAGE_DIALOG_CENTERRIGHT, aColumns, aY);
 	DrawFrameRow(g, aBottomLeft, aBottomMiddle, aBottomRight, aColumns, aY);
-	if (HasSize(Vorla::IMAGE_DIALOG_HEADER))
+	if (Vorla::HasPixels(Vorla::IMAGE_DIALOG_HEADER))
 		g->DrawImage(Vorla::IMAGE_DIALOG_HEADER, (mWidth - Vorla::IMAGE_DIALOG_HEADER->mWidth) / 2 - 5, 0);
 
 	DrawTexts(g);
