@@ -42,7 +42,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kEasy = 0;
 // Generous bounds on the main-loop steps of a level played or left alone.
 constexpr int kMaxPlaySteps = 150000;
 // Sunflowers the star player keeps before it plants starfruits.

@@ -25,8 +25,6 @@
 
 namespace TarvonTest
 {
-namespace StandInZombiePartsTestFile
-{
 
 class StandInZombiePartsGLTest : public LevelGLTest
 {
@@ -133,5 +131,4 @@ TEST_F(StandInZombiePartsGLTest, EveryKindsStillAndWalkLookAsItsRigDrawsThem)
 	EXPECT_GE(aKinds, 20);
 }
 
-} // namespace StandInZombiePartsTestFile
 } // namespace TarvonTest

@@ -32,7 +32,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kEasy = 0;
 // Generous bounds on the updates of the whole level.
 constexpr int kMaxPlayUpdates = 40000;
 

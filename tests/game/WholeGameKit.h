@@ -21,6 +21,9 @@
 namespace TarvonTest
 {
 
+// The options' easiest difficulty, the one the whole-level runs choose.
+constexpr int kEasy = 0;
+
 using WholeGameApp = CommandLineVoveApp;
 
 // While it lives, the main loop draws once in a hundred updates instead of once in ten (or once
