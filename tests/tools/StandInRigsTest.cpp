@@ -16,7 +16,7 @@
 
 namespace TarvonTest
 {
-namespace StandInRigsTestFile
+namespace StandInRigsTestKit
 {
 
 TEST_F(StandInRigsTest, PlantsStandInTheirCellOnTheFloorLineAndZombiesWalkOnTheRowLine)
@@ -333,5 +333,5 @@ TEST(StandInLooseFigureTest, TheSledsShellCarriesTheRidersFromTheHipsDown)
 	}
 }
 
-} // namespace StandInRigsTestFile
+} // namespace StandInRigsTestKit
 } // namespace TarvonTest

@@ -14,7 +14,7 @@
 
 namespace TarvonTest
 {
-namespace StandInRigsTestFile
+namespace StandInRigsTestKit
 {
 
 class StandInRigsReviewWriter : public StandInRigsTest
@@ -128,5 +128,5 @@ TEST_F(StandInRigsReviewWriter, TheFiguresSheets)
 	}
 }
 
-} // namespace StandInRigsTestFile
+} // namespace StandInRigsTestKit
 } // namespace TarvonTest
