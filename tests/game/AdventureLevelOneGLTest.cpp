@@ -27,8 +27,8 @@
 #include "game/widget/AwardScreen.h"
 #include "game/widget/GameButton.h"
 #include "tests/game/BoardStateHash.h"
-#include "tests/game/ProgramRunKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/ProgramRunTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <SDL.h>

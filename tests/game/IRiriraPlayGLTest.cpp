@@ -24,7 +24,7 @@
 #include "game/widget/GameSelector.h"
 #include "framework/Dialog.h"
 #include "effects/TarvStringFile.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

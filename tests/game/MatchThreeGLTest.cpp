@@ -16,7 +16,7 @@
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,7 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/SeedChooserScreen.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -17,7 +17,7 @@
 #include "game/Plant.h"
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include "game/SeedPacket.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/TitleScreen.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tests/support/ScopedEnv.h"
 #include "tools/standin/StandIn.h"
 

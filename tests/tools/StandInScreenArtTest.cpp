@@ -6,7 +6,7 @@
 // font's glyph sheet is that font's atlas.
 #include "tools/standin/StandIn.h"
 #include "tools/standin/art/ArtRecipes.h"
-#include "tests/tools/ArtPictureKit.h"
+#include "tests/tools/ArtPictureTestKit.h"
 
 #include <gtest/gtest.h>
 

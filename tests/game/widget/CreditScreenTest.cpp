@@ -16,7 +16,7 @@
 #include "tests/game/DialogHubFixture.h"
 #include "tests/game/PlantingTestKit.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/game/SoundListenKit.h"
+#include "tests/game/SoundListenTestKit.h"
 #include "framework/DummyMusicInterface.h"
 #include "framework/SDLMusicInterface.h"
 #include "framework/SDLMusicMixer.h"
