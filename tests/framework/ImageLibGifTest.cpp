@@ -1,6 +1,6 @@
 // Tests of the GIF reader on files assembled by the tests: signatures, blocks before the image,
 // transparency, colour tables, interlacing, LZW code sizes and rasters that end early.
-#include "tests/framework/ImageLibTestSupport.h"
+#include "tests/framework/ImageLibTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of image file loading: the choice of reader by extension, alpha companions, the
 // existence tests with their missing-folder cache, and the PNG, JPEG and TGA readers on files
 // made in a temporary folder.
-#include "tests/framework/ImageLibTestSupport.h"
+#include "tests/framework/ImageLibTestKit.h"
 
 #include "framework/PakWriter.h"
 

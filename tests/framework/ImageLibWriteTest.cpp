@@ -1,6 +1,6 @@
 // Tests of the image file writers: round trips through the readers, the exact TGA header, and
 // failures that must leave the old file and no temporary file behind.
-#include "tests/framework/ImageLibTestSupport.h"
+#include "tests/framework/ImageLibTestKit.h"
 
 #include <gtest/gtest.h>
 

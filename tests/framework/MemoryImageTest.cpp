@@ -10,10 +10,12 @@
 
 #include "framework/GLImage.h"
 #include "framework/NativeDisplay.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 namespace MemoryImageTestFile
 {
 using namespace Vorla;
+using TarvonTest::PixelsOf;
 
 // The renderer's display format: red in the low byte, then green and blue.
 class RendererFormat : public NativeDisplay
@@ -52,12 +54,6 @@ public:
 		mBlueShift = 0;
 	}
 };
-
-std::vector<uint32_t> Pixels(MemoryImage& theImage)
-{
-	const uint32_t* aBits = theImage.GetBits();
-	return std::vector<uint32_t>(aBits, aBits + theImage.GetPixelCount());
-}
 
 std::vector<uint8_t> Bytes(const uint8_t* theData, size_t theCount)
 {
@@ -134,7 +130,7 @@ TEST(MemoryImageTest, SetBitsCopiesAndMarks)
 	anImage.SetBits(const_cast<uint32_t*>(kPixels), 2, 2, true);
 	EXPECT_EQ(anImage.mWidth, 2);
 	EXPECT_EQ(anImage.mHeight, 2);
-	EXPECT_EQ(Pixels(anImage), std::vector<uint32_t>(kPixels, kPixels + 4));
+	EXPECT_EQ(PixelsOf(anImage), std::vector<uint32_t>(kPixels, kPixels + 4));
 	EXPECT_EQ(anImage.mBits[4], 0x4BEEFADEu);
 	EXPECT_TRUE(anImage.mHasTrans);
 	EXPECT_TRUE(anImage.mHasAlpha);
@@ -194,7 +190,7 @@ TEST(MemoryImageTest, ClearRectZeroesOnlyItsArea)
 		0xFFFFFFFF, 0,          0,          0xFFFFFFFF,
 		0xFFFFFFFF, 0,          0,          0xFFFFFFFF,
 	};
-	EXPECT_EQ(Pixels(anImage), kExpected);
+	EXPECT_EQ(PixelsOf(anImage), kExpected);
 
 	// A rectangle reaching past the image clears only what lies inside.
 	anImage.ClearRect(TRect<int>(3, -5, 10, 6));
@@ -281,7 +277,7 @@ TEST(MemoryImageTest, PalletizeKeepsTheStoreWhenTooManyColours)
 	EXPECT_EQ(anImage.mColorTable, nullptr);
 	EXPECT_EQ(anImage.mColorIndices, nullptr);
 	EXPECT_FALSE(anImage.mWantPal);
-	EXPECT_EQ(Pixels(anImage), aPixels);
+	EXPECT_EQ(PixelsOf(anImage), aPixels);
 }
 
 TEST(MemoryImageTest, PalletizeRoundTripsThroughGetBits)
@@ -301,7 +297,7 @@ TEST(MemoryImageTest, PalletizeRoundTripsThroughGetBits)
 	EXPECT_TRUE(anImage.Palletize());
 
 	anImage.GetNativeAlphaData(&aFormat);
-	EXPECT_EQ(Pixels(anImage), aPixels);
+	EXPECT_EQ(PixelsOf(anImage), aPixels);
 	EXPECT_EQ(anImage.mBits[300], 0x4BEEFADEu);
 	EXPECT_EQ(anImage.mColorTable, nullptr);
 	EXPECT_EQ(anImage.mColorIndices, nullptr);
@@ -311,7 +307,7 @@ TEST(MemoryImageTest, PalletizeRoundTripsThroughGetBits)
 	anImage.ReInit();
 	EXPECT_EQ(anImage.mBits, nullptr);
 	EXPECT_NE(anImage.mColorTable, nullptr);
-	EXPECT_EQ(Pixels(anImage), aPixels);
+	EXPECT_EQ(PixelsOf(anImage), aPixels);
 }
 
 TEST(MemoryImageTest, CreateAfterPalletizeStartsFromZero)
@@ -324,7 +320,7 @@ TEST(MemoryImageTest, CreateAfterPalletizeStartsFromZero)
 	EXPECT_EQ(anImage.mColorIndices, nullptr);
 	EXPECT_TRUE(anImage.mHasTrans);
 	EXPECT_TRUE(anImage.mHasAlpha);
-	EXPECT_EQ(Pixels(anImage), std::vector<uint32_t>(40, 0));
+	EXPECT_EQ(PixelsOf(anImage), std::vector<uint32_t>(40, 0));
 	EXPECT_EQ(anImage.mBits[40], 0x4BEEFADEu);
 }
 
@@ -470,7 +466,7 @@ TEST(MemoryImageTest, SoftwareBuffersGoButPixelsStay)
 	EXPECT_EQ(anImage.mNativeAlphaData, nullptr);
 	EXPECT_EQ(anImage.mRLAdditiveData, nullptr);
 	EXPECT_EQ(anImage.mRLAlphaData, nullptr);
-	EXPECT_EQ(Pixels(anImage), DistinctColors(4));
+	EXPECT_EQ(PixelsOf(anImage), DistinctColors(4));
 	EXPECT_EQ(anImage.mBitsChangedCount, 1);
 
 	// With neither store nor palette the store is made first.
@@ -489,7 +485,7 @@ TEST(MemoryImageTest, PurgeWithoutTexturesKeepsTheStore)
 	EXPECT_TRUE(anImage.mPurgeBits);
 	EXPECT_NE(anImage.mBits, nullptr);
 	anImage.ReInit();
-	EXPECT_EQ(Pixels(anImage), DistinctColors(4));
+	EXPECT_EQ(PixelsOf(anImage), DistinctColors(4));
 }
 
 TEST(MemoryImageTest, ModeAndVolatileFlags)

@@ -14,6 +14,7 @@
 
 using TarvonTest::Argb;
 using TarvonTest::EndMarkerIntact;
+using TarvonTest::Fixed;
 using TarvonTest::Filled;
 using TarvonTest::gTriCalls;
 using TarvonTest::MakeImage;
@@ -307,11 +308,6 @@ protected:
 		return aMatrix;
 	}
 };
-
-int32_t Fixed(double theValue)
-{
-	return int32_t(theValue * 65536);
-}
 
 TEST_F(MemoryImageMatrixTest, QuadThroughTheMatrix)
 {

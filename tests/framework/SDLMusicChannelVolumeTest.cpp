@@ -3,6 +3,7 @@
 #include "framework/SDLMusicInterface.h"
 #include "framework/SDLMusicMixer.h"
 #include "framework/SDLSoundManager.h"
+#include "tests/support/MusicRenderTestKit.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TrackerModule.h"
@@ -14,36 +15,21 @@
 #include <memory>
 #include <vector>
 
+using TarvonTest::IsSilent;
 using TarvonTest::MakeXmModule;
+using TarvonTest::MaxDifference;
+using TarvonTest::Packed;
 using TarvonTest::XmModuleSpec;
 
 namespace SDLMusicChannelVolumeTestFile
 {
 using namespace Vorla;
 
-int32_t Packed(int theOrder, int theRow)
-{
-	return (theRow << 16) | theOrder;
-}
-
 std::vector<int16_t> Render(SDLMusicMixer& theMixer, int theFrames)
 {
 	std::vector<int16_t> aOut(size_t(theFrames) * 2);
 	theMixer.Mix(aOut.data(), theFrames);
 	return aOut;
-}
-
-int MaxDifference(const std::vector<int16_t>& theA, const std::vector<int16_t>& theB)
-{
-	int aMax = 0;
-	for (size_t i = 0; i < std::min(theA.size(), theB.size()); i++)
-		aMax = std::max(aMax, std::abs(int(theA[i]) - int(theB[i])));
-	return aMax;
-}
-
-bool IsSilent(const std::vector<int16_t>& theSamples)
-{
-	return std::all_of(theSamples.begin(), theSamples.end(), [](int16_t s) { return s == 0; });
 }
 
 // The extended module rendered alone from a packed position for theFrames.

@@ -4,6 +4,7 @@
 #include "framework/DummyMusicInterface.h"
 #include "framework/SDLMusicInterface.h"
 #include "framework/SDLSoundManager.h"
+#include "tests/support/MusicRenderTestKit.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TempDir.h"
@@ -19,7 +20,9 @@
 #include <memory>
 #include <thread>
 
+using TarvonTest::IsSilent;
 using TarvonTest::MakeTrackerModule;
+using TarvonTest::Packed;
 using TarvonTest::ScopedEnv;
 using TarvonTest::TrackerModuleSpec;
 
@@ -30,11 +33,6 @@ using namespace Vorla;
 constexpr int kSong = 1;
 constexpr int kOther = 2;
 constexpr int kUnknown = 99;
-
-int32_t Packed(int theOrder, int theRow)
-{
-	return (theRow << 16) | theOrder;
-}
 
 std::string Text(const std::vector<uint8_t>& theBytes)
 {
@@ -48,11 +46,6 @@ std::vector<uint8_t> OggTone(int theFrames)
 		TarvonTest::MakeTone(theFrames, 2, 44100, 300.0, 12000.0), 2, 44100, &anError);
 	EXPECT_FALSE(aFile.empty()) << anError;
 	return std::vector<uint8_t>(aFile.begin(), aFile.end());
-}
-
-bool IsSilent(const std::vector<int16_t>& theSamples)
-{
-	return std::all_of(theSamples.begin(), theSamples.end(), [](int16_t s) { return s == 0; });
 }
 
 class SDLMusicInterfaceTest : public TarvonTest::TempDirTest

@@ -2,6 +2,7 @@
 // stream, master and channel volumes, pausing, jumps and positions, once-only ends, and Ogg
 // streams at the device rate, resampled, jumped and looped.
 #include "framework/SDLMusicMixer.h"
+#include "tests/support/MusicRenderTestKit.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TrackerModule.h"
 
@@ -12,7 +13,10 @@
 #include <string>
 #include <vector>
 
+using TarvonTest::IsSilent;
 using TarvonTest::MakeTrackerModule;
+using TarvonTest::MaxDifference;
+using TarvonTest::Packed;
 using TarvonTest::TrackerModuleSpec;
 
 namespace SDLMusicMixerTestFile
@@ -27,26 +31,6 @@ std::vector<int16_t> Render(SDLMusicMixer& theMixer, int theFrames)
 	for (int aDone = 0; aDone < theFrames; aDone += kChunk)
 		theMixer.Mix(aOut.data() + size_t(aDone) * 2, std::min(kChunk, theFrames - aDone));
 	return aOut;
-}
-
-int32_t Packed(int theOrder, int theRow)
-{
-	return (theRow << 16) | theOrder;
-}
-
-bool IsSilent(const std::vector<int16_t>& theSamples)
-{
-	return std::all_of(theSamples.begin(), theSamples.end(), [](int16_t s) { return s == 0; });
-}
-
-// The largest difference between two renders of the same length.
-int MaxDifference(const std::vector<int16_t>& theA, const std::vector<int16_t>& theB)
-{
-	EXPECT_EQ(theA.size(), theB.size());
-	int aMax = 0;
-	for (size_t i = 0; i < std::min(theA.size(), theB.size()); i++)
-		aMax = std::max(aMax, std::abs(int(theA[i]) - int(theB[i])));
-	return aMax;
 }
 
 std::vector<uint8_t> Bytes(const std::string& theText)

@@ -14,6 +14,7 @@
 
 using TarvonTest::Argb;
 using TarvonTest::Filled;
+using TarvonTest::Fixed;
 using TarvonTest::gTriCalls;
 using TarvonTest::MakeImage;
 
@@ -39,11 +40,6 @@ protected:
 XYZStruct V(float x, float y, float u = 0, float v = 0, uint32_t theColor = 0)
 {
 	return XYZStruct {x, y, u, v, theColor};
-}
-
-int32_t Fixed(double theValue)
-{
-	return int32_t(theValue * 65536);
 }
 
 TEST_F(SWTriTest, StripGivesAlternatingTriangles)

@@ -27,8 +27,8 @@
 #include "game/widget/AwardScreen.h"
 #include "game/widget/GameButton.h"
 #include "tests/game/BoardStateHash.h"
-#include "tests/game/ProgramRunKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/ProgramRunTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <SDL.h>
@@ -61,7 +61,6 @@ namespace fs = std::filesystem;
 // row on Easy (its timers at half speed) brings it down in its first or second head-down.
 constexpr int kRow = 2;
 constexpr int kColumns = 9;
-constexpr int kEasy = 0;
 // A generous bound on the main-loop steps of the level itself.
 constexpr int kMaxPlaySteps = 120000;
 // A wave whose start is a checkpoint on the way: the lesson and the first wave are behind.
@@ -555,7 +554,4 @@ TEST_F(AdventureLevelOneGLTest, AScriptedPlayerPlaysTheFirstLevelAndItsDemoRepla
 
 } // namespace
 } // namespace TarvonTest
-
-
-
 

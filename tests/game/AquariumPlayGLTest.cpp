@@ -16,7 +16,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameOverDialog.h"
 #include "game/widget/GameButton.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 
 #include "effects/Reanimator.h"
 #include "framework/WidgetManager.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/support/ReviewPicture.h"
 #include "tests/tools/ArtColors.h"
 

@@ -3,7 +3,7 @@
 // played to the end; then platform mouse events at points read from the board: a packet picked,
 // the pointer over a cell where the ghost shows, a click that plants there, and the board's menu
 // button, which opens the options.
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include "effects/TarvParticle.h"
 #include "framework/WidgetManager.h"

@@ -3,7 +3,7 @@
 #include "effects/TarvParticle.h"
 #include "game/Board.h"
 #include "game/Plant.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 // Tests of the board's character keys sent through the widget manager: the digit and shovel
 // shortcuts of every player, and the developer keys of the debug mode by step (garden, tree,
 // every board, the boss and the play keys), each traced before it acts.
-#include "tests/game/BoardKeysKit.h"
+#include "tests/game/BoardKeysTestKit.h"
 
 #include "game/Challenge.h"
 #include "game/CursorObject.h"

@@ -1,8 +1,8 @@
 // Tests of the board's key handler and hidden modes, with keys sent through the widget manager:
 // phrases reach the checkers first, the intro takes the keys of its scene, Tab, Space and Escape
 // act during play, and each phrase switches its mode on both flags with its sound.
-#include "tests/game/BoardKeysKit.h"
-#include "tests/game/StandInDefinitionsKit.h"
+#include "tests/game/BoardKeysTestKit.h"
+#include "tests/game/StandInDefinitionsTestKit.h"
 
 #include "effects/TarvStringFile.h"
 #include "game/CursorObject.h"

@@ -10,7 +10,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/ChallengeScreen.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Tests of the board's advice and tutorial: advice shown once per level unless shown again, the
 // clearing rules, the entry action of every tutorial step (label, look, advice id, timer, arrow
 // and countdowns), and the timed hints and sunflower reminder of the per-update tutorial.
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 #include "tests/game/ScopedSwap.h"
 
 #include "effects/EffectSystem.h"

@@ -3,9 +3,9 @@
 // waits while the lesson runs and comes 99 updates after the second peashooter; each step's
 // advice is the stand-in list's text for its key. With TARVON_WRITE_ART_REVIEW set, each step's
 // screen is written out for review, from the drawn set.
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include "effects/TarvParticle.h"
 #include "framework/WidgetManager.h"

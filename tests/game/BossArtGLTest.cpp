@@ -13,8 +13,8 @@
 #include "effects/Reanimator.h"
 #include "game/VoveCommon.h"
 #include "game/widget/GameButton.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "tests/game/BoardStateHash.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The mode rules inside the real game: the program on the stand-in set plays the first level of
 // the adventure from a new game, and the rules' hooks leave the board to its own ways.
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include "game/Board.h"
 #include "game/Challenge.h"

@@ -2,7 +2,7 @@
 // the onslaught's count, and the change between stages, both called alone and reached through the
 // board when a stage's last zombie dies.
 #include "tests/game/ChallengeTestKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include "effects/TarvStringFile.h"
 #include "game/Coin.h"

@@ -2,7 +2,7 @@
 // reels running on to their stop, what each result pays, the goal of 2000 sun and its advice,
 // and the machine drawn beside the bank.
 #include "tests/game/ChallengeTestKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include "effects/Reanimator.h"
 #include "effects/TarvCommon.h"

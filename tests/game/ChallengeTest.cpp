@@ -2,7 +2,7 @@
 // machine's own reanimation, the level set-up and play start by mode, the per-update hook, the
 // input hooks, the planting limits, the level award and the scripted calls.
 #include "tests/game/ChallengeTestKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include "effects/Reanimator.h"
 #include "effects/TarvStringFile.h"

@@ -13,7 +13,7 @@
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include <gtest/gtest.h>
 

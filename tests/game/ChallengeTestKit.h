@@ -8,7 +8,7 @@
 #include "tests/game/BoardTestKit.h"
 #include "tests/game/PlayRecorder.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include <cstdint>
 #include <memory>

@@ -25,10 +25,8 @@
 
 namespace TarvonTest
 {
-namespace ChallengeWhackTestFile
-{
 
-using Cell = std::pair<int, int>;
+using GridCell = std::pair<int, int>;
 
 class WhackTest : public ChallengeTest
 {
@@ -58,9 +56,9 @@ protected:
 		return aCount;
 	}
 
-	std::set<Cell> Stones()
+	std::set<GridCell> Stones()
 	{
-		std::set<Cell> aCells;
+		std::set<GridCell> aCells;
 		for (GridItem& anItem : B().gridItems)
 		{
 			if (!anItem.dead && anItem.gridItemType == GRIDITEM_GRAVESTONE)
@@ -70,14 +68,14 @@ protected:
 	}
 
 	// The board's gravestones replaced by ones at theCells.
-	void SetStones(const std::vector<Cell>& theCells)
+	void SetStones(const std::vector<GridCell>& theCells)
 	{
 		for (GridItem& anItem : B().gridItems)
 		{
 			if (!anItem.dead && anItem.gridItemType == GRIDITEM_GRAVESTONE)
 				anItem.GridItemDie();
 		}
-		for (const Cell& aCell : theCells)
+		for (const GridCell& aCell : theCells)
 			ASSERT_NE(B().AddAGraveStone(aCell.first, aCell.second), nullptr);
 	}
 
@@ -308,13 +306,13 @@ TEST_F(WhackTest, NewStonesComeAHundredBeforeEachWaveAfterTheFirst)
 		{ "three stones", 1, 3, 2 },
 		{ "none", 4, 0, 5 },
 	};
-	const std::vector<Cell> kCells = { { 3, 0 }, { 4, 0 }, { 5, 0 }, { 6, 0 }, { 7, 0 }, { 8, 0 }, { 3, 1 }, { 4, 1 },
-		{ 5, 1 } };
+	const std::vector<GridCell> kCells = { { 3, 0 }, { 4, 0 }, { 5, 0 }, { 6, 0 }, { 7, 0 }, { 8, 0 }, { 3, 1 },
+		{ 4, 1 }, { 5, 1 } };
 	for (const Row& aRow : kRows)
 	{
 		SCOPED_TRACE(aRow.name);
 		Playing(GAME_MODE_WHACK_A_RIRIRA);
-		SetStones(std::vector<Cell>(kCells.begin(), kCells.begin() + aRow.stones));
+		SetStones(std::vector<GridCell>(kCells.begin(), kCells.begin() + aRow.stones));
 		B().currentWave = aRow.wave;
 		B().ririraCountDown = 102;
 		Spawn(1);
@@ -512,7 +510,7 @@ TEST_F(WhackBurstTest, SpeedsAndIntervalsGrowWithTheWave)
 }
 
 // The number of draws theStep takes from the game's generator.
-int DrawsOf(const std::function<void()>& theStep)
+int RandomDrawsOf(const std::function<void()>& theStep)
 {
 	Vorla::MTRand aReplay = Vorla::gMTRand;
 	theStep();
@@ -528,7 +526,7 @@ int DrawsOf(const std::function<void()>& theStep)
 
 TEST_F(WhackBurstTest, OneBurstDrawsInTheOrderOfAReferenceReplay)
 {
-	const std::vector<Cell> kCells = { { 3, 0 }, { 4, 1 }, { 5, 2 }, { 6, 3 }, { 7, 4 }, { 8, 5 }, { 3, 5 } };
+	const std::vector<GridCell> kCells = { { 3, 0 }, { 4, 1 }, { 5, 2 }, { 6, 3 }, { 7, 4 }, { 8, 5 }, { 3, 5 } };
 	constexpr int kWave = 12;
 	// A seed whose burst asks for two or three cones or buckets, found by the reference itself.
 	uint32_t aSeed = 0;
@@ -553,15 +551,15 @@ TEST_F(WhackBurstTest, OneBurstDrawsInTheOrderOfAReferenceReplay)
 	// What adding and raising one zombie of the kind draws, measured on a zombie taken away again.
 	Vorla::SRand(99);
 	Ririra* aProbe = nullptr;
-	const int anAddDraws = DrawsOf([&] {
+	const int anAddDraws = RandomDrawsOf([&] {
 		aProbe = B().AddRirira(aShape.type, kWave);
 		aProbe->RiseFromGrave(5, 2);
 	});
 	ASSERT_GE(anAddDraws, 0);
 	aProbe->DieNoLoot();
 
-	std::vector<Cell> aCandidates(kCells.begin(), kCells.end());
-	std::vector<Cell> anExpectedCells;
+	std::vector<GridCell> aCandidates(kCells.begin(), kCells.end());
+	std::vector<GridCell> anExpectedCells;
 	std::vector<float> anExpectedSpeeds;
 	for (int i = 0; i < aShape.count; i++)
 	{
@@ -606,7 +604,7 @@ TEST_F(WhackBurstTest, AnAddRefusedEndsTheBurst)
 			break;
 		}
 	}
-	const int aDraws = DrawsOf([&] { Spawn(1); });
+	const int aDraws = RandomDrawsOf([&] { Spawn(1); });
 	EXPECT_EQ(CountLiveRiriras(), 0);
 	// c, d, one stone pick, the row the refused zombie would have walked, and the interval.
 	EXPECT_EQ(aDraws, 5);
@@ -617,9 +615,9 @@ TEST_F(WhackBurstTest, AnAddRefusedEndsTheBurst)
 TEST_F(WhackTest, NineStonesAtSetUpInColumnsThreeToEightOnBareCellsFirst)
 {
 	Level(GAME_MODE_WHACK_A_RIRIRA);
-	const std::set<Cell> aStones = Stones();
+	const std::set<GridCell> aStones = Stones();
 	EXPECT_EQ(aStones.size(), 9u);
-	for (const Cell& aCell : aStones)
+	for (const GridCell& aCell : aStones)
 	{
 		EXPECT_GE(aCell.first, 3);
 		EXPECT_LE(aCell.first, 8);
@@ -642,10 +640,10 @@ TEST_F(WhackTest, APlantedCellTakesAStoneOnlyWhenNoBareOneIsLeftAndItsPlantsDie)
 		}
 	}
 	C().WhackARiriraPlaceGraves(1);
-	EXPECT_EQ(Stones(), (std::set<Cell> { { 6, 2 } }));
+	EXPECT_EQ(Stones(), (std::set<GridCell> { { 6, 2 } }));
 	C().WhackARiriraPlaceGraves(1);
 	ASSERT_EQ(Stones().size(), 2u);
-	for (const Cell& aCell : Stones())
+	for (const GridCell& aCell : Stones())
 	{
 		for (Plant& aPlant : B().plants)
 			EXPECT_FALSE(!aPlant.dead && aPlant.column == aCell.first && aPlant.row == aCell.second);
@@ -669,7 +667,7 @@ TEST_F(WhackTest, GraveDangerPutsARumblingStoneInColumnsFourToEight)
 	mSounds->mPlays.clear();
 	const size_t aRisingBefore = Particles(ParticleEffect::GraveStoneRise).size();
 	C().GraveDangerSpawnRandomGrave();
-	EXPECT_EQ(Stones(), (std::set<Cell> { { 4, 3 } }));
+	EXPECT_EQ(Stones(), (std::set<GridCell> { { 4, 3 } }));
 	EXPECT_TRUE(B().enableGraveStones);
 	EXPECT_EQ(mSounds->Count(kDirtRise), 1);
 	EXPECT_EQ(Particles(ParticleEffect::GraveStoneRise).size(), aRisingBefore + 1);
@@ -678,7 +676,7 @@ TEST_F(WhackTest, GraveDangerPutsARumblingStoneInColumnsFourToEight)
 	C().GraveDangerSpawnGraveAt(7, 1);
 	EXPECT_TRUE(Stones().count({ 7, 1 }));
 	for (const auto& aCell : PlantCells(WALL_NUT))
-		EXPECT_NE(aCell, (Cell { 7, 1 }));
+		EXPECT_NE(aCell, (GridCell { 7, 1 }));
 }
 
 TEST_F(WhackTest, GraveDangerWithoutACandidateAddsNothingAndDrawsNothing)
@@ -690,7 +688,7 @@ TEST_F(WhackTest, GraveDangerWithoutACandidateAddsNothingAndDrawsNothing)
 			B().AddAGraveStone(aCol, aRow);
 	const size_t aBefore = Stones().size();
 	B().enableGraveStones = false;
-	EXPECT_EQ(DrawsOf([&] { C().GraveDangerSpawnRandomGrave(); }), 0);
+	EXPECT_EQ(RandomDrawsOf([&] { C().GraveDangerSpawnRandomGrave(); }), 0);
 	EXPECT_EQ(Stones().size(), aBefore);
 	EXPECT_FALSE(B().enableGraveStones);
 }
@@ -748,5 +746,4 @@ TEST_F(WhackTest, TheTutorialStepsRunOnTheBoardsTimer)
 	}
 }
 
-} // namespace ChallengeWhackTestFile
 } // namespace TarvonTest

@@ -10,7 +10,7 @@
 #include "game/Coin.h"
 #include "game/Ririra.h"
 #include "game/VoveMower.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -21,7 +21,7 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/StoreScreen.h"
 #include "tests/game/PlayRecorder.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 #include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/WidgetTestKit.h"

@@ -2,8 +2,8 @@
 // away first, the one fatal box names that file and says the package may be damaged, and the
 // program ends with exit code 1 within seconds, at every one of a few runs: the box comes from a
 // process of its own, which nothing the program's other threads hold can stop.
-#include "tests/game/ProgramRunKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/ProgramRunTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "game/VoveApp.h"
 
 #include "effects/Reanimator.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -15,9 +15,9 @@
 #include "framework/WidgetManager.h"
 #include "game/Resources.h"
 #include "game/VoveCommon.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/TextContrastKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/TextContrastTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "game/GridItem.h"
 #include "game/Plant.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 #include "tests/game/ScopedSwap.h"
 #include "tests/support/AppTestKit.h"
 

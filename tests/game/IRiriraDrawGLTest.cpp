@@ -10,7 +10,7 @@
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/Plant.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -24,7 +24,7 @@
 #include "game/widget/GameSelector.h"
 #include "framework/Dialog.h"
 #include "effects/TarvStringFile.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -37,7 +37,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kEasy = 0;
 // Game updates a scripted player may play before it fails.
 constexpr uint32_t kMaxUpdates = 30000;
 // The line of the first puzzles: zombies go at column 4 or right of it.

@@ -16,8 +16,8 @@
 #include "game/widget/GameSelector.h"
 #include "game/widget/TitleScreen.h"
 #include "tests/game/BoardStateHash.h"
-#include "tests/game/ProgramRunKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/ProgramRunTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ScopedEnv.h"
 
 #include <cctype>

@@ -21,7 +21,7 @@
 #include "game/SeedPacket.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameOverDialog.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

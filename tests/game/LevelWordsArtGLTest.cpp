@@ -9,9 +9,9 @@
 #include "game/VoveApp.h"
 
 #include "effects/Reanimator.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/tools/ArtColors.h"
 
 #include <gtest/gtest.h>

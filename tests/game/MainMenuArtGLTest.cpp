@@ -12,8 +12,8 @@
 #include "framework/Dialog.h"
 #include "framework/WidgetManager.h"
 #include "game/VoveApp.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>

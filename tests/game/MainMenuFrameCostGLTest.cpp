@@ -7,7 +7,7 @@
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameSelector.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "game/widget/NewOptionsDialog.h"
 #include "game/widget/TitleScreen.h"
 #include "game/widget/VoveDialog.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kEasy = 0;
 // Bounds on the main-loop steps of a played level and of the level lost by standing still.
 constexpr int kMaxPlaySteps = 40000;
 constexpr int kMaxIdleSteps = 100000;

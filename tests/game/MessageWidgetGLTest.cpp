@@ -13,7 +13,7 @@
 #include "game/MessageWidget.h"
 #include "framework/Graphics.h"
 #include "framework/GLFunctions.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -14,6 +14,7 @@
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/MusicRenderTestKit.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ScopedEnv.h"
@@ -31,6 +32,8 @@
 #include <vector>
 
 using TarvonTest::MakeXmModule;
+using TarvonTest::MaxDifference;
+using TarvonTest::Packed;
 using TarvonTest::XmModuleSpec;
 
 namespace MusicTestFile
@@ -40,19 +43,6 @@ using namespace Vorla;
 // Frames of one game update at 44100 Hz, and updates one order of the test module lasts.
 constexpr int kUpdateFrames = 441;
 constexpr int kUpdatesPerOrder = 16 * 882 / kUpdateFrames;
-
-int32_t Packed(int theOrder, int theRow)
-{
-	return (theRow << 16) | theOrder;
-}
-
-int MaxDifference(const std::vector<int16_t>& theA, const std::vector<int16_t>& theB)
-{
-	int aMax = 0;
-	for (size_t i = 0; i < std::min(theA.size(), theB.size()); i++)
-		aMax = std::max(aMax, std::abs(int(theA[i]) - int(theB[i])));
-	return aMax;
-}
 
 class MusicTest : public ::testing::Test
 {

@@ -12,8 +12,8 @@
 #include "game/Board.h"
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AchievementsScreen.h"
 #include "tests/game/ActorTestKit.h"
-#include "tests/game/SoundListenKit.h"
+#include "tests/game/SoundListenTestKit.h"
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>

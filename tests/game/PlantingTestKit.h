@@ -9,7 +9,7 @@
 #include "tests/game/ActorTestKit.h"
 #include "tests/game/PlayRecorder.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/game/SoundListenKit.h"
+#include "tests/game/SoundListenTestKit.h"
 
 #include <vector>
 

@@ -12,7 +12,7 @@
 #include "game/Ririra.h"
 #include "game/VoveMower.h"
 #include "effects/Reanimator.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

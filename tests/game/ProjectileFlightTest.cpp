@@ -15,7 +15,7 @@
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ActorTestKit.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/game/SoundListenKit.h"
+#include "tests/game/SoundListenTestKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
 

@@ -7,7 +7,7 @@
 #include "framework/GLInterface.h"
 #include "framework/Graphics.h"
 #include "framework/WidgetManager.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/GLRendererTestKit.h"
 
 #include <gtest/gtest.h>

@@ -12,8 +12,8 @@
 #include "game/Ririra.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/BoardStateHash.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"

@@ -9,7 +9,7 @@
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Ririra.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "game/Plant.h"
 #include "game/Projectile.h"
 #include "game/VoveMower.h"
-#include "tests/game/RiriraActorKit.h"
-#include "tests/game/StandInDefinitionsKit.h"
+#include "tests/game/RiriraActorTestKit.h"
+#include "tests/game/StandInDefinitionsTestKit.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "game/Board.h"
 #include "game/GridItem.h"
 #include "game/Plant.h"
-#include "tests/game/RiriraActorKit.h"
-#include "tests/game/StandInDefinitionsKit.h"
+#include "tests/game/RiriraActorTestKit.h"
+#include "tests/game/StandInDefinitionsTestKit.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "game/Board.h"
 #include "game/Resources.h"
 #include "game/widget/AlmanacDialog.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "game/Plant.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AlmanacDialog.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 
 #include <gtest/gtest.h>
 

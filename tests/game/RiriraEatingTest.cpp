@@ -3,7 +3,7 @@
 // of an eaten peashooter, zombie-on-zombie bites and vehicles rolling over plants.
 #include "game/Board.h"
 #include "game/Plant.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "game/Board.h"
 #include "game/Plant.h"
 #include "game/Ririra.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "framework/MTRand.h"
 #include "game/GridItem.h"
 #include "game/VoveApp.h"
-#include "tests/game/RiriraKindsKit.h"
+#include "tests/game/RiriraKindsTestKit.h"
 
 #include <gtest/gtest.h>
 

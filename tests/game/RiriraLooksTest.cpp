@@ -7,9 +7,9 @@
 #include "game/Ghoulmask.h"
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/game/StandInDefinitionsKit.h"
+#include "tests/game/StandInDefinitionsTestKit.h"
 #include "tools/standin/StandInReanim.h"
 
 #include <gtest/gtest.h>

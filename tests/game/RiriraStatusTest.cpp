@@ -4,7 +4,7 @@
 #include "game/Board.h"
 #include "game/GridItem.h"
 #include "game/Resources.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 
 #include <gtest/gtest.h>
 

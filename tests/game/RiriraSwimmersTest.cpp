@@ -8,7 +8,7 @@
 #include "game/GridItem.h"
 #include "game/Projectile.h"
 #include "game/VoveApp.h"
-#include "tests/game/RiriraKindsKit.h"
+#include "tests/game/RiriraKindsTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the dolphin rider's dive, jump and landing.
 #include "effects/Reanimator.h"
 #include "game/VoveApp.h"
-#include "tests/game/RiriraKindsKit.h"
+#include "tests/game/RiriraKindsTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "effects/Reanimator.h"
 #include "game/Projectile.h"
 #include "game/VoveApp.h"
-#include "tests/game/RiriraKindsKit.h"
+#include "tests/game/RiriraKindsTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // leaving yeti.
 #include "effects/Reanimator.h"
 #include "game/VoveApp.h"
-#include "tests/game/RiriraKindsKit.h"
+#include "tests/game/RiriraKindsTestKit.h"
 
 #include <gtest/gtest.h>
 

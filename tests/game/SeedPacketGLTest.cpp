@@ -13,7 +13,7 @@
 #include "game/Resources.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "game/Challenge.h"
 #include "game/Coin.h"
 #include "game/SeedPacket.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 #include "tests/tools/ArtColors.h"
 

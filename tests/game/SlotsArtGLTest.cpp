@@ -23,7 +23,7 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/SeedChooserScreen.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>
@@ -42,7 +42,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kEasy = 0;
 // Generous bounds on the main-loop steps of a level played or left alone.
 constexpr int kMaxPlaySteps = 150000;
 // Sunflowers the star player keeps before it plants starfruits.

@@ -37,7 +37,7 @@
 #include "game/widget/GameSelector.h"
 #include "game/widget/StoreScreen.h"
 #include "game/widget/VoveDialog.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/game/BoardStateHash.h"
 
 #include <gtest/gtest.h>

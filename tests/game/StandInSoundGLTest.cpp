@@ -1,7 +1,7 @@
 // The stand-in sounds heard in play: the real game on the stand-in set with SDL's disk audio
 // driver capturing the mixer's output; on level 1 a planting, a pea shot and a sun collected each
 // sound in the captured stream from the moment they happen, the music muted.
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include "effects/TarvFoley.h"
 #include "effects/TarvParticle.h"

@@ -13,9 +13,9 @@
 // texts are the second test's.
 // With TARVON_WRITE_ART_REVIEW set, the options, new-user, game-over, store and award screens
 // (the new plant and the letter before the credits) are written out.
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/TextContrastKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/TextContrastTestKit.h"
 
 #include "framework/ButtonWidget.h"
 #include "framework/Common.h"

@@ -9,8 +9,8 @@
 #include "framework/Graphics.h"
 #include "framework/Image.h"
 #include "framework/MemoryImage.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tools/standin/StandInReanim.h"
 #include "tools/standin/StandInRigs.h"
 
@@ -24,8 +24,6 @@
 #include <vector>
 
 namespace TarvonTest
-{
-namespace StandInZombiePartsTestFile
 {
 
 class StandInZombiePartsGLTest : public LevelGLTest
@@ -133,5 +131,4 @@ TEST_F(StandInZombiePartsGLTest, EveryKindsStillAndWalkLookAsItsRigDrawsThem)
 	EXPECT_GE(aKinds, 20);
 }
 
-} // namespace StandInZombiePartsTestFile
 } // namespace TarvonTest

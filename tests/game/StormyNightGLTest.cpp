@@ -17,7 +17,7 @@
 #include "game/Plant.h"
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,6 @@
 
 namespace TarvonTest
 {
-namespace StormyNightGLTestFile
-{
-
-constexpr int kEasy = 0;
 
 class StormyNightGLTest : public WholeGameTest
 {
@@ -529,5 +525,4 @@ TEST_F(RainingSeedsGLTest, AFallingPacketIsClickedAndPlanted)
 	App().Shutdown();
 }
 
-} // namespace StormyNightGLTestFile
 } // namespace TarvonTest

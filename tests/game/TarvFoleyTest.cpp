@@ -23,11 +23,7 @@
 namespace TarvFoleyTestFile
 {
 using namespace Vorla;
-
-SoundDemoState UpdateCountHook()
-{
-	return SoundDemoState{true, gVorlaAppBase != nullptr ? gVorlaAppBase->mUpdateCount : 0};
-}
+using TarvonTest::UpdateCountHook;
 
 // Frames of the tones: a second (101 updates unpitched) and 10 ms (gone within 2 updates).
 constexpr int kLongTone = 44100;

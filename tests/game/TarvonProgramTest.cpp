@@ -1,6 +1,6 @@
 // The game program as a user starts it: the product information option prints the version and
 // ends well, an unknown option ends with exit code 1.
-#include "tests/game/ProgramRunKit.h"
+#include "tests/game/ProgramRunTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/TitleScreen.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -18,7 +18,7 @@
 #include "game/SeedPacket.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kEasy = 0;
 // Generous bounds on the updates of the whole level.
 constexpr int kMaxPlayUpdates = 40000;
 

@@ -15,7 +15,7 @@
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/NewUserDialog.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -16,7 +16,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/TitleScreen.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tests/support/ScopedEnv.h"
 #include "tools/standin/StandIn.h"
 
@@ -34,13 +34,11 @@
 
 namespace TarvonTest
 {
-namespace VoveAppInitGLTestFile
-{
 
 namespace fs = std::filesystem;
 
 // The application with counters on the hooks the tests watch.
-class TestVoveApp : public CommandLineVoveApp
+class InitWatchingApp : public CommandLineVoveApp
 {
 public:
 	int mShutdownHooks = 0;
@@ -74,7 +72,7 @@ public:
 	}
 };
 
-class VoveAppInitGLTest : public StartedGameTest<TestVoveApp>
+class VoveAppInitGLTest : public StartedGameTest<InitWatchingApp>
 {
 protected:
 	// The title screen draws its loader bar at once.
@@ -83,7 +81,7 @@ protected:
 	// A settings-store string as the next start reads it.
 	std::string StoredString(const std::string& theName)
 	{
-		TestVoveApp& anApp = InitApp();
+		InitWatchingApp& anApp = InitApp();
 		std::string aValue;
 		if (!anApp.RegistryReadString(theName, &aValue))
 			aValue = "<none>";
@@ -101,7 +99,7 @@ protected:
 		// The driver would otherwise wait a buffer's length between writes.
 		ScopedEnv aDelay("SDL_DISKAUDIODELAY", "1");
 		{
-			TestVoveApp& anApp = InitApp();
+			InitWatchingApp& anApp = InitApp();
 			EXPECT_FALSE(anApp.mShutdown);
 			EXPECT_TRUE(TarvLoadResources("LoadingSounds"));
 			TarvFoleyInitialize(gVoveFoleyParamArray, NUM_FOLEY_TYPES);
@@ -130,7 +128,7 @@ protected:
 
 TEST_F(VoveAppInitGLTest, InitBuildsTheTitleScreenAndTheLongLivedParts)
 {
-	TestVoveApp& anApp = InitApp();
+	InitWatchingApp& anApp = InitApp();
 	ASSERT_FALSE(anApp.mShutdown);
 
 	EXPECT_TRUE(mLogs.Contains("session id: " + std::to_string(anApp.sessionId)));
@@ -182,7 +180,7 @@ TEST_F(VoveAppInitGLTest, TheCurrentPlayerIsCurUserElseAnyProfile)
 		std::error_code anError;
 		fs::remove_all(mSaveDir, anError);
 		WriteProfiles(aCase.mProfiles);
-		TestVoveApp& anApp = MakeApp();
+		InitWatchingApp& anApp = MakeApp();
 		anApp.mCurUser = aCase.mCurUser;
 		anApp.Init();
 		if (aCase.mExpected == nullptr)
@@ -207,7 +205,7 @@ TEST_F(VoveAppInitGLTest, WithoutAResourceListStartUpEnds)
 TEST_F(VoveAppInitGLTest, ABrokenOverrideListIsReportedAndStartUpGoesOn)
 {
 	mTemp.Write("res/resources/resources.xml", "<ResourceManifest><Resources id=\"Init\"><Image");
-	TestVoveApp& anApp = InitApp();
+	InitWatchingApp& anApp = InitApp();
 	ASSERT_EQ(mUI.mBoxes.size(), 1u);
 	EXPECT_NE(mUI.mBoxes[0].mText.find("Please place main.pak"), std::string::npos);
 	EXPECT_FALSE(anApp.mShutdown);
@@ -227,7 +225,7 @@ TEST_F(VoveAppInitGLTest, AnInitImageThatCannotLoadEndsStartUp)
 TEST_F(VoveAppInitGLTest, TheMainLoopRunsUntilAQuitEventAndWritesTheSettings)
 {
 	WriteProfiles({ "Ann" });
-	TestVoveApp& anApp = InitApp();
+	InitWatchingApp& anApp = InitApp();
 	ASSERT_NE(anApp.playerInfo, nullptr);
 	anApp.mQuitAfterUpdates = 50;
 	anApp.Start();
@@ -246,7 +244,7 @@ TEST_F(VoveAppInitGLTest, TheMainLoopRunsUntilAQuitEventAndWritesTheSettings)
 
 TEST_F(VoveAppInitGLTest, WithoutAPlayerNoCurrentUserIsWritten)
 {
-	TestVoveApp& anApp = InitApp();
+	InitWatchingApp& anApp = InitApp();
 	anApp.mQuitAfterUpdates = 5;
 	anApp.Start();
 	EXPECT_EQ(anApp.mShutdownHooks, 1);
@@ -256,7 +254,7 @@ TEST_F(VoveAppInitGLTest, WithoutAPlayerNoCurrentUserIsWritten)
 
 TEST_F(VoveAppInitGLTest, ACloseFromAnotherThreadOnlySetsFlags)
 {
-	TestVoveApp& anApp = InitApp();
+	InitWatchingApp& anApp = InitApp();
 	std::thread aThread([&anApp] { anApp.CloseRequestAsync(); });
 	aThread.join();
 	EXPECT_TRUE(anApp.closeRequested);
@@ -275,7 +273,7 @@ TEST_F(VoveAppInitGLTest, ACloseFromAnotherThreadOnlySetsFlags)
 
 TEST_F(VoveAppInitGLTest, AnAbortBeforeStartSkipsTheMainLoop)
 {
-	TestVoveApp& anApp = InitApp();
+	InitWatchingApp& anApp = InitApp();
 	anApp.mShutdownRequested = true;
 	anApp.Start();
 	EXPECT_EQ(anApp.mUpdateCount, 0u);
@@ -286,7 +284,7 @@ TEST_F(VoveAppInitGLTest, AnAbortBeforeStartSkipsTheMainLoop)
 
 TEST_F(VoveAppInitGLTest, ReanimationHelpersResolveOnlyLiveIds)
 {
-	TestVoveApp& anApp = InitApp();
+	InitWatchingApp& anApp = InitApp();
 	ASSERT_NE(anApp.effectSystem, nullptr);
 	EXPECT_EQ(anApp.ReanimationTryToGet(0), nullptr);
 
@@ -315,7 +313,7 @@ TEST_F(VoveAppInitGLTest, ReanimationHelpersResolveOnlyLiveIds)
 
 TEST_F(VoveAppInitGLTest, InitMakesTheMusicSequencerAndTheUpdateRunsIt)
 {
-	TestVoveApp& anApp = InitApp();
+	InitWatchingApp& anApp = InitApp();
 	ASSERT_NE(anApp.music, nullptr);
 	EXPECT_EQ(anApp.music->app, &anApp);
 	EXPECT_EQ(anApp.music->musicInterface, anApp.mMusicInterface);
@@ -329,13 +327,13 @@ TEST_F(VoveAppInitGLTest, InitMakesTheMusicSequencerAndTheUpdateRunsIt)
 
 TEST_F(VoveAppInitGLTest, AFoleyRequestIsHeardOnTheAudioDevice)
 {
-	const std::vector<int16_t> aSamples = CaptureSound([](TestVoveApp& theApp) { theApp.PlayFoley(FOLEY_SPLAT); });
+	const std::vector<int16_t> aSamples = CaptureSound([](InitWatchingApp& theApp) { theApp.PlayFoley(FOLEY_SPLAT); });
 	EXPECT_GT(CountSounding(aSamples), 1000u);
 }
 
 TEST_F(VoveAppInitGLTest, MutedGameSoundsStaySilent)
 {
-	const std::vector<int16_t> aSamples = CaptureSound([](TestVoveApp& theApp) {
+	const std::vector<int16_t> aSamples = CaptureSound([](InitWatchingApp& theApp) {
 		theApp.muteGameSounds = true;
 		theApp.PlayFoley(FOLEY_SPLAT);
 		theApp.PlayFoleyPitch(FOLEY_SPLAT, 2.0f);
@@ -345,5 +343,4 @@ TEST_F(VoveAppInitGLTest, MutedGameSoundsStaySilent)
 	EXPECT_EQ(CountSounding(aSamples), 0u);
 }
 
-} // namespace VoveAppInitGLTestFile
 } // namespace TarvonTest

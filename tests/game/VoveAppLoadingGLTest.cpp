@@ -13,8 +13,8 @@
 #include "game/Resources.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/TitleScreen.h"
-#include "tests/game/ProgramRunKit.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/ProgramRunTestKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -13,7 +13,7 @@
 #include "framework/Widget.h"
 #include "framework/WidgetManager.h"
 #include "game/Resources.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -18,6 +18,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ScopedSwap.h"
+#include "tests/support/AppTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SoundFiles.h"
@@ -77,11 +78,6 @@ std::string ZuzoDefinition()
 std::string ItemDefinition(const std::string& theLayer)
 {
 	return "<fps>12</fps>\n" + LayerTrack(theLayer, 0, 4) + PartTrack("body", 4, 0);
-}
-
-Vorla::SoundDemoState UpdateCountHook()
-{
-	return Vorla::SoundDemoState { true, Vorla::gVorlaAppBase != nullptr ? Vorla::gVorlaAppBase->mUpdateCount : 0 };
 }
 
 const FoleyType kVoices[] = { FOLEY_CRAZYZUZOSHORT, FOLEY_CRAZYZUZOLONG, FOLEY_CRAZYZUZOEXTRALONG,

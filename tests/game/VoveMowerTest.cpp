@@ -2,7 +2,7 @@
 // mower off and which a running one takes, the speed with its stutter after a hit, the row's
 // trigger wave, sinking on water, the pool cleaner's dive, the crushed mower and its replacement,
 // the souped-up look, and where shadow and picture are drawn for each type.
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 
 #include "effects/Reanimator.h"
 #include "effects/TarvCommon.h"

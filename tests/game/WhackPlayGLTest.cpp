@@ -10,7 +10,7 @@
 #include "game/Coin.h"
 #include "game/CursorObject.h"
 #include "game/Ririra.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

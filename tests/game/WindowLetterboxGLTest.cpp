@@ -9,8 +9,8 @@
 #include "framework/WidgetManager.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
 #include <SDL.h>

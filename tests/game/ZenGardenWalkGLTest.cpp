@@ -21,7 +21,7 @@
 #include "game/widget/GameSelector.h"
 #include "game/widget/StoreScreen.h"
 #include "game/widget/VoveDialog.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

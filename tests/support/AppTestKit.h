@@ -4,6 +4,7 @@
 // folder in a temporary folder and runs on the manual clock with captured logs.
 #pragma once
 #include "framework/MusicInterface.h"
+#include "framework/SDLSoundInstance.h"
 #include "framework/SoundInstance.h"
 #include "framework/SoundManager.h"
 #include "framework/VorlaAppBase.h"
@@ -21,6 +22,13 @@
 
 namespace TarvonTest
 {
+
+// A sound demo hook that plays as a demo does, timing sounds by the application's update count
+// instead of the wall clock, so that the tests' manual stepping decides when a sound ends.
+inline Vorla::SoundDemoState UpdateCountHook()
+{
+	return Vorla::SoundDemoState { true, Vorla::gVorlaAppBase != nullptr ? Vorla::gVorlaAppBase->mUpdateCount : 0 };
+}
 
 // Records every message box and cursor call; cursors are distinct fake addresses.
 class RecordingSystemUI final : public Vorla::SystemUISource

@@ -16,6 +16,9 @@
 namespace TarvonTest
 {
 
+// A coordinate in the rasterisers' 16.16 fixed point.
+constexpr int32_t Fixed(double theValue) { return int32_t(theValue * 65536.0); }
+
 constexpr uint32_t Argb(int a, int r, int g, int b)
 {
 	return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);

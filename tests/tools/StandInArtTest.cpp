@@ -8,6 +8,7 @@
 #include "tools/standin/art/ArtRecipes.h"
 
 #include "tests/tools/ArtColors.h"
+#include "tests/tools/ArtPictureTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,6 @@ namespace StandInArtTestFile
 
 using namespace TarvonStandIn;
 
-std::unique_ptr<ImageLib::Image> Drawn(const std::string& theName)
-{
-	return MakePicture(theName, ShapeOf(theName), {});
-}
-
 // A reanimation part's picture in the shape the set gives it.
 std::unique_ptr<ImageLib::Image> DrawnPart(const std::string& theName)
 {
@@ -37,17 +33,6 @@ std::unique_ptr<ImageLib::Image> DrawnPart(const std::string& theName)
 			return MakePicture(theName, {"", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols}, {});
 	ADD_FAILURE() << theName << " is no reanimation part";
 	return MakePicture(theName, ShapeOf(theName), {});
-}
-
-uint32_t At(const ImageLib::Image& theImage, int theX, int theY)
-{
-	return theImage.mBits[size_t(theY) * size_t(theImage.mWidth) + size_t(theX)];
-}
-
-bool SamePixels(const ImageLib::Image& theA, const ImageLib::Image& theB)
-{
-	return theA.mWidth == theB.mWidth && theA.mHeight == theB.mHeight &&
-		std::memcmp(theA.mBits, theB.mBits, sizeof(uint32_t) * size_t(theA.mWidth) * size_t(theA.mHeight)) == 0;
 }
 
 struct FamilyCase
@@ -133,7 +118,7 @@ TEST(StandInArtTest, APictureWithoutARecipeStaysTheLabelledBoxAndIsListed)
 	EXPECT_EQ(Art::IdsWithoutRecipe(anIds), std::vector<std::string>{"IMAGE_NO_SUCH_PICTURE"});
 	EXPECT_EQ(Art::FindRecipe("IMAGE_NO_SUCH_PICTURE"), nullptr);
 	const ImageShape& aShape = ShapeOf("IMAGE_NO_SUCH_PICTURE");
-	EXPECT_TRUE(SamePixels(*MakePicture("IMAGE_NO_SUCH_PICTURE", aShape, {}), *MakeImage("IMAGE_NO_SUCH_PICTURE")));
+	EXPECT_TRUE(SamePicture(*MakePicture("IMAGE_NO_SUCH_PICTURE", aShape, {}), *MakeImage("IMAGE_NO_SUCH_PICTURE")));
 
 	// The missing list is drawn from the set's own pictures.
 	const std::vector<std::string> aSet = Art::SetImageIds();
@@ -155,12 +140,12 @@ TEST(StandInArtTest, DrawnPicturesKeepTheirShapesAndAlphaAndCarryNoNameUnlessAsk
 	{
 		SCOPED_TRACE(aName);
 		const ImageShape& aShape = ShapeOf(aName);
-		std::unique_ptr<ImageLib::Image> aDrawn = Drawn(aName);
+		std::unique_ptr<ImageLib::Image> aDrawn = DrawnPicture(aName);
 		std::unique_ptr<ImageLib::Image> aFlat = MakePicture(aName, aShape, {true, false});
 		ASSERT_EQ(aDrawn->mWidth, aShape.mCelWidth * aShape.mCols);
 		ASSERT_EQ(aDrawn->mHeight, aShape.mCelHeight * aShape.mRows);
-		EXPECT_TRUE(SamePixels(*aFlat, *MakeImage(aName)));
-		EXPECT_FALSE(SamePixels(*aDrawn, *aFlat));
+		EXPECT_TRUE(SamePicture(*aFlat, *MakeImage(aName)));
+		EXPECT_FALSE(SamePicture(*aDrawn, *aFlat));
 		const size_t aCount = size_t(aDrawn->mWidth) * size_t(aDrawn->mHeight);
 		uint32_t aMostOpaque = 0;
 		for (size_t i = 0; i < aCount; i++)
@@ -184,7 +169,7 @@ TEST(StandInArtTest, DrawnPicturesKeepTheirShapesAndAlphaAndCarryNoNameUnlessAsk
 // A point of the day lawn's picture as the board sees it: the picture is drawn at (-220, 0).
 uint32_t LawnAt(const ImageLib::Image& theLawn, int theBoardX, int theBoardY)
 {
-	return At(theLawn, theBoardX + 220, theBoardY);
+	return PixelAt(theLawn, theBoardX + 220, theBoardY);
 }
 
 TEST(StandInArtTest, TheLawnsCellsRowsHouseAndStreetLieWhereTheBoardPutsThem)
@@ -193,7 +178,7 @@ TEST(StandInArtTest, TheLawnsCellsRowsHouseAndStreetLieWhereTheBoardPutsThem)
 	{
 		SCOPED_TRACE(aName);
 		const bool isPool = std::strcmp(aName, "IMAGE_BACKGROUND3") == 0;
-		std::unique_ptr<ImageLib::Image> aLawn = Drawn(aName);
+		std::unique_ptr<ImageLib::Image> aLawn = DrawnPicture(aName);
 		const int aRows = isPool ? 6 : 5;
 		const int aRowHeight = isPool ? 85 : 100;
 		for (int aRow = 0; aRow < aRows; aRow++)
@@ -220,15 +205,15 @@ TEST(StandInArtTest, TheLawnsCellsRowsHouseAndStreetLieWhereTheBoardPutsThem)
 	}
 
 	// The night lawn is the day lawn darker and bluer.
-	const Rgb aDay = RgbOf(LawnAt(*Drawn("IMAGE_BACKGROUND1"), 120, 130));
-	const Rgb aNight = RgbOf(LawnAt(*Drawn("IMAGE_BACKGROUND2"), 120, 130));
+	const Rgb aDay = RgbOf(LawnAt(*DrawnPicture("IMAGE_BACKGROUND1"), 120, 130));
+	const Rgb aNight = RgbOf(LawnAt(*DrawnPicture("IMAGE_BACKGROUND2"), 120, 130));
 	EXPECT_LT(aNight.r + aNight.g + aNight.b, aDay.r + aDay.g + aDay.b);
 	EXPECT_GT(aNight.b - aNight.g, aDay.b - aDay.g);
 }
 
 TEST(StandInArtTest, TheRoofsCellsClimbWithItsFirstColumns)
 {
-	std::unique_ptr<ImageLib::Image> aRoof = Drawn("IMAGE_BACKGROUND5");
+	std::unique_ptr<ImageLib::Image> aRoof = DrawnPicture("IMAGE_BACKGROUND5");
 	for (int aCol = 0; aCol < 9; aCol++)
 		for (int aRow = 0; aRow < 5; aRow++)
 		{
@@ -245,8 +230,8 @@ TEST(StandInArtTest, TheRoofsCellsClimbWithItsFirstColumns)
 
 TEST(StandInArtTest, TheSodRollsMatchTheLawnWhereTheyAreLaid)
 {
-	std::unique_ptr<ImageLib::Image> aLawn = Drawn("IMAGE_BACKGROUND1");
-	std::unique_ptr<ImageLib::Image> anUnsodded = Drawn("IMAGE_BACKGROUND1UNSODDED");
+	std::unique_ptr<ImageLib::Image> aLawn = DrawnPicture("IMAGE_BACKGROUND1");
+	std::unique_ptr<ImageLib::Image> anUnsodded = DrawnPicture("IMAGE_BACKGROUND1UNSODDED");
 	struct Sod
 	{
 		const char* mName;
@@ -258,13 +243,13 @@ TEST(StandInArtTest, TheSodRollsMatchTheLawnWhereTheyAreLaid)
 	for (const Sod& aSod : {Sod{"IMAGE_SOD1ROW", 19, 265, 2, 1}, Sod{"IMAGE_SOD3ROW", 15, 149, 1, 3}})
 	{
 		SCOPED_TRACE(aSod.mName);
-		std::unique_ptr<ImageLib::Image> aRoll = Drawn(aSod.mName);
+		std::unique_ptr<ImageLib::Image> aRoll = DrawnPicture(aSod.mName);
 		for (int aRow = aSod.mFirstRow; aRow < aSod.mFirstRow + aSod.mRows; aRow++)
 			for (int aCol = 0; aCol < 9; aCol++)
 			{
 				const int x = 40 + aCol * 80 + 40;
 				const int y = 80 + aRow * 100 + 50;
-				EXPECT_EQ(At(*aRoll, x - aSod.mX, y - aSod.mY), LawnAt(*aLawn, x, y)) << aCol << "," << aRow;
+				EXPECT_EQ(PixelAt(*aRoll, x - aSod.mX, y - aSod.mY), LawnAt(*aLawn, x, y)) << aCol << "," << aRow;
 				EXPECT_FALSE(IsGreen(LawnAt(*anUnsodded, x, y))) << aCol << "," << aRow;
 			}
 	}
@@ -275,8 +260,8 @@ TEST(StandInArtTest, TheSodRollsMatchTheLawnWhereTheyAreLaid)
 // shadow's band and its middle over the shadow, and its top stays inside its cell.
 TEST(StandInArtTest, TheVaseStandsOnItsShadowInsideItsCell)
 {
-	std::unique_ptr<ImageLib::Image> aVase = Drawn("IMAGE_SCARY_POT");
-	std::unique_ptr<ImageLib::Image> aShadow = Drawn("IMAGE_PLANTSHADOW2");
+	std::unique_ptr<ImageLib::Image> aVase = DrawnPicture("IMAGE_SCARY_POT");
+	std::unique_ptr<ImageLib::Image> aShadow = DrawnPicture("IMAGE_PLANTSHADOW2");
 	const ImageShape& aShape = ShapeOf("IMAGE_SCARY_POT");
 	const double aShadowMiddleX = -5 + aShadow->mWidth / 2.0;
 	const double aShadowMiddleY = 72 + aShadow->mHeight / 2.0;
@@ -286,7 +271,7 @@ TEST(StandInArtTest, TheVaseStandsOnItsShadowInsideItsCell)
 		int aTop = aShape.mCelHeight, aBottom = -1, aLeft = aShape.mCelWidth, aRight = -1;
 		for (int y = 0; y < aShape.mCelHeight; y++)
 			for (int x = 0; x < aShape.mCelWidth; x++)
-				if ((At(*aVase, aCol * aShape.mCelWidth + x, aShape.mCelHeight + y) >> 24) > 128)
+				if ((PixelAt(*aVase, aCol * aShape.mCelWidth + x, aShape.mCelHeight + y) >> 24) > 128)
 				{
 					aTop = std::min(aTop, y);
 					aBottom = std::max(aBottom, y);
@@ -338,20 +323,20 @@ TEST(StandInArtTest, TheConveyorBeltSpansThePacketsRunOnItsBackdrop)
 
 TEST(StandInArtTest, TheSeedBanksSlotsLieWhereThePacketsGo)
 {
-	std::unique_ptr<ImageLib::Image> aBank = Drawn("IMAGE_SEEDBANK");
-	const uint32_t aSlot = At(*aBank, 85 + 25, 43);
+	std::unique_ptr<ImageLib::Image> aBank = DrawnPicture("IMAGE_SEEDBANK");
+	const uint32_t aSlot = PixelAt(*aBank, 85 + 25, 43);
 	for (int i = 0; i < 6; i++)
 	{
 		SCOPED_TRACE(i);
-		EXPECT_EQ(At(*aBank, 85 + 59 * i + 25, 43), aSlot);
-		EXPECT_EQ(At(*aBank, 85 + 59 * i + 2, 10), aSlot);
-		EXPECT_NE(At(*aBank, 85 + 59 * i + 55, 43), aSlot);
+		EXPECT_EQ(PixelAt(*aBank, 85 + 59 * i + 25, 43), aSlot);
+		EXPECT_EQ(PixelAt(*aBank, 85 + 59 * i + 2, 10), aSlot);
+		EXPECT_NE(PixelAt(*aBank, 85 + 59 * i + 55, 43), aSlot);
 	}
 }
 
 TEST(StandInArtTest, TheWhitePixelIsPlainOpaqueWhite)
 {
-	std::unique_ptr<ImageLib::Image> aWhite = Drawn("IMAGE_WHITEPIXEL");
+	std::unique_ptr<ImageLib::Image> aWhite = DrawnPicture("IMAGE_WHITEPIXEL");
 	const size_t aCount = size_t(aWhite->mWidth) * size_t(aWhite->mHeight);
 	EXPECT_EQ(std::count(aWhite->mBits, aWhite->mBits + aCount, 0xFFFFFFFFu), std::ptrdiff_t(aCount));
 }
@@ -363,18 +348,18 @@ TEST(StandInArtTest, TransparentPixelsBesideAShapeCarryItsColour)
 	for (const char* aName : {"IMAGE_PROJECTILEPEA", "IMAGE_STORE_SPEECHBUBBLE2", "IMAGE_TOMBSTONES"})
 	{
 		SCOPED_TRACE(aName);
-		std::unique_ptr<ImageLib::Image> aPicture = Drawn(aName);
+		std::unique_ptr<ImageLib::Image> aPicture = DrawnPicture(aName);
 		int anEdges = 0;
 		for (int y = 1; y + 1 < aPicture->mHeight; y++)
 			for (int x = 1; x + 1 < aPicture->mWidth; x++)
 			{
-				const uint32_t aPixel = At(*aPicture, x, y);
+				const uint32_t aPixel = PixelAt(*aPicture, x, y);
 				if ((aPixel >> 24) != 0)
 					continue;
 				bool isBeside = false;
 				for (int dy = -1; dy <= 1; dy++)
 					for (int dx = -1; dx <= 1; dx++)
-						isBeside = isBeside || (At(*aPicture, x + dx, y + dy) >> 24) >= 32;
+						isBeside = isBeside || (PixelAt(*aPicture, x + dx, y + dy) >> 24) >= 32;
 				if (!isBeside)
 					continue;
 				anEdges++;
@@ -386,7 +371,7 @@ TEST(StandInArtTest, TransparentPixelsBesideAShapeCarryItsColour)
 			}
 		EXPECT_GT(anEdges, 20);
 		// Far from every shape the picture stays empty.
-		EXPECT_EQ(At(*aPicture, 0, 0), 0u);
+		EXPECT_EQ(PixelAt(*aPicture, 0, 0), 0u);
 	}
 }
 
@@ -396,13 +381,13 @@ TEST(StandInArtTest, TheTalkBubblesAreWhiteUnderTheirTextBox)
 	for (const char* aName : {"IMAGE_STORE_SPEECHBUBBLE", "IMAGE_STORE_SPEECHBUBBLE2"})
 	{
 		SCOPED_TRACE(aName);
-		std::unique_ptr<ImageLib::Image> aBubble = Drawn(aName);
+		std::unique_ptr<ImageLib::Image> aBubble = DrawnPicture(aName);
 		ASSERT_GE(aBubble->mWidth, 25 + 233);
 		ASSERT_GE(aBubble->mHeight, 6 + 144);
 		int aNotWhite = 0;
 		for (int y = 6; y < 6 + 144; y++)
 			for (int x = 25; x < 25 + 233; x++)
-				aNotWhite += At(*aBubble, x, y) != 0xFFFFFFFFu ? 1 : 0;
+				aNotWhite += PixelAt(*aBubble, x, y) != 0xFFFFFFFFu ? 1 : 0;
 		EXPECT_EQ(aNotWhite, 0);
 	}
 }
@@ -411,7 +396,7 @@ TEST(StandInArtTest, TheTalkBubblesAreWhiteUnderTheirTextBox)
 // table, inside its margins, and the picture lies on the paper the screen draws under it.
 TEST(StandInArtTest, TheHelpNoteHoldsEachLineOfTheHowToPlay)
 {
-	std::unique_ptr<ImageLib::Image> aNote = Drawn("IMAGE_RIRIRA_NOTE_HELP");
+	std::unique_ptr<ImageLib::Image> aNote = DrawnPicture("IMAGE_RIRIRA_NOTE_HELP");
 	const ImageShape& aPaper = ShapeOf("IMAGE_RIRIRA_NOTE");
 	// The screen lays the paper at (80, 80) and the note at (131, 132).
 	EXPECT_LE(131 + aNote->mWidth, 80 + aPaper.mCelWidth);
@@ -429,7 +414,7 @@ TEST(StandInArtTest, TheHelpNoteHoldsEachLineOfTheHowToPlay)
 	{
 		int anInk = 0;
 		for (int x = 0; x < aNote->mWidth; x++)
-			if (IsInk(At(*aNote, x, y)))
+			if (IsInk(PixelAt(*aNote, x, y)))
 			{
 				anInk++;
 				anInkOutside += x < 4 || x >= aNote->mWidth - 4 ? 1 : 0;
@@ -455,7 +440,7 @@ TEST(StandInArtTest, TheFirePeasPartsBurnWhereTheyAreLaid)
 	std::unique_ptr<ImageLib::Image> aStem = DrawnPart("IMAGE_REANIM_FIREPEA_ANIM_STEM");
 	ASSERT_EQ(aFace->mWidth, aStem->mWidth);
 	ASSERT_EQ(aFace->mHeight, aStem->mHeight);
-	const uint32_t aBall = At(*aFace, 55 - 30, 55 - 30);
+	const uint32_t aBall = PixelAt(*aFace, 55 - 30, 55 - 30);
 	const Rgb c = RgbOf(aBall);
 	EXPECT_EQ(aBall >> 24, 0xFFu);
 	EXPECT_GT(c.r, 200);
@@ -463,12 +448,12 @@ TEST(StandInArtTest, TheFirePeasPartsBurnWhereTheyAreLaid)
 	// Where the face covers the stem, the stem draws nothing, so nothing is drawn twice.
 	for (int y = 0; y < std::min(aStem->mHeight, 30 + aFace->mHeight - 37); y++)
 		for (int x = 30; x < aStem->mWidth; x++)
-			EXPECT_EQ(At(*aStem, x, y) >> 24, 0u) << x << "," << y;
+			EXPECT_EQ(PixelAt(*aStem, x, y) >> 24, 0u) << x << "," << y;
 	// Left of the face, the stem carries the flames' tips.
 	int aTipPixels = 0;
 	for (int y = 0; y < aStem->mHeight; y++)
 		for (int x = 0; x < 30; x++)
-			aTipPixels += (At(*aStem, x, y) >> 24) > 0 ? 1 : 0;
+			aTipPixels += (PixelAt(*aStem, x, y) >> 24) > 0 ? 1 : 0;
 	EXPECT_GT(aTipPixels, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "game/VoveApp.h"
 #include "tests/game/ScopedSwap.h"
 #include "tests/tools/StandInSetOnce.h"
+#include "tests/support/MusicRenderTestKit.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -32,11 +33,6 @@ namespace StandInMusicTestFile
 {
 
 using namespace TarvonStandIn;
-
-int32_t Packed(int theOrder, int theRow)
-{
-	return (theRow << 16) | theOrder;
-}
 
 class StandInMusicTest : public TempDirTest
 {

@@ -3,7 +3,7 @@
 // into memory images. Plants stand in their cell on its floor line, zombies walk on the row line,
 // the still pictures of different kinds can be told apart, the layers the game plays move, and
 // the zombies' pictures no rig places show each state and each kind as its own.
-#include "tests/tools/StandInRigsKit.h"
+#include "tests/tools/StandInRigsTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace TarvonTest
 {
-namespace StandInRigsTestFile
+namespace StandInRigsTestKit
 {
 
 TEST_F(StandInRigsTest, PlantsStandInTheirCellOnTheFloorLineAndZombiesWalkOnTheRowLine)
@@ -333,5 +333,5 @@ TEST(StandInLooseFigureTest, TheSledsShellCarriesTheRidersFromTheHipsDown)
 	}
 }
 
-} // namespace StandInRigsTestFile
+} // namespace StandInRigsTestKit
 } // namespace TarvonTest

@@ -6,6 +6,7 @@
 // font's glyph sheet is that font's atlas.
 #include "tools/standin/StandIn.h"
 #include "tools/standin/art/ArtRecipes.h"
+#include "tests/tools/ArtPictureTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,6 @@ namespace StandInScreenArtTestFile
 {
 
 using namespace TarvonStandIn;
-
-std::unique_ptr<ImageLib::Image> Drawn(const std::string& theName)
-{
-	return MakePicture(theName, ShapeOf(theName), {});
-}
 
 uint32_t Alpha(const ImageLib::Image& theImage, int theX, int theY)
 {
@@ -171,7 +167,7 @@ TEST(StandInScreenArtTest, CardsFramesAndTheBlankHeadLeaveTheirWindowsOpenAndCov
 		{ "IMAGE_GHOULMASK_RIRIRA_BLANK_SKIN", 60, 40 },
 	};
 	auto anAlphaAt = [](const Point& thePoint) {
-		const std::unique_ptr<ImageLib::Image> anImage = Drawn(thePoint.mId);
+		const std::unique_ptr<ImageLib::Image> anImage = DrawnPicture(thePoint.mId);
 		EXPECT_LT(thePoint.mX, anImage->mWidth);
 		EXPECT_LT(thePoint.mY, anImage->mHeight);
 		return Alpha(*anImage, thePoint.mX, thePoint.mY);
@@ -222,7 +218,7 @@ TEST(StandInScreenArtTest, EachTabletLiesInsideItsHitQuadrilateralAndItsLitFormD
 		for (const char* anId : { aCase.mButton, aCase.mLit })
 		{
 			SCOPED_TRACE(anId);
-			const std::unique_ptr<ImageLib::Image> anImage = Drawn(anId);
+			const std::unique_ptr<ImageLib::Image> anImage = DrawnPicture(anId);
 			int anInk = 0;
 			int anOutside = 0;
 			for (int y = 0; y < anImage->mHeight; y++)
@@ -248,8 +244,8 @@ TEST(StandInScreenArtTest, EachTabletLiesInsideItsHitQuadrilateralAndItsLitFormD
 		}
 	for (const Case& aCase : kCases)
 	{
-		const std::unique_ptr<ImageLib::Image> aPlain = Drawn(aCase.mButton);
-		const std::unique_ptr<ImageLib::Image> aLit = Drawn(aCase.mLit);
+		const std::unique_ptr<ImageLib::Image> aPlain = DrawnPicture(aCase.mButton);
+		const std::unique_ptr<ImageLib::Image> aLit = DrawnPicture(aCase.mLit);
 		EXPECT_NE(std::memcmp(aPlain->mBits, aLit->mBits, sizeof(uint32_t) * size_t(aPlain->mWidth * aPlain->mHeight)),
 			0) << aCase.mLit;
 	}
@@ -275,8 +271,8 @@ TEST(StandInScreenArtTest, PressedAndLitFormsDifferFromThePlainOnes)
 	};
 	for (const auto& [aPlainId, aLitId] : kPairs)
 	{
-		const std::unique_ptr<ImageLib::Image> aPlain = Drawn(aPlainId);
-		const std::unique_ptr<ImageLib::Image> aLit = Drawn(aLitId);
+		const std::unique_ptr<ImageLib::Image> aPlain = DrawnPicture(aPlainId);
+		const std::unique_ptr<ImageLib::Image> aLit = DrawnPicture(aLitId);
 		ASSERT_EQ(aPlain->mWidth * aPlain->mHeight, aLit->mWidth * aLit->mHeight) << aLitId;
 		int aDiffering = 0;
 		for (int i = 0; i < aPlain->mWidth * aPlain->mHeight; i++)
@@ -308,8 +304,8 @@ double Contrast(uint32_t theA, uint32_t theB)
 // the mouse is over it.
 TEST(StandInScreenArtTest, TheChoosersButtonKeepsItsWhiteAndGoldLabelsReadable)
 {
-	const std::unique_ptr<ImageLib::Image> aFace = Drawn("IMAGE_SEEDCHOOSER_BUTTON");
-	const std::unique_ptr<ImageLib::Image> aGlow = Drawn("IMAGE_SEEDCHOOSER_BUTTON_GLOW");
+	const std::unique_ptr<ImageLib::Image> aFace = DrawnPicture("IMAGE_SEEDCHOOSER_BUTTON");
+	const std::unique_ptr<ImageLib::Image> aGlow = DrawnPicture("IMAGE_SEEDCHOOSER_BUTTON_GLOW");
 	const int x = aFace->mWidth / 2;
 	const int y = aFace->mHeight / 2;
 	const uint32_t aPlain = aFace->mBits[size_t(y) * size_t(aFace->mWidth) + size_t(x)] & 0xFFFFFFu;
@@ -379,7 +375,7 @@ TEST(StandInScreenArtTest, ButtonsAndPacketPlantsStayInsideTheBoxesTheGameGivesT
 	{
 		SCOPED_TRACE(aCase.mId);
 		const ImageShape& aShape = ShapeOf(aCase.mId);
-		const Ink anInk = InkOfCels(*Drawn(aCase.mId), aShape, aCase.mBox);
+		const Ink anInk = InkOfCels(*DrawnPicture(aCase.mId), aShape, aCase.mBox);
 		for (size_t i = 0; i < anInk.mInside.size(); i++)
 		{
 			EXPECT_EQ(anInk.mOutside[i], 0) << "cel " << i;
@@ -406,7 +402,7 @@ TEST(StandInScreenArtTest, PicturesLaidOverOthersLeaveWhatTheyCoverClear)
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mId);
-		const Ink anInk = InkOfCels(*Drawn(aCase.mId), ShapeOf(aCase.mId), aCase.mClear);
+		const Ink anInk = InkOfCels(*DrawnPicture(aCase.mId), ShapeOf(aCase.mId), aCase.mClear);
 		EXPECT_EQ(anInk.mInside[0], 0);
 		EXPECT_GT(anInk.mOutside[0], 0);
 	}
@@ -417,7 +413,7 @@ TEST(StandInScreenArtTest, TheFontsGlyphSheetIsTheFontsOwnAtlas)
 	StandInFont aFont;
 	std::string anError;
 	ASSERT_TRUE(MakeFont("FONT_HOUSEOFTERROR28", "sheet.png", &aFont, &anError)) << anError;
-	const std::unique_ptr<ImageLib::Image> aSheet = Drawn("FONT_IMAGE_HOUSEOFTERROR28");
+	const std::unique_ptr<ImageLib::Image> aSheet = DrawnPicture("FONT_IMAGE_HOUSEOFTERROR28");
 	ASSERT_EQ(aSheet->mWidth, aFont.mAtlas->mWidth);
 	ASSERT_EQ(aSheet->mHeight, aFont.mAtlas->mHeight);
 	int aDiffering = 0;

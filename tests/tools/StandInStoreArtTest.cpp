@@ -6,7 +6,7 @@
 #include "tools/standin/art/ArtRecipes.h"
 
 #include "tests/tools/ArtColors.h"
-#include "tests/tools/ArtPictureKit.h"
+#include "tests/tools/ArtPictureTestKit.h"
 
 #include <gtest/gtest.h>
 

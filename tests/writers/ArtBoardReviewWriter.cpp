@@ -7,8 +7,8 @@
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "game/MessageWidget.h"
 #include "game/Music.h"
 #include "game/SeedPacket.h"
-#include "tests/game/system/SaveGameRoundTripKit.h"
+#include "tests/game/system/SaveGameRoundTripTestKit.h"
 #include "tests/game/system/SaveGameTestKit.h"
 #include "tests/writers/Writers.h"
 

@@ -2,7 +2,7 @@
 // the plants' and zombies' stills with the zombies' walks, the zombies' pictures no rig places,
 // and a sheet per other figure of the layers the game plays on it.
 #include "framework/ImageLib.h"
-#include "tests/tools/StandInRigsKit.h"
+#include "tests/tools/StandInRigsTestKit.h"
 #include "tests/writers/Writers.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 
 namespace TarvonTest
 {
-namespace StandInRigsTestFile
+namespace StandInRigsTestKit
 {
 
 class StandInRigsReviewWriter : public StandInRigsTest
@@ -128,5 +128,5 @@ TEST_F(StandInRigsReviewWriter, TheFiguresSheets)
 	}
 }
 
-} // namespace StandInRigsTestFile
+} // namespace StandInRigsTestKit
 } // namespace TarvonTest

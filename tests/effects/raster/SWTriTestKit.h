@@ -12,6 +12,7 @@
 
 #include "effects/raster/TarvSWTri.h"
 #include "tests/effects/raster/SWTriReference.h"
+#include "tests/support/SoftDrawTestKit.h"
 
 namespace TarvonTest
 {
@@ -49,8 +50,6 @@ inline std::vector<const SWTriMember*> Members8888()
 			aList.push_back(&aMember);
 	return aList;
 }
-
-constexpr int32_t Fixed(double theValue) { return int32_t(theValue * 65536.0); }
 
 inline Vorla::SWHelper::SWVertex Vertex(double x, double y, double u = 0.0, double v = 0.0, uint32_t theColor = 0)
 {

@@ -3,7 +3,7 @@
 // additive flag with the forwarders and the _ADDITIVE twins, each through member and reference.
 #include <gtest/gtest.h>
 
-#include "tests/effects/raster/SWTriTestKit0888.h"
+#include "tests/effects/raster/SWTri0888TestKit.h"
 
 namespace TarvonTest
 {

@@ -12,7 +12,7 @@
 #include "game/system/DataSync.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/SaveGame.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 #include "tests/game/system/SaveGameTestKit.h"
 
 #include <gtest/gtest.h>

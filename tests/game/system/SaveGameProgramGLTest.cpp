@@ -15,7 +15,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/system/SaveGame.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 #include "tests/game/system/SaveGameTestKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"

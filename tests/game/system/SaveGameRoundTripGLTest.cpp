@@ -24,7 +24,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/SaveGame.h"
 #include "tests/game/BoardStateHash.h"
-#include "tests/game/system/SaveGameRoundTripKit.h"
+#include "tests/game/system/SaveGameRoundTripTestKit.h"
 #include "tests/game/system/SaveGameTestKit.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/system/SaveGame.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -5,7 +5,7 @@
 #pragma once
 #include "game/Board.h"
 #include "game/VoveApp.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"

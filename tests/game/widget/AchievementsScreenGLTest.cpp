@@ -14,7 +14,7 @@
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tests/game/widget/AchievementsTestKit.h"
 #include "tools/standin/StandIn.h"
 

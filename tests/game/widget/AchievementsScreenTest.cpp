@@ -16,7 +16,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameSelector.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/game/widget/AchievementsTestKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/ScopedEnv.h"

@@ -1,6 +1,6 @@
 // The achievements tests' resources: the stand-in set and the list's images, fonts and sounds,
 // each loaded by itself.
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/game/widget/AchievementsTestKit.h"
 
 #include "framework/Image.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include "effects/TarvResourceManager.h"
 #include "framework/SDLSoundManager.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include <cstdint>
 #include <string>

@@ -16,6 +16,7 @@
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
+#include "tests/game/widget/GameWidgetTestKit.h"
 #include "tests/game/BoardDrawTestKit.h"
 #include "tests/game/widget/AlmanacTestKit.h"
 #include "tests/support/LogCapture.h"
@@ -33,11 +34,6 @@ namespace
 {
 
 using AlmanacDialogTest = AlmanacTest;
-
-std::string Tr(const char* theKey)
-{
-	return TarvStringTranslate(theKey);
-}
 
 bool Drew(const std::vector<std::string>& theDrawn, const std::string& theText)
 {

@@ -12,7 +12,7 @@
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "game/Board.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -18,6 +18,7 @@
 #include "game/widget/StoreScreen.h"
 #include "game/Music.h"
 #include "game/Plant.h"
+#include "tests/game/widget/GameWidgetTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
 #include "tests/support/WidgetTestKit.h"
 #include "tests/game/widget/GameSelectorTestKit.h"
@@ -28,15 +29,8 @@
 #include <filesystem>
 #include <vector>
 
-namespace AwardScreenTestFile
+namespace TarvonTest
 {
-using namespace TarvonTest;
-
-// Button labels are kept translated.
-std::string Tr(const char* theKey)
-{
-	return TarvStringTranslate(theKey);
-}
 
 class AwardScreenTest : public GameSelectorTest
 {
@@ -847,4 +841,4 @@ TEST_F(AwardScreenDrawTest, OutsideAdventureTheTrophySaysWhatItUnlocked)
 	}
 }
 
-} // namespace AwardScreenTestFile
+} // namespace TarvonTest

@@ -9,7 +9,7 @@
 #include "game/Board.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/ToolTipWidget.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -15,34 +15,22 @@
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/ToolTipWidget.h"
+#include "tests/game/system/SaveGameTestKit.h"
 #include "tests/game/widget/GameWidgetTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace ChallengeScreenTestFile
+namespace TarvonTest
 {
-using namespace TarvonTest;
 
 constexpr int64_t kPaperSound = 21;
-
-std::string Tr(const char* theKey)
-{
-	return TarvStringTranslate(theKey);
-}
-
-std::string ReadFile(const std::string& thePath)
-{
-	std::ifstream aFile(thePath, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(aFile), {});
-}
 
 // The table row at a page's grid cell (row x 5 + col).
 int IndexAt(ChallengePage thePage, int theCell)
@@ -427,7 +415,7 @@ TEST_F(ChallengeScreenTest, APendingUnlockAnimatesTheLastOpenRowAndIsClearedInMe
 		PlayerInfo* aPlayer = Player(true, aCase.mBeaten);
 		aPlayer->*aCase.mFlag = 1;
 		ASSERT_TRUE(aPlayer->SaveDetails());
-		const std::string aSaved = ReadFile(aPlayer->GetUserFileName());
+		const Bytes aSaved = ReadFile(aPlayer->GetUserFileName());
 		ChallengeScreen& aScreen = Make(aCase.mPage);
 		EXPECT_EQ(aScreen.unlockState, UNLOCK_STATE_SHAKING);
 		EXPECT_EQ(aScreen.unlockCountdown, 100);
@@ -915,4 +903,4 @@ TEST_F(ChallengeScreenTest, NamesWrapByCodePointsAtTheRightSpace)
 	}
 }
 
-} // namespace ChallengeScreenTestFile
+} // namespace TarvonTest

@@ -11,7 +11,7 @@
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/TitleScreen.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include <gtest/gtest.h>
 

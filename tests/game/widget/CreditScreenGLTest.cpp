@@ -13,7 +13,7 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/VoveDialog.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/GLRendererTestKit.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "tests/game/DialogHubFixture.h"
 #include "tests/game/PlantingTestKit.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/game/SoundListenKit.h"
+#include "tests/game/SoundListenTestKit.h"
 #include "framework/DummyMusicInterface.h"
 #include "framework/SDLMusicInterface.h"
 #include "framework/SDLMusicMixer.h"
@@ -35,9 +35,8 @@
 
 using RT = ReanimationType;
 
-namespace CreditScreenTestFile
+namespace TarvonTest
 {
-using namespace TarvonTest;
 
 // A movie track: each frame's x, shown over every frame, an optional text on the first frame.
 struct TestTrack
@@ -950,4 +949,4 @@ TEST_F(CreditScreenDrawTest, TheFinalCreditsMeasureHeadingsAndBlocksAndFadeIn)
 	EXPECT_TRUE(mCanvas.mCalls.empty());
 }
 
-} // namespace CreditScreenTestFile
+} // namespace TarvonTest

@@ -16,34 +16,6 @@
 
 namespace TarvonTest
 {
-namespace GameButtonTestFile
-{
-
-using Vorla::Image;
-
-struct Blit
-{
-	Image* mImage;
-	int mX;
-	int mY;
-
-	bool operator==(const Blit& theOther) const = default;
-};
-
-void PrintTo(const Blit& theBlit, std::ostream* theStream)
-{
-	*theStream << "blit(" << theBlit.mImage << " at " << theBlit.mX << "," << theBlit.mY << ")";
-}
-
-using RecordingImage = Recorder<Vorla::Image>;
-
-std::vector<Blit> Blits(const RecordingImage& theImage)
-{
-	std::vector<Blit> aBlits;
-	for (const DrawCall& aCall : theImage.Calls("Blt"))
-		aBlits.push_back({ aCall.mSource, int(aCall.mX), int(aCall.mY) });
-	return aBlits;
-}
 
 class GameButtonTest : public GameWidgetTest
 {
@@ -61,7 +33,7 @@ TEST_F(GameButtonTest, TheStonePlateTilesAsManyMiddlesAsFit)
 		const char* mName;
 		int mWidth;
 		bool mPressed;
-		std::vector<Blit> mBlits;
+		std::vector<ImageBlit> mBlits;
 	};
 	const int x = 10;
 	const int y = 20;
@@ -83,7 +55,7 @@ TEST_F(GameButtonTest, TheStonePlateTilesAsManyMiddlesAsFit)
 		SCOPED_TRACE(aCase.mName);
 		mCanvas.mCalls.clear();
 		DrawStoneButton(&mGraphics, x, y, aCase.mWidth, 33, aCase.mPressed, false, "");
-		EXPECT_EQ(Blits(mCanvas), aCase.mBlits);
+		EXPECT_EQ(BlitsOf(mCanvas), aCase.mBlits);
 	}
 }
 
@@ -124,7 +96,7 @@ TEST_F(GameButtonTest, AMissingOrEmptyPieceDrawsNoTiles)
 	Vorla::IMAGE_BUTTON_MIDDLE = MakeImage(0, 33);
 	Vorla::IMAGE_BUTTON_LEFT = nullptr;
 	DrawStoneButton(&mGraphics, 10, 20, 100, 33, false, false, "");
-	EXPECT_EQ(Blits(mCanvas), (std::vector<Blit> { { Vorla::IMAGE_BUTTON_RIGHT, 10, 20 } }));
+	EXPECT_EQ(BlitsOf(mCanvas), (std::vector<ImageBlit> { { Vorla::IMAGE_BUTTON_RIGHT, 10, 20 } }));
 }
 
 TEST_F(GameButtonTest, OverIsTheOwnersRectangleHalfOpen)
@@ -208,7 +180,7 @@ TEST_F(GameButtonTest, APressBegunOutsideCountsOnceTheMouseIsOver)
 	EXPECT_TRUE(aButton.isOver);
 	EXPECT_TRUE(aButton.IsButtonDown());
 	aButton.Draw(&mGraphics);
-	EXPECT_EQ(Blits(mCanvas), (std::vector<Blit> { { aButton.downImage, 10, 20 } }));
+	EXPECT_EQ(BlitsOf(mCanvas), (std::vector<ImageBlit> { { aButton.downImage, 10, 20 } }));
 	WM().MouseUp(20, 30, 1);
 	aButton.Update();
 	EXPECT_FALSE(aButton.IsButtonDown());
@@ -287,7 +259,7 @@ TEST_F(GameButtonTest, EachStateDrawsItsImageAndLabelColour)
 		aButton.SetLabel("ab");
 		aButton.colors[0] = kLabel0;
 		aButton.colors[1] = kLabel1;
-		Image* kImages[] = { MakeImage(100, 30), MakeImage(100, 30), MakeImage(100, 30), MakeImage(100, 30) };
+		Vorla::Image* kImages[] = { MakeImage(100, 30), MakeImage(100, 30), MakeImage(100, 30), MakeImage(100, 30) };
 		aButton.buttonImage = kImages[0];
 		aButton.overImage = aCase.mHasOver ? kImages[1] : nullptr;
 		aButton.downImage = aCase.mHasDown ? kImages[2] : nullptr;
@@ -305,7 +277,7 @@ TEST_F(GameButtonTest, EachStateDrawsItsImageAndLabelColour)
 			WM().MouseUp(50, 30, 1);
 
 		const int aShift = aCase.mImageShift;
-		EXPECT_EQ(Blits(mCanvas), (std::vector<Blit> { { kImages[aCase.mImage], 10 + aShift, 20 + aShift } }));
+		EXPECT_EQ(BlitsOf(mCanvas), (std::vector<ImageBlit> { { kImages[aCase.mImage], 10 + aShift, 20 + aShift } }));
 		// The label "ab" (20 wide, ascent 12) centred in the button, in the button's coordinates.
 		const int aLabelShift = aCase.mLabelShift;
 		EXPECT_EQ(*mPicoFont.mDrawn, (std::vector<std::string> { std::to_string(40 + aLabelShift) + "," +
@@ -334,7 +306,7 @@ TEST_F(GameButtonTest, TheOverFadeBlendsTheOverImageOnTheNormalOne)
 	mCanvas.mCalls.clear();
 	aButton.overAlpha = 1.0;
 	aButton.Draw(&mGraphics);
-	EXPECT_EQ(Blits(mCanvas), (std::vector<Blit> { { aButton.overImage, 10, 20 } }));
+	EXPECT_EQ(BlitsOf(mCanvas), (std::vector<ImageBlit> { { aButton.overImage, 10, 20 } }));
 }
 
 TEST_F(GameButtonTest, TheSpeedButtonStandsOnAPlateAndTheOverlayIsAdditive)
@@ -348,8 +320,8 @@ TEST_F(GameButtonTest, TheSpeedButtonStandsOnAPlateAndTheOverlayIsAdditive)
 	aButton.Draw(&mGraphics);
 	const std::vector<DrawCall> aCalls = mCanvas.Calls("Blt");
 	ASSERT_EQ(aCalls.size(), 8u);
-	EXPECT_EQ(Blit({ aCalls[0].mSource, int(aCalls[0].mX), int(aCalls[0].mY) }),
-		(Blit { Vorla::IMAGE_BUTTON_LEFT, 10, 25 }));
+	EXPECT_EQ(ImageBlit({ aCalls[0].mSource, int(aCalls[0].mX), int(aCalls[0].mY) }),
+		(ImageBlit { Vorla::IMAGE_BUTTON_LEFT, 10, 25 }));
 	EXPECT_EQ(aCalls[6].mSource, aButton.buttonImage);
 	EXPECT_EQ(aCalls[6].mDrawMode, 0);
 	EXPECT_EQ(aCalls[7].mSource, aButton.overOverlayImage);
@@ -370,7 +342,7 @@ TEST_F(GameButtonTest, AStoneGameButtonDrawsOnlyThePlate)
 	aButton.buttonImage = MakeImage(117, 46);
 	aButton.SetLabel("Menu");
 	aButton.Draw(&mGraphics);
-	for (const Blit& aBlit : Blits(mCanvas))
+	for (const ImageBlit& aBlit : BlitsOf(mCanvas))
 		EXPECT_NE(aBlit.mImage, aButton.buttonImage);
 	EXPECT_EQ(*mGreenFont.mDrawn, (std::vector<std::string> { "720,13 Menu" }));
 
@@ -424,13 +396,13 @@ TEST_F(GameButtonTest, AStoneButtonDrawsItsPlateAtItsOrigin)
 	std::unique_ptr<VoveStoneButton> aButton(MakeButton(3, nullptr, "OK"));
 	aButton->Resize(200, 300, 100, 33);
 	aButton->Draw(&mGraphics);
-	EXPECT_EQ(Blits(mCanvas).front(), (Blit { Vorla::IMAGE_BUTTON_LEFT, 0, 0 }));
+	EXPECT_EQ(BlitsOf(mCanvas).front(), (ImageBlit { Vorla::IMAGE_BUTTON_LEFT, 0, 0 }));
 	EXPECT_EQ(*mGreenFont.mDrawn, (std::vector<std::string> { "41,17 OK" }));
 
 	mCanvas.mCalls.clear();
 	aButton->mInverted = true;
 	aButton->Draw(&mGraphics);
-	EXPECT_EQ(Blits(mCanvas).front(), (Blit { Vorla::IMAGE_BUTTON_DOWN_LEFT, 1, 0 }));
+	EXPECT_EQ(BlitsOf(mCanvas).front(), (ImageBlit { Vorla::IMAGE_BUTTON_DOWN_LEFT, 1, 0 }));
 
 	mCanvas.mCalls.clear();
 	aButton->mNoDraw = true;
@@ -440,8 +412,8 @@ TEST_F(GameButtonTest, AStoneButtonDrawsItsPlateAtItsOrigin)
 
 TEST_F(GameButtonTest, MakeNewButtonTakesTheNormalImagesSizeAndTheDefaultFont)
 {
-	Image* aNormal = MakeImage(120, 40);
-	Image* anOver = MakeImage(120, 40);
+	Vorla::Image* aNormal = MakeImage(120, 40);
+	Vorla::Image* anOver = MakeImage(120, 40);
 	std::unique_ptr<NewVoveButton> aButton(MakeNewButton(4, nullptr, "Go", nullptr, aNormal, anOver, anOver));
 	EXPECT_EQ(aButton->mWidth, 120);
 	EXPECT_EQ(aButton->mHeight, 40);
@@ -464,9 +436,9 @@ TEST_F(GameButtonTest, MakeNewButtonTakesTheNormalImagesSizeAndTheDefaultFont)
 
 TEST_F(GameButtonTest, AnImageButtonDrawsItsStatesAtTheImageOffset)
 {
-	Image* aNormal = MakeImage(120, 40);
-	Image* anOver = MakeImage(120, 40);
-	Image* aDown = MakeImage(120, 40);
+	Vorla::Image* aNormal = MakeImage(120, 40);
+	Vorla::Image* anOver = MakeImage(120, 40);
+	Vorla::Image* aDown = MakeImage(120, 40);
 	std::unique_ptr<NewVoveButton> aButton(MakeNewButton(4, nullptr, "Go", nullptr, aNormal, anOver, aDown));
 	aButton->buttonOffsetX = 3;
 	aButton->buttonOffsetY = 4;
@@ -475,7 +447,7 @@ TEST_F(GameButtonTest, AnImageButtonDrawsItsStatesAtTheImageOffset)
 	aButton->overFont = &mPicoFont;
 
 	aButton->Draw(&mGraphics);
-	EXPECT_EQ(Blits(mCanvas), (std::vector<Blit> { { aNormal, 3, 4 } }));
+	EXPECT_EQ(BlitsOf(mCanvas), (std::vector<ImageBlit> { { aNormal, 3, 4 } }));
 	// (1, 1) translation + (120 - 20) / 2 and + (40 + 12 - 2 - 1) / 2.
 	EXPECT_EQ(*mZarudozeviFont.mDrawn, (std::vector<std::string> { "51,25 Go" }));
 
@@ -483,7 +455,7 @@ TEST_F(GameButtonTest, AnImageButtonDrawsItsStatesAtTheImageOffset)
 	aButton->mIsOver = true;
 	aButton->mIsDown = true;
 	aButton->Draw(&mGraphics);
-	EXPECT_EQ(Blits(mCanvas), (std::vector<Blit> { { aDown, 4, 5 } }));
+	EXPECT_EQ(BlitsOf(mCanvas), (std::vector<ImageBlit> { { aDown, 4, 5 } }));
 	EXPECT_EQ(*mPicoFont.mDrawn, (std::vector<std::string> { "56,31 Go" }));
 }
 
@@ -506,7 +478,7 @@ TEST_F(GameButtonTest, AShapedButtonTakesClicksOnlyInsideItsQuadrilateral)
 	{
 		SCOPED_TRACE(aCase.mName);
 		RecordingListener aListener;
-		Image* aNormal = MakeImage(330, 125);
+		Vorla::Image* aNormal = MakeImage(330, 125);
 		std::unique_ptr<NewVoveButton> aButton(MakeNewButton(7, &aListener, "", nullptr, aNormal, aNormal, aNormal));
 		aButton->Move(50, 40);
 		aButton->usePolygonShape = aCase.mShaped;
@@ -523,5 +495,4 @@ TEST_F(GameButtonTest, AShapedButtonTakesClicksOnlyInsideItsQuadrilateral)
 	}
 }
 
-} // namespace GameButtonTestFile
 } // namespace TarvonTest

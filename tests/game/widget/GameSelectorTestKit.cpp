@@ -1,6 +1,6 @@
 // The main-menu fixture; see GameSelectorTestKit.h.
 #include "tests/game/widget/GameSelectorTestKit.h"
-#include "tests/game/StandInDefinitionsKit.h"
+#include "tests/game/StandInDefinitionsTestKit.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/TarvFoley.h"

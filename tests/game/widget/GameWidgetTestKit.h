@@ -5,19 +5,52 @@
 #pragma once
 #include "framework/MemoryImage.h"
 #include "framework/WidgetManager.h"
+#include "effects/TarvStringFile.h"
 #include "game/VoveApp.h"
 #include "tests/support/AppTestKit.h"
+#include "tests/support/GraphicsTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WidgetTestKit.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace TarvonTest
 {
+
+// A string-table key as the player reads it: the tests compare the screens' texts with it.
+inline std::string Tr(const char* theKey)
+{
+	return TarvStringTranslate(theKey);
+}
+
+// One image drawn whole at a point: what the stone buttons and the dialog frame draw, tile by tile.
+struct ImageBlit
+{
+	Vorla::Image* mImage;
+	int mX;
+	int mY;
+
+	bool operator==(const ImageBlit& theOther) const = default;
+};
+
+inline void PrintTo(const ImageBlit& theBlit, std::ostream* theStream)
+{
+	*theStream << "blit(" << theBlit.mImage << " at " << theBlit.mX << "," << theBlit.mY << ")";
+}
+
+// The recorder's Blt calls in order, each as the image and the point it went to.
+inline std::vector<ImageBlit> BlitsOf(const Recorder<Vorla::Image>& theImage)
+{
+	std::vector<ImageBlit> aBlits;
+	for (const DrawCall& aCall : theImage.Calls("Blt"))
+		aBlits.push_back({ aCall.mSource, int(aCall.mX), int(aCall.mY) });
+	return aBlits;
+}
 
 // Records what reaches the application's button hook (2000 + dialog id, 3000 + dialog id).
 class RecordingVoveApp : public VoveApp

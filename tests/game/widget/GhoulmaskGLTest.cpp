@@ -12,7 +12,7 @@
 #include "game/widget/GameSelector.h"
 #include "game/widget/GhoulmaskTOS.h"
 #include "game/widget/GhoulmaskWidget.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -9,7 +9,7 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/widget/NewOptionsDialog.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

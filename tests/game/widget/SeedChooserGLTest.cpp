@@ -14,7 +14,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/widget/GameButton.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 #include "tests/game/widget/SeedChooserTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
 

@@ -15,6 +15,7 @@
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/ToolTipWidget.h"
+#include "tests/game/widget/GameWidgetTestKit.h"
 #include "tests/game/widget/SeedChooserTestKit.h"
 
 #include <gtest/gtest.h>
@@ -63,11 +64,6 @@ protected:
 		return aPicks;
 	}
 };
-
-std::string Tr(const char* theKey)
-{
-	return TarvStringTranslate(theKey);
-}
 
 // ---- Start checks ----
 

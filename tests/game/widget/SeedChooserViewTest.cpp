@@ -12,6 +12,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/ToolTipWidget.h"
+#include "tests/game/widget/GameWidgetTestKit.h"
 #include "tests/game/widget/SeedChooserTestKit.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,6 @@ namespace
 
 using SeedChooserToolTipTest = SeedChooserTest;
 using SeedChooserViewVoveTest = SeedChooserTest;
-
-std::string Tr(const char* theKey)
-{
-	return TarvStringTranslate(theKey);
-}
 
 // Hovers over the packet and updates once with the window active.
 void Hover(SeedChooserTest& theTest, SeedChooserScreen& theChooser, int x, int y)

@@ -19,9 +19,8 @@
 #include <algorithm>
 #include <filesystem>
 
-namespace StoreItemsTestFile
+namespace TarvonTest
 {
-using namespace TarvonTest;
 
 class StoreItemsTest : public StoreTest
 {
@@ -408,4 +407,4 @@ TEST_F(StoreItemsTest, AGatlingPeaBoughtWithTheChooserOpenLaysItOutInSevenRows)
 	EXPECT_EQ(Seed(GATLING_PEA).y, y) << "the new plant in its place";
 }
 
-} // namespace StoreItemsTestFile
+} // namespace TarvonTest

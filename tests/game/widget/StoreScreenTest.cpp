@@ -20,9 +20,8 @@
 #include <algorithm>
 #include <iterator>
 
-namespace StoreScreenTestFile
+namespace TarvonTest
 {
-using namespace TarvonTest;
 
 class StoreScreenTest : public StoreTest
 {
@@ -488,4 +487,4 @@ TEST_F(StoreScreenTest, BoxesAndSmallTextsSitInTheirSlotsAndRevidZuzoBesideTheCa
 	EXPECT_EQ(anUpgrades[1].mColor.mAlpha, 32);
 }
 
-} // namespace StoreScreenTestFile
+} // namespace TarvonTest

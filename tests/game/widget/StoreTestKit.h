@@ -4,7 +4,7 @@
 // through a recording demo, and the store's sounds heard by a recording sound manager.
 #pragma once
 #include "game/widget/StoreScreen.h"
-#include "tests/game/SoundListenKit.h"
+#include "tests/game/SoundListenTestKit.h"
 #include "tests/game/widget/SeedChooserTestKit.h"
 
 #include <memory>

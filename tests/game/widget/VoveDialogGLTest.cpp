@@ -12,7 +12,7 @@
 #include "game/VoveApp.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/TitleScreen.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tools/standin/StandIn.h"
 
 #include <SDL.h>

@@ -26,20 +26,6 @@ namespace
 using Vorla::Image;
 using RecordingImage = Recorder<Vorla::Image>;
 
-struct Blit
-{
-	Image* mImage;
-	int mX;
-	int mY;
-
-	bool operator==(const Blit& theOther) const = default;
-};
-
-void PrintTo(const Blit& theBlit, std::ostream* theStream)
-{
-	*theStream << "blit(" << theBlit.mImage << " at " << theBlit.mX << "," << theBlit.mY << ")";
-}
-
 class VoveDialogTest : public GameWidgetTest
 {
 protected:
@@ -232,7 +218,7 @@ TEST_F(VoveDialogTest, TheFrameIsTiledBelowTheHeaderPlate)
 	Vorla::Graphics aGraphics(&aCanvas);
 	aDialog->Draw(&aGraphics);
 	// Three columns and two centre rows.
-	std::vector<Blit> anExpected;
+	std::vector<ImageBlit> anExpected;
 	auto Row = [&](Image* theLeft, Image* theMiddle, Image* theRight, int y) {
 		anExpected.push_back({ theLeft, 0, y });
 		for (int i = 0; i < 3; i++)
@@ -244,10 +230,7 @@ TEST_F(VoveDialogTest, TheFrameIsTiledBelowTheHeaderPlate)
 	Row(IMAGE_DIALOG_CENTERLEFT, IMAGE_DIALOG_CENTERMIDDLE, IMAGE_DIALOG_CENTERRIGHT, 125);
 	Row(IMAGE_DIALOG_BOTTOMLEFT, IMAGE_DIALOG_BOTTOMMIDDLE, IMAGE_DIALOG_BOTTOMRIGHT, 155);
 	anExpected.push_back({ IMAGE_DIALOG_HEADER, 15, 0 });
-	std::vector<Blit> aBlits;
-	for (const DrawCall& aCall : aCanvas.Calls("Blt"))
-		aBlits.push_back({ aCall.mSource, int(aCall.mX), int(aCall.mY) });
-	EXPECT_EQ(aBlits, anExpected);
+	EXPECT_EQ(BlitsOf(aCanvas), anExpected);
 
 	aCanvas.mCalls.clear();
 	aDialog->tallBottom = true;

@@ -348,186 +348,228 @@ bool HasMask(std::string_view theName)
 	return false;
 }
 
+// Hair, by look: curls, spikes, a flat top, or a swept cap with a side lock.
+void HairPartPath(cairo_t* theCr, int v)
+{
+	if (v == 0)
+		for (int i = 0; i < 6; i++)
+		{
+			cairo_new_sub_path(theCr);
+			cairo_arc(theCr, 10 + i * 8, 30 - 8 * std::sin(i * M_PI / 5), 9, 0, 2 * M_PI);
+		}
+	else if (v == 1)
+	{
+		cairo_move_to(theCr, 6, 42);
+		for (int i = 0; i < 5; i++)
+		{
+			cairo_line_to(theCr, 10 + i * 10, 10 + 6 * (i % 2));
+			cairo_line_to(theCr, 15 + i * 10, 34);
+		}
+		cairo_line_to(theCr, 56, 42);
+		cairo_close_path(theCr);
+	}
+	else if (v == 2)
+		RoundedRect(theCr, 8, 14, 44, 24, 10);
+	else
+	{
+		Ellipse(theCr, 30, 30, 24, 14);
+		cairo_new_sub_path(theCr);
+		Ellipse(theCr, 12, 40, 8, 14);
+	}
+}
+
+// Facial hair, by look: moustache halves, a full beard, a goatee, or sideburns with a moustache.
+void FacialHairPartPath(cairo_t* theCr, int v)
+{
+	if (v == 0)
+	{
+		Ellipse(theCr, 20, 30, 12, 6);
+		cairo_new_sub_path(theCr);
+		Ellipse(theCr, 40, 30, 12, 6);
+	}
+	else if (v == 1)
+	{
+		cairo_arc(theCr, 30, 22, 24, 0, M_PI);
+		cairo_close_path(theCr);
+	}
+	else if (v == 2)
+	{
+		cairo_move_to(theCr, 22, 24);
+		cairo_line_to(theCr, 38, 24);
+		cairo_line_to(theCr, 30, 50);
+		cairo_close_path(theCr);
+	}
+	else
+	{
+		RoundedRect(theCr, 10, 16, 8, 28, 3);
+		cairo_new_sub_path(theCr);
+		RoundedRect(theCr, 42, 16, 8, 28, 3);
+		cairo_new_sub_path(theCr);
+		Ellipse(theCr, 30, 30, 14, 5);
+	}
+}
+
+// Tidbits, by look: a bar, a row of dots, a cross, or a drop.
+void TidbitsPartPath(cairo_t* theCr, int v)
+{
+	if (v == 0)
+		RoundedRect(theCr, 14, 26, 32, 8, 3);
+	else if (v == 1)
+		for (int i = 0; i < 5; i++)
+		{
+			cairo_new_sub_path(theCr);
+			cairo_arc(theCr, 18 + 6 * i, 28 + 4 * (i % 2), 2.5, 0, 2 * M_PI);
+		}
+	else if (v == 2)
+	{
+		RoundedRect(theCr, 14, 24, 32, 12, 3);
+		cairo_new_sub_path(theCr);
+		RoundedRect(theCr, 24, 14, 12, 32, 3);
+	}
+	else
+	{
+		cairo_move_to(theCr, 30, 14);
+		cairo_curve_to(theCr, 44, 34, 40, 46, 30, 46);
+		cairo_curve_to(theCr, 20, 46, 16, 34, 30, 14);
+		cairo_close_path(theCr);
+	}
+}
+
+// Eyewear, by look: round, square or large lenses, or a monocle.
+void EyewearPartPath(cairo_t* theCr, int v)
+{
+	if (v == 3)
+		Ellipse(theCr, 38, 30, 10, 10);
+	else
+		for (double cx : { 18.0, 42.0 })
+		{
+			cairo_new_sub_path(theCr);
+			if (v == 1)
+				cairo_rectangle(theCr, cx - 10, 22, 20, 16);
+			else
+				cairo_arc(theCr, cx, 30, v == 2 ? 11 : 9, 0, 2 * M_PI);
+		}
+}
+
+// Clothes, by look: a tie, a bow tie, a collar band, or a shirt front.
+void ClothesPartPath(cairo_t* theCr, int v)
+{
+	if (v == 0)
+	{
+		cairo_move_to(theCr, 26, 8);
+		cairo_line_to(theCr, 34, 8);
+		cairo_line_to(theCr, 38, 48);
+		cairo_line_to(theCr, 30, 56);
+		cairo_line_to(theCr, 22, 48);
+		cairo_close_path(theCr);
+	}
+	else if (v == 1)
+	{
+		cairo_move_to(theCr, 8, 18);
+		cairo_line_to(theCr, 30, 30);
+		cairo_line_to(theCr, 8, 42);
+		cairo_close_path(theCr);
+		cairo_move_to(theCr, 52, 18);
+		cairo_line_to(theCr, 30, 30);
+		cairo_line_to(theCr, 52, 42);
+		cairo_close_path(theCr);
+	}
+	else if (v == 2)
+		RoundedRect(theCr, 4, 20, 52, 18, 8);
+	else
+	{
+		cairo_move_to(theCr, 4, 10);
+		cairo_line_to(theCr, 30, 34);
+		cairo_line_to(theCr, 56, 10);
+		cairo_line_to(theCr, 56, 56);
+		cairo_line_to(theCr, 4, 56);
+		cairo_close_path(theCr);
+	}
+}
+
+// An accessory, by look: a flower, a star, a pendant on a stick, or a bar.
+void AccessoryPartPath(cairo_t* theCr, int v)
+{
+	if (v == 0)
+		for (int i = 0; i < 5; i++)
+		{
+			cairo_new_sub_path(theCr);
+			cairo_arc(theCr, 30 + 9 * std::cos(i * 2 * M_PI / 5), 30 + 9 * std::sin(i * 2 * M_PI / 5), 7, 0,
+				2 * M_PI);
+		}
+	else if (v == 1)
+		StarPath(theCr, 30, 30, 18, 8);
+	else if (v == 2)
+	{
+		cairo_arc(theCr, 30, 26, 14, 0, 2 * M_PI);
+		cairo_new_sub_path(theCr);
+		cairo_rectangle(theCr, 29, 40, 2, 18);
+	}
+	else
+		RoundedRect(theCr, 10, 26, 40, 8, 4);
+}
+
+// A hat, by look: a top hat, a cap with its peak, a cone, or a crown.
+void HatPartPath(cairo_t* theCr, int v)
+{
+	if (v == 0)
+	{
+		cairo_rectangle(theCr, 18, 8, 24, 34);
+		cairo_new_sub_path(theCr);
+		RoundedRect(theCr, 6, 40, 48, 8, 4);
+	}
+	else if (v == 1)
+	{
+		cairo_arc(theCr, 30, 40, 20, M_PI, 2 * M_PI);
+		cairo_close_path(theCr);
+		cairo_new_sub_path(theCr);
+		RoundedRect(theCr, 28, 36, 30, 8, 4);
+	}
+	else if (v == 2)
+	{
+		cairo_move_to(theCr, 30, 4);
+		cairo_line_to(theCr, 46, 48);
+		cairo_line_to(theCr, 14, 48);
+		cairo_close_path(theCr);
+	}
+	else
+	{
+		cairo_move_to(theCr, 10, 46);
+		cairo_line_to(theCr, 10, 20);
+		cairo_line_to(theCr, 20, 32);
+		cairo_line_to(theCr, 30, 14);
+		cairo_line_to(theCr, 40, 32);
+		cairo_line_to(theCr, 50, 20);
+		cairo_line_to(theCr, 50, 46);
+		cairo_close_path(theCr);
+	}
+}
+
 // The path of a part's filled shape in a 60 x 60 cel, by its kind and its look (0 to 3).
 void BuildPartPath(cairo_t* theCr, Part thePart, int v)
 {
 	switch (thePart)
 	{
 	case Part::Hair:
-		if (v == 0)
-			for (int i = 0; i < 6; i++)
-			{
-				cairo_new_sub_path(theCr);
-				cairo_arc(theCr, 10 + i * 8, 30 - 8 * std::sin(i * M_PI / 5), 9, 0, 2 * M_PI);
-			}
-		else if (v == 1)
-		{
-			cairo_move_to(theCr, 6, 42);
-			for (int i = 0; i < 5; i++)
-			{
-				cairo_line_to(theCr, 10 + i * 10, 10 + 6 * (i % 2));
-				cairo_line_to(theCr, 15 + i * 10, 34);
-			}
-			cairo_line_to(theCr, 56, 42);
-			cairo_close_path(theCr);
-		}
-		else if (v == 2)
-			RoundedRect(theCr, 8, 14, 44, 24, 10);
-		else
-		{
-			Ellipse(theCr, 30, 30, 24, 14);
-			cairo_new_sub_path(theCr);
-			Ellipse(theCr, 12, 40, 8, 14);
-		}
+		HairPartPath(theCr, v);
 		break;
 	case Part::FacialHair:
-		if (v == 0)
-		{
-			Ellipse(theCr, 20, 30, 12, 6);
-			cairo_new_sub_path(theCr);
-			Ellipse(theCr, 40, 30, 12, 6);
-		}
-		else if (v == 1)
-		{
-			cairo_arc(theCr, 30, 22, 24, 0, M_PI);
-			cairo_close_path(theCr);
-		}
-		else if (v == 2)
-		{
-			cairo_move_to(theCr, 22, 24);
-			cairo_line_to(theCr, 38, 24);
-			cairo_line_to(theCr, 30, 50);
-			cairo_close_path(theCr);
-		}
-		else
-		{
-			RoundedRect(theCr, 10, 16, 8, 28, 3);
-			cairo_new_sub_path(theCr);
-			RoundedRect(theCr, 42, 16, 8, 28, 3);
-			cairo_new_sub_path(theCr);
-			Ellipse(theCr, 30, 30, 14, 5);
-		}
+		FacialHairPartPath(theCr, v);
 		break;
 	case Part::Tidbits:
-		if (v == 0)
-			RoundedRect(theCr, 14, 26, 32, 8, 3);
-		else if (v == 1)
-			for (int i = 0; i < 5; i++)
-			{
-				cairo_new_sub_path(theCr);
-				cairo_arc(theCr, 18 + 6 * i, 28 + 4 * (i % 2), 2.5, 0, 2 * M_PI);
-			}
-		else if (v == 2)
-		{
-			RoundedRect(theCr, 14, 24, 32, 12, 3);
-			cairo_new_sub_path(theCr);
-			RoundedRect(theCr, 24, 14, 12, 32, 3);
-		}
-		else
-		{
-			cairo_move_to(theCr, 30, 14);
-			cairo_curve_to(theCr, 44, 34, 40, 46, 30, 46);
-			cairo_curve_to(theCr, 20, 46, 16, 34, 30, 14);
-			cairo_close_path(theCr);
-		}
+		TidbitsPartPath(theCr, v);
 		break;
 	case Part::Eyewear:
-		if (v == 3)
-			Ellipse(theCr, 38, 30, 10, 10);
-		else
-			for (double cx : { 18.0, 42.0 })
-			{
-				cairo_new_sub_path(theCr);
-				if (v == 1)
-					cairo_rectangle(theCr, cx - 10, 22, 20, 16);
-				else
-					cairo_arc(theCr, cx, 30, v == 2 ? 11 : 9, 0, 2 * M_PI);
-			}
+		EyewearPartPath(theCr, v);
 		break;
 	case Part::Clothes:
-		if (v == 0)
-		{
-			cairo_move_to(theCr, 26, 8);
-			cairo_line_to(theCr, 34, 8);
-			cairo_line_to(theCr, 38, 48);
-			cairo_line_to(theCr, 30, 56);
-			cairo_line_to(theCr, 22, 48);
-			cairo_close_path(theCr);
-		}
-		else if (v == 1)
-		{
-			cairo_move_to(theCr, 8, 18);
-			cairo_line_to(theCr, 30, 30);
-			cairo_line_to(theCr, 8, 42);
-			cairo_close_path(theCr);
-			cairo_move_to(theCr, 52, 18);
-			cairo_line_to(theCr, 30, 30);
-			cairo_line_to(theCr, 52, 42);
-			cairo_close_path(theCr);
-		}
-		else if (v == 2)
-			RoundedRect(theCr, 4, 20, 52, 18, 8);
-		else
-		{
-			cairo_move_to(theCr, 4, 10);
-			cairo_line_to(theCr, 30, 34);
-			cairo_line_to(theCr, 56, 10);
-			cairo_line_to(theCr, 56, 56);
-			cairo_line_to(theCr, 4, 56);
-			cairo_close_path(theCr);
-		}
+		ClothesPartPath(theCr, v);
 		break;
 	case Part::Accessory:
-		if (v == 0)
-			for (int i = 0; i < 5; i++)
-			{
-				cairo_new_sub_path(theCr);
-				cairo_arc(theCr, 30 + 9 * std::cos(i * 2 * M_PI / 5), 30 + 9 * std::sin(i * 2 * M_PI / 5), 7, 0,
-					2 * M_PI);
-			}
-		else if (v == 1)
-			StarPath(theCr, 30, 30, 18, 8);
-		else if (v == 2)
-		{
-			cairo_arc(theCr, 30, 26, 14, 0, 2 * M_PI);
-			cairo_new_sub_path(theCr);
-			cairo_rectangle(theCr, 29, 40, 2, 18);
-		}
-		else
-			RoundedRect(theCr, 10, 26, 40, 8, 4);
+		AccessoryPartPath(theCr, v);
 		break;
 	case Part::Hats:
-		if (v == 0)
-		{
-			cairo_rectangle(theCr, 18, 8, 24, 34);
-			cairo_new_sub_path(theCr);
-			RoundedRect(theCr, 6, 40, 48, 8, 4);
-		}
-		else if (v == 1)
-		{
-			cairo_arc(theCr, 30, 40, 20, M_PI, 2 * M_PI);
-			cairo_close_path(theCr);
-			cairo_new_sub_path(theCr);
-			RoundedRect(theCr, 28, 36, 30, 8, 4);
-		}
-		else if (v == 2)
-		{
-			cairo_move_to(theCr, 30, 4);
-			cairo_line_to(theCr, 46, 48);
-			cairo_line_to(theCr, 14, 48);
-			cairo_close_path(theCr);
-		}
-		else
-		{
-			cairo_move_to(theCr, 10, 46);
-			cairo_line_to(theCr, 10, 20);
-			cairo_line_to(theCr, 20, 32);
-			cairo_line_to(theCr, 30, 14);
-			cairo_line_to(theCr, 40, 32);
-			cairo_line_to(theCr, 50, 20);
-			cairo_line_to(theCr, 50, 46);
-			cairo_close_path(theCr);
-		}
+		HatPartPath(theCr, v);
 		break;
 	}
 }

@@ -251,25 +251,30 @@ int NamedLineHeight(std::string_view theName)
 	return aValue;
 }
 
-bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFont* theFont, std::string* theError,
-	std::string_view theFaceFolder)
+namespace
 {
-	Face aFace;
-	if (!aFace.Open(theName, theFaceFolder, theError))
-		return false;
-	const Look aLook = StyleOf(theName).mLook;
 
-	std::vector<Glyph> aGlyphs;
-	int aCellAscent = aFace.mAscent;
-	int aCellDescent = aFace.mDescent;
+// Every character of the font rendered by the face, with the cell's rise above and drop below
+// the baseline that holds them all.
+struct RenderedGlyphs
+{
+	std::vector<Glyph> mGlyphs;
+	int mCellAscent = 0;
+	int mCellDescent = 0;
+};
+
+bool RenderGlyphs(Face& theFace, std::string_view theName, RenderedGlyphs* theGlyphs, std::string* theError)
+{
+	theGlyphs->mCellAscent = theFace.mAscent;
+	theGlyphs->mCellDescent = theFace.mDescent;
 	for (char aChar = kFirstChar; aChar <= kLastChar; aChar++)
 	{
-		if (!aFace.Load(aChar, true))
+		if (!theFace.Load(aChar, true))
 		{
 			*theError = "cannot render character " + std::to_string(int(aChar)) + " of " + std::string(theName);
 			return false;
 		}
-		const FT_GlyphSlot aSlot = aFace.Slot();
+		const FT_GlyphSlot aSlot = theFace.Slot();
 		const FT_Bitmap& aBitmap = aSlot->bitmap;
 		Glyph aGlyph { aChar, int((aSlot->advance.x + 32) >> 6), aSlot->bitmap_left, aSlot->bitmap_top,
 			int(aBitmap.width), int(aBitmap.rows), {} };
@@ -277,34 +282,42 @@ bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFo
 		for (int y = 0; y < aGlyph.mRows; y++)
 			for (int x = 0; x < aGlyph.mWidth; x++)
 				aGlyph.mCoverage[size_t(y * aGlyph.mWidth + x)] = aBitmap.buffer[y * aBitmap.pitch + x];
-		aCellAscent = std::max(aCellAscent, aGlyph.mTop);
-		aCellDescent = std::max(aCellDescent, aGlyph.mRows - aGlyph.mTop);
-		aGlyphs.push_back(std::move(aGlyph));
+		theGlyphs->mCellAscent = std::max(theGlyphs->mCellAscent, aGlyph.mTop);
+		theGlyphs->mCellDescent = std::max(theGlyphs->mCellDescent, aGlyph.mRows - aGlyph.mTop);
+		theGlyphs->mGlyphs.push_back(std::move(aGlyph));
 	}
+	return true;
+}
 
-	// Cells on shelves of one height: the glyph's top at its rise above the baseline.
-	const int aCellHeight = aCellAscent + aCellDescent + 2 * kMargin;
+// Places the cells on shelves of theCellHeight across the atlas, the glyph's top at its rise
+// above the baseline; returns the height of the block they fill.
+int PlaceCells(std::vector<Glyph>& theGlyphs, int theCellHeight)
+{
 	int aX = 0;
 	int aY = 0;
-	for (Glyph& aGlyph : aGlyphs)
+	for (Glyph& aGlyph : theGlyphs)
 	{
 		const int aCellWidth = aGlyph.mWidth + 2 * kMargin;
 		if (aX + aCellWidth > kAtlasWidth)
 		{
 			aX = 0;
-			aY += aCellHeight;
+			aY += theCellHeight;
 		}
 		aGlyph.mX = aX;
 		aGlyph.mY = aY;
 		aX += aCellWidth;
 	}
-	const int aBlockHeight = aY + aCellHeight;
-	// An outlined font keeps the grown glyphs in a second block below the plain ones.
-	const int aBlockOffset = aLook == Look::Outline ? aBlockHeight : 0;
+	return aY + theCellHeight;
+}
 
+// The white-on-transparent atlas of the placed glyphs; an outlined font's glyphs grown by the
+// margin go again theBlockOffset lower.
+std::unique_ptr<ImageLib::Image> PaintAtlas(const RenderedGlyphs& theGlyphs, Look theLook, int theBlockHeight,
+	int theBlockOffset)
+{
 	auto anAtlas = std::make_unique<ImageLib::Image>();
 	anAtlas->mWidth = kAtlasWidth;
-	anAtlas->mHeight = aBlockHeight + aBlockOffset;
+	anAtlas->mHeight = theBlockHeight + theBlockOffset;
 	const size_t aCount = size_t(anAtlas->mWidth) * size_t(anAtlas->mHeight);
 	anAtlas->mBits = new uint32_t[aCount];
 	std::fill_n(anAtlas->mBits, aCount, kClear);
@@ -313,10 +326,10 @@ bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFo
 		const uint32_t anAlpha = std::max<uint32_t>(aPixel >> 24, theCoverage);
 		aPixel = anAlpha == 0 ? kClear : (anAlpha << 24) | 0xFFFFFFu;
 	};
-	for (const Glyph& aGlyph : aGlyphs)
+	for (const Glyph& aGlyph : theGlyphs.mGlyphs)
 	{
 		const int aLeft = aGlyph.mX + kMargin;
-		const int aTop = aGlyph.mY + kMargin + aCellAscent - aGlyph.mTop;
+		const int aTop = aGlyph.mY + kMargin + theGlyphs.mCellAscent - aGlyph.mTop;
 		for (int y = 0; y < aGlyph.mRows; y++)
 			for (int x = 0; x < aGlyph.mWidth; x++)
 			{
@@ -324,22 +337,29 @@ bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFo
 				if (aCoverage == 0)
 					continue;
 				aPut(aLeft + x, aTop + y, aCoverage);
-				if (aLook == Look::Outline)
+				if (theLook == Look::Outline)
 					for (int dy = -kMargin; dy <= kMargin; dy++)
 						for (int dx = -kMargin; dx <= kMargin; dx++)
-							aPut(aLeft + x + dx, aBlockOffset + aTop + y + dy, aCoverage);
+							aPut(aLeft + x + dx, theBlockOffset + aTop + y + dy, aCoverage);
 			}
 	}
+	return anAtlas;
+}
 
+// The descriptor's definitions: the characters, their advances, cells and offsets, the grown
+// cells of an outlined font, and the kerning pairs with their values.
+std::string FontDefinitions(const Face& theFace, const RenderedGlyphs& theGlyphs, Look theLook, int theCellHeight,
+	int theBlockOffset, bool* theKerns)
+{
 	std::vector<std::string> aChars, aWidths, aRects, aGrownRects, anOffsets, aPairs, aKernings;
-	const int aRise = aFace.mAscent - aCellAscent - kMargin;
-	for (const Glyph& aGlyph : aGlyphs)
+	const int aRise = theFace.mAscent - theGlyphs.mCellAscent - kMargin;
+	for (const Glyph& aGlyph : theGlyphs.mGlyphs)
 	{
 		const int aCellWidth = aGlyph.mWidth + 2 * kMargin;
 		aChars.push_back(QuotedChar(aGlyph.mChar));
 		aWidths.push_back(std::to_string(aGlyph.mAdvance));
-		aRects.push_back(Rect(aGlyph.mX, aGlyph.mY, aCellWidth, aCellHeight));
-		aGrownRects.push_back(Rect(aGlyph.mX, aGlyph.mY + aBlockOffset, aCellWidth, aCellHeight));
+		aRects.push_back(Rect(aGlyph.mX, aGlyph.mY, aCellWidth, theCellHeight));
+		aGrownRects.push_back(Rect(aGlyph.mX, aGlyph.mY + theBlockOffset, aCellWidth, theCellHeight));
 		anOffsets.push_back("(" + std::to_string(aGlyph.mLeft - kMargin) + " " + std::to_string(aRise) + ")");
 	}
 	// Pairs holding a quote or a backslash are left out: none of them kerns in a text face.
@@ -347,7 +367,7 @@ bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFo
 	for (char aLeft = kFirstChar; aLeft <= kLastChar; aLeft++)
 		for (char aRight = kFirstChar; aRight <= kLastChar; aRight++)
 		{
-			const long aKerning = PixelKerning(aFace, aLeft, aRight);
+			const long aKerning = PixelKerning(theFace, aLeft, aRight);
 			if (aKerning == 0 || !isPlain(aLeft) || !isPlain(aRight))
 				continue;
 			aPairs.push_back(std::string("'") + aLeft + aRight + "'");
@@ -355,37 +375,44 @@ bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFo
 		}
 
 	std::string aText;
-	aText += "# Stand-in font " + std::string(theName) + ": " + aFace.FamilyName() + " " + aFace.StyleName() + " at " +
-		std::to_string(aFace.mPixels) + " pixels, white on transparent.\n";
 	aText += "Define Chars (" + Joined(aChars) + ");\n";
 	aText += "Define Widths (" + Joined(aWidths) + ");\n";
 	aText += "Define Rects (" + Joined(aRects) + ");\n";
 	aText += "Define Offsets (" + Joined(anOffsets) + ");\n";
-	if (aLook == Look::Outline)
+	if (theLook == Look::Outline)
 		aText += "Define GrownRects (" + Joined(aGrownRects) + ");\n";
 	if (!aPairs.empty())
 	{
 		aText += "Define KernPairs (" + Joined(aPairs) + ");\n";
 		aText += "Define KernValues (" + Joined(aKernings) + ");\n";
 	}
+	*theKerns = !aPairs.empty();
+	return aText;
+}
+
+// The descriptor's layers: the outline or the shadow first, so that it is drawn under the
+// glyphs, then the main layer in the font's named colour.
+std::string FontLayers(const Face& theFace, std::string_view theName, std::string_view theImageFile, Look theLook,
+	bool theKerns)
+{
+	std::string aText;
 	auto aLayer = [&](const std::string& theLayer, const char* theRects) {
 		aText += "CreateLayer " + theLayer + ";\n";
 		aText += "LayerSetImage " + theLayer + " '" + std::string(theImageFile) + "';\n";
-		aText += "LayerSetAscent " + theLayer + " " + std::to_string(aFace.mAscent) + ";\n";
-		aText += "LayerSetHeight " + theLayer + " " + std::to_string(aFace.mAscent + aFace.mDescent) + ";\n";
+		aText += "LayerSetAscent " + theLayer + " " + std::to_string(theFace.mAscent) + ";\n";
+		aText += "LayerSetHeight " + theLayer + " " + std::to_string(theFace.mAscent + theFace.mDescent) + ";\n";
 		aText += "LayerSetImageMap " + theLayer + " Chars " + theRects + ";\n";
 		aText += "LayerSetCharWidths " + theLayer + " Chars Widths;\n";
 		aText += "LayerSetCharOffsets " + theLayer + " Chars Offsets;\n";
-		if (!aPairs.empty())
+		if (theKerns)
 			aText += "LayerSetKerningPairs " + theLayer + " KernPairs KernValues;\n";
 	};
-	// The dark layer comes first, so it is drawn under the glyphs.
-	if (aLook == Look::Outline)
+	if (theLook == Look::Outline)
 	{
 		aLayer("Outline", "GrownRects");
 		aText += "LayerSetColorMult Outline (0 0 0 1);\n";
 	}
-	else if (aLook == Look::Shadow)
+	else if (theLook == Look::Shadow)
 	{
 		const std::string aDrop = std::to_string(std::max(1, NamedLineHeight(theName) / 12));
 		aLayer("Shadow", "Rects");
@@ -395,8 +422,34 @@ bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFo
 	aLayer("Main", "Rects");
 	if (const char* aColour = NamedColour(theName))
 		aText += "LayerSetColorMult Main " + std::string(aColour) + ";\n";
+	return aText;
+}
 
-	theFont->mAtlas = std::move(anAtlas);
+} // namespace
+
+bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFont* theFont, std::string* theError,
+	std::string_view theFaceFolder)
+{
+	Face aFace;
+	if (!aFace.Open(theName, theFaceFolder, theError))
+		return false;
+	const Look aLook = StyleOf(theName).mLook;
+	RenderedGlyphs aGlyphs;
+	if (!RenderGlyphs(aFace, theName, &aGlyphs, theError))
+		return false;
+
+	const int aCellHeight = aGlyphs.mCellAscent + aGlyphs.mCellDescent + 2 * kMargin;
+	const int aBlockHeight = PlaceCells(aGlyphs.mGlyphs, aCellHeight);
+	// An outlined font keeps the grown glyphs in a second block below the plain ones.
+	const int aBlockOffset = aLook == Look::Outline ? aBlockHeight : 0;
+
+	bool aKerns = false;
+	std::string aText = "# Stand-in font " + std::string(theName) + ": " + aFace.FamilyName() + " " +
+		aFace.StyleName() + " at " + std::to_string(aFace.mPixels) + " pixels, white on transparent.\n";
+	aText += FontDefinitions(aFace, aGlyphs, aLook, aCellHeight, aBlockOffset, &aKerns);
+	aText += FontLayers(aFace, theName, theImageFile, aLook, aKerns);
+
+	theFont->mAtlas = PaintAtlas(aGlyphs, aLook, aBlockHeight, aBlockOffset);
 	theFont->mDescriptor = std::move(aText);
 	return true;
 }

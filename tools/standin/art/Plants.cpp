@@ -231,6 +231,236 @@ void Mushroom(cairo_t* theCr, double w, double h, const PlantLook& theLook)
 			StrokeArc(theCr, w * 0.5, h * 0.32, w * 0.08 * i, 0.0, 2.0 * M_PI, theLook.mAccent, 1.5);
 }
 
+// Plants drawn as a head, a flower, leaves or a stalk: what stands on a stem or grows from the
+// ground. Returns false for a feature of another kind.
+bool DrawStemmedFeature(cairo_t* theCr, double w, double h, double theRadius, const PlantLook& theLook,
+	const FigurePart& thePart)
+{
+	switch (theLook.mFeature)
+	{
+	case Feature::Snout:
+		DrawPeaHead(theCr, w, h, theLook, HasWord(thePart, "face2") && theLook.mType == RT::SplitPea);
+		return true;
+	case Feature::Petals:
+		Petals(theCr, w / 2.0, h * 0.45, theRadius, theLook);
+		return true;
+	case Feature::Jaws:
+		Line(theCr, w * 0.4, h, w * 0.4, h * 0.5, kStem, 5.0);
+		Ellipse(theCr, w * 0.55, h * 0.35, w * 0.42, h * 0.3);
+		FillAndStroke(theCr, theLook.mBody, Shade(theLook.mBody, 0.5), 1.5);
+		FillEllipse(theCr, w * 0.75, h * 0.37, w * 0.22, h * 0.06, 0x3A0A1Au);
+		for (int i = 0; i < 5; i++)
+			FillCircle(theCr, w * (0.58 + 0.08 * i), h * 0.31, 2.0, theLook.mAccent);
+		Leafy(theCr, w * 0.2, h * 0.9, w * 0.2, 5.0, 0.2, kStem);
+		return true;
+	case Feature::Cap:
+		Mushroom(theCr, w, h, theLook);
+		return true;
+	case Feature::Clover:
+		for (int i = 0; i < 4; i++)
+			Leafy(theCr, w / 2.0 + theRadius * 0.45 * std::cos(i * M_PI / 2.0),
+				h * 0.4 + theRadius * 0.45 * std::sin(i * M_PI / 2.0), theRadius * 0.45, theRadius * 0.3, i * M_PI / 2.0,
+				theLook.mBody);
+		Line(theCr, w / 2.0, h * 0.45, w / 2.0, h, kStem, 4.0);
+		return true;
+	case Feature::Kelp:
+		for (int i = 0; i < 4; i++)
+			Leafy(theCr, w * (0.2 + 0.2 * i), h * 0.55, w * 0.08, h * 0.42, -0.3 + 0.2 * i, theLook.mBody);
+		Face(theCr, w / 2.0, h * 0.4, w * 0.4);
+		return true;
+	case Feature::Magnet:
+		Mushroom(theCr, w, h, theLook);
+		StrokeArc(theCr, w / 2.0, h * 0.25, w * 0.22, M_PI, 2.0 * M_PI, theLook.mAccent, 5.0);
+		FillRoundedRect(theCr, w * 0.24, h * 0.22, w * 0.08, h * 0.1, 1.0, 0xE0E0E0u);
+		FillRoundedRect(theCr, w * 0.68, h * 0.22, w * 0.08, h * 0.1, 1.0, 0xE0E0E0u);
+		return true;
+	case Feature::Pult:
+		Line(theCr, w * 0.4, h, w * 0.4, h * 0.55, kStem, 5.0);
+		Ellipse(theCr, w * 0.4, h * 0.5, w * 0.35, h * 0.25);
+		FillAndStroke(theCr, theLook.mAccent, kLine, 1.5);
+		Line(theCr, w * 0.5, h * 0.45, w * 0.9, h * 0.15, 0x6A4A1Au, 3.0);
+		for (int i = 0; i < theLook.mCount; i++)
+			Ball(theCr, w * (0.8 - 0.1 * i), h * (0.14 + 0.05 * i), w * 0.12, theLook.mBody);
+		Face(theCr, w * 0.4, h * 0.5, w * 0.4);
+		return true;
+	case Feature::Umbrella:
+		Line(theCr, w / 2.0, h * 0.3, w / 2.0, h, kStem, 4.0);
+		cairo_new_path(theCr);
+		cairo_arc(theCr, w / 2.0, h * 0.4, w * 0.48, M_PI, 2.0 * M_PI);
+		cairo_close_path(theCr);
+		FillAndStroke(theCr, theLook.mBody, theLook.mAccent, 2.0);
+		return true;
+	case Feature::Cattail:
+		FillEllipse(theCr, w / 2.0, h * 0.85, w * 0.45, h * 0.15, 0x3AA848u);
+		Line(theCr, w / 2.0, h * 0.8, w / 2.0, h * 0.2, kStem, 3.0);
+		FillRoundedRect(theCr, w * 0.42, 0.0, w * 0.16, h * 0.3, 5.0, theLook.mBody);
+		FillCircle(theCr, w * 0.3, h * 0.55, w * 0.16, theLook.mAccent);
+		return true;
+	case Feature::Leaf:
+		Leafy(theCr, w / 2.0, h * 0.5, w * 0.4, h * 0.45, 0.0, theLook.mBody);
+		Line(theCr, w / 2.0, h * 0.1, w / 2.0, h * 0.95, theLook.mAccent, 2.0);
+		Face(theCr, w / 2.0, h * 0.4, w * 0.4);
+		return true;
+	default:
+		return false;
+	}
+}
+
+// Plants drawn as one or more round bodies, most with a face: nuts, fruit, bombs and lamps.
+// Returns false for a feature of another kind.
+bool DrawRoundFeature(cairo_t* theCr, double w, double h, double theRadius, const PlantLook& theLook,
+	const FigurePart& thePart)
+{
+	switch (theLook.mFeature)
+	{
+	case Feature::Nut:
+		RoundedRect(theCr, w * 0.08, 1.0, w * 0.84, h - 2.0, w * 0.4);
+		FillAndStroke(theCr, theLook.mBody, theLook.mAccent, 2.0);
+		for (int i = 0; i < theLook.mCount + 1; i++)
+			StrokeArc(theCr, w * 0.5, h * (0.25 + 0.25 * i), w * 0.3, 0.4, M_PI - 0.4, theLook.mAccent, 1.0);
+		Face(theCr, w * 0.5, h * 0.35, w * 0.5);
+		return true;
+	case Feature::Cherry:
+		Line(theCr, w * 0.3, h * 0.55, w * 0.55, h * 0.1, theLook.mAccent, 3.0);
+		Line(theCr, w * 0.72, h * 0.55, w * 0.55, h * 0.1, theLook.mAccent, 3.0);
+		Ball(theCr, w * 0.3, h - w * 0.27 - 4.0, w * 0.26, theLook.mBody);
+		Ball(theCr, w * 0.7, h - w * 0.27, w * 0.26, theLook.mBody);
+		Face(theCr, w * 0.3, h - w * 0.27 - 4.0, w * 0.3);
+		Face(theCr, w * 0.7, h - w * 0.27, w * 0.3);
+		return true;
+	case Feature::Mine:
+		FillEllipse(theCr, w / 2.0, h * 0.6, w * 0.45, h * 0.38, theLook.mBody);
+		FillCircle(theCr, w / 2.0, h * 0.1, w * 0.08, theLook.mAccent);
+		Line(theCr, w / 2.0, h * 0.15, w / 2.0, h * 0.3, 0x6A6A6Au, 2.0);
+		Face(theCr, w / 2.0, h * 0.6, w * 0.4);
+		return true;
+	case Feature::Squash:
+		RoundedRect(theCr, 1.0, h * 0.1, w - 2.0, h * 0.9 - 1.0, w * 0.25);
+		FillAndStroke(theCr, theLook.mBody, theLook.mAccent, 2.0);
+		Line(theCr, w * 0.3, h * 0.4, w * 0.45, h * 0.45, 0x101010u, 3.0);
+		Line(theCr, w * 0.7, h * 0.4, w * 0.55, h * 0.45, 0x101010u, 3.0);
+		Line(theCr, w * 0.5, 0.0, w * 0.5, h * 0.12, theLook.mAccent, 3.0);
+		return true;
+	case Feature::Pepper:
+		Ellipse(theCr, w / 2.0, h * 0.58, w * 0.3, h * 0.42);
+		FillAndStroke(theCr, theLook.mBody, Shade(theLook.mBody, 0.5), 1.5);
+		FillRoundedRect(theCr, w * 0.4, 0.0, w * 0.2, h * 0.18, 3.0, theLook.mAccent);
+		Face(theCr, w / 2.0, h * 0.45, w * 0.4);
+		return true;
+	case Feature::Pumpkin:
+		for (int i = 0; i < 3; i++)
+		{
+			Ellipse(theCr, w * (0.28 + 0.22 * i), h * 0.55, w * 0.24, h * 0.44);
+			FillAndStroke(theCr, Shade(theLook.mBody, i == 1 ? 1.1 : 0.95), theLook.mAccent, 1.5);
+		}
+		if (!HasWord(thePart, "back"))
+			FillRoundedRect(theCr, w * 0.3, h * 0.5, w * 0.4, h * 0.12, 3.0, 0x3A1A0Au);
+		return true;
+	case Feature::Lantern:
+		Line(theCr, w / 2.0, 0.0, w / 2.0, h * 0.2, theLook.mAccent, 3.0);
+		Glow(theCr, w / 2.0, h * 0.6, w * 0.5, 0xFFF8C0u, 0.6);
+		Ball(theCr, w / 2.0, h - w * 0.37, w * 0.36, theLook.mBody);
+		Face(theCr, w / 2.0, h - w * 0.37, w * 0.4);
+		return true;
+	case Feature::Star:
+	{
+		cairo_new_path(theCr);
+		for (int i = 0; i < 10; i++)
+		{
+			const double anAngle = -M_PI / 2.0 + i * M_PI / 5.0;
+			const double aD = i % 2 == 0 ? theRadius : theRadius * 0.5;
+			cairo_line_to(theCr, w / 2.0 + aD * std::cos(anAngle), h * 0.55 + aD * std::sin(anAngle));
+		}
+		cairo_close_path(theCr);
+		FillAndStroke(theCr, theLook.mBody, theLook.mAccent, 2.0);
+		Line(theCr, w * 0.3, h * 0.8, w * 0.3, h, kStem, 3.0);
+		Line(theCr, w * 0.7, h * 0.8, w * 0.7, h, kStem, 3.0);
+		Face(theCr, w / 2.0, h * 0.55, theRadius * 0.8);
+		return true;
+	}
+	case Feature::Bean:
+		Ellipse(theCr, w / 2.0, h * 0.55, w * 0.45, h * 0.42);
+		FillAndStroke(theCr, theLook.mBody, kLine, 1.5);
+		Line(theCr, w / 2.0, h * 0.2, w / 2.0, h * 0.9, theLook.mAccent, 2.0);
+		return true;
+	case Feature::Bulb:
+		Ellipse(theCr, w / 2.0, h * 0.6, w * 0.45, h * 0.4);
+		FillAndStroke(theCr, theLook.mBody, theLook.mAccent, 2.0);
+		for (int i = 0; i < 3; i++)
+			StrokeArc(theCr, w / 2.0, h * 0.6, w * (0.15 + 0.12 * i), -2.2, -0.9, theLook.mAccent, 1.5);
+		Face(theCr, w / 2.0, h * 0.65, w * 0.4);
+		return true;
+	default:
+		return false;
+	}
+}
+
+// Plants drawn as low, flat or boxed shapes: pads, spikes, logs, pots, the cactus, the cob and the
+// grave. Returns false for a feature of another kind.
+bool DrawGroundFeature(cairo_t* theCr, double w, double h, const PlantLook& theLook)
+{
+	switch (theLook.mFeature)
+	{
+	case Feature::Pad:
+		Ellipse(theCr, w / 2.0, h / 2.0, w * 0.48, h * 0.45);
+		FillAndStroke(theCr, theLook.mBody, theLook.mAccent, 1.5);
+		Line(theCr, w / 2.0, h / 2.0, w * 0.95, h * 0.3, theLook.mAccent, 2.0);
+		return true;
+	case Feature::Spikes:
+		FillRoundedRect(theCr, 0.0, h * 0.55, w, h * 0.45, h * 0.2, theLook.mBody);
+		for (int i = 0; i < 6; i++)
+		{
+			cairo_new_path(theCr);
+			cairo_move_to(theCr, w * (0.05 + i * 0.16), h * 0.6);
+			cairo_line_to(theCr, w * (0.13 + i * 0.16), 0.0);
+			cairo_line_to(theCr, w * (0.21 + i * 0.16), h * 0.6);
+			cairo_close_path(theCr);
+			FillAndStroke(theCr, theLook.mAccent, kLine, 1.0);
+		}
+		return true;
+	case Feature::Log:
+		FillRoundedRect(theCr, w * 0.15, h * 0.3, w * 0.7, h * 0.7, 6.0, theLook.mBody);
+		for (int i = 0; i < 3; i++)
+			Line(theCr, w * (0.3 + 0.2 * i), h * 0.35, w * (0.3 + 0.2 * i), h * 0.95, Shade(theLook.mBody, 0.6), 1.5);
+		Glow(theCr, w / 2.0, h * 0.22, w * 0.4, theLook.mAccent, 1.0);
+		FillEllipse(theCr, w / 2.0, h * 0.2, w * 0.25, h * 0.18, 0xF8E040u);
+		return true;
+	case Feature::Pot:
+		cairo_new_path(theCr);
+		cairo_move_to(theCr, w * 0.05, h * 0.2);
+		cairo_line_to(theCr, w * 0.95, h * 0.2);
+		cairo_line_to(theCr, w * 0.8, h);
+		cairo_line_to(theCr, w * 0.2, h);
+		cairo_close_path(theCr);
+		FillAndStroke(theCr, theLook.mBody, theLook.mAccent, 2.0);
+		FillRoundedRect(theCr, 0.0, 0.0, w, h * 0.25, 3.0, Shade(theLook.mBody, 1.15));
+		return true;
+	case Feature::Cactus:
+		FillRoundedRect(theCr, w * 0.35, h * 0.05, w * 0.3, h * 0.95, w * 0.14, theLook.mBody);
+		FillRoundedRect(theCr, w * 0.1, h * 0.35, w * 0.25, h * 0.12, 4.0, theLook.mBody);
+		FillRoundedRect(theCr, w * 0.1, h * 0.2, w * 0.1, h * 0.25, 4.0, theLook.mBody);
+		for (int i = 0; i < 6; i++)
+			Line(theCr, w * 0.65, h * (0.15 + 0.13 * i), w * 0.75, h * (0.12 + 0.13 * i), theLook.mAccent, 1.5);
+		Face(theCr, w / 2.0, h * 0.3, w * 0.25);
+		return true;
+	case Feature::Cob:
+		FillRoundedRect(theCr, 0.0, h * 0.6, w, h * 0.4, 6.0, theLook.mAccent);
+		FillRoundedRect(theCr, w * 0.15, h * 0.05, w * 0.7, h * 0.5, h * 0.2, theLook.mBody);
+		for (int i = 0; i < 6; i++)
+			Line(theCr, w * (0.22 + 0.1 * i), h * 0.1, w * (0.22 + 0.1 * i), h * 0.5, Shade(theLook.mBody, 0.7), 1.0);
+		return true;
+	case Feature::Grave:
+		FillRoundedRect(theCr, w * 0.2, 0.0, w * 0.6, h * 0.75, 6.0, theLook.mBody);
+		Face(theCr, w / 2.0, h * 0.3, w * 0.5);
+		for (int i = 0; i < 4; i++)
+			Line(theCr, w * (0.2 + 0.2 * i), h * 0.7, w * (0.1 + 0.25 * i), h, theLook.mAccent, 3.0);
+		return true;
+	default:
+		return false;
+	}
+}
+
+// A whole plant in its cel: the drawing of its feature, cracked when the part is a damaged one.
 void DrawWhole(const Cel& theCel, const PlantLook& theLook, const FigurePart& thePart)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -238,202 +468,8 @@ void DrawWhole(const Cel& theCel, const PlantLook& theLook, const FigurePart& th
 	const double h = theCel.mHeight;
 	const double aR = std::min(w, h) * 0.45;
 	const bool isDamaged = HasWord(thePart, "damage") || HasWord(thePart, "cracked");
-	switch (theLook.mFeature)
-	{
-	case Feature::Snout:
-		DrawPeaHead(aCr, w, h, theLook, HasWord(thePart, "face2") && theLook.mType == RT::SplitPea);
-		break;
-	case Feature::Petals:
-		Petals(aCr, w / 2.0, h * 0.45, aR, theLook);
-		break;
-	case Feature::Nut:
-		RoundedRect(aCr, w * 0.08, 1.0, w * 0.84, h - 2.0, w * 0.4);
-		FillAndStroke(aCr, theLook.mBody, theLook.mAccent, 2.0);
-		for (int i = 0; i < theLook.mCount + 1; i++)
-			StrokeArc(aCr, w * 0.5, h * (0.25 + 0.25 * i), w * 0.3, 0.4, M_PI - 0.4, theLook.mAccent, 1.0);
-		Face(aCr, w * 0.5, h * 0.35, w * 0.5);
-		break;
-	case Feature::Cherry:
-		Line(aCr, w * 0.3, h * 0.55, w * 0.55, h * 0.1, theLook.mAccent, 3.0);
-		Line(aCr, w * 0.72, h * 0.55, w * 0.55, h * 0.1, theLook.mAccent, 3.0);
-		Ball(aCr, w * 0.3, h - w * 0.27 - 4.0, w * 0.26, theLook.mBody);
-		Ball(aCr, w * 0.7, h - w * 0.27, w * 0.26, theLook.mBody);
-		Face(aCr, w * 0.3, h - w * 0.27 - 4.0, w * 0.3);
-		Face(aCr, w * 0.7, h - w * 0.27, w * 0.3);
-		break;
-	case Feature::Jaws:
-		Line(aCr, w * 0.4, h, w * 0.4, h * 0.5, kStem, 5.0);
-		Ellipse(aCr, w * 0.55, h * 0.35, w * 0.42, h * 0.3);
-		FillAndStroke(aCr, theLook.mBody, Shade(theLook.mBody, 0.5), 1.5);
-		FillEllipse(aCr, w * 0.75, h * 0.37, w * 0.22, h * 0.06, 0x3A0A1Au);
-		for (int i = 0; i < 5; i++)
-			FillCircle(aCr, w * (0.58 + 0.08 * i), h * 0.31, 2.0, theLook.mAccent);
-		Leafy(aCr, w * 0.2, h * 0.9, w * 0.2, 5.0, 0.2, kStem);
-		break;
-	case Feature::Cap:
-		Mushroom(aCr, w, h, theLook);
-		break;
-	case Feature::Pad:
-		Ellipse(aCr, w / 2.0, h / 2.0, w * 0.48, h * 0.45);
-		FillAndStroke(aCr, theLook.mBody, theLook.mAccent, 1.5);
-		Line(aCr, w / 2.0, h / 2.0, w * 0.95, h * 0.3, theLook.mAccent, 2.0);
-		break;
-	case Feature::Spikes:
-		FillRoundedRect(aCr, 0.0, h * 0.55, w, h * 0.45, h * 0.2, theLook.mBody);
-		for (int i = 0; i < 6; i++)
-		{
-			cairo_new_path(aCr);
-			cairo_move_to(aCr, w * (0.05 + i * 0.16), h * 0.6);
-			cairo_line_to(aCr, w * (0.13 + i * 0.16), 0.0);
-			cairo_line_to(aCr, w * (0.21 + i * 0.16), h * 0.6);
-			cairo_close_path(aCr);
-			FillAndStroke(aCr, theLook.mAccent, kLine, 1.0);
-		}
-		break;
-	case Feature::Mine:
-		FillEllipse(aCr, w / 2.0, h * 0.6, w * 0.45, h * 0.38, theLook.mBody);
-		FillCircle(aCr, w / 2.0, h * 0.1, w * 0.08, theLook.mAccent);
-		Line(aCr, w / 2.0, h * 0.15, w / 2.0, h * 0.3, 0x6A6A6Au, 2.0);
-		Face(aCr, w / 2.0, h * 0.6, w * 0.4);
-		break;
-	case Feature::Squash:
-		RoundedRect(aCr, 1.0, h * 0.1, w - 2.0, h * 0.9 - 1.0, w * 0.25);
-		FillAndStroke(aCr, theLook.mBody, theLook.mAccent, 2.0);
-		Line(aCr, w * 0.3, h * 0.4, w * 0.45, h * 0.45, 0x101010u, 3.0);
-		Line(aCr, w * 0.7, h * 0.4, w * 0.55, h * 0.45, 0x101010u, 3.0);
-		Line(aCr, w * 0.5, 0.0, w * 0.5, h * 0.12, theLook.mAccent, 3.0);
-		break;
-	case Feature::Pepper:
-		Ellipse(aCr, w / 2.0, h * 0.58, w * 0.3, h * 0.42);
-		FillAndStroke(aCr, theLook.mBody, Shade(theLook.mBody, 0.5), 1.5);
-		FillRoundedRect(aCr, w * 0.4, 0.0, w * 0.2, h * 0.18, 3.0, theLook.mAccent);
-		Face(aCr, w / 2.0, h * 0.45, w * 0.4);
-		break;
-	case Feature::Pumpkin:
-		for (int i = 0; i < 3; i++)
-		{
-			Ellipse(aCr, w * (0.28 + 0.22 * i), h * 0.55, w * 0.24, h * 0.44);
-			FillAndStroke(aCr, Shade(theLook.mBody, i == 1 ? 1.1 : 0.95), theLook.mAccent, 1.5);
-		}
-		if (!HasWord(thePart, "back"))
-			FillRoundedRect(aCr, w * 0.3, h * 0.5, w * 0.4, h * 0.12, 3.0, 0x3A1A0Au);
-		break;
-	case Feature::Lantern:
-		Line(aCr, w / 2.0, 0.0, w / 2.0, h * 0.2, theLook.mAccent, 3.0);
-		Glow(aCr, w / 2.0, h * 0.6, w * 0.5, 0xFFF8C0u, 0.6);
-		Ball(aCr, w / 2.0, h - w * 0.37, w * 0.36, theLook.mBody);
-		Face(aCr, w / 2.0, h - w * 0.37, w * 0.4);
-		break;
-	case Feature::Log:
-		FillRoundedRect(aCr, w * 0.15, h * 0.3, w * 0.7, h * 0.7, 6.0, theLook.mBody);
-		for (int i = 0; i < 3; i++)
-			Line(aCr, w * (0.3 + 0.2 * i), h * 0.35, w * (0.3 + 0.2 * i), h * 0.95, Shade(theLook.mBody, 0.6), 1.5);
-		Glow(aCr, w / 2.0, h * 0.22, w * 0.4, theLook.mAccent, 1.0);
-		FillEllipse(aCr, w / 2.0, h * 0.2, w * 0.25, h * 0.18, 0xF8E040u);
-		break;
-	case Feature::Star:
-	{
-		cairo_new_path(aCr);
-		for (int i = 0; i < 10; i++)
-		{
-			const double anAngle = -M_PI / 2.0 + i * M_PI / 5.0;
-			const double aD = i % 2 == 0 ? aR : aR * 0.5;
-			cairo_line_to(aCr, w / 2.0 + aD * std::cos(anAngle), h * 0.55 + aD * std::sin(anAngle));
-		}
-		cairo_close_path(aCr);
-		FillAndStroke(aCr, theLook.mBody, theLook.mAccent, 2.0);
-		Line(aCr, w * 0.3, h * 0.8, w * 0.3, h, kStem, 3.0);
-		Line(aCr, w * 0.7, h * 0.8, w * 0.7, h, kStem, 3.0);
-		Face(aCr, w / 2.0, h * 0.55, aR * 0.8);
-		break;
-	}
-	case Feature::Pot:
-		cairo_new_path(aCr);
-		cairo_move_to(aCr, w * 0.05, h * 0.2);
-		cairo_line_to(aCr, w * 0.95, h * 0.2);
-		cairo_line_to(aCr, w * 0.8, h);
-		cairo_line_to(aCr, w * 0.2, h);
-		cairo_close_path(aCr);
-		FillAndStroke(aCr, theLook.mBody, theLook.mAccent, 2.0);
-		FillRoundedRect(aCr, 0.0, 0.0, w, h * 0.25, 3.0, Shade(theLook.mBody, 1.15));
-		break;
-	case Feature::Cactus:
-		FillRoundedRect(aCr, w * 0.35, h * 0.05, w * 0.3, h * 0.95, w * 0.14, theLook.mBody);
-		FillRoundedRect(aCr, w * 0.1, h * 0.35, w * 0.25, h * 0.12, 4.0, theLook.mBody);
-		FillRoundedRect(aCr, w * 0.1, h * 0.2, w * 0.1, h * 0.25, 4.0, theLook.mBody);
-		for (int i = 0; i < 6; i++)
-			Line(aCr, w * 0.65, h * (0.15 + 0.13 * i), w * 0.75, h * (0.12 + 0.13 * i), theLook.mAccent, 1.5);
-		Face(aCr, w / 2.0, h * 0.3, w * 0.25);
-		break;
-	case Feature::Clover:
-		for (int i = 0; i < 4; i++)
-			Leafy(aCr, w / 2.0 + aR * 0.45 * std::cos(i * M_PI / 2.0), h * 0.4 + aR * 0.45 * std::sin(i * M_PI / 2.0),
-				aR * 0.45, aR * 0.3, i * M_PI / 2.0, theLook.mBody);
-		Line(aCr, w / 2.0, h * 0.45, w / 2.0, h, kStem, 4.0);
-		break;
-	case Feature::Kelp:
-		for (int i = 0; i < 4; i++)
-			Leafy(aCr, w * (0.2 + 0.2 * i), h * 0.55, w * 0.08, h * 0.42, -0.3 + 0.2 * i, theLook.mBody);
-		Face(aCr, w / 2.0, h * 0.4, w * 0.4);
-		break;
-	case Feature::Magnet:
-		Mushroom(aCr, w, h, theLook);
-		StrokeArc(aCr, w / 2.0, h * 0.25, w * 0.22, M_PI, 2.0 * M_PI, theLook.mAccent, 5.0);
-		FillRoundedRect(aCr, w * 0.24, h * 0.22, w * 0.08, h * 0.1, 1.0, 0xE0E0E0u);
-		FillRoundedRect(aCr, w * 0.68, h * 0.22, w * 0.08, h * 0.1, 1.0, 0xE0E0E0u);
-		break;
-	case Feature::Pult:
-		Line(aCr, w * 0.4, h, w * 0.4, h * 0.55, kStem, 5.0);
-		Ellipse(aCr, w * 0.4, h * 0.5, w * 0.35, h * 0.25);
-		FillAndStroke(aCr, theLook.mAccent, kLine, 1.5);
-		Line(aCr, w * 0.5, h * 0.45, w * 0.9, h * 0.15, 0x6A4A1Au, 3.0);
-		for (int i = 0; i < theLook.mCount; i++)
-			Ball(aCr, w * (0.8 - 0.1 * i), h * (0.14 + 0.05 * i), w * 0.12, theLook.mBody);
-		Face(aCr, w * 0.4, h * 0.5, w * 0.4);
-		break;
-	case Feature::Bean:
-		Ellipse(aCr, w / 2.0, h * 0.55, w * 0.45, h * 0.42);
-		FillAndStroke(aCr, theLook.mBody, kLine, 1.5);
-		Line(aCr, w / 2.0, h * 0.2, w / 2.0, h * 0.9, theLook.mAccent, 2.0);
-		break;
-	case Feature::Bulb:
-		Ellipse(aCr, w / 2.0, h * 0.6, w * 0.45, h * 0.4);
-		FillAndStroke(aCr, theLook.mBody, theLook.mAccent, 2.0);
-		for (int i = 0; i < 3; i++)
-			StrokeArc(aCr, w / 2.0, h * 0.6, w * (0.15 + 0.12 * i), -2.2, -0.9, theLook.mAccent, 1.5);
-		Face(aCr, w / 2.0, h * 0.65, w * 0.4);
-		break;
-	case Feature::Umbrella:
-		Line(aCr, w / 2.0, h * 0.3, w / 2.0, h, kStem, 4.0);
-		cairo_new_path(aCr);
-		cairo_arc(aCr, w / 2.0, h * 0.4, w * 0.48, M_PI, 2.0 * M_PI);
-		cairo_close_path(aCr);
-		FillAndStroke(aCr, theLook.mBody, theLook.mAccent, 2.0);
-		break;
-	case Feature::Cattail:
-		FillEllipse(aCr, w / 2.0, h * 0.85, w * 0.45, h * 0.15, 0x3AA848u);
-		Line(aCr, w / 2.0, h * 0.8, w / 2.0, h * 0.2, kStem, 3.0);
-		FillRoundedRect(aCr, w * 0.42, 0.0, w * 0.16, h * 0.3, 5.0, theLook.mBody);
-		FillCircle(aCr, w * 0.3, h * 0.55, w * 0.16, theLook.mAccent);
-		break;
-	case Feature::Cob:
-		FillRoundedRect(aCr, 0.0, h * 0.6, w, h * 0.4, 6.0, theLook.mAccent);
-		FillRoundedRect(aCr, w * 0.15, h * 0.05, w * 0.7, h * 0.5, h * 0.2, theLook.mBody);
-		for (int i = 0; i < 6; i++)
-			Line(aCr, w * (0.22 + 0.1 * i), h * 0.1, w * (0.22 + 0.1 * i), h * 0.5, Shade(theLook.mBody, 0.7), 1.0);
-		break;
-	case Feature::Grave:
-		FillRoundedRect(aCr, w * 0.2, 0.0, w * 0.6, h * 0.75, 6.0, theLook.mBody);
-		Face(aCr, w / 2.0, h * 0.3, w * 0.5);
-		for (int i = 0; i < 4; i++)
-			Line(aCr, w * (0.2 + 0.2 * i), h * 0.7, w * (0.1 + 0.25 * i), h, theLook.mAccent, 3.0);
-		break;
-	case Feature::Leaf:
-		Leafy(aCr, w / 2.0, h * 0.5, w * 0.4, h * 0.45, 0.0, theLook.mBody);
-		Line(aCr, w / 2.0, h * 0.1, w / 2.0, h * 0.95, theLook.mAccent, 2.0);
-		Face(aCr, w / 2.0, h * 0.4, w * 0.4);
-		break;
-	}
+	if (!DrawStemmedFeature(aCr, w, h, aR, theLook, thePart) && !DrawRoundFeature(aCr, w, h, aR, theLook, thePart))
+		DrawGroundFeature(aCr, w, h, theLook);
 	if (isDamaged)
 		for (int i = 0; i < 3; i++)
 			Line(aCr, w * (0.3 + 0.15 * i), h * 0.1, w * (0.4 + 0.1 * i), h * 0.6, 0x1A0A00u, 2.0);

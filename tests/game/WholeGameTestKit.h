@@ -1,12 +1,12 @@
 // The game as the program starts it, for the whole-game GL tests: the started game
-// (tests/game/StartedGameKit.h) with main-loop steps bounded by a count, so a wait that never ends
+// (tests/game/StartedGameTestKit.h) with main-loop steps bounded by a count, so a wait that never ends
 // fails with its reason instead of hanging, the steps a player takes from the title screen to the
 // boards, and the screen read back.
 #pragma once
 #include "framework/TRect.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -20,6 +20,9 @@
 
 namespace TarvonTest
 {
+
+// The options' easiest difficulty, the one the whole-level runs choose.
+constexpr int kEasy = 0;
 
 using WholeGameApp = CommandLineVoveApp;
 

@@ -1,5 +1,5 @@
-// The stand-in data sets of the game's tests; see StandInSetKit.h.
-#include "tests/game/StandInSetKit.h"
+// The stand-in data sets of the game's tests; see StandInSetTestKit.h.
+#include "tests/game/StandInSetTestKit.h"
 
 #include "tools/standin/StandIn.h"
 #include "tools/standin/StandInStrings.h"

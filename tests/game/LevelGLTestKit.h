@@ -1,10 +1,10 @@
 // The game as the program starts it, and a day level of the adventure in play, for the GL tests
-// of the board and its actors: the started game (tests/game/StartedGameKit.h) with a profile at
+// of the board and its actors: the started game (tests/game/StartedGameTestKit.h) with a profile at
 // level 1 and the level reached by the fast start; and the screen read back, or written out for
 // review.
 #pragma once
 #include "game/VoveApp.h"
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/system/SaveGame.h"
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 #include "tests/game/system/SaveGameTestKit.h"
 #include "tests/support/LegacySaveWriter.h"
 

@@ -1,5 +1,5 @@
 // The day level in play and the screen read-back shared by the GL tests of the board's actors.
-#include "tests/game/LevelGLKit.h"
+#include "tests/game/LevelGLTestKit.h"
 
 #include "framework/GLFunctions.h"
 #include "framework/MemoryImage.h"

@@ -1,5 +1,5 @@
 // The stand-in definitions without their pictures, made once per test program.
-#include "tests/game/StandInDefinitionsKit.h"
+#include "tests/game/StandInDefinitionsTestKit.h"
 #include "tests/support/WithoutElements.h"
 
 #include "tools/standin/StandInParticles.h"

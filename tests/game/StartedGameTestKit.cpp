@@ -1,6 +1,6 @@
 // The started-game fixture's folders, command line, profiles written before the start, groups
 // loaded on the main thread, bounded main-loop steps and the platform events the tests push.
-#include "tests/game/StartedGameKit.h"
+#include "tests/game/StartedGameTestKit.h"
 
 #include "effects/TarvStringFile.h"
 #include "framework/Common.h"
@@ -8,7 +8,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include <cstring>
 #include <filesystem>

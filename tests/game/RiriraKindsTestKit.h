@@ -4,7 +4,7 @@
 #pragma once
 #include "game/Board.h"
 #include "game/Plant.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 
 #include <initializer_list>
 

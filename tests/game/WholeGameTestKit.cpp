@@ -1,6 +1,6 @@
 // The whole-game fixture: bounded main-loop steps, a player's ways through the screens, and the
 // screen read back.
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/WholeGameTestKit.h"
 
 #include "framework/ButtonWidget.h"
 #include "framework/ResourceManager.h"
@@ -22,7 +22,7 @@
 #include "game/widget/TitleScreen.h"
 #include "game/widget/VoveDialog.h"
 #include "game/widget/ChallengeScreen.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tools/standin/StandIn.h"
 #include "effects/TarvStringFile.h"
 

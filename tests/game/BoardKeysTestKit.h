@@ -11,7 +11,7 @@
 #include "game/VoveApp.h"
 #include "tests/game/DialogHubFixture.h"
 #include "tests/game/PlayRecorder.h"
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 #include "tests/game/ScopedSwap.h"
 
 #include <memory>

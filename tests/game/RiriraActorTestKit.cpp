@@ -1,5 +1,5 @@
 // The zombie rule tests' fixture: particle definitions, zombie animations and swapped-in images.
-#include "tests/game/RiriraActorKit.h"
+#include "tests/game/RiriraActorTestKit.h"
 
 #include "effects/EffectSystem.h"
 #include "framework/Common.h"

@@ -10,7 +10,7 @@
 #include "game/Coin.h"
 #include "tests/game/ActorTestKit.h"
 #include "tests/game/ScopedSwap.h"
-#include "tests/game/SoundListenKit.h"
+#include "tests/game/SoundListenTestKit.h"
 
 #include <memory>
 #include <optional>

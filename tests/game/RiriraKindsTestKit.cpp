@@ -1,6 +1,6 @@
 // The zombie kind tests' fixture: stand-in animations, planting and stepping.
-#include "tests/game/RiriraKindsKit.h"
-#include "tests/game/StandInDefinitionsKit.h"
+#include "tests/game/RiriraKindsTestKit.h"
+#include "tests/game/StandInDefinitionsTestKit.h"
 
 #include "tools/standin/StandInReanim.h"
 

@@ -27,7 +27,7 @@
 
 namespace TarvonTest
 {
-namespace StandInRigsTestFile
+namespace StandInRigsTestKit
 {
 
 using namespace TarvonStandIn;
@@ -248,5 +248,5 @@ inline const std::vector<std::string> kLooseHeads = { "IMAGE_RIRIRAPOLEVAULTERHE
 	"IMAGE_RIRIRABALLOONHEAD", "IMAGE_RIRIRADIGGERHEAD", "IMAGE_RIRIRALADDERHEAD", "IMAGE_RIRIRAYETIHEAD",
 	"IMAGE_RIRIRAIMPHEAD" };
 
-} // namespace StandInRigsTestFile
+} // namespace StandInRigsTestKit
 } // namespace TarvonTest

@@ -1,6 +1,6 @@
 // The contrast of drawn texts for the tests of the drawn set: relative luminance and ratio as
 // the accessibility guidelines give them, and a text's ratio from two screens.
-#include "tests/game/TextContrastKit.h"
+#include "tests/game/TextContrastTestKit.h"
 
 #include <algorithm>
 #include <cmath>
