@@ -5,8 +5,8 @@
 #include "game/VoveApp.h"
 
 #include "framework/WidgetManager.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/tools/ArtColors.h"
 
 #include <gtest/gtest.h>

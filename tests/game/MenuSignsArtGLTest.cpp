@@ -9,8 +9,8 @@
 #include "effects/Reanimator.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 #include "tests/tools/ArtColors.h"
 

@@ -12,9 +12,9 @@
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/TextContrastKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/TextContrastTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>

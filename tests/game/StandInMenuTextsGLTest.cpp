@@ -22,10 +22,10 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
-#include "tests/game/LevelGLKit.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/TextContrastKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/TextContrastTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>

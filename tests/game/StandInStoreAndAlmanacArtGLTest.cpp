@@ -14,8 +14,8 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AlmanacDialog.h"
 #include "game/widget/StoreScreen.h"
-#include "tests/game/StandInSetKit.h"
-#include "tests/game/WholeGameKit.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>
