@@ -15,6 +15,7 @@
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,11 +23,7 @@
 namespace
 {
 
-// Store purchase entries; the consumables hold 1000 + the number left.
-constexpr int kPurchaseFertilizer = 14;
-constexpr int kPurchaseBugSpray = 15;
-constexpr int kPurchaseChocolate = 26;
-constexpr int kPurchaseTreeFood = 28;
+// The consumables' purchase counters hold this base + the number left.
 constexpr uint32_t kConsumableBase = 1000;
 
 constexpr int kFullGrown = 3;
@@ -98,8 +95,8 @@ bool ShovelShortcut(Board& theBoard, char theChar)
 		aCursor->cursorType = HELD_SHOVEL;
 		aCursor->seedType = SEED_NONE;
 		anApp->PlayFoley(FOLEY_SHOVEL);
-		if (theBoard.tutorialState == 15)
-			theBoard.SetTutorialState(static_cast<TutorialState>(16));
+		if (theBoard.tutorialState == TUTORIAL_SHOVEL_PICKUP)
+			theBoard.SetTutorialState(TUTORIAL_SHOVEL_DIG);
 	}
 	return true;
 }
@@ -131,8 +128,8 @@ void ServeNeedyPlant(Board& theBoard)
 		aPlant.highlighted = true;
 		if (aPlayer != nullptr)
 		{
-			EnsureConsumable(aPlayer->purchases[kPurchaseFertilizer]);
-			EnsureConsumable(aPlayer->purchases[kPurchaseBugSpray]);
+			EnsureConsumable(aPlayer->purchases[STORE_ITEM_FERTILIZER]);
+			EnsureConsumable(aPlayer->purchases[STORE_ITEM_BUG_SPRAY]);
 		}
 		aGarden->MouseDownWithFeedingTool(aPlant.x, aPlant.y, static_cast<CursorType>(HELD_WATERING_CAN + aNeed - 1));
 		return;
@@ -161,7 +158,7 @@ bool ZenGardenKey(Board& theBoard, char theChar)
 		return true;
 	case 'c':
 		if (aPlayer != nullptr)
-			AddConsumable(aPlayer->purchases[kPurchaseChocolate]);
+			AddConsumable(aPlayer->purchases[STORE_ITEM_CHOCOLATE]);
 		return true;
 	case 'f':
 		ServeNeedyPlant(theBoard);
@@ -200,7 +197,7 @@ void TreeOfWisdomKey(Board& theBoard, char theChar)
 	else if (theChar == 'f')
 	{
 		if (anApp->playerInfo != nullptr)
-			EnsureConsumable(anApp->playerInfo->purchases[kPurchaseTreeFood]);
+			EnsureConsumable(anApp->playerInfo->purchases[STORE_ITEM_TREE_FOOD]);
 		aRules->TreeOfWisdomFertilize();
 	}
 	else if (theChar == 'g')

@@ -31,8 +31,7 @@
 namespace
 {
 
-// The profile's tree food counter, stored as 1000 + the bags left.
-constexpr int kTreeFoodItem = 28;
+// The profile's tree food counter is stored as this base + the bags left.
 constexpr uint32_t kConsumableBase = 1000;
 constexpr int kCloudCount = 6;
 constexpr float kCloudRate = 0.2f;
@@ -266,8 +265,8 @@ void Challenge::TreeOfWisdomFertilize()
 	app->PlayFoley(FOLEY_FERTILIZER);
 	// NOTE: a developer feed without food must not take the counter below 1000, where the
 	// store's gift of food would be given again.
-	if (app->playerInfo != nullptr && app->playerInfo->purchases[kTreeFoodItem] > kConsumableBase)
-		app->playerInfo->purchases[kTreeFoodItem]--;
+	if (app->playerInfo != nullptr && app->playerInfo->purchases[STORE_ITEM_TREE_FOOD] > kConsumableBase)
+		app->playerInfo->purchases[STORE_ITEM_TREE_FOOD]--;
 	state = CHALLENGE_STATE_NORMAL;
 	board->ClearCursor();
 }

@@ -28,12 +28,10 @@
 namespace
 {
 
-constexpr int kStoreItemTreeFood = 28;
 // The board's x while the view rests on the house, and the street's offset (1180 - 800).
 constexpr int kHouseViewX = 220;
 constexpr int kStreetViewX = 380;
 constexpr int kChooserHiddenY = 516;
-constexpr int kTutorialStateNoMenuButton = 22;
 
 struct SodRollPlace
 {
@@ -138,7 +136,7 @@ int PickCrazyZuzoDialog(CutScene& theScene, VoveApp* theApp, Board* theBoard)
 		theBoard->previousOutcome != BOARD_OUTCOME_RESTARTED)
 		return 2300;
 	if (aMode == GAME_MODE_TREE_OF_WISDOM && theApp->playerInfo != nullptr &&
-		theApp->playerInfo->purchases[kStoreItemTreeFood] <= 999)
+		theApp->playerInfo->purchases[STORE_ITEM_TREE_FOOD] <= 999)
 	{
 		SetButtonHidden(theBoard->storeButton, true);
 		return 3200;
@@ -325,7 +323,7 @@ void CutScene::Update()
 		return;
 	}
 	board->RemoveCutsceneRiriras();
-	if (board->tutorialState != kTutorialStateNoMenuButton)
+	if (board->tutorialState != TUTORIAL_ZEN_GARDEN_PICKUP_WATER)
 		SetButtonHidden(board->menuButton, false);
 	ShowShovel();
 	app->StartPlaying();
@@ -535,7 +533,7 @@ void CutScene::CancelIntro()
 	if (board->fogBlownCountDown > 0)
 		board->fogOffset = 0.0f;
 	board->fogBlownCountDown = 0;
-	if (board->tutorialState != kTutorialStateNoMenuButton)
+	if (board->tutorialState != TUTORIAL_ZEN_GARDEN_PICKUP_WATER)
 		SetButtonHidden(board->menuButton, false);
 	StopRollingSound(app);
 }
@@ -636,7 +634,7 @@ bool CutScene::IsAfterSeedChooser()
 
 bool CutScene::IsInShovelTutorial()
 {
-	return board->tutorialState >= 15 && board->tutorialState <= 17;
+	return board->tutorialState >= TUTORIAL_SHOVEL_PICKUP && board->tutorialState <= TUTORIAL_SHOVEL_KEEP_DIGGING;
 }
 
 bool CutScene::CanGetPacketUpgrade(int theUpgradesBought)

@@ -27,10 +27,6 @@
 namespace
 {
 
-constexpr int kStoreItemTreeFood = 28;
-constexpr int kShovelLessonState = 15;
-constexpr int kSlotsBeforeUpgrades = 7;
-
 void ShowButton(GameButton* theButton)
 {
 	if (theButton != nullptr)
@@ -70,14 +66,14 @@ void CutScene::AdvanceCrazyZuzoDialog(bool theSkipping)
 	const int aCurrent = app->crazyZuzoMessageIndex;
 	if (aCurrent == 2406 && !theSkipping)
 	{
-		board->SetTutorialState(static_cast<TutorialState>(kShovelLessonState));
+		board->SetTutorialState(TUTORIAL_SHOVEL_PICKUP);
 		app->CrazyZuzoLeave();
 		return;
 	}
 	if (aCurrent == 3200)
 	{
 		if (app->playerInfo != nullptr)
-			app->playerInfo->purchases[kStoreItemTreeFood] = 1005;
+			app->playerInfo->purchases[STORE_ITEM_TREE_FOOD] = 1005;
 		ShowButton(board->menuButton);
 		ShowButton(board->storeButton);
 		ShowButton(board->fastButton);
@@ -147,7 +143,7 @@ void CutScene::OfferSeedSlotUpgrade(int theAskedAt)
 		return;
 	const int aPrice = StoreScreen::GetItemCost(STORE_ITEM_SEED_SLOT);
 	const std::string aBody = TarvReplaceString(TarvStringTranslate("[UPGRADE_DIALOG_BODY]"), "{SLOTS}",
-		std::to_string(aPlayer->purchases[STORE_ITEM_SEED_SLOT] + kSlotsBeforeUpgrades));
+		std::to_string(aPlayer->purchases[STORE_ITEM_SEED_SLOT] + kSeedSlotsWithFirstUpgrade));
 	Vorla::Dialog* aDialog =
 		app->DoDialog(VOVE_DIALOG_UPGRADE, true, app->GetMoneyString(aPrice), aBody, "", Vorla::DIALOG_MODE_YES_NO);
 	if (aDialog == nullptr)

@@ -285,10 +285,9 @@ void Plant::InitializeSunShroom(bool isInPlay)
 		PlayBodyLayerIfPresent(asleep ? "anim_bigsleep" : "anim_bigidle", ReanimLoopType::Loop, 0.0f);
 	}
 	state = STATE_SUN_SHROOM_SMALL;
-	// On the Unaltered difficulty (3) a sun-shroom takes its full time to grow; on the others it
+	// On the Unaltered difficulty a sun-shroom takes its full time to grow; on the others it
 	// grows at its first update.
-	constexpr int kDifficultyUnaltered = 3;
-	stateCountdown = app != nullptr && app->mDifficulty == kDifficultyUnaltered ? 12000 : 1;
+	stateCountdown = app != nullptr && app->mDifficulty == DIFFICULTY_UNALTERED ? 12000 : 1;
 }
 
 void Plant::Update()

@@ -462,7 +462,7 @@ void SetCommonFields(Ririra& r, int theRow, RiriraType theType, bool theVariant,
 	r.PickRandomSpeed();
 	r.bodyHealth = 270;
 	// On Easy every zombie starts slowed for 15 seconds.
-	if (r.app != nullptr && r.app->mDifficulty == 0)
+	if (r.app != nullptr && r.app->mDifficulty == DIFFICULTY_EASY)
 		r.chillCounter = 1500;
 }
 

@@ -233,7 +233,7 @@ void Ririra::UpdatePlaying()
 				AddAttachedParticle(75, 106, ParticleEffect::IceTrapRelease);
 		}
 	}
-	const bool aEasyBoss = ririraType == BOSS && app->mDifficulty == 0;
+	const bool aEasyBoss = ririraType == BOSS && app->mDifficulty == DIFFICULTY_EASY;
 	if (chillCounter > 0 && !aEasyBoss)
 	{
 		chillCounter--;

@@ -432,7 +432,7 @@ bool ZenGarden::CanDropPottedPlantLoot()
 
 bool ZenGarden::CanDropChocolate()
 {
-	return HasPurchasedStinky() && app->playerInfo->purchases[kZenChocolateItem] < kZenConsumableBase + 10;
+	return HasPurchasedStinky() && app->playerInfo->purchases[STORE_ITEM_CHOCOLATE] < kZenConsumableBase + 10;
 }
 
 bool ZenGarden::HasPurchasedStinky()

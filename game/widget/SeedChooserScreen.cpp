@@ -212,7 +212,7 @@ bool SeedChooserScreen::Has7Rows()
 		return false;
 	if (app->HasFinishedAdventure())
 		return true;
-	if (app->playerInfo != nullptr && app->playerInfo->purchases[0] != 0)
+	if (app->playerInfo != nullptr && app->playerInfo->purchases[STORE_ITEM_GATLING_PEA] != 0)
 		return true;
 	for (SeedType aType : { TWIN_SUNFLOWER, GLOOM_SHROOM, CATTAIL, WINTER_MELON, GOLD_MAGNET })
 		if (app->HasSeedType(aType))
