@@ -509,7 +509,7 @@ bool SeedChooserScreen::MouseDownOnStreetRirira(int x, int y)
 		!app->CanShowAlmanac())
 		return false;
 	Ririra* aRirira = board->RiriraHitTest(x - board->mX, y - board->mY);
-	if (aRirira == nullptr || aRirira->fromWave != -2 || aRirira->ririraType == REDEYED_GARGANTUAR)
+	if (aRirira == nullptr || aRirira->fromWave != FROM_WAVE_STREET || aRirira->ririraType == REDEYED_GARGANTUAR)
 		return false;
 	app->PlaySample(Vorla::SOUND_TAP);
 	const RiriraType aType = aRirira->ririraType;
