@@ -30,7 +30,6 @@ using namespace BoardKit;
 namespace
 {
 constexpr int kVoveLeft = 40;
-// The tutorial state of the zen garden's last step, whose menu click ends the tutorial.
 constexpr int kDialogGameOverSecond = 18;
 constexpr int kOutOfSunFlashTicks = 70;
 constexpr int kCobGuardRadiusSquared = 100 * 100;
