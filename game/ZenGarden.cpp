@@ -19,8 +19,8 @@
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
-#include "game/widget/StoreScreen.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <ctime>
 #include <iterator>

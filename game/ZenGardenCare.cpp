@@ -19,8 +19,8 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "game/widget/GameButton.h"
-#include "game/widget/StoreScreen.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -16,7 +16,7 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
-#include "game/widget/StoreScreen.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 #include <cmath>
