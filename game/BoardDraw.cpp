@@ -314,7 +314,7 @@ static bool HasBottomUIInPlay(Board* theBoard)
 		(theBoard->cutScene->IsAfterSeedChooser() || theBoard->cutScene->IsInShovelTutorial()))
 		return true;
 	// The "[CLICK_TO_CONTINUE]" of the seed chooser's view of the vove.
-	return theBoard->helpIndex == AdviceType(62);
+	return theBoard->helpIndex == ADVICE_CLICK_TO_CONTINUE;
 }
 
 static bool HasFog(Board* theBoard)
@@ -566,7 +566,7 @@ void Board::DrawBackdrop(Graphics* g)
 		DrawHouseDoorBottom(g);
 	if ((background == BACKGROUND_POOL || background == BACKGROUND_FOG) && app->poolEffect != nullptr)
 		app->poolEffect->PoolEffectDraw(g, background == BACKGROUND_FOG);
-	if (tutorialState == 2 && Vorla::IMAGE_SOD1ROW != nullptr)
+	if (tutorialState == TUTORIAL_LEVEL_1_PLANT_PEASHOOTER && Vorla::IMAGE_SOD1ROW != nullptr)
 	{
 		Graphics aFlashing(*g);
 		aFlashing.SetColorizeImages(true);

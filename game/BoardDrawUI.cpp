@@ -211,9 +211,9 @@ void Board::DrawTopRightUI(Graphics* g)
 			storeButton->x = aStoreX;
 	}
 	if (menuButton != nullptr)
-		DrawFlashing(this, g, menuButton, tutorialState == 27);
+		DrawFlashing(this, g, menuButton, tutorialState == TUTORIAL_ZEN_GARDEN_COMPLETED);
 	if (storeButton != nullptr && app->gameMode != GAME_MODE_LAST_STAND)
-		DrawFlashing(this, g, storeButton, tutorialState == 25);
+		DrawFlashing(this, g, storeButton, tutorialState == TUTORIAL_ZEN_GARDEN_VISIT_STORE);
 }
 
 namespace
@@ -295,7 +295,7 @@ void DrawZenTool(Board* theBoard, Graphics* g, const ZenTool& theTool, int x, in
 		g->SetColorizeImages(true);
 		g->SetColor(Color(theTool.grey, theTool.grey, theTool.grey, 255));
 	}
-	else if (theTool.tool == GAME_OBJECT_FERTILIZER && theBoard->tutorialState == 26)
+	else if (theTool.tool == GAME_OBJECT_FERTILIZER && theBoard->tutorialState == TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS)
 	{
 		g->SetColorizeImages(true);
 		g->SetColor(GetFlashingColor(unsigned(theBoard->mainCounter), 75));

@@ -18,6 +18,7 @@
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/SeedChooserScreen.h"
 
@@ -28,22 +29,12 @@ using namespace BoardKit;
 
 namespace
 {
-// The tutorial state of the zen garden's last step, whose menu click ends the tutorial.
-constexpr int kTutorialZenGardenCompleted = 27;
 constexpr int kDialogGameOverSecond = 18;
 constexpr int kCobGuardRadiusSquared = 100 * 100;
 constexpr int kCobTargetMinY = 80;
 constexpr int kLastStandNextWaveCountDown = 10;
 constexpr int kEndlessUpgradeSurcharge = 50;
 constexpr int kTutorialArrowRenderOrder = 400000;
-// Store items kept in the profile's purchase counters.
-constexpr int kItemGoldWateringCan = 13;
-constexpr int kItemFertilizer = 14;
-constexpr int kItemBugSpray = 15;
-constexpr int kItemChocolate = 26;
-constexpr int kItemTreeFood = 28;
-// A consumable counter holds 1000 + the number left.
-constexpr uint32_t kConsumableBase = 1000;
 
 bool GameOverDialogOpen(VoveApp* theApp)
 {
@@ -101,61 +92,56 @@ struct RefusalAdvice
 	AdviceType adviceId;
 };
 
-constexpr AdviceType Advice(int theId)
-{
-	return static_cast<AdviceType>(theId);
-}
-
 // The advice a refused planting shows; the first matching row wins, none shows nothing.
 constexpr RefusalAdvice kRefusalAdvice[] = {
 	{ PLANTING_ONLY_ON_GRAVES, SeedMatch::ANY, SEED_NONE, RowCondition::NONE, "[ADVICE_GRAVEBUSTERS_ON_GRAVES]", nullptr,
-		Advice(5) },
+		ADVICE_GRAVEBUSTERS_ON_GRAVES },
 	{ PLANTING_ONLY_IN_WATER, SeedMatch::EXACT, LILY_PAD, RowCondition::NONE, "[ADVICE_LILYPAD_ON_WATER]", nullptr,
-		Advice(6) },
-	{ PLANTING_ONLY_IN_WATER, SeedMatch::EXACT, TANGLE_KELP, RowCondition::NONE, "[ADVICE_TANGLEKELP_ON_WATER]",
-		nullptr, Advice(7) },
+		ADVICE_LILYPAD_ON_WATER },
+	{ PLANTING_ONLY_IN_WATER, SeedMatch::EXACT, TANGLE_KELP, RowCondition::NONE, "[ADVICE_TANGLEKELP_ON_WATER]", nullptr,
+		ADVICE_TANGLEKELP_ON_WATER },
 	{ PLANTING_ONLY_IN_WATER, SeedMatch::EXACT, SEA_SHROOM, RowCondition::NONE, "[ADVICE_SEASHROOM_ON_WATER]", nullptr,
-		Advice(8) },
+		ADVICE_SEASHROOM_ON_WATER },
 	{ PLANTING_NOT_ON_LILY, SeedMatch::OTHERS, SEED_NONE, RowCondition::NONE, "[ADVICE_POTATO_MINE_ON_LILY]", nullptr,
-		Advice(9) },
+		ADVICE_POTATO_MINE_ON_LILY },
 	{ PLANTING_NEEDS_POT, SeedMatch::OTHERS, SEED_NONE, RowCondition::NONE, "[ADVICE_PLANT_NEED_POT2]",
-		"[ADVICE_PLANT_NEED_POT1]", Advice(11) },
+		"[ADVICE_PLANT_NEED_POT1]", ADVICE_PLANT_NEED_POT },
 	{ PLANTING_WRONG_ART_TYPE, SeedMatch::OTHERS, SEED_NONE, RowCondition::NONE, "[ADVICE_WRONG_ART_TYPE]", nullptr,
-		Advice(10) },
+		ADVICE_WRONG_ART_TYPE },
 	{ PLANTING_NOT_PASSED_LINE, SeedMatch::OTHERS, SEED_NONE, RowCondition::NONE, "[ADVICE_NOT_PASSED_LINE]", nullptr,
-		Advice(23) },
+		ADVICE_NOT_PASSED_LINE },
 	{ PLANTING_NEEDS_BASE_PLANT, SeedMatch::EXACT, GATLING_PEA, RowCondition::NONE, "[ADVICE_ONLY_ON_REPEATERS]",
-		nullptr, Advice(24) },
+		nullptr, ADVICE_ONLY_ON_REPEATERS },
 	{ PLANTING_NEEDS_BASE_PLANT, SeedMatch::EXACT, TWIN_SUNFLOWER, RowCondition::NONE, "[ADVICE_ONLY_ON_SUNFLOWER]",
-		nullptr, Advice(26) },
+		nullptr, ADVICE_ONLY_ON_SUNFLOWER },
 	{ PLANTING_NEEDS_BASE_PLANT, SeedMatch::EXACT, GLOOM_SHROOM, RowCondition::NONE, "[ADVICE_ONLY_ON_FUMESHROOM]",
-		nullptr, Advice(30) },
+		nullptr, ADVICE_ONLY_ON_FUMESHROOM },
 	{ PLANTING_NEEDS_BASE_PLANT, SeedMatch::EXACT, CATTAIL, RowCondition::NONE, "[ADVICE_ONLY_ON_LILYPAD]", nullptr,
-		Advice(31) },
+		ADVICE_ONLY_ON_LILYPAD },
 	{ PLANTING_NEEDS_BASE_PLANT, SeedMatch::EXACT, WINTER_MELON, RowCondition::NONE, "[ADVICE_ONLY_ON_MELONPULT]",
-		nullptr, Advice(25) },
+		nullptr, ADVICE_ONLY_ON_MELONPULT },
 	{ PLANTING_NEEDS_BASE_PLANT, SeedMatch::EXACT, GOLD_MAGNET, RowCondition::NONE, "[ADVICE_ONLY_ON_MAGNETSHROOM]",
-		nullptr, Advice(29) },
+		nullptr, ADVICE_ONLY_ON_MAGNETSHROOM },
 	{ PLANTING_NEEDS_BASE_PLANT, SeedMatch::EXACT, SPIKEROCK, RowCondition::NONE, "[ADVICE_ONLY_ON_SPIKEWEED]", nullptr,
-		Advice(27) },
+		ADVICE_ONLY_ON_SPIKEWEED },
 	{ PLANTING_NEEDS_BASE_PLANT, SeedMatch::EXACT, COB_CANNON, RowCondition::NONE, "[ADVICE_ONLY_ON_KERNELPULT]",
-		nullptr, Advice(28) },
+		nullptr, ADVICE_ONLY_ON_KERNELPULT },
 	{ PLANTING_NOT_ON_GRAVE, SeedMatch::OTHERS, SEED_NONE, RowCondition::NONE, "[ADVICE_PLANT_NOT_ON_GRAVE]", nullptr,
-		Advice(12) },
+		ADVICE_PLANT_NOT_ON_GRAVE },
 	{ PLANTING_NOT_ON_CRATER, SeedMatch::OTHERS, SEED_NONE, RowCondition::WATER_CELL, "[ADVICE_CANT_PLANT_THERE]",
-		nullptr, Advice(14) },
+		nullptr, ADVICE_CANT_PLANT_THERE },
 	{ PLANTING_NOT_ON_CRATER, SeedMatch::OTHERS, SEED_NONE, RowCondition::OTHER_CELL, "[ADVICE_PLANT_NOT_ON_CRATER]",
-		nullptr, Advice(13) },
+		nullptr, ADVICE_PLANT_NOT_ON_CRATER },
 	{ PLANTING_NOT_ON_WATER, SeedMatch::OTHERS, SEED_NONE, RowCondition::AQUARIUM, "[ZEN_ONLY_AQUATIC_PLANTS]", nullptr,
 		ADVICE_NONE },
 	{ PLANTING_NOT_ON_WATER, SeedMatch::EXACT, POTATO_MINE, RowCondition::NONE, "[ADVICE_POTATO_MINE_ON_LILY]", nullptr,
-		Advice(9) },
+		ADVICE_POTATO_MINE_ON_LILY },
 	{ PLANTING_NOT_ON_WATER, SeedMatch::OTHERS, SEED_NONE, RowCondition::NONE, "[ADVICE_PLANT_NOT_ON_WATER]", nullptr,
-		Advice(15) },
-	{ PLANTING_NEEDS_GROUND, SeedMatch::OTHERS, SEED_NONE, RowCondition::NONE, "[ADVICE_PLANTING_NEEDS_GROUND]",
-		nullptr, Advice(16) },
+		ADVICE_PLANT_NOT_ON_WATER },
+	{ PLANTING_NEEDS_GROUND, SeedMatch::OTHERS, SEED_NONE, RowCondition::NONE, "[ADVICE_PLANTING_NEEDS_GROUND]", nullptr,
+		ADVICE_PLANTING_NEEDS_GROUND },
 	{ PLANTING_NEEDS_SLEEPING, SeedMatch::OTHERS, SEED_NONE, RowCondition::NONE, "[ADVICE_PLANTING_NEED_SLEEPING]",
-		nullptr, Advice(61) },
+		nullptr, ADVICE_PLANTING_NEED_SLEEPING },
 };
 
 bool SeedMatches(const RefusalAdvice& theRow, SeedType theSeed)
@@ -218,13 +204,15 @@ void ShowRefusalAdvice(Board* theBoard, PlantingRefusal theRefusal, SeedType the
 
 bool IsClearedByPlanting(AdviceType theAdvice)
 {
-	return (theAdvice >= 5 && theAdvice <= 16) || (theAdvice >= 23 && theAdvice <= 31) || theAdvice == 61 ||
-		theAdvice == 63;
+	return (theAdvice >= ADVICE_GRAVEBUSTERS_ON_GRAVES && theAdvice <= ADVICE_PLANTING_NEEDS_GROUND) ||
+		(theAdvice >= ADVICE_NOT_PASSED_LINE && theAdvice <= ADVICE_ONLY_ON_LILYPAD) ||
+		theAdvice == ADVICE_PLANTING_NEED_SLEEPING || theAdvice == ADVICE_SURVIVE_FLAGS;
 }
 
 bool IsClearedByClearCursor(AdviceType theAdvice)
 {
-	return (theAdvice >= 5 && theAdvice <= 11) || (theAdvice >= 23 && theAdvice <= 28);
+	return (theAdvice >= ADVICE_GRAVEBUSTERS_ON_GRAVES && theAdvice <= ADVICE_PLANT_NEED_POT) ||
+		(theAdvice >= ADVICE_NOT_PASSED_LINE && theAdvice <= ADVICE_ONLY_ON_KERNELPULT);
 }
 
 // The second packet of the bank, which the sunflower lessons point at.
@@ -232,11 +220,6 @@ bool SecondPacketCanBePicked(Board* theBoard)
 {
 	return theBoard->seedBank != nullptr && theBoard->seedBank->numPackets > 1 &&
 		theBoard->seedBank->seedPackets[1].CanPickUp();
-}
-
-TutorialState Tutorial(int theState)
-{
-	return static_cast<TutorialState>(theState);
 }
 
 } // namespace
@@ -413,7 +396,7 @@ void Board::MouseUp(int x, int y, int theClickCount)
 		ReleaseButton(menuButton);
 		UpdateCursor();
 		ClearCursor();
-		if (tutorialState == kTutorialZenGardenCompleted)
+		if (tutorialState == TUTORIAL_ZEN_GARDEN_COMPLETED)
 		{
 			app->FinishZenGardenToturial();
 			return;
@@ -537,32 +520,34 @@ static void PlantWholeColumn(Board* theBoard, int theCol, int theRow, SeedType t
 static void AdvanceTutorialAfterPlanting(Board* theBoard, SeedType theSeed)
 {
 	const int aState = theBoard->tutorialState;
-	if (aState == 2)
+	if (aState == TUTORIAL_LEVEL_1_PLANT_PEASHOOTER)
 	{
-		theBoard->SetTutorialState(Tutorial(theBoard->plants.size < 2 ? 3 : 4));
+		theBoard->SetTutorialState(
+			theBoard->plants.size < 2 ? TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER : TUTORIAL_LEVEL_1_COMPLETED);
 		return;
 	}
-	if (aState == 6)
+	if (aState == TUTORIAL_LEVEL_2_PLANT_SUNFLOWER)
 	{
 		const int aSunPlants = theBoard->CountSunFlowers();
 		if (theSeed == SUNFLOWER && aSunPlants == 2)
 			theBoard->DisplayAdvice("[ADVICE_MORE_SUNFLOWERS]", MESSAGE_STYLE_TUTORIAL_LEVEL2, ADVICE_NONE);
 		if (aSunPlants > 2)
-			theBoard->SetTutorialState(Tutorial(8));
+			theBoard->SetTutorialState(TUTORIAL_LEVEL_2_COMPLETED);
 		else if (SecondPacketCanBePicked(theBoard))
-			theBoard->SetTutorialState(Tutorial(5));
+			theBoard->SetTutorialState(TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER);
 		else
-			theBoard->SetTutorialState(Tutorial(7));
+			theBoard->SetTutorialState(TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER);
 		return;
 	}
-	if (aState == 10)
+	if (aState == TUTORIAL_MORESUN_PLANT_SUNFLOWER)
 	{
 		if (theBoard->CountSunFlowers() < 3)
 		{
-			theBoard->SetTutorialState(Tutorial(SecondPacketCanBePicked(theBoard) ? 9 : 11));
+			theBoard->SetTutorialState(SecondPacketCanBePicked(theBoard) ? TUTORIAL_MORESUN_PICK_UP_SUNFLOWER
+																		 : TUTORIAL_MORESUN_REFRESH_SUNFLOWER);
 			return;
 		}
-		theBoard->SetTutorialState(Tutorial(12));
+		theBoard->SetTutorialState(TUTORIAL_MORESUN_COMPLETED);
 		theBoard->DisplayAdvice("[ADVICE_PLANT_SUNFLOWER5]", MESSAGE_STYLE_TUTORIAL_LATER, ADVICE_PLANT_SUNFLOWER5);
 		theBoard->tutorialTimer = -1;
 	}
@@ -662,8 +647,9 @@ static void ShovelPlant(Board* theBoard, Plant* thePlant)
 	if (thePlant->seedType == CATTAIL && theBoard->GetPumpkinAt(thePlant->column, thePlant->row) != nullptr)
 		theBoard->NewPlant(thePlant->column, thePlant->row, LILY_PAD, SEED_NONE);
 	const int aState = theBoard->tutorialState;
-	if (aState == 16 || aState == 17)
-		theBoard->SetTutorialState(Tutorial(theBoard->CountPlantByType(PEASHOOTER) > 0 ? 17 : 18));
+	if (aState == TUTORIAL_SHOVEL_DIG || aState == TUTORIAL_SHOVEL_KEEP_DIGGING)
+		theBoard->SetTutorialState(
+			theBoard->CountPlantByType(PEASHOOTER) > 0 ? TUTORIAL_SHOVEL_KEEP_DIGGING : TUTORIAL_SHOVEL_COMPLETED);
 }
 
 void Board::MouseDownWithTool(int x, int y, int theClickCount, CursorType theCursorType)
@@ -723,28 +709,34 @@ void Board::PickUpTool(GameObjectType theObjectType)
 	switch (theObjectType)
 	{
 	case GAME_OBJECT_SHOVEL:
-		if (tutorialState == 15)
+		if (tutorialState == TUTORIAL_SHOVEL_PICKUP)
 		{
 			DisplayAdvice("[ADVICE_CLICK_PLANT]", MESSAGE_STYLE_HINT_STAY, ADVICE_NONE);
 			TutorialArrowRemove();
-			tutorialState = Tutorial(16);
+			tutorialState = TUTORIAL_SHOVEL_DIG;
 		}
 		aHeld = HELD_SHOVEL;
 		aFoley = FOLEY_SHOVEL;
 		break;
 	case GAME_OBJECT_WATERING_CAN:
-		if (tutorialState == 22)
+		if (tutorialState == TUTORIAL_ZEN_GARDEN_PICKUP_WATER)
 		{
-			tutorialState = Tutorial(23);
+			tutorialState = TUTORIAL_ZEN_GARDEN_WATER_PLANT;
 			DisplayAdvice("[ADVICE_ZEN_GARDEN_WATER_PLANT]", MESSAGE_STYLE_ZEN_GARDEN_LONG, ADVICE_NONE);
 			TutorialArrowRemove();
 		}
 		aHeld = HELD_WATERING_CAN;
 		break;
-	case GAME_OBJECT_FERTILIZER: aHeld = ConsumableLeft(app, kItemFertilizer) ? HELD_FERTILIZER : HELD_NOTHING; break;
-	case GAME_OBJECT_BUG_SPRAY: aHeld = ConsumableLeft(app, kItemBugSpray) ? HELD_BUG_SPRAY : HELD_NOTHING; break;
+	case GAME_OBJECT_FERTILIZER:
+		aHeld = ConsumableLeft(app, STORE_ITEM_FERTILIZER) ? HELD_FERTILIZER : HELD_NOTHING;
+		break;
+	case GAME_OBJECT_BUG_SPRAY:
+		aHeld = ConsumableLeft(app, STORE_ITEM_BUG_SPRAY) ? HELD_BUG_SPRAY : HELD_NOTHING;
+		break;
 	case GAME_OBJECT_PHONOGRAPH: aHeld = HELD_PHONOGRAPH; break;
-	case GAME_OBJECT_CHOCOLATE: aHeld = ConsumableLeft(app, kItemChocolate) ? HELD_CHOCOLATE : HELD_NOTHING; break;
+	case GAME_OBJECT_CHOCOLATE:
+		aHeld = ConsumableLeft(app, STORE_ITEM_CHOCOLATE) ? HELD_CHOCOLATE : HELD_NOTHING;
+		break;
 	case GAME_OBJECT_GLOVE: aHeld = HELD_GLOVE; break;
 	case GAME_OBJECT_MONEY_SIGN: aHeld = HELD_MONEY_SIGN; break;
 	case GAME_OBJECT_WHEELBARROW: aHeld = HELD_WHEELBARROW; break;
@@ -754,7 +746,7 @@ void Board::PickUpTool(GameObjectType theObjectType)
 			cursorObject->seedType = SEED_NONE;
 			return;
 		}
-		aHeld = ConsumableLeft(app, kItemTreeFood) ? HELD_TREE_FOOD : HELD_NOTHING;
+		aHeld = ConsumableLeft(app, STORE_ITEM_TREE_FOOD) ? HELD_TREE_FOOD : HELD_NOTHING;
 		break;
 	default: return;
 	}
@@ -785,14 +777,16 @@ void Board::ClearCursor()
 	challenge->ClearCursor();
 
 	const int aState = tutorialState;
-	if (aState == 2)
-		SetTutorialState(Tutorial(1));
-	else if (aState == 6 || aState == 7)
-		SetTutorialState(Tutorial(SecondPacketCanBePicked(this) ? 5 : 7));
-	else if (aState == 10 || aState == 11)
-		SetTutorialState(Tutorial(SecondPacketCanBePicked(this) ? 9 : 11));
-	else if (aState == 16)
-		SetTutorialState(Tutorial(15));
+	if (aState == TUTORIAL_LEVEL_1_PLANT_PEASHOOTER)
+		SetTutorialState(TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER);
+	else if (aState == TUTORIAL_LEVEL_2_PLANT_SUNFLOWER || aState == TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER)
+		SetTutorialState(
+			SecondPacketCanBePicked(this) ? TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER : TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER);
+	else if (aState == TUTORIAL_MORESUN_PLANT_SUNFLOWER || aState == TUTORIAL_MORESUN_REFRESH_SUNFLOWER)
+		SetTutorialState(
+			SecondPacketCanBePicked(this) ? TUTORIAL_MORESUN_PICK_UP_SUNFLOWER : TUTORIAL_MORESUN_REFRESH_SUNFLOWER);
+	else if (aState == TUTORIAL_SHOVEL_DIG)
+		SetTutorialState(TUTORIAL_SHOVEL_PICKUP);
 }
 
 void Board::RefreshSeedPacketFromCursor()
@@ -871,7 +865,7 @@ static void HighlightWithPot(Board* theBoard, Plant* thePlant, bool withUnder)
 
 void Board::HighlightPlantsForMouse(int theMouseX, int theMouseY)
 {
-	const bool hasGoldCan = app->playerInfo != nullptr && app->playerInfo->purchases[kItemGoldWateringCan] != 0;
+	const bool hasGoldCan = app->playerInfo != nullptr && app->playerInfo->purchases[STORE_ITEM_GOLD_WATERING_CAN] != 0;
 	if (cursorObject->cursorType == HELD_WATERING_CAN && hasGoldCan)
 	{
 		for (Plant& aPlant : plants)

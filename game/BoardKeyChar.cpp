@@ -15,19 +15,13 @@
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace
 {
-
-// Store purchase entries; the consumables hold 1000 + the number left.
-constexpr int kPurchaseFertilizer = 14;
-constexpr int kPurchaseBugSpray = 15;
-constexpr int kPurchaseChocolate = 26;
-constexpr int kPurchaseTreeFood = 28;
-constexpr uint32_t kConsumableBase = 1000;
 
 constexpr int kFadeOutAtOnce = 200;
 constexpr int kFinalNormalSurvivalStage = 4;
@@ -97,8 +91,8 @@ bool ShovelShortcut(Board& theBoard, char theChar)
 		aCursor->cursorType = HELD_SHOVEL;
 		aCursor->seedType = SEED_NONE;
 		anApp->PlayFoley(FOLEY_SHOVEL);
-		if (theBoard.tutorialState == 15)
-			theBoard.SetTutorialState(static_cast<TutorialState>(16));
+		if (theBoard.tutorialState == TUTORIAL_SHOVEL_PICKUP)
+			theBoard.SetTutorialState(TUTORIAL_SHOVEL_DIG);
 	}
 	return true;
 }
@@ -130,8 +124,8 @@ void ServeNeedyPlant(Board& theBoard)
 		aPlant.highlighted = true;
 		if (aPlayer != nullptr)
 		{
-			EnsureConsumable(aPlayer->purchases[kPurchaseFertilizer]);
-			EnsureConsumable(aPlayer->purchases[kPurchaseBugSpray]);
+			EnsureConsumable(aPlayer->purchases[STORE_ITEM_FERTILIZER]);
+			EnsureConsumable(aPlayer->purchases[STORE_ITEM_BUG_SPRAY]);
 		}
 		aGarden->MouseDownWithFeedingTool(aPlant.x, aPlant.y, static_cast<CursorType>(HELD_WATERING_CAN + aNeed - 1));
 		return;
@@ -160,7 +154,7 @@ bool ZenGardenKey(Board& theBoard, char theChar)
 		return true;
 	case 'c':
 		if (aPlayer != nullptr)
-			AddConsumable(aPlayer->purchases[kPurchaseChocolate]);
+			AddConsumable(aPlayer->purchases[STORE_ITEM_CHOCOLATE]);
 		return true;
 	case 'f':
 		ServeNeedyPlant(theBoard);
@@ -199,7 +193,7 @@ void TreeOfWisdomKey(Board& theBoard, char theChar)
 	else if (theChar == 'f')
 	{
 		if (anApp->playerInfo != nullptr)
-			EnsureConsumable(anApp->playerInfo->purchases[kPurchaseTreeFood]);
+			EnsureConsumable(anApp->playerInfo->purchases[STORE_ITEM_TREE_FOOD]);
 		aRules->TreeOfWisdomFertilize();
 	}
 	else if (theChar == 'g')

@@ -20,6 +20,7 @@
 #include "game/VoveCommon.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/SaveGame.h"
+#include "game/system/StoreItem.h"
 #include "game/widget/AchievementsScreen.h"
 #include "game/widget/GameButton.h"
 
@@ -29,11 +30,7 @@
 namespace
 {
 
-constexpr int kDifficultyEasy = 0;
-constexpr int kDifficultyNormal = 1;
-constexpr int kDifficultyHard = 2;
 constexpr int kAchievementImmortal = 17;
-constexpr int kRoofCleanersItem = 23;
 constexpr int kEndlessFlagsForImmortal = 20;
 constexpr int kFogBlownAtStart = 200;
 
@@ -79,11 +76,11 @@ static int StartingSun(VoveApp* theApp, int theLevel)
 	{
 		switch (aDifficulty)
 		{
-		case kDifficultyEasy:
+		case DIFFICULTY_EASY:
 			return 10190;
-		case kDifficultyNormal:
+		case DIFFICULTY_NORMAL:
 			return 10090;
-		case kDifficultyHard:
+		case DIFFICULTY_HARD:
 			return 9990;
 		default:
 			return 5000;
@@ -95,9 +92,9 @@ static int StartingSun(VoveApp* theApp, int theLevel)
 		aSun = 0;
 	else if (theApp->IsIRiriraLevel() || (theApp->IsFirstTimeAdventureMode() && theLevel == 1))
 		aSun = 150;
-	if (aDifficulty == kDifficultyNormal)
+	if (aDifficulty == DIFFICULTY_NORMAL)
 		aSun += 100;
-	else if (aDifficulty == kDifficultyEasy)
+	else if (aDifficulty == DIFFICULTY_EASY)
 		aSun += 200;
 	return aSun;
 }
@@ -453,7 +450,7 @@ void Board::InitVoveMowers()
 						   GAME_MODE_ZEN_GARDEN, GAME_MODE_TREE_OF_WISDOM }) ||
 		app->IsSquirrelLevel() || app->IsIRiriraLevel())
 		return;
-	if (StageHasRoof() && (app->playerInfo == nullptr || app->playerInfo->purchases[kRoofCleanersItem] == 0))
+	if (StageHasRoof() && (app->playerInfo == nullptr || app->playerInfo->purchases[STORE_ITEM_ROOF_CLEANER] == 0))
 		return;
 	for (int aRow = 0; aRow < MAX_GRID_SIZE_Y; aRow++)
 	{

@@ -11,6 +11,7 @@
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 
@@ -21,7 +22,6 @@ bool Board::IsBowlingOutsideShovelTutorial()
 
 namespace
 {
-constexpr int kPlantRepairItem = 29;
 
 bool BungeeTargets(const Plant* thePlant)
 {
@@ -36,7 +36,7 @@ bool IsRoofBackground(StageBackground theBackground)
 // A damaged nut or pumpkin may be planted over again once the repair item is bought.
 bool CanRepair(VoveApp* theApp, const Plant* thePlant)
 {
-	return theApp->playerInfo != nullptr && theApp->playerInfo->purchases[kPlantRepairItem] != 0 &&
+	return theApp->playerInfo != nullptr && theApp->playerInfo->purchases[STORE_ITEM_FIRST_AID_WALL_NUT] != 0 &&
 		thePlant->health < thePlant->maxHealth * 2 / 3 && !BungeeTargets(thePlant);
 }
 } // namespace

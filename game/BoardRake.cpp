@@ -4,21 +4,15 @@
 #include "game/Board.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
-
-namespace
-{
-
-// The store's rake; its purchase counter is the number of rakes left.
-constexpr int kRakeItem = 24;
-
-} // namespace
 
 void Board::PlaceRake()
 {
 	PlayerInfo* aPlayer = app->playerInfo;
-	if (aPlayer == nullptr || aPlayer->purchases[kRakeItem] == 0)
+	// The rake's purchase counter is the number of rakes left.
+	if (aPlayer == nullptr || aPlayer->purchases[STORE_ITEM_RAKE] == 0)
 		return;
 
 	int aColumn = 7;
@@ -49,7 +43,7 @@ void Board::PlaceRake()
 	GridItem* aRake = gridItems.DataArrayAlloc();
 	if (aRake == nullptr)
 		return;
-	aPlayer->purchases[kRakeItem]--;
+	aPlayer->purchases[STORE_ITEM_RAKE]--;
 	aRake->app = app;
 	aRake->board = this;
 	aRake->gridItemType = GRIDITEM_RAKE;

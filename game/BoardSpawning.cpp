@@ -119,7 +119,8 @@ void Board::UpdateRiriraSpawning()
 			app->PlaySample(Vorla::SOUND_FINALWAVE);
 	}
 	const int aTutorial = tutorialState;
-	if ((aTutorial >= 1 && aTutorial <= 3) || aTutorial == 13 || levelAwardSpawned || nextSurvivalStageCounter > 0 ||
+	if ((aTutorial >= TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER && aTutorial <= TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER) ||
+		aTutorial == TUTORIAL_SLOT_MACHINE_PULL || levelAwardSpawned || nextSurvivalStageCounter > 0 ||
 		boardFadeOutCounter >= 0)
 		return;
 	if (riseFromGraveCounter > 0)
@@ -152,7 +153,7 @@ void Board::UpdateRiriraSpawning()
 
 	if (ririraCountDown > kHurriedCountDown)
 	{
-		const bool aBossHolds = app->mDifficulty <= 1 && GetBossRirira() != nullptr;
+		const bool aBossHolds = app->mDifficulty <= DIFFICULTY_NORMAL && GetBossRirira() != nullptr;
 		if (ririraCountDownStart - ririraCountDown > kHurryAfter &&
 			TotalRirirasHealthInWave(currentWave - 1) <= ririraHealthToNextWave && !aBossHolds)
 			ririraCountDown = kHurriedCountDown;

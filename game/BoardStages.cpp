@@ -12,13 +12,13 @@
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 
 namespace
 {
 
-constexpr int kSeedSlotsItem = 21;
 constexpr int kFogReturns = 2000;
 constexpr int kFinalWaveSoundDelay = 60;
 
@@ -204,8 +204,9 @@ int Board::GetNumSeedsInBank()
 	default:
 		break;
 	}
-	const int anExtraSlots = app->playerInfo != nullptr ? static_cast<int>(app->playerInfo->purchases[kSeedSlotsItem]) : 0;
-	return std::min(app->GetSeedsAvailable(), 6 + anExtraSlots);
+	const int anExtraSlots =
+		app->playerInfo != nullptr ? static_cast<int>(app->playerInfo->purchases[STORE_ITEM_SEED_SLOT]) : 0;
+	return std::min(app->GetSeedsAvailable(), kSeedSlotsWithoutUpgrades + anExtraSlots);
 }
 
 bool Board::HasConveyorBeltSeedBank()

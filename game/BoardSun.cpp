@@ -119,7 +119,9 @@ static bool SkySunStopped(Board* theBoard)
 		theBoard->HasConveyorBeltSeedBank())
 		return true;
 	const int aTutorial = theBoard->tutorialState;
-	return aTutorial == 13 || ((aTutorial == 1 || aTutorial == 2) && theBoard->plants.size == 0);
+	return aTutorial == TUTORIAL_SLOT_MACHINE_PULL ||
+		((aTutorial == TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER || aTutorial == TUTORIAL_LEVEL_1_PLANT_PEASHOOTER) &&
+			theBoard->plants.size == 0);
 }
 
 void Board::UpdateSunSpawning()

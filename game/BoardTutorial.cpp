@@ -88,7 +88,7 @@ void Board::SetTutorialState(TutorialState theTutorialState)
 	const bool hasPlants = plants.size > 0;
 	switch (static_cast<int>(theTutorialState))
 	{
-	case 1:
+	case TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER:
 		if (hasPlants)
 		{
 			DisplayAdvice("[ADVICE_ENOUGH_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL1, ADVICE_NONE);
@@ -100,7 +100,7 @@ void Board::SetTutorialState(TutorialState theTutorialState)
 			DisplayAdvice("[ADVICE_CLICK_SEED_PACKET]", MESSAGE_STYLE_TUTORIAL_LEVEL1, ADVICE_NONE);
 		}
 		break;
-	case 2:
+	case TUTORIAL_LEVEL_1_PLANT_PEASHOOTER:
 		tutorialTimer = -1;
 		TutorialArrowRemove();
 		if (hasPlants)
@@ -108,50 +108,50 @@ void Board::SetTutorialState(TutorialState theTutorialState)
 		else
 			DisplayAdvice("[ADVICE_CLICK_ON_GRASS]", MESSAGE_STYLE_TUTORIAL_LEVEL1, ADVICE_NONE);
 		break;
-	case 3:
+	case TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER:
 		DisplayAdvice("[ADVICE_PLANTED_PEASHOOTER]", MESSAGE_STYLE_TUTORIAL_LEVEL1, ADVICE_NONE);
 		sunCountDown = 400;
 		break;
-	case 4:
+	case TUTORIAL_LEVEL_1_COMPLETED:
 		DisplayAdvice("[ADVICE_RIRIRA_ONSLAUGHT]", MESSAGE_STYLE_ONSLAUGHT, ADVICE_NONE);
 		ririraCountDown = kFirstWaveCountDown;
 		ririraCountDownStart = kFirstWaveCountDown;
 		break;
-	case 5:
-	case 9:
+	case TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER:
+	case TUTORIAL_MORESUN_PICK_UP_SUNFLOWER:
 		ArrowOnPacket(this, 1);
 		break;
-	case 6:
-	case 7:
-	case 10:
-	case 11:
+	case TUTORIAL_LEVEL_2_PLANT_SUNFLOWER:
+	case TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER:
+	case TUTORIAL_MORESUN_PLANT_SUNFLOWER:
+	case TUTORIAL_MORESUN_REFRESH_SUNFLOWER:
 		TutorialArrowRemove();
 		break;
-	case 8:
+	case TUTORIAL_LEVEL_2_COMPLETED:
 		if (currentWave == 0)
 		{
 			ririraCountDown = kSunflowerWaveCountDown;
 			ririraCountDownStart = kSunflowerWaveCountDown;
 		}
 		break;
-	case 13:
+	case TUTORIAL_SLOT_MACHINE_PULL:
 		DisplayAdvice("[ADVICE_SLOT_MACHINE_PULL]", MESSAGE_STYLE_SLOT_MACHINE, ADVICE_SLOT_MACHINE_PULL);
 		break;
-	case 14:
+	case TUTORIAL_SLOT_MACHINE_COMPLETED:
 		ClearAdvice(ADVICE_SLOT_MACHINE_PULL);
 		break;
-	case 15:
+	case TUTORIAL_SHOVEL_PICKUP:
 		DisplayAdvice("[ADVICE_CLICK_SHOVEL]", MESSAGE_STYLE_HINT_STAY, ADVICE_NONE);
 		ArrowOnShovel(this);
 		break;
-	case 16:
+	case TUTORIAL_SHOVEL_DIG:
 		DisplayAdvice("[ADVICE_CLICK_PLANT]", MESSAGE_STYLE_HINT_STAY, ADVICE_NONE);
 		TutorialArrowRemove();
 		break;
-	case 17:
+	case TUTORIAL_SHOVEL_KEEP_DIGGING:
 		DisplayAdvice("[ADVICE_KEEP_DIGGING]", MESSAGE_STYLE_HINT_STAY, ADVICE_NONE);
 		break;
-	case 18:
+	case TUTORIAL_SHOVEL_COMPLETED:
 		ClearAdvice(ADVICE_NONE);
 		cutScene->sceneTime = kShovelTalkSceneTime;
 		cutScene->crazyZuzoDialog = kShovelTalkMessage;
@@ -183,13 +183,13 @@ void Board::UpdateTutorial()
 	if (tutorialTimer > 0)
 		tutorialTimer--;
 	const int aState = tutorialState;
-	if (aState == 1 && tutorialTimer == 0)
+	if (aState == TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER && tutorialTimer == 0)
 	{
 		DisplayAdvice("[ADVICE_CLICK_PEASHOOTER]", MESSAGE_STYLE_TUTORIAL_LEVEL1, ADVICE_NONE);
 		ArrowOnPacket(this, 0);
 		tutorialTimer = -1;
 	}
-	if (aState >= 5 && aState <= 7)
+	if (aState >= TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER && aState <= TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER)
 	{
 		if (tutorialTimer == 0)
 		{
@@ -199,7 +199,8 @@ void Board::UpdateTutorial()
 		else if (ririraCountDown == kSunflower3CountDown && currentWave == 0)
 			DisplayAdvice("[ADVICE_PLANT_SUNFLOWER3]", MESSAGE_STYLE_TUTORIAL_LEVEL2, ADVICE_NONE);
 	}
-	if (aState >= 9 && aState <= 11 && tutorialTimer == 0)
+	if (aState >= TUTORIAL_MORESUN_PICK_UP_SUNFLOWER && aState <= TUTORIAL_MORESUN_REFRESH_SUNFLOWER &&
+		tutorialTimer == 0)
 	{
 		DisplayAdvice("[ADVICE_PLANT_SUNFLOWER5]", MESSAGE_STYLE_TUTORIAL_LATER, ADVICE_PLANT_SUNFLOWER5);
 		tutorialTimer = -1;
@@ -208,7 +209,7 @@ void Board::UpdateTutorial()
 	{
 		DisplayAdvice("[ADVICE_PLANT_SUNFLOWER4]", MESSAGE_STYLE_TUTORIAL_LATER_STAY, ADVICE_NONE);
 		gShownMoreSunTutorial = true;
-		SetTutorialState(static_cast<TutorialState>(9));
+		SetTutorialState(TUTORIAL_MORESUN_PICK_UP_SUNFLOWER);
 		tutorialTimer = 500;
 	}
 }

@@ -218,10 +218,10 @@ void Board::UpdateFogPosition()
 void Board::StartFirstPlayTutorial()
 {
 	if (level == 1)
-		SetTutorialState(static_cast<TutorialState>(1));
+		SetTutorialState(TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER);
 	else if (level == 2)
 	{
-		SetTutorialState(static_cast<TutorialState>(5));
+		SetTutorialState(TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER);
 		advice->SetLabel("[ADVICE_PLANT_SUNFLOWER1]", MESSAGE_STYLE_TUTORIAL_LEVEL2);
 		helpIndex = ADVICE_NONE;
 		tutorialTimer = 500;

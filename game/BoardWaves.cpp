@@ -161,7 +161,7 @@ void Board::InitRiriraWaves()
 		aDelay = kFirstWaveDelayLaterStage;
 	else if (app->IsFirstTimeAdventureMode() && level == 2)
 		aDelay = kFirstWaveDelayFirstLevel2;
-	if (app->mDifficulty >= 0 && app->mDifficulty <= 2)
+	if (app->mDifficulty >= DIFFICULTY_EASY && app->mDifficulty <= DIFFICULTY_HARD)
 		aDelay *= 4;
 	ririraCountDown = aDelay;
 	ririraCountDownStart = aDelay;

@@ -44,7 +44,7 @@ void SetRiriraCountDown(Board* theBoard, int theCountDown)
 void AdviceFlags(Board* theBoard, int theFlags, MessageStyle theStyle)
 {
 	theBoard->DisplayAdvice(TarvReplaceNumberString("[ADVICE_SURVIVE_FLAGS]", "{FLAGS}", theFlags), theStyle,
-		static_cast<AdviceType>(63));
+		ADVICE_SURVIVE_FLAGS);
 }
 
 void AddWallnutsEverywhere(Board* theBoard)
@@ -188,7 +188,7 @@ void Challenge::StartLevel()
 	}
 	StartLevelAdvice();
 	if (app->IsSlotMachineLevel())
-		board->SetTutorialState(static_cast<TutorialState>(13));
+		board->SetTutorialState(TUTORIAL_SLOT_MACHINE_PULL);
 	if (IsDaderoderMode(aMode))
 		StartDaderoder();
 	StartLevelCountDowns();
@@ -209,7 +209,7 @@ void Challenge::StartLevelAdvice()
 		else if (VoveApp::IsSurvivalHard(aMode))
 			AdviceFlags(board, 10, MESSAGE_STYLE_HINT_FAST);
 		else
-			board->DisplayAdvice("[ADVICE_SURVIVE_ENDLESS]", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(63));
+			board->DisplayAdvice("[ADVICE_SURVIVE_ENDLESS]", MESSAGE_STYLE_HINT_FAST, ADVICE_SURVIVE_FLAGS);
 	}
 	if (aMode == GAME_MODE_LAST_STAND && survivalStage == 0)
 		AdviceFlags(board, 5, MESSAGE_STYLE_BIG_MIDDLE_FAST);
@@ -249,7 +249,7 @@ void Challenge::StartDaderoder()
 void Challenge::StartLevelCountDowns()
 {
 	const GameMode aMode = app->gameMode;
-	const bool anUnaltered = app->mDifficulty == 3;
+	const bool anUnaltered = app->mDifficulty == DIFFICULTY_UNALTERED;
 	if (app->IsMiniBossLevel())
 	{
 		SetRiriraCountDown(board, 100);
@@ -271,7 +271,7 @@ void Challenge::StartLevelCountDowns()
 void Challenge::StartZombiquarium()
 {
 	board->DisplayAdvice("[ADVICE_ZOMBIQUARIUM_CLICK_TO_FEED]", MESSAGE_STYLE_HINT_TALL_FAST,
-		static_cast<AdviceType>(50));
+		ADVICE_ZOMBIQUARIUM_CLICK_TO_FEED);
 	for (int i = 0; i < 2; i++)
 		ZombiquariumSpawnSnorkle();
 }
@@ -434,7 +434,7 @@ bool Challenge::MouseUp(int, int)
 		return false;
 	if (daderoderMouseCapture != 0 && board->advice->displayTime == 0 && challengeScore == 0)
 		board->DisplayAdvice("[ADVICE_DADERODER_DRAG_TO_MATCH_3]", MESSAGE_STYLE_HINT_FAST,
-			static_cast<AdviceType>(17));
+			ADVICE_DADERODER_DRAG_TO_MATCH_3);
 	daderoderMouseCapture = 0;
 	return false;
 }

@@ -26,16 +26,6 @@ constexpr int kTrophySun = 1000;
 constexpr float kBrainSinkSpeed = 0.15f;
 constexpr float kBrainFloor = 500.0f;
 
-constexpr AdviceType kAdviceAlmostThere = static_cast<AdviceType>(47);
-constexpr AdviceType kAdviceClickTrophy = static_cast<AdviceType>(48);
-constexpr AdviceType kAdviceCollectSun = static_cast<AdviceType>(49);
-constexpr AdviceType kAdviceClickToFeed = static_cast<AdviceType>(50);
-constexpr AdviceType kAdviceBuySnorkel = static_cast<AdviceType>(51);
-
-constexpr TutorialState kTutorialSnorkelArrow = static_cast<TutorialState>(19);
-constexpr TutorialState kTutorialNoArrow = static_cast<TutorialState>(20);
-constexpr TutorialState kTutorialTrophyArrow = static_cast<TutorialState>(21);
-
 bool IsLiveBrain(const GridItem& theItem)
 {
 	return !theItem.dead && theItem.gridItemType == GRIDITEM_BRAIN;
@@ -65,30 +55,32 @@ void UpdateAquariumTutorial(Board* theBoard)
 	const int aSun = theBoard->sunMoney;
 	const int aStep = theBoard->tutorialState;
 	if (aSun >= 900)
-		theBoard->DisplayAdvice("[ADVICE_ALMOST_THERE]", MESSAGE_STYLE_HINT_TALL_FAST, kAdviceAlmostThere);
-	if (aSun <= 99 && aStep == kTutorialSnorkelArrow)
+		theBoard->DisplayAdvice("[ADVICE_ALMOST_THERE]", MESSAGE_STYLE_HINT_TALL_FAST, ADVICE_ALMOST_THERE);
+	if (aSun <= 99 && aStep == TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL)
 	{
 		theBoard->TutorialArrowRemove();
-		theBoard->ClearAdvice(kAdviceBuySnorkel);
+		theBoard->ClearAdvice(ADVICE_ZOMBIQUARIUM_SNORKEL);
 		theBoard->tutorialState = TUTORIAL_OFF;
 	}
 	if (aSun >= 110 && theBoard->tutorialState == TUTORIAL_OFF)
 	{
-		theBoard->tutorialState = kTutorialSnorkelArrow;
+		theBoard->tutorialState = TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL;
 		ArrowOverPacket(theBoard, 0);
-		theBoard->DisplayAdvice("[ADVICE_ZOMBIQUARIUM_BUY_SNORKEL]", MESSAGE_STYLE_HINT_TALL_FAST, kAdviceBuySnorkel);
+		theBoard->DisplayAdvice("[ADVICE_ZOMBIQUARIUM_BUY_SNORKEL]", MESSAGE_STYLE_HINT_TALL_FAST,
+			ADVICE_ZOMBIQUARIUM_SNORKEL);
 	}
-	if (aSun >= kTrophySun && theBoard->tutorialState == kTutorialNoArrow)
+	if (aSun >= kTrophySun && theBoard->tutorialState == TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL)
 	{
-		theBoard->tutorialState = kTutorialTrophyArrow;
+		theBoard->tutorialState = TUTORIAL_ZOMBIQUARIUM_CLICK_TROPHY;
 		ArrowOverPacket(theBoard, 1);
-		theBoard->DisplayAdvice("[ADVICE_ZOMBIQUARIUM_CLICK_TROPHY]", MESSAGE_STYLE_HINT_TALL_FAST, kAdviceClickTrophy);
+		theBoard->DisplayAdvice("[ADVICE_ZOMBIQUARIUM_CLICK_TROPHY]", MESSAGE_STYLE_HINT_TALL_FAST,
+			ADVICE_ZOMBIQUARIUM_COLLECT_TROPHY);
 	}
-	if (aSun < kTrophySun && theBoard->tutorialState == kTutorialTrophyArrow)
+	if (aSun < kTrophySun && theBoard->tutorialState == TUTORIAL_ZOMBIQUARIUM_CLICK_TROPHY)
 	{
 		theBoard->TutorialArrowRemove();
-		theBoard->ClearAdvice(kAdviceClickTrophy);
-		theBoard->tutorialState = kTutorialNoArrow;
+		theBoard->ClearAdvice(ADVICE_ZOMBIQUARIUM_COLLECT_TROPHY);
+		theBoard->tutorialState = TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL;
 	}
 }
 
@@ -126,7 +118,7 @@ void Challenge::ZombiquariumDropBrain(int x, int y)
 	GridItem* aBrain = board->gridItems.DataArrayAlloc();
 	if (aBrain == nullptr)
 		return;
-	board->ClearAdvice(kAdviceClickToFeed);
+	board->ClearAdvice(ADVICE_ZOMBIQUARIUM_CLICK_TO_FEED);
 	aBrain->app = app;
 	aBrain->board = board;
 	aBrain->gridItemType = GRIDITEM_BRAIN;
@@ -155,11 +147,11 @@ void Challenge::ZombiquariumPacketClicked(SeedPacket* theSeedPacket)
 	{
 		if (board->CountRirirasOnScreen() > kMaxRirirasOnScreen)
 			return;
-		if (board->tutorialState == kTutorialSnorkelArrow)
+		if (board->tutorialState == TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL)
 		{
-			board->ClearAdvice(kAdviceBuySnorkel);
+			board->ClearAdvice(ADVICE_ZOMBIQUARIUM_SNORKEL);
 			board->TutorialArrowRemove();
-			board->tutorialState = kTutorialNoArrow;
+			board->tutorialState = TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL;
 		}
 		Ririra* aRirira = SpawnSnorkle(board);
 		app->PlayFoley(FOLEY_SPLASH);
@@ -184,9 +176,9 @@ void Challenge::ZombiquariumUpdate()
 			board->RirirasWon(nullptr);
 		return;
 	}
-	if (board->advice->displayTime <= 0 && !board->helpDisplayed[kAdviceCollectSun])
+	if (board->advice->displayTime <= 0 && !board->helpDisplayed[ADVICE_ZOMBIQUARIUM_COLLECT_SUN])
 		board->DisplayAdvice(TarvReplaceNumberString("[ADVICE_ZOMBIQUARIUM_COLLECT_SUN]", "{SCORE}", kTrophySun),
-			MESSAGE_STYLE_HINT_TALL_FAST, kAdviceCollectSun);
+			MESSAGE_STYLE_HINT_TALL_FAST, ADVICE_ZOMBIQUARIUM_COLLECT_SUN);
 	board->progressMeterWidth =
 		TarvAnimateCurve(0, kTrophySun, std::clamp(board->sunMoney, 0, kTrophySun), 0, 150, TarvCurves::Linear);
 	UpdateAquariumTutorial(board);

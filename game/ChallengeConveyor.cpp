@@ -12,9 +12,6 @@
 namespace
 {
 
-constexpr int kDifficultyNormal = 1;
-constexpr int kDifficultyHard = 2;
-
 // Which levels a belt list belongs to; the first matching row of kConveyorLists decides.
 enum class BeltLevel
 {
@@ -104,7 +101,7 @@ int ConveyorBeltDelay(int theDifficulty, int theSeedsOnBelt)
 		aBase = 500;
 	else if (theSeedsOnBelt >= 5)
 		aBase = 425;
-	return theDifficulty >= kDifficultyHard ? aBase * 7 / 8 : aBase * 3 / 4;
+	return theDifficulty >= DIFFICULTY_HARD ? aBase * 7 / 8 : aBase * 3 / 4;
 }
 
 // The seed rain's candidate rule: a type the player owns and the level recommends, no upgrade,
@@ -129,9 +126,12 @@ int RainingSeedsDelay(int theDifficulty)
 {
 	switch (theDifficulty)
 	{
-	case 0: return RandRangeInt(200, 300);
-	case kDifficultyNormal: return RandRangeInt(300, 400);
-	case kDifficultyHard: return RandRangeInt(400, 500);
+	case DIFFICULTY_EASY:
+		return RandRangeInt(200, 300);
+	case DIFFICULTY_NORMAL:
+		return RandRangeInt(300, 400);
+	case DIFFICULTY_HARD:
+		return RandRangeInt(400, 500);
 	default: return RandRangeInt(500, 999);
 	}
 }

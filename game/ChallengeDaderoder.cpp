@@ -36,13 +36,6 @@ constexpr int kNoMovesTime = 500;
 constexpr int kMoveTime = 100;
 constexpr int kFlashTime = 300;
 
-constexpr AdviceType kAdviceDrag = static_cast<AdviceType>(17);
-constexpr AdviceType kAdviceMatch3 = static_cast<AdviceType>(18);
-constexpr AdviceType kAdviceSaveSun = static_cast<AdviceType>(20);
-constexpr AdviceType kAdviceUseCrater1 = static_cast<AdviceType>(21);
-constexpr AdviceType kAdviceUseCrater2 = static_cast<AdviceType>(22);
-constexpr AdviceType kAdviceNoMoves = static_cast<AdviceType>(59);
-
 // One gem kind: its base type and, when the upgrade of that index is bought, its upgraded type.
 struct GemKind
 {
@@ -411,7 +404,7 @@ void Challenge::DaderoderStartFalling(ChallengeState theState)
 {
 	state = theState;
 	stateCounter = kMoveTime;
-	board->ClearAdvice(kAdviceNoMoves);
+	board->ClearAdvice(ADVICE_DADERODER_NO_MOVES);
 }
 
 // ---- Moves ----
@@ -430,7 +423,7 @@ void Challenge::DaderoderDragUpdate(int x, int y)
 	if (std::abs(aDx) <= 9 && std::abs(aDy) <= 9)
 		return;
 	daderoderMouseCapture = 0;
-	board->ClearAdvice(kAdviceDrag);
+	board->ClearAdvice(ADVICE_DADERODER_DRAG_TO_MATCH_3);
 
 	const int aFromX = board->PixelToGridX(daderoderMouseDownX, daderoderMouseDownY);
 	const int aFromY = board->PixelToGridY(daderoderMouseDownX, daderoderMouseDownY);
@@ -524,10 +517,10 @@ void Challenge::UpdateDaderoder()
 	}
 
 	SeedBank* aBank = board->seedBank;
-	if (aBank->numPackets == 5 && !MessageShowing(board) && !board->helpDisplayed[kAdviceUseCrater2] &&
+	if (aBank->numPackets == 5 && !MessageShowing(board) && !board->helpDisplayed[ADVICE_DADERODER_USE_CRATER_2] &&
 		board->CanTakeSunMoney(board->GetCurrentPlantCost(DADERODER_CRATER, SEED_NONE)) && DaderoderCanClearCrater() &&
 		!board->HasLevelAwardDropped())
-		board->DisplayAdvice("[ADVICE_DADERODER_USE_CRATER_2]", MESSAGE_STYLE_HINT_FAST, kAdviceUseCrater2);
+		board->DisplayAdvice("[ADVICE_DADERODER_USE_CRATER_2]", MESSAGE_STYLE_HINT_FAST, ADVICE_DADERODER_USE_CRATER_2);
 
 	challengeGridX = -1;
 	challengeGridY = -1;
@@ -613,7 +606,7 @@ void Challenge::DaderoderScore(int theGridX, int theGridY, int theLength, bool t
 		if (!MessageShowing(board))
 			board->DisplayAdvice(TarvReplaceNumberString(TarvStringTranslate("[ADVICE_DADERODER_MATCH_3]"), "{SCORE}",
 									 kDaderoderGoal),
-				MESSAGE_STYLE_HINT_FAST, kAdviceMatch3);
+				MESSAGE_STYLE_HINT_FAST, ADVICE_DADERODER_MATCH_3);
 		if (challengeScore >= 70)
 			board->DisplayAdvice(TarvReplaceNumberString(TarvStringTranslate("[ADVICE_DADERODER_ALMOST_THERE]"),
 									 "{SCORE}", kDaderoderGoal),
@@ -625,7 +618,7 @@ void Challenge::DaderoderScore(int theGridX, int theGridY, int theLength, bool t
 		for (int i = 0; i < 4; i++)
 			aBank->seedPackets[i].SetPacketType(kPackets[i], SEED_NONE);
 		aBank->numPackets = 4;
-		board->DisplayAdvice("[ADVICE_DADERODER_SAVE_SUN]", MESSAGE_STYLE_HINT_FAST, kAdviceSaveSun);
+		board->DisplayAdvice("[ADVICE_DADERODER_SAVE_SUN]", MESSAGE_STYLE_HINT_FAST, ADVICE_DADERODER_SAVE_SUN);
 		if (DaderoderCanClearCrater())
 		{
 			aBank->seedPackets[4].SetPacketType(DADERODER_CRATER, SEED_NONE);
@@ -722,7 +715,7 @@ void Challenge::RiriraAtePlant(Plant* thePlant)
 	{
 		aBank->seedPackets[4].SetPacketType(DADERODER_CRATER, SEED_NONE);
 		aBank->numPackets = 5;
-		board->DisplayAdvice("[ADVICE_DADERODER_USE_CRATER_1]", MESSAGE_STYLE_HINT_FAST, kAdviceUseCrater1);
+		board->DisplayAdvice("[ADVICE_DADERODER_USE_CRATER_1]", MESSAGE_STYLE_HINT_FAST, ADVICE_DADERODER_USE_CRATER_1);
 	}
 	DaderoderCheckStuckState();
 	DaderoderUpdateCraters();
@@ -730,8 +723,8 @@ void Challenge::RiriraAtePlant(Plant* thePlant)
 
 void Challenge::DaderoderClearCrater(int theCount)
 {
-	board->ClearAdvice(kAdviceUseCrater1);
-	board->ClearAdvice(kAdviceUseCrater2);
+	board->ClearAdvice(ADVICE_DADERODER_USE_CRATER_1);
+	board->ClearAdvice(ADVICE_DADERODER_USE_CRATER_2);
 	int aLeft = theCount;
 	for (int aCol = 0; aCol < MAX_GRID_SIZE_X && aLeft > 0; aCol++)
 	{
@@ -777,7 +770,7 @@ void Challenge::DaderoderCheckStuckState()
 		return;
 	state = CHALLENGE_STATE_DADERODER_NO_MATCHES;
 	stateCounter = kNoMovesTime;
-	board->DisplayAdviceAgain("[ADVICE_DADERODER_NO_MOVES]", MESSAGE_STYLE_HINT_FAST, kAdviceNoMoves);
+	board->DisplayAdviceAgain("[ADVICE_DADERODER_NO_MOVES]", MESSAGE_STYLE_HINT_FAST, ADVICE_DADERODER_NO_MOVES);
 }
 
 // ---- The hint ----

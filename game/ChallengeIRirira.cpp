@@ -33,8 +33,6 @@ constexpr int kBrainLootFactor = 12;
 constexpr int kMinRiriraCost = 50;
 // Updates without a hit after which a zombie redraws its walking speed every update.
 constexpr int kUnhitSpeedRedraw = -500;
-constexpr AdviceType kAdviceNotPassedLine = static_cast<AdviceType>(53);
-constexpr AdviceType kAdviceLeftOfLine = static_cast<AdviceType>(54);
 
 // One step of a fixed layout: a plant at (col, row) when col >= 0, else count plants picked in
 // row (every row for -1).
@@ -297,7 +295,7 @@ void Challenge::IRiriraPlacePlants(SeedType theSeedType, int theCount, int theGr
 
 void Challenge::IRiriraStart()
 {
-	board->DisplayAdvice("[ADVICE_I_RIRIRA_EAT_ALL_BRAINS]", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(56));
+	board->DisplayAdvice("[ADVICE_I_RIRIRA_EAT_ALL_BRAINS]", MESSAGE_STYLE_HINT_FAST, ADVICE_I_RIRIRA_EAT_ALL_BRAINS);
 }
 
 void Challenge::IRiriraMouseDownWithRirira(int x, int y, int theClickCount)
@@ -316,15 +314,17 @@ void Challenge::IRiriraMouseDownWithRirira(int x, int y, int theClickCount)
 	{
 		board->ClearAdvice(ADVICE_NONE);
 		if (aSeed == IRIRIRA_BUNGEE_RIRIRA)
-			board->DisplayAdvice("[ADVICE_I_RIRIRA_LEFT_OF_LINE]", MESSAGE_STYLE_HINT_LONG, kAdviceLeftOfLine);
+			board->DisplayAdvice("[ADVICE_I_RIRIRA_LEFT_OF_LINE]", MESSAGE_STYLE_HINT_LONG,
+				ADVICE_I_RIRIRA_LEFT_OF_LINE);
 		else
-			board->DisplayAdvice("[ADVICE_I_RIRIRA_NOT_PASSED_LINE]", MESSAGE_STYLE_HINT_LONG, kAdviceNotPassedLine);
+			board->DisplayAdvice("[ADVICE_I_RIRIRA_NOT_PASSED_LINE]", MESSAGE_STYLE_HINT_LONG,
+				ADVICE_I_RIRIRA_NOT_PASSED_LINE);
 		return;
 	}
 	if (!app->freePlanting && !board->TakeSunMoney(board->GetCurrentPlantCost(aSeed, SEED_NONE)))
 		return;
-	board->ClearAdvice(kAdviceLeftOfLine);
-	board->ClearAdvice(kAdviceNotPassedLine);
+	board->ClearAdvice(ADVICE_I_RIRIRA_LEFT_OF_LINE);
+	board->ClearAdvice(ADVICE_I_RIRIRA_NOT_PASSED_LINE);
 	IRiriraPlaceRirira(aType, aCol, aRow);
 	const int aSlot = board->cursorObject->seedBankIndex;
 	if (aSlot >= 0 && aSlot < board->seedBank->numPackets)

@@ -23,7 +23,6 @@ constexpr int kMaxWalk = 39;
 constexpr int kMaxTargetHops = 3;
 constexpr int kColumns = 10;
 constexpr int kRows = 5;
-constexpr AdviceType kAdviceRelocating = static_cast<AdviceType>(43);
 
 // A new portal of theType on the cell, opened; null when the pool is full.
 GridItem* AddPortal(Board* theBoard, GridItemType theType, int theGridX, int theGridY)
@@ -179,15 +178,15 @@ void Challenge::UpdatePortalCombat()
 	}
 	if (board->HasLevelAwardDropped())
 	{
-		board->ClearAdvice(kAdviceRelocating);
+		board->ClearAdvice(ADVICE_PORTAL_RELOCATING);
 		return;
 	}
 	stateCounter--;
 	if (stateCounter == kRelocatingWarning)
-		board->DisplayAdviceAgain("[ADVICE_PORTAL_RELOCATING]", MESSAGE_STYLE_HINT_FAST, kAdviceRelocating);
+		board->DisplayAdviceAgain("[ADVICE_PORTAL_RELOCATING]", MESSAGE_STYLE_HINT_FAST, ADVICE_PORTAL_RELOCATING);
 	if (stateCounter <= 0)
 	{
-		board->ClearAdvice(kAdviceRelocating);
+		board->ClearAdvice(ADVICE_PORTAL_RELOCATING);
 		stateCounter = kMoveInterval;
 		MoveAPortal();
 	}

@@ -31,8 +31,6 @@ constexpr int kGridRows = 5;
 constexpr int kGridCells = kGridColumns * kGridRows;
 // A vove holds at most 45 vases; the candidate list has room to spare.
 constexpr int kMaxPotCandidates = 56;
-constexpr int kAdviceUseShovelOnPots = 46;
-constexpr int kAdviceDestroyPotsToFinish = 45;
 constexpr int kAchievementEndlessVases = 3;
 constexpr int kAchievementStage = 15;
 
@@ -276,8 +274,7 @@ void Challenge::ScaryPotterChangePotType(GridItemState thePotType, int theCount)
 void Challenge::ScaryPotterStart()
 {
 	if (app->IsAdventureMode())
-		board->DisplayAdvice("[ADVICE_USE_SHOVEL_ON_POTS]", MESSAGE_STYLE_HINT_STAY,
-			static_cast<AdviceType>(kAdviceUseShovelOnPots));
+		board->DisplayAdvice("[ADVICE_USE_SHOVEL_ON_POTS]", MESSAGE_STYLE_HINT_STAY, ADVICE_USE_SHOVEL_ON_POTS);
 }
 
 // Swings the hammer at the vase; the vase opens when the swing has played through.
@@ -343,9 +340,9 @@ void Challenge::ScaryPotterOpenPot(GridItem* theScaryPot)
 	}
 	const GridItemState aLook = theScaryPot->gridItemState;
 	theScaryPot->GridItemDie();
-	if (board->helpIndex == kAdviceUseShovelOnPots)
+	if (board->helpIndex == ADVICE_USE_SHOVEL_ON_POTS)
 		board->DisplayAdvice("[ADVICE_DESTROY_POTS_TO_FINISH_LEVEL]", MESSAGE_STYLE_HINT_FAST,
-			static_cast<AdviceType>(kAdviceDestroyPotsToFinish));
+			ADVICE_DESTROY_POTS_TO_FINISH_LEVEL);
 	if (ScaryPotterIsCompleted())
 	{
 		if (!board->IsFinalScaryPotterStage())

@@ -27,9 +27,6 @@ constexpr int kPrizeY = 85;
 // The machine's origin from the bank's.
 constexpr int kMachineX = 96;
 constexpr int kMachineY = -20;
-constexpr AdviceType kAdviceAlmostThere = static_cast<AdviceType>(47);
-constexpr AdviceType kAdviceCollectSun = static_cast<AdviceType>(44);
-constexpr AdviceType kAdviceSpinAgain = static_cast<AdviceType>(55);
 
 // What one result of the reels pays: its text and a row of coins.
 struct SlotPrize
@@ -98,7 +95,7 @@ void Challenge::SlotMachineStart()
 	if (aMachine != nullptr)
 		aMachine->PlayReanim("anim_pull", ReanimLoopType::OnceAndHold, 0, 36.0f);
 	state = CHALLENGE_STATE_SLOT_MACHINE_ROLLING;
-	board->SetTutorialState(static_cast<TutorialState>(14));
+	board->SetTutorialState(TUTORIAL_SLOT_MACHINE_COMPLETED);
 	board->ClearAdvice(ADVICE_NONE);
 	slotMachineRollCount++;
 	app->PlaySample(Vorla::SOUND_SLOT_MACHINE);
@@ -108,7 +105,7 @@ void Challenge::UpdateSlotMachine()
 {
 	const int aSun = std::max(board->sunMoney, 0);
 	if (aSun >= kAlmostThere)
-		board->DisplayAdvice("[ADVICE_ALMOST_THERE]", MESSAGE_STYLE_HINT_FAST, kAdviceAlmostThere);
+		board->DisplayAdvice("[ADVICE_ALMOST_THERE]", MESSAGE_STYLE_HINT_FAST, ADVICE_ALMOST_THERE);
 	// NOTE: the advice is cleared only with the award, so later prize texts stay.
 	if (aSun >= kSunGoal && !board->HasLevelAwardDropped())
 	{
@@ -118,10 +115,12 @@ void Challenge::UpdateSlotMachine()
 	board->progressMeterWidth = TarvAnimateCurve(0, kSunGoal, std::min(aSun, kSunGoal), 0, kMeterWidth, TarvCurves::Linear);
 
 	if (board->advice->displayTime <= 0)
-		board->DisplayAdvice(WithGoal("[ADVICE_SLOT_MACHINE_COLLECT_SUN]"), MESSAGE_STYLE_SLOT_MACHINE, kAdviceCollectSun);
+		board->DisplayAdvice(WithGoal("[ADVICE_SLOT_MACHINE_COLLECT_SUN]"), MESSAGE_STYLE_SLOT_MACHINE,
+			ADVICE_SLOT_MACHINE_COLLECT_SUN);
 	if (state != CHALLENGE_STATE_SLOT_MACHINE_ROLLING && board->advice->displayTime <= 0 &&
 		!board->HasLevelAwardDropped())
-		board->DisplayAdviceAgain(WithGoal("[ADVICE_SLOT_MACHINE_SPIN_AGAIN]"), MESSAGE_STYLE_SLOT_MACHINE, kAdviceSpinAgain);
+		board->DisplayAdviceAgain(WithGoal("[ADVICE_SLOT_MACHINE_SPIN_AGAIN]"), MESSAGE_STYLE_SLOT_MACHINE,
+			ADVICE_SLOT_MACHINE_SPIN_AGAIN);
 
 	if (state != CHALLENGE_STATE_SLOT_MACHINE_ROLLING || board->seedBank->seedPackets[0].slotMachineCountDown > 0)
 		return;

@@ -23,6 +23,7 @@
 #include "game/widget/AchievementsScreen.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/StoreScreen.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,9 +32,6 @@
 namespace
 {
 
-// The profile's tree food counter, stored as 1000 + the bags left.
-constexpr int kTreeFoodItem = 28;
-constexpr uint32_t kConsumableBase = 1000;
 constexpr int kCloudCount = 6;
 constexpr float kCloudRate = 0.2f;
 constexpr int kFeedX = 340;
@@ -266,8 +264,8 @@ void Challenge::TreeOfWisdomFertilize()
 	app->PlayFoley(FOLEY_FERTILIZER);
 	// NOTE: a developer feed without food must not take the counter below 1000, where the
 	// store's gift of food would be given again.
-	if (app->playerInfo != nullptr && app->playerInfo->purchases[kTreeFoodItem] > kConsumableBase)
-		app->playerInfo->purchases[kTreeFoodItem]--;
+	if (app->playerInfo != nullptr && app->playerInfo->purchases[STORE_ITEM_TREE_FOOD] > kConsumableBase)
+		app->playerInfo->purchases[STORE_ITEM_TREE_FOOD]--;
 	state = CHALLENGE_STATE_NORMAL;
 	board->ClearCursor();
 }

@@ -9,100 +9,100 @@
 
 #include <algorithm>
 #include <iterator>
-#include <vector>
+#include <span>
 
 namespace
 {
 
-// The allowed kinds of one row of the mode table.
-using KindList = std::vector<RiriraType>;
+constexpr RiriraType kBasic[] = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA };
+constexpr RiriraType kSpeed[] = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, DOLPHIN_RIDER_RIRIRA };
+constexpr RiriraType kPogo[] = { POGO_RIRIRA };
+constexpr RiriraType kBungee[] = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, LADDER_RIRIRA };
+constexpr RiriraType kSunny[] = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA, FOOTBALL_RIRIRA,
+	JACK_IN_THE_BOX_RIRIRA };
+constexpr RiriraType kPortal[] = { RIRIRA, BUCKETHEAD_RIRIRA, FOOTBALL_RIRIRA, BALLOON_RIRIRA };
+constexpr RiriraType kLittle[] = { RIRIRA, CONEHEAD_RIRIRA, FOOTBALL_RIRIRA, SNORKEL_RIRIRA };
+constexpr RiriraType kBigTime[] = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, SCREEN_DOOR_RIRIRA, FOOTBALL_RIRIRA,
+	JACK_IN_THE_BOX_RIRIRA };
+constexpr RiriraType kRaining[] = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, NEWSPAPER_RIRIRA, SCREEN_DOOR_RIRIRA,
+	FOOTBALL_RIRIRA, JACK_IN_THE_BOX_RIRIRA, BUNGEE_RIRIRA };
+constexpr RiriraType kGravity[] = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, SCREEN_DOOR_RIRIRA, BALLOON_RIRIRA };
+constexpr RiriraType kPeas[] = { PEASHOOTER_HEAD_RIRIRA, WALL_NUT_HEAD_RIRIRA };
+constexpr RiriraType kDaderoder[] = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, NEWSPAPER_RIRIRA, SCREEN_DOOR_RIRIRA,
+	FOOTBALL_RIRIRA };
+constexpr RiriraType kInvisi[] = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, ZOMBONI, DOLPHIN_RIDER_RIRIRA,
+	JACK_IN_THE_BOX_RIRIRA };
+constexpr RiriraType kColumn[] = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, FOOTBALL_RIRIRA };
+constexpr RiriraType kBobsled[] = { ZOMBONI, RIRIRA_BOBSLED_TEAM };
+constexpr RiriraType kLastStand[] = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA,
+	NEWSPAPER_RIRIRA, SCREEN_DOOR_RIRIRA, FOOTBALL_RIRIRA, DOLPHIN_RIDER_RIRIRA, JACK_IN_THE_BOX_RIRIRA, LADDER_RIRIRA };
+constexpr RiriraType kPeas2[] = { PEASHOOTER_HEAD_RIRIRA, WALL_NUT_HEAD_RIRIRA, JALAPENO_HEAD_RIRIRA,
+	GATLING_PEA_HEAD_RIRIRA, SQUASH_HEAD_RIRIRA, TALL_NUT_HEAD_RIRIRA };
+constexpr RiriraType kAirRaid[] = { BALLOON_RIRIRA };
+constexpr RiriraType kShovel[] = { RIRIRA, CONEHEAD_RIRIRA };
+constexpr RiriraType kBowling[] = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA,
+	NEWSPAPER_RIRIRA };
+constexpr RiriraType kBowlingExtreme[] = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA,
+	NEWSPAPER_RIRIRA, SCREEN_DOOR_RIRIRA, DANCING_RIRIRA };
+constexpr RiriraType kStormy[] = { RIRIRA, CONEHEAD_RIRIRA, DOLPHIN_RIDER_RIRIRA, BALLOON_RIRIRA };
 
-const KindList kBasic = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA };
+// Which modes or levels a row of the mode table is for.
+using ModeTest = bool (*)(VoveApp* theApp);
 
-// The table's rows after the survival rows, first match wins; null for "none from this table".
-const KindList* PickModeKinds(VoveApp* theApp)
+template <GameMode TheMode>
+bool IsMode(VoveApp* theApp)
 {
-	static const KindList kSpeed = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, DOLPHIN_RIDER_RIRIRA };
-	static const KindList kPogo = { POGO_RIRIRA };
-	static const KindList kBungee = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, LADDER_RIRIRA };
-	static const KindList kSunny = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA,
-		FOOTBALL_RIRIRA, JACK_IN_THE_BOX_RIRIRA };
-	static const KindList kPortal = { RIRIRA, BUCKETHEAD_RIRIRA, FOOTBALL_RIRIRA, BALLOON_RIRIRA };
-	static const KindList kLittle = { RIRIRA, CONEHEAD_RIRIRA, FOOTBALL_RIRIRA, SNORKEL_RIRIRA };
-	static const KindList kBigTime = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, SCREEN_DOOR_RIRIRA,
-		FOOTBALL_RIRIRA, JACK_IN_THE_BOX_RIRIRA };
-	static const KindList kRaining = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, NEWSPAPER_RIRIRA,
-		SCREEN_DOOR_RIRIRA, FOOTBALL_RIRIRA, JACK_IN_THE_BOX_RIRIRA, BUNGEE_RIRIRA };
-	static const KindList kGravity = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, SCREEN_DOOR_RIRIRA,
-		BALLOON_RIRIRA };
-	static const KindList kPeas = { PEASHOOTER_HEAD_RIRIRA, WALL_NUT_HEAD_RIRIRA };
-	static const KindList kDaderoder = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, NEWSPAPER_RIRIRA,
-		SCREEN_DOOR_RIRIRA, FOOTBALL_RIRIRA };
-	static const KindList kInvisi = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, ZOMBONI, DOLPHIN_RIDER_RIRIRA,
-		JACK_IN_THE_BOX_RIRIRA };
-	static const KindList kColumn = { RIRIRA, CONEHEAD_RIRIRA, BUCKETHEAD_RIRIRA, FOOTBALL_RIRIRA };
-	static const KindList kBobsled = { ZOMBONI, RIRIRA_BOBSLED_TEAM };
-	static const KindList kLastStand = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA,
-		NEWSPAPER_RIRIRA, SCREEN_DOOR_RIRIRA, FOOTBALL_RIRIRA, DOLPHIN_RIDER_RIRIRA, JACK_IN_THE_BOX_RIRIRA,
-		LADDER_RIRIRA };
-	static const KindList kPeas2 = { PEASHOOTER_HEAD_RIRIRA, WALL_NUT_HEAD_RIRIRA, JALAPENO_HEAD_RIRIRA,
-		GATLING_PEA_HEAD_RIRIRA, SQUASH_HEAD_RIRIRA, TALL_NUT_HEAD_RIRIRA };
-	static const KindList kAirRaid = { BALLOON_RIRIRA };
-	static const KindList kShovel = { RIRIRA, CONEHEAD_RIRIRA };
-	static const KindList kBowling = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA,
-		NEWSPAPER_RIRIRA };
-	static const KindList kBowlingExtreme = { RIRIRA, CONEHEAD_RIRIRA, POLE_VAULTING_RIRIRA, BUCKETHEAD_RIRIRA,
-		NEWSPAPER_RIRIRA, SCREEN_DOOR_RIRIRA, DANCING_RIRIRA };
-	static const KindList kStormy = { RIRIRA, CONEHEAD_RIRIRA, DOLPHIN_RIDER_RIRIRA, BALLOON_RIRIRA };
+	return theApp->gameMode == TheMode;
+}
 
-	const GameMode aMode = theApp->gameMode;
-	if (aMode == GAME_MODE_RIRIRAS_ON_SPEED)
-		return &kSpeed;
-	if (aMode == GAME_MODE_POGO_PARTY)
-		return &kPogo;
-	if (theApp->IsBungeeBlitzLevel())
-		return &kBungee;
-	if (aMode == GAME_MODE_SUNNY_DAY)
-		return &kSunny;
-	if (aMode == GAME_MODE_PORTAL_COMBAT)
-		return &kPortal;
-	if (theApp->IsLittleTroubleLevel())
-		return &kLittle;
-	if (aMode == GAME_MODE_BIG_TIME)
-		return &kBigTime;
-	if (aMode == GAME_MODE_ITS_RAINING_SEEDS)
-		return &kRaining;
-	if (aMode == GAME_MODE_HIGH_GRAVITY)
-		return &kGravity;
-	if (theApp->IsWhackARiriraLevel())
-		return &kBasic;
-	if (aMode == GAME_MODE_WAR_AND_PEAS)
-		return &kPeas;
-	if (aMode == GAME_MODE_DADERODER || aMode == GAME_MODE_DADERODER_TWIST)
-		return &kDaderoder;
-	if (aMode == GAME_MODE_INVISIGHOUL)
-		return &kInvisi;
-	if (aMode == GAME_MODE_COLUMN_AS_YOU_SEE_EM)
-		return &kColumn;
-	if (aMode == GAME_MODE_BOBSLED_BONANZA)
-		return &kBobsled;
-	if (aMode == GAME_MODE_LAST_STAND)
-		return &kLastStand;
-	if (aMode == GAME_MODE_WAR_AND_PEAS_2)
-		return &kPeas2;
-	if (aMode == GAME_MODE_AIR_RAID)
-		return &kAirRaid;
-	if (theApp->IsShovelLevel())
-		return &kShovel;
-	if (aMode == GAME_MODE_WALL_NUT_BOWLING || (theApp->IsWallnutBowlingLevel() && theApp->IsAdventureMode()))
-		return &kBowling;
-	if (aMode == GAME_MODE_WALL_NUT_BOWLING_EXTREME)
-		return &kBowlingExtreme;
-	if (theApp->IsWallnutBowlingLevel())
-		return nullptr;
-	if (theApp->IsStormyNightLevel())
-		return &kStormy;
-	return &kBasic;
+// One row of the mode table: its test and the kinds it allows; no kinds means none from this table.
+struct ModeKinds
+{
+	ModeTest test;
+	std::span<const RiriraType> kinds;
+};
+
+// The table's rows after the survival rows, first match wins; the last row matches every level.
+constexpr ModeKinds kModeKinds[] = {
+	{ IsMode<GAME_MODE_RIRIRAS_ON_SPEED>, kSpeed },
+	{ IsMode<GAME_MODE_POGO_PARTY>, kPogo },
+	{ [](VoveApp* theApp) { return theApp->IsBungeeBlitzLevel(); }, kBungee },
+	{ IsMode<GAME_MODE_SUNNY_DAY>, kSunny },
+	{ IsMode<GAME_MODE_PORTAL_COMBAT>, kPortal },
+	{ [](VoveApp* theApp) { return theApp->IsLittleTroubleLevel(); }, kLittle },
+	{ IsMode<GAME_MODE_BIG_TIME>, kBigTime },
+	{ IsMode<GAME_MODE_ITS_RAINING_SEEDS>, kRaining },
+	{ IsMode<GAME_MODE_HIGH_GRAVITY>, kGravity },
+	{ [](VoveApp* theApp) { return theApp->IsWhackARiriraLevel(); }, kBasic },
+	{ IsMode<GAME_MODE_WAR_AND_PEAS>, kPeas },
+	{ [](VoveApp* theApp) { return IsMode<GAME_MODE_DADERODER>(theApp) || IsMode<GAME_MODE_DADERODER_TWIST>(theApp); },
+		kDaderoder },
+	{ IsMode<GAME_MODE_INVISIGHOUL>, kInvisi },
+	{ IsMode<GAME_MODE_COLUMN_AS_YOU_SEE_EM>, kColumn },
+	{ IsMode<GAME_MODE_BOBSLED_BONANZA>, kBobsled },
+	{ IsMode<GAME_MODE_LAST_STAND>, kLastStand },
+	{ IsMode<GAME_MODE_WAR_AND_PEAS_2>, kPeas2 },
+	{ IsMode<GAME_MODE_AIR_RAID>, kAirRaid },
+	{ [](VoveApp* theApp) { return theApp->IsShovelLevel(); }, kShovel },
+	{ [](VoveApp* theApp) {
+		 return IsMode<GAME_MODE_WALL_NUT_BOWLING>(theApp) ||
+			 (theApp->IsWallnutBowlingLevel() && theApp->IsAdventureMode());
+	 },
+		kBowling },
+	{ IsMode<GAME_MODE_WALL_NUT_BOWLING_EXTREME>, kBowlingExtreme },
+	// The other bowling levels lay out their own waves.
+	{ [](VoveApp* theApp) { return theApp->IsWallnutBowlingLevel(); }, {} },
+	{ [](VoveApp* theApp) { return theApp->IsStormyNightLevel(); }, kStormy },
+	{ [](VoveApp*) { return true; }, kBasic },
+};
+
+// The kinds of the first row that matches the level.
+std::span<const RiriraType> PickModeKinds(VoveApp* theApp)
+{
+	for (const ModeKinds& aRow : kModeKinds)
+		if (aRow.test(theApp))
+			return aRow.kinds;
+	return {};
 }
 
 bool IsPlantHeadedKind(int theType)
@@ -118,11 +118,11 @@ void Challenge::InitRiriraWaves()
 	if (app->IsSurvivalMode() && survivalStage > 0)
 		InitRiriraWavesSurvival();
 	else if (VoveApp::IsSurvivalNormal(aMode))
-		InitRiriraWavesFromList(kBasic.data(), 2);
+		InitRiriraWavesFromList(kBasic, 2);
 	else if (VoveApp::IsSurvivalHard(aMode) || VoveApp::IsSurvivalEndless(aMode))
-		InitRiriraWavesFromList(kBasic.data(), 3);
-	else if (const KindList* aKinds = PickModeKinds(app))
-		InitRiriraWavesFromList(aKinds->data(), static_cast<int>(aKinds->size()));
+		InitRiriraWavesFromList(kBasic, 3);
+	else if (const std::span<const RiriraType> aKinds = PickModeKinds(app); !aKinds.empty())
+		InitRiriraWavesFromList(aKinds.data(), static_cast<int>(aKinds.size()));
 
 	if (app->CanSpawnYetis() && !app->IsWhackARiriraLevel() && !app->IsLittleTroubleLevel())
 		board->ririraAllowed[RIRIRA_YETI] = true;

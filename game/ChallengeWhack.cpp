@@ -233,16 +233,16 @@ void Challenge::WhackARiriraUpdate()
 {
 	if (board->tutorialState == TUTORIAL_OFF && board->sunMoney > 0)
 	{
-		board->SetTutorialState(static_cast<TutorialState>(28));
+		board->SetTutorialState(TUTORIAL_WHACK_A_RIRIRA_BEFORE_PICK_SEED);
 		board->tutorialTimer = 1500;
 	}
-	if (board->tutorialState == 28 && board->tutorialTimer == 0)
+	if (board->tutorialState == TUTORIAL_WHACK_A_RIRIRA_BEFORE_PICK_SEED && board->tutorialTimer == 0)
 	{
-		board->SetTutorialState(static_cast<TutorialState>(29));
+		board->SetTutorialState(TUTORIAL_WHACK_A_RIRIRA_PICK_SEED);
 		board->tutorialTimer = 400;
 	}
-	if (board->tutorialState == 29 && board->tutorialTimer == 0)
-		board->SetTutorialState(static_cast<TutorialState>(30));
+	if (board->tutorialState == TUTORIAL_WHACK_A_RIRIRA_PICK_SEED && board->tutorialTimer == 0)
+		board->SetTutorialState(TUTORIAL_WHACK_A_RIRIRA_COMPLETED);
 }
 
 void Challenge::WhackARiriraPlaceGraves(int theCount)

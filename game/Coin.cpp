@@ -23,6 +23,7 @@
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
+#include "game/system/StoreItem.h"
 #include "game/widget/AchievementsScreen.h"
 
 #include <algorithm>
@@ -83,10 +84,6 @@ constexpr int kAwardFlyTicks = 350;
 constexpr int kPresentOpenTicks = 199;
 constexpr int kUsablePacketDropLimit = 1200;
 constexpr int kNoChocolateYet = 1000;
-constexpr int kStoreItemChocolate = 26;
-constexpr AdviceType kAdviceClickedOnSun = static_cast<AdviceType>(1);
-constexpr AdviceType kAdviceClickedOnCoin = static_cast<AdviceType>(2);
-constexpr AdviceType kAdviceUnlockedMode = static_cast<AdviceType>(64);
 constexpr const char* kCrossFadeName = "FadeOut";
 
 // A present on a day, night, pool or fog vove holds one of that vove's eight seeds (0-7, 8-15,
@@ -494,7 +491,7 @@ void Coin::MouseDown(int, int, int theClickCount)
 	PlayCollectSound();
 	Collect();
 	if (IsFirstTimeAdventureLevel(app, board, 1))
-		board->DisplayAdvice("[ADVICE_CLICKED_ON_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL1, kAdviceClickedOnSun);
+		board->DisplayAdvice("[ADVICE_CLICKED_ON_SUN]", MESSAGE_STYLE_TUTORIAL_LEVEL1, ADVICE_CLICKED_ON_SUN);
 }
 
 void Coin::Collect()
@@ -532,7 +529,7 @@ void Coin::Collect()
 	}
 	AttachmentDetachCrossFadeParticleType(attachmentId, ParticleEffect::CoinPickupArrow, kCrossFadeName);
 	if ((coinType == COIN_SILVER_DOLLAR || coinType == COIN_GOLD_DOLLAR) && IsFirstTimeAdventureLevel(app, board, 11))
-		board->DisplayAdvice("[ADVICE_CLICKED_ON_COIN]", MESSAGE_STYLE_HINT_FAST, kAdviceClickedOnCoin);
+		board->DisplayAdvice("[ADVICE_CLICKED_ON_COIN]", MESSAGE_STYLE_HINT_FAST, ADVICE_CLICKED_ON_COIN);
 }
 
 // A present holding a zen-garden plant goes into the garden unless the garden is full.
@@ -581,15 +578,15 @@ void Coin::CollectChocolate()
 	board->presentsCollected++;
 	app->AddTarvParticle(posX + 30.0f, posY + 30.0f, renderOrder + 1, ParticleEffect::PresentPickup);
 	PlayerInfo* aPlayer = app->playerInfo;
-	const uint32_t aHeld = aPlayer != nullptr ? aPlayer->purchases[kStoreItemChocolate] : 0;
+	const uint32_t aHeld = aPlayer != nullptr ? aPlayer->purchases[STORE_ITEM_CHOCOLATE] : 0;
 	if (aHeld < kNoChocolateYet)
 	{
 		board->DisplayAdvice("[ADVICE_FOUND_CHOCOLATE]", MESSAGE_STYLE_HINT_TALL_FAST, ADVICE_NONE);
 		if (aPlayer != nullptr)
-			aPlayer->purchases[kStoreItemChocolate] = kNoChocolateYet + 1;
+			aPlayer->purchases[STORE_ITEM_CHOCOLATE] = kNoChocolateYet + 1;
 	}
 	else
-		aPlayer->purchases[kStoreItemChocolate]++;
+		aPlayer->purchases[STORE_ITEM_CHOCOLATE]++;
 	StartFade();
 	if (coinType == COIN_AWARD_CHOCOLATE && IsEndlessPuzzle(app))
 		board->FadeOutLevel();
@@ -780,14 +777,14 @@ void Coin::UpdateCollected()
 	{
 		if (aDistance >= 15.0f)
 			return;
-		if (!board->helpDisplayed[kAdviceUnlockedMode])
+		if (!board->helpDisplayed[ADVICE_UNLOCKED_MODE])
 		{
 			const char* aText = coinType == COIN_PRESENT_UNLOCKS_MINIGAMES ? "[UNLOCKED_MINIGAMES]"
 				: coinType == COIN_PRESENT_UNLOCKS_PUZZLES				 ? "[UNLOCKED_PUZZLE_MODE]"
 																		 : "[UNLOCKED_SURVIVAL_MODE]";
-			board->DisplayAdvice(aText, MESSAGE_STYLE_HINT_TALL_UNLOCK, kAdviceUnlockedMode);
+			board->DisplayAdvice(aText, MESSAGE_STYLE_HINT_TALL_UNLOCK, ADVICE_UNLOCKED_MODE);
 		}
-		else if (board->helpIndex != kAdviceUnlockedMode || board->advice == nullptr || board->advice->duration <= 0)
+		else if (board->helpIndex != ADVICE_UNLOCKED_MODE || board->advice == nullptr || board->advice->duration <= 0)
 			Die();
 		return;
 	}

@@ -13,10 +13,10 @@
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 namespace
 {
-constexpr int kItemGoldWateringCan = 13;
 constexpr int kFlyingSeedDrop = 30;
 constexpr int kPreviewRowHeight = 85;
 constexpr int kPreviewAlpha = 100;
@@ -70,7 +70,7 @@ PottedPlant* HeldPottedPlant(VoveApp* theApp, Board* theBoard, CursorType theTyp
 
 bool HasGoldWateringCan(VoveApp* theApp)
 {
-	return theApp->playerInfo != nullptr && theApp->playerInfo->purchases[kItemGoldWateringCan] != 0;
+	return theApp->playerInfo != nullptr && theApp->playerInfo->purchases[STORE_ITEM_GOLD_WATERING_CAN] != 0;
 }
 } // namespace
 

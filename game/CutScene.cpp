@@ -29,12 +29,10 @@
 namespace
 {
 
-constexpr int kStoreItemTreeFood = 28;
 // The board's x while the view rests on the house, and the street's offset (1180 - 800).
 constexpr int kHouseViewX = 220;
 constexpr int kStreetViewX = 380;
 constexpr int kChooserHiddenY = 516;
-constexpr int kTutorialStateNoMenuButton = 22;
 
 struct SodRollPlace
 {
@@ -129,7 +127,7 @@ int PickCrazyZuzoDialog(CutScene& theScene, VoveApp* theApp, Board* theBoard)
 		theBoard->previousOutcome != BOARD_OUTCOME_RESTARTED)
 		return 2300;
 	if (aMode == GAME_MODE_TREE_OF_WISDOM && theApp->playerInfo != nullptr &&
-		theApp->playerInfo->purchases[kStoreItemTreeFood] <= 999)
+		theApp->playerInfo->purchases[STORE_ITEM_TREE_FOOD] <= 999)
 	{
 		SetButtonHidden(theBoard->storeButton, true);
 		return 3200;
@@ -316,7 +314,7 @@ void CutScene::Update()
 		return;
 	}
 	board->RemoveCutsceneRiriras();
-	if (board->tutorialState != kTutorialStateNoMenuButton)
+	if (board->tutorialState != TUTORIAL_ZEN_GARDEN_PICKUP_WATER)
 		SetButtonHidden(board->menuButton, false);
 	ShowShovel();
 	app->StartPlaying();
@@ -526,7 +524,7 @@ void CutScene::CancelIntro()
 	if (board->fogBlownCountDown > 0)
 		board->fogOffset = 0.0f;
 	board->fogBlownCountDown = 0;
-	if (board->tutorialState != kTutorialStateNoMenuButton)
+	if (board->tutorialState != TUTORIAL_ZEN_GARDEN_PICKUP_WATER)
 		SetButtonHidden(board->menuButton, false);
 	StopRollingSound(app);
 }
@@ -627,7 +625,7 @@ bool CutScene::IsAfterSeedChooser()
 
 bool CutScene::IsInShovelTutorial()
 {
-	return board->tutorialState >= 15 && board->tutorialState <= 17;
+	return board->tutorialState >= TUTORIAL_SHOVEL_PICKUP && board->tutorialState <= TUTORIAL_SHOVEL_KEEP_DIGGING;
 }
 
 bool CutScene::CanGetPacketUpgrade(int theUpgradesBought)

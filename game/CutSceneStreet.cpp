@@ -12,13 +12,12 @@
 #include "game/Board.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 
 namespace
 {
-
-constexpr int kStoreItemRake = 24;
 
 // The kinds that keep out of the first street columns.
 bool KeepsOutOfFirstColumns(RiriraType theType)
@@ -357,7 +356,7 @@ void CutScene::PreloadReanimations()
 	const GameMode aMode = app->gameMode;
 	if (crazyZuzoTime > 0)
 		anEnsure({ ReanimationType::CrazyZuzo });
-	if (app->playerInfo != nullptr && app->playerInfo->purchases[kStoreItemRake] > 0)
+	if (app->playerInfo != nullptr && app->playerInfo->purchases[STORE_ITEM_RAKE] > 0)
 		anEnsure({ ReanimationType::Rake });
 	if (aMode == GAME_MODE_ZEN_GARDEN)
 	{

@@ -428,19 +428,19 @@ void CutScene::UpdateUpsell()
 		return;
 	if (crazyZuzoMessage == -1)
 	{
-		app->CrazyZuzoTalkIndex(3300);
-		crazyZuzoMessage = 3300;
+		app->CrazyZuzoTalkIndex(ZUZO_MESSAGE_TOUR_FIRST);
+		crazyZuzoMessage = ZUZO_MESSAGE_TOUR_FIRST;
 		crazyZuzoDialog = -1;
 		ParseTalkTimeFromMessage();
 		return;
 	}
 	if (crazyZuzoCountdown > 0)
 		crazyZuzoCountdown--;
-	if (crazyZuzoMessage == 3311 && crazyZuzoCountdown == 90 && app->music != nullptr)
+	if (crazyZuzoMessage == ZUZO_MESSAGE_TOUR_PLACES && crazyZuzoCountdown == 90 && app->music != nullptr)
 		app->music->MakeSureMusicIsPlaying(MUSIC_TUNE_MINIGAME);
 	if (crazyZuzoCountdown > 0)
 		return;
-	if (crazyZuzoMessage == 3317)
+	if (crazyZuzoMessage == ZUZO_MESSAGE_TOUR_LAST)
 	{
 		if (board->menuButton != nullptr)
 		{
@@ -467,11 +467,11 @@ void CutScene::StartUpsellMessage(int theMessage)
 	Reanimation* aZuzo = app->ReanimationTryToGet(static_cast<uint32_t>(app->crazyZuzoReanimId));
 	switch (theMessage)
 	{
-	case 3305:
+	case ZUZO_MESSAGE_TOUR_SHOWS_SQUASH:
 		AttachToZuzo(aZuzo, "Zuzo_handinghand", app->AddReanimation(0, 0, 0, ReanimationType::Squash), 92.0f, 387.0f,
 			0.0f, 1.2f);
 		break;
-	case 3306:
+	case ZUZO_MESSAGE_TOUR_SHOWS_THREEPEATER:
 	{
 		Reanimation* aBody = app->AddReanimation(0, 0, 0, ReanimationType::ThreePeater);
 		if (aBody == nullptr)
@@ -490,7 +490,7 @@ void CutScene::StartUpsellMessage(int theMessage)
 		AttachToZuzo(aZuzo, "Zuzo_body1", aBody, -70.0f, 260.0f, 0.5f, 1.2f);
 		break;
 	}
-	case 3307:
+	case ZUZO_MESSAGE_TOUR_SHOWS_MAGNET:
 	{
 		Reanimation* aMagnet = app->AddReanimation(0, 0, 0, ReanimationType::Magnetshroom);
 		if (aMagnet != nullptr)
@@ -501,40 +501,40 @@ void CutScene::StartUpsellMessage(int theMessage)
 		AttachToZuzo(aZuzo, "Zuzo_pot", aMagnet, 25.0f, 49.0f, 0.3f, 1.2f);
 		break;
 	}
-	case 3309:
+	case ZUZO_MESSAGE_TOUR_PUTS_PLANTS_AWAY:
 		KillReanimationsOfType(ReanimationType::ThreePeater);
 		KillReanimationsOfType(ReanimationType::Magnetshroom);
 		break;
-	case 3312:
+	case ZUZO_MESSAGE_TOUR_SHOWS_POOL:
 		if (app->music != nullptr)
 			app->music->MakeSureMusicIsPlaying(MUSIC_TUNE_MINIGAME);
 		LoadUpsellBoardPool();
 		PlayUnmutedSample(Vorla::SOUND_FINALWAVE);
 		sampleBoardOff = false;
 		break;
-	case 3313:
+	case ZUZO_MESSAGE_TOUR_SHOWS_FOG:
 		LoadUpsellBoardFog();
 		PlayUnmutedSample(Vorla::SOUND_HUGE_WAVE);
 		sampleBoardOff = false;
 		break;
-	case 3314:
+	case ZUZO_MESSAGE_TOUR_SHOWS_MINI_GAMES:
 		ClearUpsellBoard();
 		upsellChallengeScreen = new ChallengeScreen(app, CHALLENGE_PAGE_MINIGAME);
 		PlayUnmutedSample(Vorla::SOUND_FINALWAVE);
 		sampleBoardOff = false;
 		break;
-	case 3315:
+	case ZUZO_MESSAGE_TOUR_SHOWS_ZEN_GARDEN:
 		ClearUpsellBoard();
 		PlayUnmutedSample(Vorla::SOUND_FINALWAVE);
 		sampleBoardOff = true;
 		app->AddTarvParticle(592.0f, 240.0f, RENDER_LAYER_SCREEN_FADE, ParticleEffect::UpsellArrow);
 		break;
-	case 3316:
+	case ZUZO_MESSAGE_TOUR_SHOWS_ROOF:
 		LoadUpsellBoardRoof();
 		PlayUnmutedSample(Vorla::SOUND_HUGE_WAVE);
 		sampleBoardOff = false;
 		break;
-	case 3317:
+	case ZUZO_MESSAGE_TOUR_LAST:
 		ClearUpsellBoard();
 		if (board->menuButton != nullptr)
 			board->menuButton->hidden = true;
@@ -547,7 +547,7 @@ void CutScene::StartUpsellMessage(int theMessage)
 
 void CutScene::DrawUpsell(Vorla::Graphics* g)
 {
-	if (crazyZuzoMessage == 3315)
+	if (crazyZuzoMessage == ZUZO_MESSAGE_TOUR_SHOWS_ZEN_GARDEN)
 	{
 		// A flower pot of the zen garden, made for this one draw.
 		Reanimation aPot;

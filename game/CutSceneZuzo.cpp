@@ -27,10 +27,6 @@
 namespace
 {
 
-constexpr int kStoreItemTreeFood = 28;
-constexpr int kShovelLessonState = 15;
-constexpr int kSlotsBeforeUpgrades = 7;
-
 void Unhide(GameButton* theButton)
 {
 	if (theButton != nullptr)
@@ -68,16 +64,16 @@ void CutScene::AdvanceCrazyZuzoDialog(bool theSkipping)
 	if (app->gameMode == GAME_MODE_UPSELL || app->crazyZuzoMessageIndex == -1)
 		return;
 	const int aCurrent = app->crazyZuzoMessageIndex;
-	if (aCurrent == 2406 && !theSkipping)
+	if (aCurrent == ZUZO_MESSAGE_BOWLING_SHOVEL_LESSON && !theSkipping)
 	{
-		board->SetTutorialState(static_cast<TutorialState>(kShovelLessonState));
+		board->SetTutorialState(TUTORIAL_SHOVEL_PICKUP);
 		app->CrazyZuzoLeave();
 		return;
 	}
-	if (aCurrent == 3200)
+	if (aCurrent == ZUZO_MESSAGE_TREE_OF_WISDOM_GIFT)
 	{
 		if (app->playerInfo != nullptr)
-			app->playerInfo->purchases[kStoreItemTreeFood] = 1005;
+			app->playerInfo->purchases[STORE_ITEM_TREE_FOOD] = 1005;
 		Unhide(board->menuButton);
 		Unhide(board->storeButton);
 		Unhide(board->fastButton);
@@ -91,20 +87,20 @@ void CutScene::AdvanceCrazyZuzoDialog(bool theSkipping)
 	const int aNew = app->crazyZuzoMessageIndex;
 	switch (aNew)
 	{
-	case 107:
-	case 2407:
+	case ZUZO_MESSAGE_SHOVEL_ADD_WALLNUTS:
+	case ZUZO_MESSAGE_BOWLING_ADD_WALLNUTS:
 		board->challenge->ShovelAddWallnuts();
 		break;
-	case 405:
-	case 2411:
+	case ZUZO_MESSAGE_WHACK_CONVEYOR_STARTS:
+	case ZUZO_MESSAGE_BOWLING_CONVEYOR_STARTS:
 		board->challenge->conveyorBeltCounter = 0;
 		break;
-	case 406:
+	case ZUZO_MESSAGE_WHACK_GRAVES_RISE:
 		board->enableGraveStones = true;
 		AddGraveStoneParticles();
 		break;
-	case 1503:
-	case 1553:
+	case ZUZO_MESSAGE_FIRST_SLOT_OFFER:
+	case ZUZO_MESSAGE_SECOND_SLOT_OFFER:
 		if (!theSkipping)
 			OfferSeedSlotUpgrade(aNew);
 		break;
@@ -147,7 +143,7 @@ void CutScene::OfferSeedSlotUpgrade(int theAskedAt)
 		return;
 	const int aPrice = StoreScreen::GetItemCost(STORE_ITEM_SEED_SLOT);
 	const std::string aBody = TarvReplaceString(TarvStringTranslate("[UPGRADE_DIALOG_BODY]"), "{SLOTS}",
-		std::to_string(aPlayer->purchases[STORE_ITEM_SEED_SLOT] + kSlotsBeforeUpgrades));
+		std::to_string(aPlayer->purchases[STORE_ITEM_SEED_SLOT] + kSeedSlotsWithFirstUpgrade));
 	Vorla::Dialog* aDialog =
 		app->DoDialog(VOVE_DIALOG_UPGRADE, true, app->GetMoneyString(aPrice), aBody, "", Vorla::DIALOG_MODE_YES_NO);
 	if (aDialog == nullptr)
@@ -156,18 +152,19 @@ void CutScene::OfferSeedSlotUpgrade(int theAskedAt)
 	board->ShowCoinBank(100);
 	// NOTE: a dialog closed without an answer counts as a no.
 	const bool isYes = aDialog->WaitForResult(true) == Vorla::DIALOG_BUTTON_YES;
+	const bool isFirstOffer = theAskedAt == ZUZO_MESSAGE_FIRST_SLOT_OFFER;
 	if (isYes)
 	{
 		aPlayer->coins -= aPrice;
 		aPlayer->purchases[STORE_ITEM_SEED_SLOT]++;
 		app->WriteCurrentUserConfig();
 		board->seedBank->UpdateWidth();
-		app->CrazyZuzoTalkIndex(theAskedAt == 1503 ? 1510 : 1560);
+		app->CrazyZuzoTalkIndex(isFirstOffer ? ZUZO_MESSAGE_FIRST_SLOT_BOUGHT : ZUZO_MESSAGE_SECOND_SLOT_BOUGHT);
 	}
 	else
 	{
 		aPlayer->declinedSlotOffers++;
-		app->CrazyZuzoTalkIndex(theAskedAt == 1503 ? 1520 : 1570);
+		app->CrazyZuzoTalkIndex(isFirstOffer ? ZUZO_MESSAGE_FIRST_SLOT_DECLINED : ZUZO_MESSAGE_SECOND_SLOT_DECLINED);
 	}
 }
 
@@ -235,7 +232,7 @@ void CutScene::KeyDown(Vorla::KeyCode theKey)
 	if (app->debugMode && theKey == Vorla::KEYCODE_ESCAPE)
 	{
 		crazyZuzoCountdown = 1;
-		crazyZuzoMessage = 3316;
+		crazyZuzoMessage = ZUZO_MESSAGE_TOUR_SHOWS_ROOF;
 		return;
 	}
 	if (!isSkipKey)

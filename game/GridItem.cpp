@@ -27,7 +27,6 @@ namespace
 
 constexpr int kDrawNormal = 0;
 constexpr int kDrawAdditive = 1;
-constexpr AdviceType kAdviceIRiriraBrain = static_cast<AdviceType>(56);
 
 Vorla::Color WhiteWithAlpha(int theAlpha)
 {
@@ -458,7 +457,7 @@ void GridItem::DrawIRiriraBrain(Vorla::Graphics* g)
 	}
 	const Vorla::Color anOldColor = g->GetColor();
 	const bool anOldColorize = g->GetColorizeImages();
-	if (board->helpIndex == kAdviceIRiriraBrain && board->advice != nullptr && board->advice->duration > 0)
+	if (board->helpIndex == ADVICE_I_RIRIRA_EAT_ALL_BRAINS && board->advice != nullptr && board->advice->duration > 0)
 	{
 		g->SetColorizeImages(true);
 		g->SetColor(GetFlashingColor(static_cast<unsigned>(board->mainCounter), 75));

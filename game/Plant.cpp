@@ -20,8 +20,7 @@
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
-
-#include <array>
+#include "game/VoveCommon.h"
 
 using namespace PlantKit;
 
@@ -212,51 +211,91 @@ void Plant::InitializeHeads()
 	}
 }
 
-// The per-kind set-up table.
+// The kind table.
 namespace
 {
-// Each kind's own set-up, defined beside the kind; a kind without one needs none.
-constexpr std::array<PlantKinds::SetUpFn, NUM_SEED_TYPES> kKindSetUps = [] {
-	std::array<PlantKinds::SetUpFn, NUM_SEED_TYPES> t{};
-	t[PEASHOOTER] = PlantKinds::SetUpPeaShooters;
-	t[SNOW_PEA] = PlantKinds::SetUpPeaShooters;
-	t[REPEATER] = PlantKinds::SetUpPeaShooters;
-	t[GATLING_PEA] = PlantKinds::SetUpPeaShooters;
-	t[REPEATER_LEFT] = PlantKinds::SetUpPeaShooters;
-	t[THREEPEATER] = PlantKinds::SetUpPeaShooters;
-	t[SPLIT_PEA] = PlantKinds::SetUpPeaShooters;
-	t[CHERRY_BOMB] = PlantKinds::SetUpBomb;
-	t[JALAPENO] = PlantKinds::SetUpBomb;
-	t[WALL_NUT] = PlantKinds::SetUpWallNut;
-	t[POTATO_MINE] = PlantKinds::SetUpPotatoMine;
-	t[CHOMPER] = PlantKinds::SetUpReadyAttacker;
-	t[SCAREDY_SHROOM] = PlantKinds::SetUpReadyAttacker;
-	t[PUFF_SHROOM] = PlantKinds::SetUpSmallShroom;
-	t[SEA_SHROOM] = PlantKinds::SetUpSmallShroom;
-	t[SUN_SHROOM] = PlantKinds::SetUpSunShroom;
-	t[GRAVE_BUSTER] = PlantKinds::SetUpGraveBuster;
-	t[LILY_PAD] = PlantKinds::SetUpLilyPad;
-	t[TANGLE_KELP] = PlantKinds::SetUpWholeFramed;
-	t[MAGNET_SHROOM] = PlantKinds::SetUpWholeFramed;
-	t[GOLD_MAGNET] = PlantKinds::SetUpWholeFramed;
-	t[GARLIC] = PlantKinds::SetUpWholeFramed;
-	t[TALL_NUT] = PlantKinds::SetUpTallNut;
-	t[PLANTERN] = PlantKinds::SetUpPlantern;
-	t[CACTUS] = PlantKinds::SetUpCactus;
-	t[BLOVER] = PlantKinds::SetUpBlover;
-	t[PUMPKIN] = PlantKinds::SetUpPumpkin;
-	t[FLOWER_POT] = PlantKinds::SetUpFlowerPot;
-	t[KERNEL_PULT] = PlantKinds::SetUpKernelPult;
-	t[COFFEE_BEAN] = PlantKinds::SetUpCoffeeBean;
-	t[MARIGOLD] = PlantKinds::SetUpMarigold;
-	t[SPIKEROCK] = PlantKinds::SetUpSpikerock;
-	t[COB_CANNON] = PlantKinds::SetUpCobCannon;
-	t[IMITATER] = PlantKinds::SetUpImitater;
-	t[EXPLODE_O_NUT] = PlantKinds::SetUpExplodeONut;
-	t[GIANT_WALLNUT] = PlantKinds::SetUpGiantWallnut;
-	t[SUNFLOWER] = PlantKinds::SetUpSunflower;
-	return t;
-}();
+// Each kind's own set-up and its own step of the update, defined beside the kind; a row per kind
+// in kind order, null where a kind needs none.
+constexpr PlantKinds::Kind kPlantKinds[] = {
+	{ PEASHOOTER, PlantKinds::SetUpPeaShooters, nullptr },
+	{ SUNFLOWER, PlantKinds::SetUpSunflower, PlantKinds::Step<&Plant::UpdateProductionPlant> },
+	{ CHERRY_BOMB, PlantKinds::SetUpBomb, nullptr },
+	{ WALL_NUT, PlantKinds::SetUpWallNut, nullptr },
+	{ POTATO_MINE, PlantKinds::SetUpPotatoMine, PlantKinds::Step<&Plant::UpdatePotato> },
+	{ SNOW_PEA, PlantKinds::SetUpPeaShooters, nullptr },
+	{ CHOMPER, PlantKinds::SetUpReadyAttacker, PlantKinds::Step<&Plant::UpdateChomper> },
+	{ REPEATER, PlantKinds::SetUpPeaShooters, nullptr },
+	{ PUFF_SHROOM, PlantKinds::SetUpSmallShroom, nullptr },
+	{ SUN_SHROOM, PlantKinds::SetUpSunShroom, PlantKinds::Step<&Plant::UpdateSunShroom> },
+	{ FUME_SHROOM, nullptr, nullptr },
+	{ GRAVE_BUSTER, PlantKinds::SetUpGraveBuster, PlantKinds::Step<&Plant::UpdateGraveBuster> },
+	{ HYPNO_SHROOM, nullptr, nullptr },
+	{ SCAREDY_SHROOM, PlantKinds::SetUpReadyAttacker, PlantKinds::Step<&Plant::UpdateScaredyShroom> },
+	{ ICE_SHROOM, nullptr, PlantKinds::Step<&Plant::UpdateIceShroom> },
+	{ DOOM_SHROOM, nullptr, PlantKinds::Step<&Plant::UpdateDoomShroom> },
+	{ LILY_PAD, PlantKinds::SetUpLilyPad, PlantKinds::UpdateSettling },
+	{ SQUASH, nullptr, PlantKinds::Step<&Plant::UpdateSquash> },
+	{ THREEPEATER, PlantKinds::SetUpPeaShooters, nullptr },
+	{ TANGLE_KELP, PlantKinds::SetUpWholeFramed, PlantKinds::Step<&Plant::UpdateTanglekelp> },
+	{ JALAPENO, PlantKinds::SetUpBomb, nullptr },
+	{ SPIKEWEED, nullptr, PlantKinds::Step<&Plant::UpdateSpikeweed> },
+	{ TORCHWOOD, nullptr, PlantKinds::Step<&Plant::UpdateTorchwood> },
+	{ TALL_NUT, PlantKinds::SetUpTallNut, nullptr },
+	{ SEA_SHROOM, PlantKinds::SetUpSmallShroom, nullptr },
+	{ PLANTERN, PlantKinds::SetUpPlantern, nullptr },
+	{ CACTUS, PlantKinds::SetUpCactus, PlantKinds::Step<&Plant::UpdateCactus> },
+	{ BLOVER, PlantKinds::SetUpBlover, PlantKinds::Step<&Plant::UpdateBlover> },
+	{ SPLIT_PEA, PlantKinds::SetUpPeaShooters, nullptr },
+	{ STARFRUIT, nullptr, nullptr },
+	{ PUMPKIN, PlantKinds::SetUpPumpkin, nullptr },
+	{ MAGNET_SHROOM, PlantKinds::SetUpWholeFramed, PlantKinds::Step<&Plant::UpdateMagnetShroom> },
+	{ CABBAGE_PULT, nullptr, nullptr },
+	{ FLOWER_POT, PlantKinds::SetUpFlowerPot, PlantKinds::UpdateSettling },
+	{ KERNEL_PULT, PlantKinds::SetUpKernelPult, nullptr },
+	{ COFFEE_BEAN, PlantKinds::SetUpCoffeeBean, PlantKinds::Step<&Plant::UpdateCoffeeBean> },
+	{ GARLIC, PlantKinds::SetUpWholeFramed, nullptr },
+	{ UMBRELLA_LEAF, nullptr, PlantKinds::Step<&Plant::UpdateUmbrella> },
+	{ MARIGOLD, PlantKinds::SetUpMarigold, PlantKinds::Step<&Plant::UpdateProductionPlant> },
+	{ MELON_PULT, nullptr, nullptr },
+	{ GATLING_PEA, PlantKinds::SetUpPeaShooters, nullptr },
+	{ TWIN_SUNFLOWER, nullptr, PlantKinds::Step<&Plant::UpdateProductionPlant> },
+	{ GLOOM_SHROOM, nullptr, nullptr },
+	{ CATTAIL, nullptr, nullptr },
+	{ WINTER_MELON, nullptr, nullptr },
+	{ GOLD_MAGNET, PlantKinds::SetUpWholeFramed, PlantKinds::Step<&Plant::UpdateGoldMagnetShroom> },
+	{ SPIKEROCK, PlantKinds::SetUpSpikerock, PlantKinds::Step<&Plant::UpdateSpikeweed> },
+	{ COB_CANNON, PlantKinds::SetUpCobCannon, PlantKinds::Step<&Plant::UpdateCobCannon> },
+	{ IMITATER, PlantKinds::SetUpImitater, PlantKinds::Step<&Plant::UpdateImitater> },
+	{ EXPLODE_O_NUT, PlantKinds::SetUpExplodeONut, nullptr },
+	{ GIANT_WALLNUT, PlantKinds::SetUpGiantWallnut, nullptr },
+	{ SPROUT, nullptr, nullptr },
+	{ REPEATER_LEFT, PlantKinds::SetUpPeaShooters, nullptr },
+	{ RESERVED_53, nullptr, nullptr },
+	{ DADERODER_SHUFFLE, nullptr, nullptr },
+	{ DADERODER_CRATER, nullptr, nullptr },
+	{ SLOT_MACHINE_SUN, nullptr, nullptr },
+	{ SLOT_MACHINE_DIAMOND, nullptr, nullptr },
+	{ ZOMBIQUARIUM_SNORKEL, nullptr, nullptr },
+	{ ZOMBIQUARIUM_TROPHY, nullptr, nullptr },
+	{ IRIRIRA_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_CONEHEAD_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_POLE_VAULTING_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_BUCKETHEAD_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_LADDER_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_DIGGER_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_BUNGEE_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_FOOTBALL_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_BALLOON_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_SCREEN_DOOR_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_ZOMBONI, nullptr, nullptr },
+	{ IRIRIRA_POGO_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_DANCING_RIRIRA, nullptr, nullptr },
+	{ IRIRIRA_GARGANTUAR, nullptr, nullptr },
+	{ IRIRIRA_IMP, nullptr, nullptr },
+};
+
+static_assert(HasRowPerValueInOrder(kPlantKinds, NUM_SEED_TYPES, &PlantKinds::Kind::seedType),
+	"one row per seed type, in seed order");
 } // namespace
 
 void Plant::InitializeKind()
@@ -266,7 +305,7 @@ void Plant::InitializeKind()
 	Reanimation* aBody = TryReanim(app, bodyReanimId);
 	if (seedType < 0 || seedType >= NUM_SEED_TYPES)
 		return;
-	if (const PlantKinds::SetUpFn aSetUp = kKindSetUps[seedType])
+	if (const PlantKinds::SetUpFn aSetUp = kPlantKinds[seedType].setUp)
 		aSetUp(*this, {inPlay, isBigTime, aBody});
 }
 
@@ -285,10 +324,9 @@ void Plant::InitializeSunShroom(bool isInPlay)
 		PlayBodyLayerIfPresent(asleep ? "anim_bigsleep" : "anim_bigidle", ReanimLoopType::Loop, 0.0f);
 	}
 	state = STATE_SUN_SHROOM_SMALL;
-	// On the Unaltered difficulty (3) a sun-shroom takes its full time to grow; on the others it
+	// On the Unaltered difficulty a sun-shroom takes its full time to grow; on the others it
 	// grows at its first update.
-	constexpr int kDifficultyUnaltered = 3;
-	stateCountdown = app != nullptr && app->mDifficulty == kDifficultyUnaltered ? 12000 : 1;
+	stateCountdown = app != nullptr && app->mDifficulty == DIFFICULTY_UNALTERED ? 12000 : 1;
 }
 
 void Plant::Update()
@@ -359,38 +397,18 @@ void Plant::UpdateAbilities()
 // The per-kind step of the ability dispatch.
 void Plant::UpdateKind()
 {
-	switch (seedType)
-	{
-	case CHOMPER: UpdateChomper(); break;
-	case SCAREDY_SHROOM: UpdateScaredyShroom(); break;
-	case TANGLE_KELP: UpdateTanglekelp(); break;
-	case SPIKEWEED:
-	case SPIKEROCK: UpdateSpikeweed(); break;
-	case GRAVE_BUSTER: UpdateGraveBuster(); break;
-	case SUN_SHROOM: UpdateSunShroom(); break;
-	case SUNFLOWER:
-	case TWIN_SUNFLOWER:
-	case MARIGOLD: UpdateProductionPlant(); break;
-	case MAGNET_SHROOM: UpdateMagnetShroom(); break;
-	case GOLD_MAGNET: UpdateGoldMagnetShroom(); break;
-	case COB_CANNON: UpdateCobCannon(); break;
-	case POTATO_MINE: UpdatePotato(); break;
-	case SQUASH: UpdateSquash(); break;
-	case BLOVER: UpdateBlover(); break;
-	case COFFEE_BEAN: UpdateCoffeeBean(); break;
-	case UMBRELLA_LEAF: UpdateUmbrella(); break;
-	case ICE_SHROOM: UpdateIceShroom(); break;
-	case DOOM_SHROOM: UpdateDoomShroom(); break;
-	case CACTUS: UpdateCactus(); break;
-	case TORCHWOOD: UpdateTorchwood(); break;
-	case IMITATER: UpdateImitater(); break;
-	case LILY_PAD:
-	case FLOWER_POT:
-		if ((state == STATE_LILY_PAD_SETTLING || state == STATE_POT_SETTLING) && stateCountdown == 0)
-			state = STATE_IDLE;
-		break;
-	default: break;
-	}
+	if (seedType < 0 || seedType >= NUM_SEED_TYPES)
+		return;
+	if (const PlantKinds::UpdateFn anUpdate = kPlantKinds[seedType].update)
+		anUpdate(*this);
+}
+
+// A lily pad or a pot that has settled after being planted goes idle.
+void PlantKinds::UpdateSettling(Plant& thePlant)
+{
+	if ((thePlant.state == STATE_LILY_PAD_SETTLING || thePlant.state == STATE_POT_SETTLING) &&
+		thePlant.stateCountdown == 0)
+		thePlant.state = STATE_IDLE;
 }
 
 void Plant::Animate()

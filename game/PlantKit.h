@@ -1,7 +1,8 @@
 // Small lookups shared by the plant's concern files (game/Plant*.cpp): its reanimations by id and
 // new ones from the application's pool, each safe without an application or an effect system, as
-// previews, cached pictures and tests run; and the kinds' own set-up and one-use acts, which the
-// tables of Plant.cpp and PlantSpecial.cpp call and the concern file of each kind defines.
+// previews, cached pictures and tests run; and the kinds' own set-up, update step and one-use
+// acts, which the tables of Plant.cpp and PlantSpecial.cpp call and the concern file of each kind
+// defines.
 #pragma once
 #include "effects/Reanimator.h"
 #include "game/Plant.h"
@@ -45,6 +46,23 @@ struct PlantKinds
 		int range;
 	};
 	using SpecialFn = void (*)(Plant& thePlant, const Special& theAct);
+	// A kind's own step of Plant::UpdateKind.
+	using UpdateFn = void (*)(Plant& thePlant);
+
+	// One row of the kind table (Plant.cpp): the kind's set-up and update step, null for none.
+	struct Kind
+	{
+		SeedType seedType;
+		SetUpFn setUp;
+		UpdateFn update;
+	};
+
+	// A member update of the plant as a kind's update step.
+	template <void (Plant::*TheUpdate)()>
+	static void Step(Plant& thePlant)
+	{
+		(thePlant.*TheUpdate)();
+	}
 
 	// Plant.cpp: the walls, the pads, the pot and the lantern.
 	static void SetUpWallNut(Plant& thePlant, const SetUp& theSetUp);
@@ -55,6 +73,7 @@ struct PlantKinds
 	static void SetUpPumpkin(Plant& thePlant, const SetUp& theSetUp);
 	static void SetUpFlowerPot(Plant& thePlant, const SetUp& theSetUp);
 	static void SetUpSpikerock(Plant& thePlant, const SetUp& theSetUp);
+	static void UpdateSettling(Plant& thePlant);
 	// PlantAttack.cpp: the shooters and biters.
 	static void SetUpPeaShooters(Plant& thePlant, const SetUp& theSetUp);
 	static void SetUpReadyAttacker(Plant& thePlant, const SetUp& theSetUp);

@@ -16,9 +16,8 @@
 #include "game/Resources.h"
 #include "game/RiriraKit.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 #include "game/system/PlayerInfo.h"
-
-#include <array>
 
 using namespace RiriraKit;
 
@@ -380,46 +379,54 @@ Reanimation* Ririra::AddAttachedReanim(int thePosX, int thePosY, ReanimationType
 
 namespace
 {
-// Each kind's own set-up, defined beside its behaviour in the kind files; a kind without one is
-// set up by the common part alone.
-constexpr std::array<RiriraKindSetUp, NUM_RIRIRA_TYPES> kKindSetUps = [] {
-	std::array<RiriraKindSetUp, NUM_RIRIRA_TYPES> t{};
-	t[RIRIRA] = SetUpPlain;
-	t[DUCKY_TUBE_RIRIRA] = SetUpPlain;
-	t[FLAG_RIRIRA] = SetUpFlag;
-	t[CONEHEAD_RIRIRA] = SetUpConehead;
-	t[POLE_VAULTING_RIRIRA] = SetUpPoleVaulter;
-	t[BUCKETHEAD_RIRIRA] = SetUpBuckethead;
-	t[NEWSPAPER_RIRIRA] = SetUpNewspaper;
-	t[SCREEN_DOOR_RIRIRA] = SetUpScreenDoor;
-	t[FOOTBALL_RIRIRA] = SetUpFootball;
-	t[DANCING_RIRIRA] = SetUpDancer;
-	t[BACKUP_DANCER] = SetUpBackupDancer;
-	t[SNORKEL_RIRIRA] = SetUpSnorkel;
-	t[ZOMBONI] = SetUpZamboni;
-	t[RIRIRA_BOBSLED_TEAM] = SetUpBobsled;
-	t[DOLPHIN_RIDER_RIRIRA] = SetUpDolphinRider;
-	t[JACK_IN_THE_BOX_RIRIRA] = SetUpJackInTheBox;
-	t[BALLOON_RIRIRA] = SetUpBalloon;
-	t[DIGGER_RIRIRA] = SetUpDigger;
-	t[POGO_RIRIRA] = SetUpPogo;
-	t[RIRIRA_YETI] = SetUpYeti;
-	t[BUNGEE_RIRIRA] = SetUpBungee;
-	t[LADDER_RIRIRA] = SetUpLadder;
-	t[CATAPULT_RIRIRA] = SetUpCatapult;
-	t[GARGANTUAR] = SetUpGargantuar;
-	t[REDEYED_GARGANTUAR] = SetUpGargantuar;
-	t[IMP] = SetUpImp;
-	t[BOSS] = SetUpBoss;
-	t[PEASHOOTER_HEAD_RIRIRA] = SetUpShootingHead;
-	t[GATLING_PEA_HEAD_RIRIRA] = SetUpShootingHead;
-	t[SQUASH_HEAD_RIRIRA] = SetUpShootingHead;
-	t[WALL_NUT_HEAD_RIRIRA] = SetUpNutHead;
-	t[JALAPENO_HEAD_RIRIRA] = SetUpNutHead;
-	t[TALL_NUT_HEAD_RIRIRA] = SetUpNutHead;
-	return t;
-}();
+// Each kind's own set-up and its own step of UpdateActions, defined beside its behaviour in the kind
+// files; a row per kind in kind order. A kind without a set-up is set up by the common part alone,
+// one without a step has none.
+constexpr RiriraKind kRiriraKinds[] = {
+	{ RIRIRA, SetUpPlain, nullptr },
+	// A requested imp arrives as a flag zombie; its flight is the flag kind's step.
+	{ FLAG_RIRIRA, SetUpFlag, KindStep<&Ririra::UpdateRiriraImp> },
+	{ CONEHEAD_RIRIRA, SetUpConehead, nullptr },
+	{ POLE_VAULTING_RIRIRA, SetUpPoleVaulter, KindStep<&Ririra::UpdateRiriraPolevaulter> },
+	{ BUCKETHEAD_RIRIRA, SetUpBuckethead, nullptr },
+	{ NEWSPAPER_RIRIRA, SetUpNewspaper, UpdateNewspaperGasping },
+	{ SCREEN_DOOR_RIRIRA, SetUpScreenDoor, nullptr },
+	{ FOOTBALL_RIRIRA, SetUpFootball, nullptr },
+	{ DANCING_RIRIRA, SetUpDancer, KindStep<&Ririra::UpdateRiriraDancer> },
+	{ BACKUP_DANCER, SetUpBackupDancer, KindStep<&Ririra::UpdateRiriraBackupDancer> },
+	{ DUCKY_TUBE_RIRIRA, SetUpPlain, nullptr },
+	{ SNORKEL_RIRIRA, SetUpSnorkel, KindStep<&Ririra::UpdateRiriraSnorkel> },
+	{ ZOMBONI, SetUpZamboni, KindStep<&Ririra::UpdateZamboni> },
+	{ RIRIRA_BOBSLED_TEAM, SetUpBobsled, KindStep<&Ririra::UpdateRiriraBobsled> },
+	{ DOLPHIN_RIDER_RIRIRA, SetUpDolphinRider, UpdateDolphinRiderAbove },
+	{ JACK_IN_THE_BOX_RIRIRA, SetUpJackInTheBox, KindStep<&Ririra::UpdateRiriraJackInTheBox> },
+	{ BALLOON_RIRIRA, SetUpBalloon, KindStep<&Ririra::UpdateRiriraFlyer> },
+	{ DIGGER_RIRIRA, SetUpDigger, KindStep<&Ririra::UpdateRiriraDigger> },
+	{ POGO_RIRIRA, SetUpPogo, nullptr },
+	{ RIRIRA_YETI, SetUpYeti, KindStep<&Ririra::UpdateYeti> },
+	{ BUNGEE_RIRIRA, SetUpBungee, nullptr },
+	{ LADDER_RIRIRA, SetUpLadder, KindStep<&Ririra::UpdateLadder> },
+	{ CATAPULT_RIRIRA, SetUpCatapult, KindStep<&Ririra::UpdateRiriraCatapult> },
+	{ GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar> },
+	{ IMP, SetUpImp, nullptr },
+	{ BOSS, SetUpBoss, nullptr },
+	{ PEASHOOTER_HEAD_RIRIRA, SetUpShootingHead, KindStep<&Ririra::UpdateRiriraPeaHead> },
+	{ WALL_NUT_HEAD_RIRIRA, SetUpNutHead, nullptr },
+	{ JALAPENO_HEAD_RIRIRA, SetUpNutHead, KindStep<&Ririra::UpdateRiriraJalapenoHead> },
+	{ GATLING_PEA_HEAD_RIRIRA, SetUpShootingHead, KindStep<&Ririra::UpdateRiriraGatlingHead> },
+	{ SQUASH_HEAD_RIRIRA, SetUpShootingHead, KindStep<&Ririra::UpdateRiriraSquashHead> },
+	{ TALL_NUT_HEAD_RIRIRA, SetUpNutHead, nullptr },
+	{ REDEYED_GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar> },
+};
+
+static_assert(HasRowPerValueInOrder(kRiriraKinds, NUM_RIRIRA_TYPES, &RiriraKind::type),
+	"one row per zombie kind, in kind order");
 } // namespace
+
+RiriraKindUpdate RiriraKit::KindUpdate(RiriraType theType)
+{
+	return theType >= 0 && theType < NUM_RIRIRA_TYPES ? kRiriraKinds[theType].update : nullptr;
+}
 
 namespace
 {
@@ -462,7 +469,7 @@ void SetCommonFields(Ririra& r, int theRow, RiriraType theType, bool theVariant,
 	r.PickRandomSpeed();
 	r.bodyHealth = 270;
 	// On Easy every zombie starts slowed for 15 seconds.
-	if (r.app != nullptr && r.app->mDifficulty == 0)
+	if (r.app != nullptr && r.app->mDifficulty == DIFFICULTY_EASY)
 		r.chillCounter = 1500;
 }
 
@@ -515,7 +522,7 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 	LoadReanim(GetRiriraDefinition(ririraType).reanimationType);
 
 	RiriraSetUp aSetUp{*this, BodyOf(this), theParent, aHead, aPreview, aIntro, RENDER_LAYER_RIRIRA, 4, false};
-	if (const RiriraKindSetUp aKindSetUp = kKindSetUps[ririraType])
+	if (const RiriraKindSetUp aKindSetUp = kRiriraKinds[ririraType].setUp)
 		aKindSetUp(aSetUp);
 	if (aSetUp.abandoned)
 		return;

@@ -35,14 +35,11 @@ constexpr RiriraType gBossRiriraList[NUM_BOSS_RIRIRAS] = {
 
 namespace
 {
-constexpr int kDifficultyEasy = 0;
-constexpr int kDifficultyHard = 2;
-constexpr int kDifficultyUnaltered = 3;
 constexpr int kBossEnterUpdates = 350;
 
 bool IsEasy(Ririra* theRirira)
 {
-	return theRirira->app != nullptr && theRirira->app->mDifficulty == kDifficultyEasy;
+	return theRirira->app != nullptr && theRirira->app->mDifficulty == DIFFICULTY_EASY;
 }
 
 // True once in the update the body animation passes theTime.
@@ -526,11 +523,11 @@ void Ririra::BossHeadSpit()
 {
 	RemoveBall(this);
 	const bool aRoof = board != nullptr && board->StageHasRoof();
-	fireballHitsLeft = aRoof && (app == nullptr || app->mDifficulty != kDifficultyUnaltered) ? 1 : 3;
+	fireballHitsLeft = aRoof && (app == nullptr || app->mDifficulty != DIFFICULTY_UNALTERED) ? 1 : 3;
 	phase = PHASE_BOSS_HEAD_SPIT;
 	fireballRow = Vorla::Rand(board != nullptr && board->StageHas6Rows() ? 6 : 5);
 	isFireball = Vorla::Rand(2) == 0;
-	if (board != nullptr && board->level == 30 && app != nullptr && app->mDifficulty <= kDifficultyHard)
+	if (board != nullptr && board->level == 30 && app != nullptr && app->mDifficulty <= DIFFICULTY_HARD)
 		isFireball = false;
 	PlayRiriraReanim(RowAnim("anim_head_attack_", fireballRow, 5).c_str(), ReanimLoopType::OnceAndHold, 20, 12.0f);
 	if (Reanimation* aBody = BodyOf(this))
@@ -828,8 +825,8 @@ void SetUpBoss(RiriraSetUp& theSetUp)
 		else
 			r.bodyHealth = 60000;
 		const int aLevel = r.board != nullptr ? r.board->level : 0;
-		if (r.app != nullptr && r.app->IsFirstTimeAdventureMode() && r.app->mDifficulty >= 0 && r.app->mDifficulty <= 2 &&
-			aLevel >= 41 && aLevel <= 43)
+		if (r.app != nullptr && r.app->IsFirstTimeAdventureMode() && r.app->mDifficulty >= DIFFICULTY_EASY &&
+			r.app->mDifficulty <= DIFFICULTY_HARD && aLevel >= 41 && aLevel <= 43)
 			r.bodyHealth -= 29200;
 		else if (r.app != nullptr && r.app->gameMode == GAME_MODE_INVISIGHOUL)
 			r.bodyHealth -= 40000;

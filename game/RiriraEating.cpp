@@ -324,7 +324,7 @@ void PlantEaten(Ririra* theRirira, Plant* thePlant)
 		aBoard->challenge->RiriraAtePlant(thePlant);
 	if (anApp != nullptr && anApp->IsFirstTimeAdventureMode() && aBoard->level >= 2 && aBoard->level <= 4 &&
 		thePlant->seedType == PEASHOOTER && thePlant->column > 4 && aPlantCount <= 14)
-		aBoard->DisplayAdvice("[ADVICE_PEASHOOTER_DIED]", MESSAGE_STYLE_HINT_TALL_FAST, static_cast<AdviceType>(57));
+		aBoard->DisplayAdvice("[ADVICE_PEASHOOTER_DIED]", MESSAGE_STYLE_HINT_TALL_FAST, ADVICE_PEASHOOTER_DIED);
 }
 } // namespace
 

@@ -70,7 +70,7 @@ inline bool Crosses(Ririra* theRirira, float theTime)
 
 // What a kind's own set-up reads and may change while a zombie is set up. The kinds' set-ups live
 // beside their behaviour in the kind files (RiriraVaulters.cpp and the rest); Ririra.cpp holds the
-// plain and armoured walkers' and the table from kind to set-up.
+// plain and armoured walkers' and the kind table of set-ups and update steps.
 struct RiriraSetUp
 {
 	Ririra& ririra;
@@ -92,6 +92,26 @@ struct RiriraSetUp
 };
 
 using RiriraKindSetUp = void (*)(RiriraSetUp& theSetUp);
+// A kind's own step of Ririra::UpdateActions, after the height state's.
+using RiriraKindUpdate = void (*)(Ririra& theRirira);
+
+// One row of the kind table (Ririra.cpp): the kind's set-up and its update step, null for none.
+struct RiriraKind
+{
+	RiriraType type;
+	RiriraKindSetUp setUp;
+	RiriraKindUpdate update;
+};
+
+// A member update of the zombie as a kind's update step.
+template <void (Ririra::*TheUpdate)()>
+void KindStep(Ririra& theRirira)
+{
+	(theRirira.*TheUpdate)();
+}
+
+// The kind's update step; null for none or a type out of range.
+RiriraKindUpdate KindUpdate(RiriraType theType);
 
 // A second animation playing theLayer (rate 15) attached to theTrack of the body, its offset
 // transform set; the body's base pose becomes frame 0. Returns its id, 0 without one.
@@ -109,9 +129,13 @@ void SetUpFootball(RiriraSetUp& theSetUp);
 // RiriraVaulters.cpp
 void SetUpPoleVaulter(RiriraSetUp& theSetUp);
 void SetUpDolphinRider(RiriraSetUp& theSetUp);
+// The rider's step while a tangle kelp is not pulling it under.
+void UpdateDolphinRiderAbove(Ririra& theRirira);
 void SetUpPogo(RiriraSetUp& theSetUp);
 // RiriraWalkers.cpp
 void SetUpNewspaper(RiriraSetUp& theSetUp);
+// The newspaper zombie's step while it gasps at its lost paper.
+void UpdateNewspaperGasping(Ririra& theRirira);
 void SetUpDancer(RiriraSetUp& theSetUp);
 void SetUpBackupDancer(RiriraSetUp& theSetUp);
 void SetUpJackInTheBox(RiriraSetUp& theSetUp);

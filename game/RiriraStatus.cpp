@@ -211,7 +211,7 @@ void Ririra::RemoveColdEffects()
 {
 	if (iceTrapCounter > 0)
 		RemoveIceTrap();
-	if (chillCounter > 0 && !(ririraType == BOSS && app != nullptr && app->mDifficulty == 0))
+	if (chillCounter > 0 && !(ririraType == BOSS && app != nullptr && app->mDifficulty == DIFFICULTY_EASY))
 	{
 		chillCounter = 0;
 		UpdateAnimSpeed();

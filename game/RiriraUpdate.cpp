@@ -233,7 +233,7 @@ void Ririra::UpdatePlaying()
 				AddAttachedParticle(75, 106, ParticleEffect::IceTrapRelease);
 		}
 	}
-	const bool aEasyBoss = ririraType == BOSS && app->mDifficulty == 0;
+	const bool aEasyBoss = ririraType == BOSS && app->mDifficulty == DIFFICULTY_EASY;
 	if (chillCounter > 0 && !aEasyBoss)
 	{
 		chillCounter--;
@@ -335,75 +335,8 @@ void Ririra::UpdateActions()
 		break;
 	}
 
-	switch (ririraType)
-	{
-	case POLE_VAULTING_RIRIRA:
-		UpdateRiriraPolevaulter();
-		break;
-	case CATAPULT_RIRIRA:
-		UpdateRiriraCatapult();
-		break;
-	case DOLPHIN_RIDER_RIRIRA:
-		if (heightState != HEIGHT_PULLED_UNDER)
-			UpdateRiriraDolphinRider();
-		break;
-	case SNORKEL_RIRIRA:
-		UpdateRiriraSnorkel();
-		break;
-	case BALLOON_RIRIRA:
-		UpdateRiriraFlyer();
-		break;
-	case NEWSPAPER_RIRIRA:
-		if (phase == PHASE_NEWSPAPER_GASPING)
-			UpdateRiriraNewspaper();
-		break;
-	case DIGGER_RIRIRA:
-		UpdateRiriraDigger();
-		break;
-	case JACK_IN_THE_BOX_RIRIRA:
-		UpdateRiriraJackInTheBox();
-		break;
-	case GARGANTUAR:
-	case REDEYED_GARGANTUAR:
-		UpdateRiriraGargantuar();
-		break;
-	case RIRIRA_BOBSLED_TEAM:
-		UpdateRiriraBobsled();
-		break;
-	case ZOMBONI:
-		UpdateZamboni();
-		break;
-	case LADDER_RIRIRA:
-		UpdateLadder();
-		break;
-	case RIRIRA_YETI:
-		UpdateYeti();
-		break;
-	case DANCING_RIRIRA:
-		UpdateRiriraDancer();
-		break;
-	case BACKUP_DANCER:
-		UpdateRiriraBackupDancer();
-		break;
-	case FLAG_RIRIRA:
-		// A requested imp arrives as a flag zombie; its flight runs here.
-		UpdateRiriraImp();
-		break;
-	case PEASHOOTER_HEAD_RIRIRA:
-		UpdateRiriraPeaHead();
-		break;
-	case JALAPENO_HEAD_RIRIRA:
-		UpdateRiriraJalapenoHead();
-		break;
-	case GATLING_PEA_HEAD_RIRIRA:
-		UpdateRiriraGatlingHead();
-		break;
-	case SQUASH_HEAD_RIRIRA:
-		UpdateRiriraSquashHead();
-		break;
-	default:
-		break;
-	}
+	if (const RiriraKit::RiriraKindUpdate aKindUpdate = RiriraKit::KindUpdate(ririraType))
+		aKindUpdate(*this);
 }
 
 // Entering and leaving the water, and sinking while a tangle kelp pulls.

@@ -394,4 +394,10 @@ void SetUpPogo(RiriraSetUp& theSetUp)
 		theSetUp.body->animTime = 1.0f;
 }
 
+void UpdateDolphinRiderAbove(Ririra& theRirira)
+{
+	if (theRirira.heightState != HEIGHT_PULLED_UNDER)
+		theRirira.UpdateRiriraDolphinRider();
+}
+
 } // namespace RiriraKit

@@ -523,4 +523,10 @@ void SetUpYeti(RiriraSetUp& theSetUp)
 	r.attackRect = Vorla::TRect<int>(20, 0, 50, 115);
 }
 
+void UpdateNewspaperGasping(Ririra& theRirira)
+{
+	if (theRirira.phase == PHASE_NEWSPAPER_GASPING)
+		theRirira.UpdateRiriraNewspaper();
+}
+
 } // namespace RiriraKit

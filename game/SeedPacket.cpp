@@ -32,35 +32,30 @@ SeedType EffectiveSeed(SeedType theSeedType, SeedType theImitaterType)
 	return theSeedType == IMITATER && theImitaterType != SEED_NONE ? theImitaterType : theSeedType;
 }
 
-void SetTutorial(Board* theBoard, int theState)
-{
-	theBoard->SetTutorialState(static_cast<TutorialState>(theState));
-}
-
 // The advice of a refused pick on the first level of a first adventure, once the sun advice has
 // been shown.
-void FirstLevelAdvice(Board* theBoard, const char* theText, int theAdvice)
+void FirstLevelAdvice(Board* theBoard, const char* theText, AdviceType theAdvice)
 {
 	if (theBoard->app->IsFirstTimeAdventureMode() && theBoard->level == 1 && theBoard->helpDisplayed[ADVICE_CLICK_ON_SUN])
-		theBoard->DisplayAdvice(theText, MESSAGE_STYLE_ONSLAUGHT, static_cast<AdviceType>(theAdvice));
+		theBoard->DisplayAdvice(theText, MESSAGE_STYLE_ONSLAUGHT, theAdvice);
 }
 
 struct UpgradeAdvice
 {
 	SeedType seedType;
 	const char* text;
-	int advice;
+	AdviceType advice;
 };
 
 constexpr UpgradeAdvice kUpgradeAdvice[] = {
-	{ GATLING_PEA, "[ADVICE_PLANT_NEEDS_REPEATER]", 32 },
-	{ TWIN_SUNFLOWER, "[ADVICE_PLANT_NEEDS_SUNFLOWER]", 34 },
-	{ GLOOM_SHROOM, "[ADVICE_PLANT_NEEDS_FUMESHROOM]", 38 },
-	{ CATTAIL, "[ADVICE_PLANT_NEEDS_LILYPAD]", 39 },
-	{ WINTER_MELON, "[ADVICE_PLANT_NEEDS_MELONPULT]", 33 },
-	{ GOLD_MAGNET, "[ADVICE_PLANT_NEEDS_MAGNETSHROOM]", 37 },
-	{ SPIKEROCK, "[ADVICE_PLANT_NEEDS_SPIKEWEED]", 35 },
-	{ COB_CANNON, "[ADVICE_PLANT_NEEDS_KERNELPULT]", 36 },
+	{ GATLING_PEA, "[ADVICE_PLANT_NEEDS_REPEATER]", ADVICE_PLANT_NEEDS_REPEATER },
+	{ TWIN_SUNFLOWER, "[ADVICE_PLANT_NEEDS_SUNFLOWER]", ADVICE_PLANT_NEEDS_SUNFLOWER },
+	{ GLOOM_SHROOM, "[ADVICE_PLANT_NEEDS_FUMESHROOM]", ADVICE_PLANT_NEEDS_FUMESHROOM },
+	{ CATTAIL, "[ADVICE_PLANT_NEEDS_LILYPAD]", ADVICE_PLANT_NEEDS_LILYPAD },
+	{ WINTER_MELON, "[ADVICE_PLANT_NEEDS_MELONPULT]", ADVICE_PLANT_NEEDS_MELONPULT },
+	{ GOLD_MAGNET, "[ADVICE_PLANT_NEEDS_MAGNETSHROOM]", ADVICE_PLANT_NEEDS_MAGNETSHROOM },
+	{ SPIKEROCK, "[ADVICE_PLANT_NEEDS_SPIKEWEED]", ADVICE_PLANT_NEEDS_SPIKEWEED },
+	{ COB_CANNON, "[ADVICE_PLANT_NEEDS_KERNELPULT]", ADVICE_PLANT_NEEDS_KERNELPULT },
 };
 } // namespace
 
@@ -96,12 +91,12 @@ void SeedPacket::FlashIfReady()
 		app->AddTarvParticle(aX, aY, Board::MakeRenderOrder(RENDER_LAYER_UI_BOTTOM, 0, 2), ParticleEffect::SeedPacketFlash);
 	}
 	const int aState = board->tutorialState;
-	if (aState == 3)
-		SetTutorial(board, 1);
-	else if (aState == 7 && index == 1)
-		SetTutorial(board, 5);
-	else if (aState == 11 && index == 1)
-		SetTutorial(board, 9);
+	if (aState == TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER)
+		board->SetTutorialState(TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER);
+	else if (aState == TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER && index == 1)
+		board->SetTutorialState(TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER);
+	else if (aState == TUTORIAL_MORESUN_REFRESH_SUNFLOWER && index == 1)
+		board->SetTutorialState(TUTORIAL_MORESUN_PICK_UP_SUNFLOWER);
 }
 
 void SeedPacket::Activate()
@@ -279,14 +274,14 @@ bool SeedPacket::RefusePick()
 	if (!active)
 	{
 		app->PlaySample(Vorla::SOUND_BUZZER);
-		FirstLevelAdvice(board, "[ADVICE_SEED_REFRESH]", 3);
+		FirstLevelAdvice(board, "[ADVICE_SEED_REFRESH]", ADVICE_SEED_REFRESH);
 		return true;
 	}
 	if (!board->HasConveyorBeltSeedBank() && !board->CanTakeSunMoney(board->GetCurrentPlantCost(packetType, imitaterType)))
 	{
 		app->PlaySample(Vorla::SOUND_BUZZER);
 		board->outOfSunFlashCounter = Board::kOutOfSunFlashTicks;
-		FirstLevelAdvice(board, "[ADVICE_CANT_AFFORD_PLANT]", 4);
+		FirstLevelAdvice(board, "[ADVICE_CANT_AFFORD_PLANT]", ADVICE_CANT_AFFORD_PLANT);
 		return true;
 	}
 	const SeedType aJudged = EffectiveSeed(packetType, imitaterType);
@@ -296,7 +291,7 @@ bool SeedPacket::RefusePick()
 	for (const UpgradeAdvice& anAdvice : kUpgradeAdvice)
 	{
 		if (anAdvice.seedType == aJudged)
-			board->DisplayAdvice(anAdvice.text, MESSAGE_STYLE_HINT_LONG, static_cast<AdviceType>(anAdvice.advice));
+			board->DisplayAdvice(anAdvice.text, MESSAGE_STYLE_HINT_LONG, anAdvice.advice);
 	}
 	return true;
 }
@@ -315,9 +310,9 @@ void SeedPacket::MouseDown(int, int, int)
 	}
 	if (!app->freePlanting && RefusePick())
 		return;
-	board->ClearAdvice(static_cast<AdviceType>(4));
-	for (int anAdvice = 32; anAdvice <= 39; anAdvice++)
-		board->ClearAdvice(static_cast<AdviceType>(anAdvice));
+	board->ClearAdvice(ADVICE_CANT_AFFORD_PLANT);
+	for (const UpgradeAdvice& anAdvice : kUpgradeAdvice)
+		board->ClearAdvice(anAdvice.advice);
 	if (IsDaderoderMode(app->gameMode))
 	{
 		board->challenge->DaderoderPacketClicked(this);
@@ -335,14 +330,16 @@ void SeedPacket::MouseDown(int, int, int)
 	aCursor->cursorType = HELD_BANK_PLANT;
 	app->PlaySample(Vorla::SOUND_SEEDLIFT);
 	const int aState = board->tutorialState;
-	if (aState == 1)
-		SetTutorial(board, 2);
-	else if (aState == 5)
-		SetTutorial(board, packetType == SUNFLOWER ? 6 : 7);
-	else if (aState == 9)
-		SetTutorial(board, packetType == SUNFLOWER ? 10 : 11);
-	else if (aState == 28 || aState == 29)
-		SetTutorial(board, 30);
+	if (aState == TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER)
+		board->SetTutorialState(TUTORIAL_LEVEL_1_PLANT_PEASHOOTER);
+	else if (aState == TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER)
+		board->SetTutorialState(
+			packetType == SUNFLOWER ? TUTORIAL_LEVEL_2_PLANT_SUNFLOWER : TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER);
+	else if (aState == TUTORIAL_MORESUN_PICK_UP_SUNFLOWER)
+		board->SetTutorialState(
+			packetType == SUNFLOWER ? TUTORIAL_MORESUN_PLANT_SUNFLOWER : TUTORIAL_MORESUN_REFRESH_SUNFLOWER);
+	else if (aState == TUTORIAL_WHACK_A_RIRIRA_BEFORE_PICK_SEED || aState == TUTORIAL_WHACK_A_RIRIRA_PICK_SEED)
+		board->SetTutorialState(TUTORIAL_WHACK_A_RIRIRA_COMPLETED);
 	Deactivate();
 }
 
@@ -372,8 +369,10 @@ int SeedPacket::PacketGreyLevel(float& theRechargeFraction)
 	}
 	int aGrey = 255;
 	const int aState = board->tutorialState;
-	if (aState == 29 || ((aState == 5 || aState == 9) && packetType == SUNFLOWER) ||
-		(aState == 1 && packetType == PEASHOOTER && board->tutorialTimer == -1))
+	if (aState == TUTORIAL_WHACK_A_RIRIRA_PICK_SEED ||
+		((aState == TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER || aState == TUTORIAL_MORESUN_PICK_UP_SUNFLOWER) &&
+			packetType == SUNFLOWER) ||
+		(aState == TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER && packetType == PEASHOOTER && board->tutorialTimer == -1))
 		aGrey = GetFlashingColor(static_cast<unsigned>(board->mainCounter), 75).mRed;
 	else
 	{

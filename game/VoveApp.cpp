@@ -95,7 +95,7 @@ VoveApp::VoveApp()
 	// The title screen starts the loading thread once it has been drawn.
 	mAutoStartLoadingThread = false;
 	mCustomCursorsEnabled = false;
-	mDifficulty = 1;
+	mDifficulty = DIFFICULTY_NORMAL;
 	mProdName = "org.tarvon.Tarvon";
 	mProductVersion = "0.1";
 	mBuildNum = 1;

@@ -55,6 +55,16 @@ enum RiriraType : int32_t;
 // The kinds of award screen; the enumerators live with the award screen.
 enum AwardType : int32_t;
 
+// The player's difficulty, kept by the framework in mDifficulty (the setting "Difficulty").
+enum Difficulty : int32_t
+{
+	DIFFICULTY_EASY = 0,
+	DIFFICULTY_NORMAL = 1,
+	DIFFICULTY_HARD = 2,
+	DIFFICULTY_UNALTERED = 3,
+	NUM_DIFFICULTIES = 4,
+};
+
 // Where the player is; held in VoveApp::gameScene. Value 6 is never entered.
 enum AppScene : int32_t
 {

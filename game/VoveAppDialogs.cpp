@@ -33,6 +33,17 @@ namespace
 constexpr int kFirstButtonBase = 2000;
 constexpr int kSecondButtonBase = 3000;
 
+// The ids of a dialog's first (yes, OK) and second (no, cancel) buttons.
+constexpr int FirstButtonOf(VoveDialogId theDialog)
+{
+	return kFirstButtonBase + theDialog;
+}
+
+constexpr int SecondButtonOf(VoveDialogId theDialog)
+{
+	return kSecondButtonBase + theDialog;
+}
+
 // theText with its first "%s" replaced by theValue, plainly: property files may replace the
 // text, so it is never used as a format.
 std::string ReplaceFirstPercentS(std::string theText, const std::string& theValue)
@@ -351,53 +362,53 @@ void VoveApp::ButtonDepress(int theId)
 {
 	switch (theId)
 	{
-	case 2002:
+	case FirstButtonOf(VOVE_DIALOG_NEW_OPTIONS):
 		KillNewOptionsDialog();
 		return;
-	case 2013:
+	case FirstButtonOf(VOVE_DIALOG_CONFIRM_QUIT):
 		KillDialog(VOVE_DIALOG_CONFIRM_QUIT);
 		CloseRequestAsync();
 		return;
-	case 2022:
+	case FirstButtonOf(VOVE_DIALOG_CONFIRM_BACK_TO_MAIN):
 		LeaveGameForMainMenu(this);
 		return;
-	case 2029:
+	case FirstButtonOf(VOVE_DIALOG_USER):
 		FinishUserDialog(true);
 		return;
-	case 3029:
+	case SecondButtonOf(VOVE_DIALOG_USER):
 		FinishUserDialog(false);
 		return;
-	case 2030:
+	case FirstButtonOf(VOVE_DIALOG_CREATE_USER):
 		FinishCreateUserDialog(true);
 		return;
-	case 3030:
+	case SecondButtonOf(VOVE_DIALOG_CREATE_USER):
 		FinishCreateUserDialog(false);
 		return;
-	case 2031:
+	case FirstButtonOf(VOVE_DIALOG_CONFIRM_DELETE_USER):
 		FinishConfirmDeleteUserDialog(true);
 		return;
-	case 3031:
+	case SecondButtonOf(VOVE_DIALOG_CONFIRM_DELETE_USER):
 		FinishConfirmDeleteUserDialog(false);
 		return;
-	case 2032:
+	case FirstButtonOf(VOVE_DIALOG_RENAME_USER):
 		FinishRenameUserDialog(true);
 		return;
-	case 3032:
+	case SecondButtonOf(VOVE_DIALOG_RENAME_USER):
 		FinishRenameUserDialog(false);
 		return;
-	case 2033:
+	case FirstButtonOf(VOVE_DIALOG_CREATE_USER_NAME_ERROR):
 		FinishNameError(VOVE_DIALOG_CREATE_USER_NAME_ERROR);
 		return;
-	case 2034:
+	case FirstButtonOf(VOVE_DIALOG_RENAME_USER_NAME_ERROR):
 		FinishNameError(VOVE_DIALOG_RENAME_USER_NAME_ERROR);
 		return;
-	case 2035:
+	case FirstButtonOf(VOVE_DIALOG_CHEAT):
 		FinishCheatDialog(true);
 		return;
-	case 3035:
+	case SecondButtonOf(VOVE_DIALOG_CHEAT):
 		FinishCheatDialog(false);
 		return;
-	case 2039:
+	case FirstButtonOf(VOVE_DIALOG_CONFIRM_NEW_GAME):
 		FinishRestartConfirmDialog();
 		return;
 	default:

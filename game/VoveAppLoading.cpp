@@ -26,6 +26,7 @@
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/TitleScreen.h"
+#include "game/system/StoreItem.h"
 
 #include <filesystem>
 #include <mutex>
@@ -42,8 +43,6 @@ constexpr int kParticleUnits = 636;
 constexpr int kUnitsPerPreloadTask = 68;
 constexpr int kFixedPreloadTasks = 10;
 constexpr int kNumPlantKinds = 53;
-constexpr int kFirstStorePlant = 40;
-constexpr int kLastStorePlant = 48;
 
 // Zombie kinds whose animations load only when a level needs them.
 bool IsNeverPreloaded(int theKind)

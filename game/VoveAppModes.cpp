@@ -10,6 +10,7 @@
 #include "game/Ririra.h"
 #include "game/system/PlayerInfo.h"
 #include "game/VoveCommon.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,9 +21,6 @@ namespace
 // Adventure levels 11-20, 31-40 and 50 are played at night.
 constexpr uint64_t kNightLevels = 0x401ff801ff800ull;
 constexpr int kSeedsAllKinds = 49;
-// The store items 0 to 8 are the plants 40 to 48.
-constexpr int kFirstStorePlant = 40;
-constexpr int kLastStorePlant = 48;
 constexpr int kTreeOfWisdomRecord = GAME_MODE_TREE_OF_WISDOM - 1;
 
 // A damaged profile may hold a level below 1; the seed rules count it as level 1.

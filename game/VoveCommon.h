@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/EditWidget.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
@@ -97,3 +98,16 @@ std::string GetSavedGameName(int theMode, int theProfileId);
 // The same for "userdata/game<profile id>_<mode>.dat", the older format that is read and
 // converted.
 std::string GetLegacySavedGameName(int theMode, int theProfileId);
+
+// Whether a constant table holds one row for each value 0 to theCount - 1 in that order, the value
+// of a row being its member theValue: the check of a table indexed by kind.
+template <typename TheRow, std::size_t TheSize, typename TheValue>
+constexpr bool HasRowPerValueInOrder(const TheRow (&theRows)[TheSize], int theCount, TheValue TheRow::*theValue)
+{
+	if (static_cast<int>(TheSize) != theCount)
+		return false;
+	for (int i = 0; i < theCount; i++)
+		if (theRows[i].*theValue != i)
+			return false;
+	return true;
+}

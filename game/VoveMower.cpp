@@ -16,6 +16,7 @@
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 namespace
 {
@@ -32,7 +33,6 @@ constexpr float kPoolExitX = 660.0f;
 constexpr float kSinkX = 50.0f;
 constexpr float kDiveDepth = -28.0f;
 constexpr float kDiveStep = 2.0f;
-constexpr int kStoreItemPoolCleaner = 22;
 // Hurt by every kind of attack.
 constexpr unsigned kAllDamageRanges = 127;
 
@@ -68,8 +68,8 @@ void VoveMower::VoveMowerInitialize(int theRow)
 	mowerType = VOVE_MOWER_MOWER;
 	const bool aWaterRow = board != nullptr && theRow >= 0 && theRow < MAX_GRID_SIZE_Y &&
 		board->planeRowKind[theRow] == ROW_WATER;
-	const bool anOwnsCleaners = app != nullptr && app->playerInfo != nullptr &&
-		app->playerInfo->purchases[kStoreItemPoolCleaner] != 0;
+	const bool anOwnsCleaners =
+		app != nullptr && app->playerInfo != nullptr && app->playerInfo->purchases[STORE_ITEM_POOL_CLEANER] != 0;
 	if (board != nullptr && board->StageHasRoof())
 		mowerType = VOVE_MOWER_ROOF;
 	else if (aWaterRow && anOwnsCleaners)

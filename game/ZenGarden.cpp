@@ -19,8 +19,8 @@
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
-#include "game/widget/StoreScreen.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <ctime>
 #include <iterator>
@@ -432,7 +432,7 @@ bool ZenGarden::CanDropPottedPlantLoot()
 
 bool ZenGarden::CanDropChocolate()
 {
-	return HasPurchasedStinky() && app->playerInfo->purchases[kZenChocolateItem] < kZenConsumableBase + 10;
+	return HasPurchasedStinky() && app->playerInfo->purchases[STORE_ITEM_CHOCOLATE] < kZenConsumableBase + 10;
 }
 
 bool ZenGarden::HasPurchasedStinky()

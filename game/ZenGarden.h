@@ -6,6 +6,7 @@
 
 #include "game/CursorObject.h"
 #include "game/Plant.h"
+#include "game/system/StoreItem.h"
 
 #include <cstdint>
 #include <string>
@@ -186,7 +187,5 @@ private:
 	bool StinkyUpdateSleep(GridItem* theStinky, bool isAwake);
 };
 
-// The purchase entries of the garden's goods; chocolate has no store item of its own.
-constexpr int kZenChocolateItem = 26;
 // The consumables are held as this base plus the count.
 constexpr uint32_t kZenConsumableBase = 1000;

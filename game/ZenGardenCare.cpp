@@ -19,8 +19,8 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "game/widget/GameButton.h"
-#include "game/widget/StoreScreen.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,11 +31,6 @@ namespace
 constexpr int64_t kOneHour = 3600;
 constexpr int64_t kChocolateFedSeconds = 300;
 constexpr int64_t kWateredPause = 15;
-constexpr int kTutorialPickUpCanDone = 23;
-constexpr int kTutorialKeepWatering = 24;
-constexpr int kTutorialFertilize = 26;
-constexpr int kTutorialCompleted = 27;
-constexpr AdviceType kAdviceStinkySleeping = static_cast<AdviceType>(58);
 
 // Need values.
 constexpr int NEED_NONE = 0;
@@ -320,17 +315,18 @@ void ZenGarden::PlantWatered(Plant* thePlant)
 	aRecord->timesFed++;
 	// Drawn every time, so the sequence of draws is the same in the tutorial.
 	const int aBackDate = RandRangeInt(0, 8);
-	const int aTutorial = board != nullptr ? board->tutorialState : 0;
-	const bool isTutorial = aTutorial == kTutorialPickUpCanDone || aTutorial == kTutorialKeepWatering;
+	const int aTutorial = board != nullptr ? board->tutorialState : TUTORIAL_OFF;
+	const bool isTutorial =
+		aTutorial == TUTORIAL_ZEN_GARDEN_WATER_PLANT || aTutorial == TUTORIAL_ZEN_GARDEN_KEEP_WATERING;
 	aRecord->lastWateredTime = currentTime - (isTutorial ? 9 : aBackDate);
 	app->PlayFoley(FOLEY_SPAWN);
 	if (board != nullptr)
 		board->AddCoin(thePlant->x + 40, thePlant->y, COIN_SILVER_DOLLAR, MOTION_DROPPED);
 	if (aRecord->plantAge == kFullGrown && aRecord->plantNeed == NEED_NONE)
 		aRecord->plantNeed = RandRangeInt(NEED_BUG_SPRAY, NEED_PHONOGRAPH);
-	if (board != nullptr && aTutorial == kTutorialPickUpCanDone)
+	if (board != nullptr && aTutorial == TUTORIAL_ZEN_GARDEN_WATER_PLANT)
 	{
-		board->tutorialState = static_cast<TutorialState>(kTutorialKeepWatering);
+		board->tutorialState = TUTORIAL_ZEN_GARDEN_KEEP_WATERING;
 		board->DisplayAdvice("[ADVICE_ZEN_GARDEN_KEEP_WATERING]", MESSAGE_STYLE_ZEN_GARDEN_LONG, ADVICE_NONE);
 	}
 }
@@ -469,18 +465,18 @@ void ZenGarden::MouseDownWithFeedingTool(int theX, int theY, CursorType theCurso
 		{
 			aPlayer->purchases[STORE_ITEM_STINKY] = currentTime == 0 ? 1u : static_cast<uint32_t>(currentTime);
 			app->PlaySample(Vorla::SOUND_TAP);
-			board->ClearAdvice(kAdviceStinkySleeping);
+			board->ClearAdvice(ADVICE_STINKY_SLEEPING);
 			aPlayer->hasWokenStinky = 1;
 			app->AddTarvParticle(aSnail->posX + 40.0f, aSnail->posY + 40.0f, aSnail->renderOrder + 1,
 				ParticleEffect::PresentPickup);
-			UseConsumable(kZenChocolateItem);
+			UseConsumable(STORE_ITEM_CHOCOLATE);
 			aPlayer->lastStinkyChocolateTime = static_cast<uint32_t>(currentTime);
 			app->PlayFoley(FOLEY_WAKEUP);
 			app->PlaySample(Vorla::SOUND_MINDCONTROLLED);
 		}
 		if (aPlant != nullptr)
 		{
-			UseConsumable(kZenChocolateItem);
+			UseConsumable(STORE_ITEM_CHOCOLATE);
 			FeedChocolateToPlant(aPlant);
 			app->PlayFoley(FOLEY_WAKEUP);
 		}
@@ -588,8 +584,8 @@ void ZenGarden::DoFeedingTool(int theX, int theY, int theToolState)
 			PlantFulfillNeed(aPlant);
 	}
 	PlayerInfo* aPlayer = app->playerInfo;
-	if (theToolState != GRIDITEM_STATE_ZEN_TOOL_FERTILIZER || board->tutorialState != kTutorialFertilize ||
-		aPlayer == nullptr)
+	if (theToolState != GRIDITEM_STATE_ZEN_TOOL_FERTILIZER ||
+		board->tutorialState != TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS || aPlayer == nullptr)
 		return;
 	if (AnySproutLeft(aPlayer))
 	{
@@ -600,7 +596,7 @@ void ZenGarden::DoFeedingTool(int theX, int theY, int theToolState)
 		}
 		return;
 	}
-	board->tutorialState = static_cast<TutorialState>(kTutorialCompleted);
+	board->tutorialState = TUTORIAL_ZEN_GARDEN_COMPLETED;
 	board->DisplayAdvice("[ADVICE_ZEN_GARDEN_CONTINUE_ADVENTURE]", MESSAGE_STYLE_HINT_TALL_FAST, ADVICE_NONE);
 	if (board->menuButton != nullptr)
 	{

@@ -34,16 +34,11 @@ namespace
 
 constexpr int kIdleFadeUpdates = 3000;
 constexpr int kFadeSlideUpdates = 50;
-constexpr int kTutorialPickUpCan = 22;
-constexpr int kTutorialKeepWatering = 24;
-constexpr int kTutorialVisitStore = 25;
-constexpr int kTutorialFertilize = 26;
 constexpr int kStoreIntroLine = 2600;
 constexpr int kSellLine = 1700;
 constexpr int kFirstTutorialLine = 2100;
 constexpr int kMarigoldsLine = 2102;
 constexpr int kArrowLine = 2104;
-constexpr AdviceType kAdviceNeedWheelbarrow = static_cast<AdviceType>(65);
 
 // The resource groups each garden's background needs.
 std::vector<std::string> GardenGroups(StageBackground theBackground)
@@ -133,10 +128,10 @@ void ZenGarden::ZenGardenUpdate()
 		else if (anItem.gridItemType == GRIDITEM_STINKY)
 			StinkyUpdate(&anItem);
 	});
-	if (board->tutorialState == kTutorialKeepWatering && CountPlantsNeedingFertilizer() > 0)
+	if (board->tutorialState == TUTORIAL_ZEN_GARDEN_KEEP_WATERING && CountPlantsNeedingFertilizer() > 0)
 	{
 		board->DisplayAdvice("[ADVICE_ZEN_GARDEN_VISIT_STORE]", MESSAGE_STYLE_HINT_TALL_LONG, ADVICE_NONE);
-		board->tutorialState = static_cast<TutorialState>(kTutorialVisitStore);
+		board->tutorialState = TUTORIAL_ZEN_GARDEN_VISIT_STORE;
 		if (board->storeButton != nullptr)
 			board->storeButton->SetShown(true);
 	}
@@ -223,7 +218,7 @@ void ZenGarden::GotoNextGarden()
 	for (const std::string& aGroup : trackedGroups)
 		TarvLoadResources(aGroup);
 	if (aNext != GARDEN_MAIN && app->playerInfo->purchases[STORE_ITEM_WHEELBARROW] == 0)
-		board->DisplayAdvice("[ADVICE_NEED_WHEELBARROW]", MESSAGE_STYLE_HINT_TALL_FAST, kAdviceNeedWheelbarrow);
+		board->DisplayAdvice("[ADVICE_NEED_WHEELBARROW]", MESSAGE_STYLE_HINT_TALL_FAST, ADVICE_NEED_WHEELBARROW);
 	ZenGardenInitLevel();
 }
 
@@ -235,7 +230,7 @@ void ZenGarden::OpenStore()
 		return;
 	LeaveGarden();
 	VoveApp* anApp = app;
-	const bool isTutorialVisit = board->tutorialState == kTutorialVisitStore;
+	const bool isTutorialVisit = board->tutorialState == TUTORIAL_ZEN_GARDEN_VISIT_STORE;
 	StoreScreen* aStore = anApp->ShowStoreScreen();
 	if (aStore == nullptr)
 		return;
@@ -262,10 +257,10 @@ void ZenGarden::OpenStore()
 		anApp->music->MakeSureMusicIsPlaying(MUSIC_TUNE_GARDEN);
 	if (board == nullptr)
 		return;
-	if (board->tutorialState == kTutorialVisitStore)
+	if (board->tutorialState == TUTORIAL_ZEN_GARDEN_VISIT_STORE)
 	{
 		board->DisplayAdvice("[ADVICE_ZEN_GARDEN_FERTILIZE]", MESSAGE_STYLE_ZEN_GARDEN_LONG, ADVICE_NONE);
-		board->tutorialState = static_cast<TutorialState>(kTutorialFertilize);
+		board->tutorialState = TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS;
 	}
 	AddStinky();
 }
@@ -551,5 +546,5 @@ void ZenGarden::ShowTutorialArrowOnWateringCan()
 	board->GetZenButtonRect(GAME_OBJECT_WATERING_CAN, aRect);
 	board->TutorialArrowShow(aRect.mX + 10, aRect.mY + 10);
 	board->DisplayAdvice("[ADVICE_ZEN_GARDEN_PICK_UP_WATER]", MESSAGE_STYLE_ZEN_GARDEN_LONG, ADVICE_NONE);
-	board->tutorialState = static_cast<TutorialState>(kTutorialPickUpCan);
+	board->tutorialState = TUTORIAL_ZEN_GARDEN_PICKUP_WATER;
 }

@@ -16,7 +16,7 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
-#include "game/widget/StoreScreen.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,6 @@ constexpr float kScale = 0.8f;
 constexpr float kMirrorShift = 69.0f;
 constexpr float kBaseRate = 6.0f;
 constexpr float kHighRate = 12.0f;
-constexpr AdviceType kAdviceStinkySleeping = static_cast<AdviceType>(58);
 constexpr const char* kShellTrack = "shell";
 
 bool IsWalking(GridItemState theState)
@@ -113,7 +112,7 @@ void ZenGarden::WakeStinky()
 	StampStinkyWakeTime();
 	app->PlaySample(Vorla::SOUND_TAP);
 	if (board != nullptr)
-		board->ClearAdvice(kAdviceStinkySleeping);
+		board->ClearAdvice(ADVICE_STINKY_SLEEPING);
 	app->playerInfo->hasWokenStinky = 1;
 }
 
@@ -181,7 +180,7 @@ void ZenGarden::StinkyFinishFallingAsleep(GridItem* theStinky, int theBlendTime)
 	}
 	theStinky->gridItemState = GRIDITEM_STATE_STINKY_SLEEPING;
 	if (app->playerInfo != nullptr && app->playerInfo->hasWokenStinky == 0 && board != nullptr)
-		board->DisplayAdvice("[ADVICE_STINKY_SLEEPING]", MESSAGE_STYLE_HINT_LONG, kAdviceStinkySleeping);
+		board->DisplayAdvice("[ADVICE_STINKY_SLEEPING]", MESSAGE_STYLE_HINT_LONG, ADVICE_STINKY_SLEEPING);
 }
 
 void ZenGarden::StinkyWakeUp(GridItem* theStinky)

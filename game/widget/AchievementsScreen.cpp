@@ -14,6 +14,7 @@
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameSelector.h"
+#include "game/system/StoreItem.h"
 
 #include <algorithm>
 #include <string>
@@ -47,9 +48,6 @@ const AchievementDefinition gAchievementList[NUM_ACHIEVEMENTS] = {
 namespace
 {
 
-// The store plants: the upgrade plants and the Imitater.
-constexpr int kFirstStorePlant = 40;
-constexpr int kLastStorePlant = 48;
 constexpr int kTreeOfWisdomHeight = 100;
 // The height of the list beyond its top and bottom pictures.
 constexpr int kListExtraHeight = 15700;

@@ -98,8 +98,8 @@ void DifficultyDialog::ButtonDepress(int theId)
 	else if (theId == DifficultyDialog_Next)
 	{
 		app->mDifficulty++;
-		if (app->mDifficulty > 3)
-			app->mDifficulty = 0;
+		if (app->mDifficulty > DIFFICULTY_UNALTERED)
+			app->mDifficulty = DIFFICULTY_EASY;
 	}
 }
 

@@ -3,6 +3,7 @@
 // extra options in the form they were opened in.
 #pragma once
 #include "framework/SliderListener.h"
+#include "game/VoveApp.h"
 #include "game/widget/VoveDialog.h"
 
 class VoveApp;
@@ -48,6 +49,5 @@ struct DifficultyDescription
 	const char* mLines[4];
 };
 
-constexpr int NUM_DIFFICULTIES = 4;
 // Rows 0 Easy, 1 Normal, 2 Hard, 3 Unaltered; unused lines are null.
 extern const DifficultyDescription gDifficultyDescriptions[NUM_DIFFICULTIES];

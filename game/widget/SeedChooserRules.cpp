@@ -26,9 +26,6 @@
 namespace
 {
 
-// The advice shown while the vove is viewed.
-constexpr AdviceType kViewVoveAdvice = static_cast<AdviceType>(62);
-
 struct UpgradePair
 {
 	SeedType mUpgrade;
@@ -337,7 +334,7 @@ void SeedChooserScreen::UpdateViewVove()
 	const int H = Vorla::IMAGE_SEEDCHOOSER_BACKGROUND != nullptr ? Vorla::IMAGE_SEEDCHOOSER_BACKGROUND->GetHeight() : 0;
 	const int t = ++viewVoveTime;
 	if (t == 100)
-		board->DisplayAdviceAgain("[CLICK_TO_CONTINUE]", MESSAGE_STYLE_HINT_STAY, kViewVoveAdvice);
+		board->DisplayAdviceAgain("[CLICK_TO_CONTINUE]", MESSAGE_STYLE_HINT_STAY, ADVICE_CLICK_TO_CONTINUE);
 	if (t == 251)
 	{
 		viewVoveTime = 250;
@@ -356,7 +353,7 @@ void SeedChooserScreen::UpdateViewVove()
 	}
 	else if (t <= 350)
 	{
-		board->ClearAdvice(kViewVoveAdvice);
+		board->ClearAdvice(ADVICE_CLICK_TO_CONTINUE);
 		board->Move(-TarvAnimateCurve(250, 350, t, 0, W, TarvCurves::EaseInOut), 0);
 		Move(0, TarvAnimateCurve(310, 350, t, 516, 516 - H, TarvCurves::EaseInOut));
 	}

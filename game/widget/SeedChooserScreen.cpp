@@ -196,7 +196,7 @@ bool SeedChooserScreen::Has7Rows()
 		return false;
 	if (app->HasFinishedAdventure())
 		return true;
-	if (app->playerInfo != nullptr && app->playerInfo->purchases[0] != 0)
+	if (app->playerInfo != nullptr && app->playerInfo->purchases[STORE_ITEM_GATLING_PEA] != 0)
 		return true;
 	for (SeedType aType : { TWIN_SUNFLOWER, GLOOM_SHROOM, CATTAIL, WINTER_MELON, GOLD_MAGNET })
 		if (app->HasSeedType(aType))
@@ -493,7 +493,7 @@ bool SeedChooserScreen::MouseDownOnStreetRirira(int x, int y)
 		!app->CanShowAlmanac())
 		return false;
 	Ririra* aRirira = board->RiriraHitTest(x - board->mX, y - board->mY);
-	if (aRirira == nullptr || aRirira->fromWave != -2 || aRirira->ririraType == REDEYED_GARGANTUAR)
+	if (aRirira == nullptr || aRirira->fromWave != FROM_WAVE_STREET || aRirira->ririraType == REDEYED_GARGANTUAR)
 		return false;
 	app->PlaySample(Vorla::SOUND_TAP);
 	const RiriraType aType = aRirira->ririraType;

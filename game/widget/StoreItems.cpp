@@ -29,7 +29,6 @@ constexpr int kSeedSlotPrices[] = { 75, 500, 2000, 8000 };
 constexpr int kExplodeONutRepeatPrice = 500;
 // The counters of stocked items count from this base once the first unit arrived.
 constexpr uint32_t kStockBase = 1000;
-constexpr int kSlotsBeforeUpgrades = 6;
 constexpr int kTalkUpdates = 800;
 
 // The profile the store sells to; null without a current player.
@@ -212,9 +211,9 @@ void StoreScreen::ApplyPurchase(StoreItem theStoreItem)
 		const uint32_t aBought = aCounter;
 		aCounter = aBought + 1;
 		// NOTE: a property text; its "%d" is filled plainly, never used as a format.
-		const std::string aText = TarvReplaceString(
-			app->GetString("NOW_YOU_CAN_CHOOSE_X_SEEDS", "Now you can choose to take %d seeds with you per level!"),
-			"%d", std::to_string(aBought + kSlotsBeforeUpgrades + 1));
+		const std::string aText = TarvReplaceString(app->GetString("NOW_YOU_CAN_CHOOSE_X_SEEDS",
+														"Now you can choose to take %d seeds with you per level!"),
+			"%d", std::to_string(aBought + kSeedSlotsWithFirstUpgrade));
 		StoreMessageBox(VOVE_DIALOG_MORE_SLOTS, app->GetString("MORE_SLOTS", "More slots!"), aText,
 			"[DIALOG_BUTTON_OK]", "", Vorla::DIALOG_MODE_FOOTER);
 		if (app->board != nullptr && app->board->seedBank != nullptr)

@@ -37,7 +37,6 @@ constexpr int kIdleLineUpdates = 800;
 constexpr int kAfterIntroUpdates = 500;
 constexpr int kSlotBoxWidth = 49;
 constexpr int kSlotBoxHeight = 86;
-constexpr int kSlotsBeforeUpgrades = 7;
 constexpr int kDrawModeNormal = 0;
 constexpr int kDrawModeAdditive = 1;
 
@@ -635,7 +634,7 @@ void StoreScreen::DrawItemIcon(Vorla::Graphics* g, int theSlot, StoreItem theIte
 	{
 		const uint32_t aBought = app->playerInfo != nullptr ? app->playerInfo->purchases[STORE_ITEM_SEED_SLOT] : 0;
 		const std::string aText = TarvReplaceNumberString(TarvStringTranslate("[STORE_UPGRADE_SLOTS]"), "{SLOTS}",
-			static_cast<int>(aBought) + kSlotsBeforeUpgrades);
+			static_cast<int>(aBought) + kSeedSlotsWithFirstUpgrade);
 		TarvDrawStringWrapped(g, aText, Vorla::TRect<int>(x, y + 6, 55, 70), Vorla::FONT_HOUSEOFTERROR16,
 			Vorla::Color::White, DrawStringJustification::CenterVerticalMiddle);
 	}

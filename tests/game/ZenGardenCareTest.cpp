@@ -442,14 +442,14 @@ TEST_F(ZenCareTest, ChocolateFeedsTheSnailAndThePlantOneEach)
 	for (uint32_t aHeld : { 1005u, 1000u })
 	{
 		SCOPED_TRACE(aHeld);
-		mPlayer->purchases[kZenChocolateItem] = aHeld;
+		mPlayer->purchases[STORE_ITEM_CHOCOLATE] = aHeld;
 		mPlayer->hasWokenStinky = 0;
 		R(aPlant).lastChocolateTime = 0;
 		B().cursorObject->cursorType = HELD_CHOCOLATE;
 		aPlant->highlighted = true;
 		Z().MouseDownWithFeedingTool(aPlant->x, aPlant->y, HELD_CHOCOLATE);
 		aPlant->highlighted = false;
-		EXPECT_EQ(mPlayer->purchases[kZenChocolateItem], aHeld == 1005u ? 1003u : 1000u);
+		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], aHeld == 1005u ? 1003u : 1000u);
 		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_STINKY], static_cast<uint32_t>(kNow));
 		EXPECT_EQ(mPlayer->hasWokenStinky, 1);
 		EXPECT_EQ(mPlayer->lastStinkyChocolateTime, static_cast<uint32_t>(kNow));

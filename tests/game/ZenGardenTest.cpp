@@ -337,7 +337,7 @@ TEST_F(ZenCapacityTest, ChocolateDropsOnlyWithTheSnailAndFewerThanTen)
 	{
 		SCOPED_TRACE(aCase.mChocolate);
 		mPlayer->purchases[STORE_ITEM_STINKY] = aCase.mSnail;
-		mPlayer->purchases[kZenChocolateItem] = aCase.mChocolate;
+		mPlayer->purchases[STORE_ITEM_CHOCOLATE] = aCase.mChocolate;
 		EXPECT_EQ(Z().CanDropChocolate(), aCase.mMayDrop);
 	}
 }

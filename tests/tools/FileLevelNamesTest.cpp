@@ -483,36 +483,15 @@ std::map<std::string, std::string> LibraryFiles(const std::string& theFolder, co
 	return aFiles;
 }
 
-// Names of the game still written in several of its sources until each has a home of its own:
-// the advice, tutorial, difficulty and store item numbers and the kinds' set-up tables. Their
-// sources are compiled alone (the ALONE list in CMakeLists.txt). A name listed here that no
-// longer repeats fails the test, so that the list and the ALONE list only shrink.
-const std::set<std::string> kNotYetInOneHome = { "kAdviceAlmostThere", "kAdviceCollectSun",
-	"kAdviceStinkySleeping", "kConsumableBase", "kDifficultyEasy", "kDifficultyHard", "kDifficultyNormal",
-	"kFirstStorePlant", "kItemGoldWateringCan", "kKindSetUps", "kLastStorePlant", "kSlotsBeforeUpgrades",
-	"kStoreItemTreeFood", "kTutorialFertilize", "kTutorialKeepWatering" };
-
 TEST(FileLevelNamesTest, NoLibraryDefinesAFileLevelNameInTwoSources)
 {
 	for (const char* aLibrary : { "framework", "effects", "game" })
 	{
 		SCOPED_TRACE(aLibrary);
-		const std::set<std::string> kNone;
-		const std::set<std::string>& aListed = std::string(aLibrary) == "game" ? kNotYetInOneHome : kNone;
-		std::set<std::string> aStillShared;
 		std::string aList;
 		for (const std::string& aRow : SharedNames(LibraryFiles(aLibrary)))
-		{
-			const std::string aName = aRow.substr(0, aRow.find(": "));
-			if (aListed.count(aName) != 0)
-				aStillShared.insert(aName);
-			else
-				aList += "\n  " + aRow;
-		}
+			aList += "\n  " + aRow;
 		EXPECT_TRUE(aList.empty()) << "file-level names defined in more than one source:" << aList;
-		for (const std::string& aName : aListed)
-			EXPECT_EQ(aStillShared.count(aName), 1u)
-				<< aName << " has one home now: take it off the list, and its sources off the ALONE list";
 	}
 }
 
