@@ -169,6 +169,7 @@ VoveApp::~VoveApp()
 	TarvParticleFreeDefinitions();
 	ReanimatorFreeDefinitions();
 	TrailFreeDefinitions();
+	TarvFoleyDispose();
 	FreeGlobalAllocators();
 
 	DeleteAndClear(profileMgr);
