@@ -196,6 +196,14 @@ bool GLReady()
 
 } // namespace
 
+void GLForgetContext(void* theContext)
+{
+	if (theContext == nullptr || theContext != gProgramContext)
+		return;
+	ResetRendererState();
+	gProgramContext = nullptr;
+}
+
 unsigned int gProgram = 0;
 unsigned int gVbo = 0;
 std::vector<GLVertex> gVertices;

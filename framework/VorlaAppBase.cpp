@@ -18,6 +18,7 @@
 #include "framework/WidgetManager.h"
 #include "framework/platform/Clock.h"
 #include "framework/platform/SystemUI.h"
+#include "framework/platform/Window.h"
 
 #include <SDL.h>
 
@@ -223,6 +224,8 @@ VorlaAppBase::~VorlaAppBase()
 		mShutdownRequested = true;
 
 	WaitForLoadingThread();
+	// The window and the context go last, after the renderer and every image freed below.
+	AppWindowTeardown aWindowTeardown(*this);
 
 	for (auto& anEntry : mDialogMap)
 	{

@@ -46,6 +46,8 @@ namespace
 // NOTE: written by extraction on whichever thread loads, read when a manager deletes its
 // resources, after the loading thread is done.
 const ResourceManager* gGivenBy[RESOURCE_ID_MAX] = {};
+// Each variable's value to its id, built at the first lookup after a variable changed.
+std::map<uintptr_t, ResourceId> gVariableToIdMap;
 
 enum ResourceKind : uint8_t
 {
@@ -216,6 +218,17 @@ void ClearResourceVariablesOf(const ResourceManager* theManager)
 	}
 }
 
+void ResetResourceVariables()
+{
+	for (int32_t anId = 0; anId < RESOURCE_ID_MAX; anId++)
+	{
+		std::memset(gResources[anId], 0, sizeof(uintptr_t));
+		gGivenBy[anId] = nullptr;
+	}
+	gNeedRecalcVariableToIdMap = false;
+	gVariableToIdMap.clear();
+}
+
 Image* GetImageById(ResourceId theId)
 {
 	return IsValidId(theId) ? ReadVariable<Image*>(theId) : nullptr;
@@ -248,17 +261,16 @@ int64_t* GetSoundRefById(ResourceId theId)
 
 ResourceId GetIdByVariable(const void* theVariable)
 {
-	static std::map<uintptr_t, ResourceId> aVariableToIdMap;
 	if (gNeedRecalcVariableToIdMap.exchange(false))
 	{
-		aVariableToIdMap.clear();
+		gVariableToIdMap.clear();
 		// Ascending, so that of several variables holding one value the highest id wins.
 		for (int32_t anId = 0; anId < RESOURCE_ID_MAX; anId++)
-			aVariableToIdMap[ReadVariable<uintptr_t>(static_cast<ResourceId>(anId))] =
+			gVariableToIdMap[ReadVariable<uintptr_t>(static_cast<ResourceId>(anId))] =
 				static_cast<ResourceId>(anId);
 	}
-	auto anItr = aVariableToIdMap.find(reinterpret_cast<uintptr_t>(theVariable));
-	return anItr != aVariableToIdMap.end() ? anItr->second : RESOURCE_ID_MAX;
+	auto anItr = gVariableToIdMap.find(reinterpret_cast<uintptr_t>(theVariable));
+	return anItr != gVariableToIdMap.end() ? anItr->second : RESOURCE_ID_MAX;
 }
 
 ResourceId GetIdByImage(Image* theImage)

@@ -69,4 +69,8 @@ bool ExtractResourcesByName(ResourceManager* theManager, const char* theName);
 // variables outlive the manager, and must not point at what it freed. Others are left as they are.
 void ClearResourceVariablesOf(const ResourceManager* theManager);
 
+// Empties every variable, forgets which manager gave each and drops the reverse map, as at the
+// start of the process: for a caller that ends every manager and starts over in one process.
+void ResetResourceVariables();
+
 } // namespace Vorla

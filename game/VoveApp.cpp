@@ -167,6 +167,7 @@ VoveApp::~VoveApp()
 	TarvParticleFreeDefinitions();
 	ReanimatorFreeDefinitions();
 	TrailFreeDefinitions();
+	TarvFoleyDispose();
 	FreeGlobalAllocators();
 
 	DeleteAndClear(profileMgr);

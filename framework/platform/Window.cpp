@@ -93,6 +93,32 @@ void SetGLContextMaker(GLContextMaker theMaker)
 	gGLContextMaker = theMaker;
 }
 
+AppWindowTeardown::AppWindowTeardown(VorlaAppBase& theApp) : mApp(theApp)
+{
+	if (mApp.mGLContext == nullptr)
+		return;
+	mPreviousWindow = SDL_GL_GetCurrentWindow();
+	mPreviousContext = SDL_GL_GetCurrentContext();
+	if (mPreviousContext != mApp.mGLContext)
+		SDL_GL_MakeCurrent(mApp.mWindow, mApp.mGLContext);
+}
+
+AppWindowTeardown::~AppWindowTeardown()
+{
+	void* aContext = mApp.mGLContext;
+	if (aContext != nullptr)
+	{
+		GLForgetContext(aContext);
+		SDL_GL_DeleteContext(aContext);
+	}
+	if (mApp.mWindow != nullptr)
+		SDL_DestroyWindow(mApp.mWindow);
+	mApp.mGLContext = nullptr;
+	mApp.mWindow = nullptr;
+	if (mPreviousContext != nullptr && mPreviousContext != aContext)
+		SDL_GL_MakeCurrent(mPreviousWindow, mPreviousContext);
+}
+
 void VorlaAppBase::MakeWindow()
 {
 	if (mWindow != nullptr)

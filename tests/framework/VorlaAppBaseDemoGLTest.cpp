@@ -57,12 +57,6 @@ public:
 		mWidgetManager->RemoveWidget(&mWidget);
 		delete mGLInterface;
 		mGLInterface = nullptr;
-		if (mGLContext != nullptr)
-			SDL_GL_DeleteContext(mGLContext);
-		mGLContext = nullptr;
-		if (mWindow != nullptr)
-			SDL_DestroyWindow(mWindow);
-		mWindow = nullptr;
 	}
 
 

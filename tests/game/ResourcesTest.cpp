@@ -1,7 +1,8 @@
 // Tests of the resource ids, variables and group extractors: the numbering that saved levels
 // depend on, the group table, the order and failure behaviour of extraction against a manager
 // that records what it is asked, and the lookups in both directions.
-// NOTE: the variables and the reverse map last for the process; ctest runs each test alone.
+// NOTE: the variables and the reverse map last for the process, so each test starts from and
+// leaves them as a process starts.
 #include "game/Resources.h"
 
 #include "framework/MemoryImage.h"
@@ -255,9 +256,21 @@ private:
 	}
 };
 
+// Every variable empty and the reverse map never built, as when the process starts, before
+// each test and again after it, whatever other tests of the process left there.
+class ResourceVariablesTest : public ::testing::Test
+{
+protected:
+	ResourceVariablesTest() { ResetResourceVariables(); }
+	~ResourceVariablesTest() override { ResetResourceVariables(); }
+};
+using ResourceIdsTest = ResourceVariablesTest;
+using ResourceExtractTest = ResourceVariablesTest;
+using ResourceLookupTest = ResourceVariablesTest;
+
 // ---- The list ----
 
-TEST(ResourceIdsTest, AnchorsKeepTheirNumbers)
+TEST_F(ResourceIdsTest, AnchorsKeepTheirNumbers)
 {
 	const std::pair<ResourceId, int> kAnchors[] = {
 		{IMAGE_BLANK_ID, 0},
@@ -278,7 +291,7 @@ TEST(ResourceIdsTest, AnchorsKeepTheirNumbers)
 	EXPECT_TRUE(std::is_signed_v<std::underlying_type_t<ResourceId>>);
 }
 
-TEST(ResourceIdsTest, ListIsConsistent)
+TEST_F(ResourceIdsTest, ListIsConsistent)
 {
 	ASSERT_EQ(kList.size(), static_cast<size_t>(RESOURCE_ID_MAX));
 	std::set<std::string> aNames;
@@ -307,7 +320,7 @@ TEST(ResourceIdsTest, ListIsConsistent)
 	EXPECT_EQ(aCounts[TEST_KIND_Sound], 168);
 }
 
-TEST(ResourceIdsTest, GroupsMatchTheTable)
+TEST_F(ResourceIdsTest, GroupsMatchTheTable)
 {
 	ASSERT_EQ(kListGroupOrder.size(), kGroups.size());
 	std::vector<int> aCovered(RESOURCE_ID_MAX, 0);
@@ -341,7 +354,7 @@ TEST(ResourceIdsTest, GroupsMatchTheTable)
 // Runs every group by name in turn: each asks exactly its ids in name order, stores the
 // manager's values, and leaves the groups not yet run untouched. The named extractor asks the
 // same as the dispatcher.
-TEST(ResourceExtractTest, EachNameRunsExactlyItsExtractor)
+TEST_F(ResourceExtractTest, EachNameRunsExactlyItsExtractor)
 {
 	RecordingManager aManager;
 	for (size_t g = 0; g < kGroups.size(); g++)
@@ -363,7 +376,7 @@ TEST(ResourceExtractTest, EachNameRunsExactlyItsExtractor)
 	}
 }
 
-TEST(ResourceExtractTest, LoaderBarFillsItsFontOnly)
+TEST_F(ResourceExtractTest, LoaderBarFillsItsFontOnly)
 {
 	RecordingManager aManager;
 	ASSERT_TRUE(ExtractResourcesByName(&aManager, "LoaderBar"));
@@ -375,7 +388,7 @@ TEST(ResourceExtractTest, LoaderBarFillsItsFontOnly)
 
 // A manager deleting its resources empties the variables it gave, and only those: another
 // manager's values and the ones a later extraction gave again stay.
-TEST(ResourceExtractTest, ClearingAManagersVariablesLeavesTheOthers)
+TEST_F(ResourceExtractTest, ClearingAManagersVariablesLeavesTheOthers)
 {
 	RecordingManager aGone;
 	RecordingManager aKept(5000);
@@ -391,7 +404,7 @@ TEST(ResourceExtractTest, ClearingAManagersVariablesLeavesTheOthers)
 	EXPECT_EQ(IMAGE_FASTBUTTON, nullptr);
 }
 
-TEST(ResourceExtractTest, LoadingImagesFetchesItsLateIdsLast)
+TEST_F(ResourceExtractTest, LoadingImagesFetchesItsLateIdsLast)
 {
 	RecordingManager aManager;
 	ASSERT_TRUE(ExtractResourcesByName(&aManager, "LoadingImages"));
@@ -406,7 +419,7 @@ TEST(ResourceExtractTest, LoadingImagesFetchesItsLateIdsLast)
 
 // The request at mThrowAt fails: the ones before it take the new values, it and the rest keep
 // the values of the earlier full extraction, the result is false and the map is marked stale.
-TEST(ResourceExtractTest, FailureStopsAndKeepsWhatWasAssigned)
+TEST_F(ResourceExtractTest, FailureStopsAndKeepsWhatWasAssigned)
 {
 	struct Case
 	{
@@ -446,7 +459,7 @@ TEST(ResourceExtractTest, FailureStopsAndKeepsWhatWasAssigned)
 	}
 }
 
-TEST(ResourceExtractTest, RealManagerWithoutTheGroupFailsAtTheFirstName)
+TEST_F(ResourceExtractTest, RealManagerWithoutTheGroupFailsAtTheFirstName)
 {
 	ResourceManager aManager(nullptr);
 	EXPECT_FALSE(ExtractInitResources(&aManager));
@@ -455,7 +468,7 @@ TEST(ResourceExtractTest, RealManagerWithoutTheGroupFailsAtTheFirstName)
 	EXPECT_EQ(IMAGE_BLANK, nullptr);
 }
 
-TEST(ResourceExtractTest, OtherExceptionsPassThrough)
+TEST_F(ResourceExtractTest, OtherExceptionsPassThrough)
 {
 	RecordingManager aManager;
 	aManager.mThrowAt = 1;
@@ -467,7 +480,7 @@ TEST(ResourceExtractTest, OtherExceptionsPassThrough)
 
 // A resource the manager lets be missing (a program-supplied image while missing ones are
 // allowed) is stored as null or -1, and extraction goes on.
-TEST(ResourceExtractTest, EmptyAnswersAreStoredAndExtractionGoesOn)
+TEST_F(ResourceExtractTest, EmptyAnswersAreStoredAndExtractionGoesOn)
 {
 	RecordingManager aFull;
 	ASSERT_TRUE(ExtractResourcesByName(&aFull, "LoaderBar"));
@@ -484,7 +497,7 @@ TEST(ResourceExtractTest, EmptyAnswersAreStoredAndExtractionGoesOn)
 	EXPECT_EQ(GetIdBySound(-1), SOUND_BUTTONCLICK_ID);
 }
 
-TEST(ResourceExtractTest, UnknownNameRunsNothing)
+TEST_F(ResourceExtractTest, UnknownNameRunsNothing)
 {
 	const char* kNames[] = {"init", "LOADINGSOUNDS", "", "LoadingSounds ", "DelayLoad_", "MyOverrideGroup"};
 	for (const char* aName : kNames)
@@ -504,7 +517,7 @@ TEST(ResourceExtractTest, UnknownNameRunsNothing)
 
 // ---- Lookups ----
 
-TEST(ResourceLookupTest, EverythingIsUnknownBeforeExtraction)
+TEST_F(ResourceLookupTest, EverythingIsUnknownBeforeExtraction)
 {
 	MemoryImage anImage;
 	EXPECT_EQ(GetIdByImage(&anImage), RESOURCE_ID_MAX);
@@ -513,7 +526,7 @@ TEST(ResourceLookupTest, EverythingIsUnknownBeforeExtraction)
 	EXPECT_EQ(GetIdBySound(0), RESOURCE_ID_MAX);
 }
 
-TEST(ResourceLookupTest, ExtractedValuesLeadBackToTheirIds)
+TEST_F(ResourceLookupTest, ExtractedValuesLeadBackToTheirIds)
 {
 	RecordingManager aManager;
 	ASSERT_TRUE(ExtractResourcesByName(&aManager, "Init"));
@@ -536,7 +549,7 @@ TEST(ResourceLookupTest, ExtractedValuesLeadBackToTheirIds)
 	EXPECT_EQ(GetIdByImage(&aStranger), RESOURCE_ID_MAX);
 }
 
-TEST(ResourceLookupTest, SharedValueGivesTheHigherId)
+TEST_F(ResourceLookupTest, SharedValueGivesTheHigherId)
 {
 	RecordingManager aManager;
 	aManager.mAlias["IMAGE_BLANK"] = "IMAGE_PARTNER_LOGO";
@@ -546,7 +559,7 @@ TEST(ResourceLookupTest, SharedValueGivesTheHigherId)
 	EXPECT_EQ(GetIdByImage(IMAGE_DRAVIK_LOGO), IMAGE_DRAVIK_LOGO_ID);
 }
 
-TEST(ResourceLookupTest, ByIdReachesTheVariables)
+TEST_F(ResourceLookupTest, ByIdReachesTheVariables)
 {
 	EXPECT_EQ(GetImageRefById(IMAGE_BLANK_ID), &IMAGE_BLANK);
 	EXPECT_EQ(GetFontRefById(FONT_ZARUDOZEVI12_ID), &FONT_ZARUDOZEVI12);
@@ -562,7 +575,7 @@ TEST(ResourceLookupTest, ByIdReachesTheVariables)
 }
 
 // Ids read from a damaged saved level must not index past the table.
-TEST(ResourceLookupTest, ByIdOutsideTheRangeGivesNothing)
+TEST_F(ResourceLookupTest, ByIdOutsideTheRangeGivesNothing)
 {
 	RecordingManager aManager;
 	ASSERT_TRUE(ExtractResourcesByName(&aManager, "Init"));

@@ -95,6 +95,14 @@ protected:
 		ASSERT_TRUE(mManager->ParseResourcesFile("properties/resources.xml")) << mManager->GetErrorText();
 	}
 
+	void TearDown() override
+	{
+		// The variables outlive the manager, and this application is not the game's, whose end
+		// would empty them.
+		if (mManager != nullptr)
+			Vorla::ClearResourceVariablesOf(mManager);
+	}
+
 	void LoadGroups()
 	{
 		for (const std::string& aGroup : Groups())

@@ -21,12 +21,6 @@ WindowApp::~WindowApp()
 {
 	delete mGLInterface;
 	mGLInterface = nullptr;
-	if (mGLContext != nullptr)
-		SDL_GL_DeleteContext(mGLContext);
-	mGLContext = nullptr;
-	if (mWindow != nullptr)
-		SDL_DestroyWindow(mWindow);
-	mWindow = nullptr;
 }
 
 int WindowApp::Count(const std::string& theEntry) const

@@ -3,6 +3,7 @@
 // and the context fallbacks forced through the context-maker seam. The offscreen surface keeps
 // its first size, so the tests of a resized window stand in a window system that grants every
 // size: the surface as large as SDL's drawable.
+#include "framework/Color.h"
 #include "framework/GLFunctions.h"
 #include "framework/GLImage.h"
 #include "framework/GLInterface.h"
@@ -118,6 +119,26 @@ TEST_F(WindowGLTest, FirstWindowIsAnEs2ContextWithItsRenderer)
 	EXPECT_EQ(anApp.mLog, anExpected);
 	EXPECT_EQ(anApp.mHasFocus, WindowHasFocus(anApp.mWindow));
 	anApp.mWidgetManager->RemoveWidget(&aWidget);
+}
+
+// An ended application takes its window and context with it, and the next one, whose context
+// may come at the same address, still draws.
+TEST_F(WindowGLTest, AnEndedAppTakesItsWindowAndContextAndTheNextStillDraws)
+{
+	for (int i = 0; i < 3; i++)
+	{
+		SCOPED_TRACE(i);
+		MakeIt();
+		ASSERT_NE(Win().mGLInterface, nullptr);
+		const uint32_t aWindowId = SDL_GetWindowID(Win().mWindow);
+		Win().mGLInterface->FillRect(TRect<int>(0, 0, 800, 600), Vorla::Color(0, 255, 0), 0);
+		uint8_t aPixel[4] = {};
+		Vorla::gGL.ReadPixels(400, 300, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, aPixel);
+		EXPECT_EQ(std::vector<int>(aPixel, aPixel + 4), (std::vector<int> { 0, 255, 0, 255 }));
+		mApp.reset();
+		EXPECT_EQ(SDL_GetWindowFromID(aWindowId), nullptr);
+		EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+	}
 }
 
 TEST_F(WindowGLTest, FullScreenStartUsesTheDesktopMode)

@@ -98,6 +98,12 @@ public:
 
 const char* const kDancer = "attacher__Ririra_credits_boogie__anim_dance";
 
+// The sunflower's mouth pictures, which the test fills with pictures of its own.
+Vorla::Image** const kMouthVariables[6] = { &Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING1,
+	&Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING2, &Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING3,
+	&Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING4, &Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING5,
+	&Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_WINK };
+
 class CreditScreenTest : public DialogHubTest
 {
 protected:
@@ -131,10 +137,6 @@ protected:
 		mApp->muteGameSounds = true;
 		for (int i = 0; i < 6; i++)
 			mMouths[i].Create(4, 4);
-		Vorla::Image** const kMouthVariables[6] = { &Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING1,
-			&Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING2, &Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING3,
-			&Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING4, &Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_SING5,
-			&Vorla::IMAGE_REANIM_SUNFLOWER_HEAD_WINK };
 		for (int i = 0; i < 6; i++)
 			*kMouthVariables[i] = &mMouths[i];
 	}
@@ -148,6 +150,9 @@ protected:
 			mApp->effectSystem->EffectSystemFreeAll();
 		ReanimatorFreeDefinitions();
 		ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
+		// The variables outlive the test's pictures.
+		for (Vorla::Image** aVariable : kMouthVariables)
+			*aVariable = nullptr;
 	}
 
 	void Write(const std::string& theName, const std::string& theXml)
