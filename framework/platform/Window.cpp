@@ -105,16 +105,19 @@ AppWindowTeardown::AppWindowTeardown(VorlaAppBase& theApp) : mApp(theApp)
 
 AppWindowTeardown::~AppWindowTeardown()
 {
+	// NOTE: the application owns its window only with a context of its own: its own window
+	// comes with one (a window whose context failed is destroyed at once), while a window it was
+	// handed (a test's host window) belongs to whoever made it.
 	void* aContext = mApp.mGLContext;
 	if (aContext != nullptr)
 	{
 		GLForgetContext(aContext);
 		SDL_GL_DeleteContext(aContext);
+		if (mApp.mWindow != nullptr)
+			SDL_DestroyWindow(mApp.mWindow);
+		mApp.mWindow = nullptr;
 	}
-	if (mApp.mWindow != nullptr)
-		SDL_DestroyWindow(mApp.mWindow);
 	mApp.mGLContext = nullptr;
-	mApp.mWindow = nullptr;
 	if (mPreviousContext != nullptr && mPreviousContext != aContext)
 		SDL_GL_MakeCurrent(mPreviousWindow, mPreviousContext);
 }
