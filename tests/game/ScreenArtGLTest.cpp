@@ -96,24 +96,7 @@ TEST_F(ScreenArtGLTest, TheTitleCarriesTheGamesNameAndItsBarGrowsGrassAsLoadingG
 TEST_F(ScreenArtGLTest, TheSeedChoosersTitleIsYellowOnItsPanel)
 {
 	ASSERT_TRUE(StartGame());
-	// Past the first adventure, so no talk before the chooser waits for clicks.
-	ASSERT_TRUE(ReturningPlayer("Chooser", [](PlayerInfo& p) {
-		p.level = 11;
-		p.finishedAdventure = 1;
-	}));
-	ASSERT_TRUE(ReachMainMenu());
-	ASSERT_TRUE(StepUntil([&] { return !AdventureTabletPoints().empty(); }, 3000, "the adventure tablet"));
-	PushWindowFocus();
-	ASSERT_TRUE(ClickAdventureTablet());
-	{
-		FewerDrawnFrames aFewerDraws(App());
-		ASSERT_TRUE(StepUntil(
-			[&] {
-				SeedChooserScreen* c = App().seedChooserScreen;
-				return c != nullptr && c->mY == 0 && c->chooserState == CHOOSER_STATE_CHOOSING;
-			},
-			20000, "the seed chooser"));
-	}
+	ASSERT_TRUE(OpenSeedChooser("Chooser"));
 	Redraw();
 	WriteReviewPicture(App().mWidgetManager, "seed-chooser");
 	// "Choose your plants" is written at (229, 110) in the yellow font the game draws in white,

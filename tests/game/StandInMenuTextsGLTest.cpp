@@ -219,24 +219,7 @@ TEST_F(StandInMenuTextsGLTest, TheNoteBeforeTheCreditsAndItsWayBackRead)
 TEST_F(StandInMenuTextsGLTest, TheSeedChoosersAlmanacAndShopButtonsRead)
 {
 	ASSERT_TRUE(StartGame());
-	// Past the first adventure, so no talk before the chooser waits for clicks.
-	ASSERT_TRUE(ReturningPlayer("Chooser", [](PlayerInfo& p) {
-		p.level = 11;
-		p.finishedAdventure = 1;
-	}));
-	ASSERT_TRUE(ReachMainMenu());
-	ASSERT_TRUE(StepUntil([&] { return !AdventureTabletPoints().empty(); }, 3000, "the adventure tablet"));
-	PushWindowFocus();
-	ASSERT_TRUE(ClickAdventureTablet());
-	{
-		FewerDrawnFrames aFewerDraws(App());
-		ASSERT_TRUE(StepUntil(
-			[&] {
-				SeedChooserScreen* c = App().seedChooserScreen;
-				return c != nullptr && c->mY == 0 && c->chooserState == CHOOSER_STATE_CHOOSING;
-			},
-			20000, "the seed chooser"));
-	}
+	ASSERT_TRUE(OpenSeedChooser("Chooser"));
 	SeedChooserScreen* aChooser = App().seedChooserScreen;
 	PushMouseMove(400, 300);
 	ASSERT_TRUE(RunUpdates(3));

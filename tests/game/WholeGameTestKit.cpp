@@ -732,4 +732,28 @@ void WholeGameTest::ClickMiddleOf(Vorla::Widget* theWidget)
 	PushClick(aPos.mX + theWidget->mWidth / 2, aPos.mY + theWidget->mHeight / 2);
 }
 
+testing::AssertionResult WholeGameTest::OpenSeedChooser(const char* theName)
+{
+	if (auto r = ReturningPlayer(theName, [](PlayerInfo& p) {
+			p.level = 11;
+			p.finishedAdventure = 1;
+		});
+		!r)
+		return r;
+	if (auto r = ReachMainMenu(); !r)
+		return r;
+	if (auto r = StepUntil([&] { return !AdventureTabletPoints().empty(); }, 3000, "the adventure tablet"); !r)
+		return r;
+	PushWindowFocus();
+	if (auto r = ClickAdventureTablet(); !r)
+		return r;
+	FewerDrawnFrames aFewerDraws(*mApp);
+	return StepUntil(
+		[&] {
+			SeedChooserScreen* c = mApp->seedChooserScreen;
+			return c != nullptr && c->mY == 0 && c->chooserState == CHOOSER_STATE_CHOOSING;
+		},
+		20000, "the seed chooser");
+}
+
 } // namespace TarvonTest

@@ -169,6 +169,9 @@ protected:
 	// From the main menu of a player who has finished the adventure: the options, their credits
 	// button, and the credits note's continue by Space, up to the credits screen made.
 	testing::AssertionResult OpenCredits();
+	// After StartGame: a returning player theName past the first adventure (so no talk comes
+	// before the chooser), the adventure tablet clicked, up to the seed chooser open and choosing.
+	testing::AssertionResult OpenSeedChooser(const char* theName);
 
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);
