@@ -334,6 +334,24 @@ TEST(StandInArtTest, TheSeedBanksSlotsLieWhereThePacketsGo)
 	}
 }
 
+// The Imitater's packet is the whole picture of the chooser's Imitater button and the store's
+// Imitater item: its window shows the plant, not the window's plain fill.
+TEST(StandInArtTest, TheImitatersPacketShowsItsPlantInTheWindow)
+{
+	for (const char* aName : { "IMAGE_IMITATERSEED", "IMAGE_IMITATERSEEDDISABLED" })
+	{
+		SCOPED_TRACE(aName);
+		std::unique_ptr<ImageLib::Image> aPacket = DrawnPicture(aName);
+		const double s = aPacket->mWidth / 50.0;
+		const uint32_t aWindowFill = PixelAt(*aPacket, int(8 * s), int(8 * s));
+		// The plant's middle and one of its eyes differ from the fill and from each other.
+		const uint32_t aBody = PixelAt(*aPacket, int(25 * s), int(32 * s));
+		const uint32_t anEye = PixelAt(*aPacket, int(21 * s), int(25 * s));
+		EXPECT_NE(aBody, aWindowFill);
+		EXPECT_NE(anEye, aBody);
+	}
+}
+
 TEST(StandInArtTest, TheWhitePixelIsPlainOpaqueWhite)
 {
 	std::unique_ptr<ImageLib::Image> aWhite = DrawnPicture("IMAGE_WHITEPIXEL");

@@ -409,6 +409,15 @@ void DrawPacket(const Cel& theCel)
 	FillRoundedRect(aCr, 3 * s, 3 * s, 44 * s, 64 * s, 3 * s, isGrey ? 0xA8A8A8u : aCard);
 	FillRoundedRect(aCr, 6 * s, 6 * s, 38 * s, 42 * s, 3 * s, isGrey ? 0xC0C0C0u : Shade(aCard, 1.5));
 	FillRoundedRect(aCr, 6 * s, 52 * s, 38 * s, 14 * s, 3 * s, isGrey ? 0xD0D0D0u : 0xF8F2DCu);
+	if (Has(theCel, "IMITATER"))
+	{
+		// The Imitater's own packet, the chooser's button and the store's item: its pale plant
+		// in the window, greyed with the card when the button is off.
+		Ball(aCr, 25 * s, 28 * s, 12 * s, isGrey ? 0xB0B0B0u : 0xD8D8D0u);
+		FillCircle(aCr, 21 * s, 25 * s, 1.8 * s, 0x202020u);
+		FillCircle(aCr, 29 * s, 25 * s, 1.8 * s, 0x202020u);
+		return;
+	}
 	const size_t aColumn = static_cast<size_t>(theCel.mIndex) % std::size(kPacketPictures);
 	if (!isGrey && kPacketPictures[aColumn] != nullptr)
 		kPacketPictures[aColumn](aCr, s);
