@@ -3,13 +3,15 @@
 // line lies on the panel's field, clear of the tabs and of the panel's border, and reads there;
 // the way back to the menu is written where its button lies, in the gallery of saved faces and
 // while a face is made, and that button takes the player back; and the preview zombie holds its
-// flag with an arm, no door in its hands. With TARVON_WRITE_ART_REVIEW set, the skin page and the
-// gallery are written as review pictures.
+// flag with an arm, no door in its hands, and wears the made head on its neck, over its own head.
+// With TARVON_WRITE_ART_REVIEW set, the skin page and the gallery are written as review pictures.
 #include "game/widget/GhoulmaskWidget.h"
 
 #include "effects/Reanimator.h"
 #include "effects/TarvStringFile.h"
 #include "framework/Font.h"
+#include "framework/Graphics.h"
+#include "framework/MemoryImage.h"
 #include "framework/WidgetManager.h"
 #include "game/Resources.h"
 #include "game/Ririra.h"
@@ -104,6 +106,22 @@ protected:
 		return ReadScreen(App().mWidgetManager);
 	}
 
+	// theBody alone, as the game draws a zombie wearing a made head (its head track's render
+	// group last), with its origin at (150, 150) of a clear 400 x 400 picture.
+	static std::vector<uint32_t> Drawn(Reanimation& theBody)
+	{
+		Vorla::MemoryImage anImage;
+		anImage.Create(400, 400);
+		anImage.Clear();
+		{
+			Vorla::Graphics g(&anImage);
+			g.Translate(150, 150);
+			theBody.Draw(&g);
+			theBody.DrawRenderGroup(&g, 3);
+		}
+		return std::vector<uint32_t>(anImage.GetBits(), anImage.GetBits() + 400 * 400);
+	}
+
 	// The main-menu button's rectangle carries its word, readable on its plate.
 	void ExpectTheWayBackShows(const char* theState)
 	{
@@ -194,6 +212,93 @@ TEST_F(StandInFaceMakerArtGLTest, ThePreviewZombieHoldsItsFlagWithAnArmNotADoor)
 	EXPECT_GT(anArm, 20);
 	// An arm of the zombie's rig is 26 x 9 pixels; a door 36 x 62.
 	EXPECT_LT(anArm, 26 * 9 * 2);
+}
+
+// The preview zombie wears the made head where its own head is: every pixel the made head
+// (with a part of each page) draws lies on the plain zombie's head, none floats left of the neck
+// or above the head, and it covers that head. A made head whose parts sit round its own origin
+// floats up and left of the neck.
+TEST_F(StandInFaceMakerArtGLTest, ThePreviewZombieWearsTheMadeHeadOverItsOwn)
+{
+	GhoulmaskRecord aFace;
+	aFace.tidbitsItem = 1;
+	aFace.accessoryItem = 2;
+	aFace.facialHairItem = 3;
+	aFace.hairItem = 2;
+	aFace.eyewearItem = 1;
+	aFace.hatItem = 3;
+	aFace.hatColor = 12;
+	ASSERT_TRUE(OpenFaceMaker({ aFace }));
+	ASSERT_EQ(Maker().state, GHOULMASK_STATE_LIST);
+	ASSERT_NE(Maker().previewRirira, nullptr);
+	Screen();
+	ASSERT_TRUE(RunUpdates(2));
+	Reanimation* aBody = App().ReanimationTryToGet(uint32_t(Maker().previewRirira->bodyReanimId));
+	Reanimation* aMade = App().ReanimationTryToGet(uint32_t(Maker().previewRirira->ghoulmaskHeadReanimId));
+	ASSERT_NE(aBody, nullptr);
+	ASSERT_NE(aMade, nullptr);
+	int aShownParts = 0;
+	for (int i = 0; i < aMade->TrackCount(); i++)
+		aShownParts += aMade->trackInstances[i].renderGroup > 0 ? 1 : 0;
+	// Six parts, each with its outline.
+	ASSERT_EQ(aShownParts, 12);
+
+	const std::vector<uint32_t> aWorn = Drawn(*aBody);
+	std::vector<int> aGroups;
+	for (int i = 0; i < aMade->TrackCount(); i++)
+	{
+		aGroups.push_back(aMade->trackInstances[i].renderGroup);
+		aMade->trackInstances[i].renderGroup = -1;
+	}
+	const std::vector<uint32_t> aBare = Drawn(*aBody);
+	// The plain zombie's own head, as the zombie shows it without a made head.
+	aBody->SetImageOverride("anim_head1", nullptr);
+	const std::vector<uint32_t> aPlain = Drawn(*aBody);
+	aBody->SetImageOverride("anim_head1", Vorla::IMAGE_BLANK);
+	for (int i = 0; i < aMade->TrackCount(); i++)
+		aMade->trackInstances[i].renderGroup = aGroups[size_t(i)];
+
+	auto aDiffers = [](const std::vector<uint32_t>& theA, const std::vector<uint32_t>& theB, size_t i) {
+		return !Near(theA[i], theB[i], 24) || std::abs(int(theA[i] >> 24) - int(theB[i] >> 24)) > 24;
+	};
+	int aLeft = 400, aTop = 400, aRight = -1, aBottom = -1, aHead = 0;
+	for (int y = 0; y < 400; y++)
+		for (int x = 0; x < 400; x++)
+			if (aDiffers(aPlain, aBare, size_t(y) * 400 + size_t(x)))
+			{
+				aLeft = std::min(aLeft, x);
+				aRight = std::max(aRight, x);
+				aTop = std::min(aTop, y);
+				aBottom = std::max(aBottom, y);
+				aHead++;
+			}
+	ASSERT_GT(aHead, 600) << "the plain head draws";
+	// Smoothed edges may reach a pixel or two past the plain head's.
+	constexpr int kSlack = 2;
+	int aDrawn = 0, anOnHead = 0, aCovering = 0, aLeftOfNeck = 0, anAbove = 0;
+	std::string anOff;
+	for (int y = 0; y < 400; y++)
+		for (int x = 0; x < 400; x++)
+		{
+			const size_t i = size_t(y) * 400 + size_t(x);
+			if (!aDiffers(aWorn, aBare, i))
+				continue;
+			aDrawn++;
+			aCovering += aDiffers(aPlain, aBare, i) ? 1 : 0;
+			aLeftOfNeck += x < aLeft - kSlack ? 1 : 0;
+			anAbove += y < aTop - kSlack ? 1 : 0;
+			const bool isOnHead =
+				x >= aLeft - kSlack && x <= aRight + kSlack && y >= aTop - kSlack && y <= aBottom + kSlack;
+			anOnHead += isOnHead ? 1 : 0;
+			if (!isOnHead && anOff.empty())
+				anOff = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+		}
+	ASSERT_GT(aDrawn, 600) << "the made head draws";
+	EXPECT_EQ(aLeftOfNeck, 0);
+	EXPECT_EQ(anAbove, 0);
+	EXPECT_EQ(anOnHead, aDrawn) << "off the head first at " << anOff << "; the plain head lies in x " << aLeft
+								<< ".." << aRight << ", y " << aTop << ".." << aBottom;
+	EXPECT_GE(double(aCovering) / aHead, 0.8);
 }
 
 } // namespace FaceMakerArt

@@ -5,8 +5,10 @@
 // Figure space is the reanimation's own: a plant's origin is its cell's top-left corner, its
 // cell 80 x 100, its base on kPlantFloorY; a zombie's feet stand on kZombieFeetY, the row line
 // where the game draws it (it walks left, so its face looks left). The other figures (the boss,
-// Revid Zuzo, the snail, the tree and the mowers) are placed in the space the game draws them in:
-// the boss and Revid Zuzo on the screen itself, the tree on its garden's screen.
+// Revid Zuzo, the snail, the tree, the mowers and the face maker's made head) are placed in the
+// space the game draws them in: the boss and Revid Zuzo on the screen itself, the tree on its
+// garden's screen, the made head on the plain zombie's head, through the shift and turn the game
+// wears it with.
 #pragma once
 #include "effects/ReanimationTypeList.h"
 #include "tools/standin/StandInReanim.h"
@@ -27,7 +29,7 @@ enum class RigFamily
 {
 	Plant,
 	Zombie,
-	// The boss, Revid Zuzo, the snail, the tree and the mowers: one rig each.
+	// The boss, Revid Zuzo, the snail, the tree, the mowers and the made head: one rig each.
 	Figure,
 	Other
 };

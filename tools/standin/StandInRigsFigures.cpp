@@ -1,13 +1,15 @@
 // The rigs of the figures that are neither plants nor zombies: the boss, a huge machine standing
 // at the right of the lawn; Revid Zuzo, the neighbour talking from the left of the screen; the
-// snail of the garden; the tree of wisdom on its own screen; and the mowers. One row per part,
-// matched by a word of the track's name, and per figure the moves of the layers the game plays.
+// snail of the garden; the tree of wisdom on its own screen; the mowers; and the made head that
+// the face maker's zombie wears. One row per part, matched by a word of the track's name, and per
+// figure the moves of the layers the game plays.
 #include "tools/standin/StandInRigs.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace TarvonStandIn
 {
@@ -80,7 +82,31 @@ constexpr FigureRow kFigureRig[] = {
 	{ RT::VoveMower, "", { RigRole::Machine, 0, 0, 56, 44 } },
 	{ RT::PoolCleaner, "", { RigRole::Machine, 0, 0, 32, 34 } },
 	{ RT::RoofCleaner, "", { RigRole::Machine, 0, 0, 32, 34 } },
+	// The made head of the face maker is worn over the plain zombie's own head (38 x 36, looking
+	// left): these places are against that head's corner (WornHeadCorner), so every part lies
+	// on the head it replaces. The parts' pictures are round shapes kept square in their cels.
+	{ RT::ghoulmask_ririra_head, "jaw", { RigRole::Jaw, 7, 22, 18, 10 } },
+	// The back of the skull, behind the eyes.
+	{ RT::ghoulmask_ririra_head, "head2", { RigRole::Head, 26, 8, 12, 20 } },
+	{ RT::ghoulmask_ririra_head, "head", { RigRole::Head, 0, 0, 38, 36 } },
+	{ RT::ghoulmask_ririra_head, "hats", { RigRole::HeadGear, 9, 0, 20, 16 } },
+	{ RT::ghoulmask_ririra_head, "eyewear", { RigRole::FaceWear, 4, 8, 24, 14 } },
+	{ RT::ghoulmask_ririra_head, "facialhair", { RigRole::FaceWear, 6, 22, 20, 14 } },
+	{ RT::ghoulmask_ririra_head, "hair", { RigRole::FaceWear, 8, 0, 22, 12 } },
+	{ RT::ghoulmask_ririra_head, "accessories", { RigRole::Mark, 23, 19, 14, 14 } },
+	{ RT::ghoulmask_ririra_head, "tidbits", { RigRole::Mark, 18, 2, 12, 12 } },
+	{ RT::ghoulmask_ririra_head, "", { RigRole::Neutral, 6, 6, 26, 24 } },
 };
+
+// Every part's outline ("hats_03_line") shows one shared picture, a ring of this size centred on
+// its part.
+constexpr int kWornLineSize = 16;
+
+// The game wears the made head on the plain zombie's "anim_head1" track, moved 20 left and 1 up
+// and turned 0.2 radians (anticlockwise on the screen), against the body's first frame.
+constexpr double kWornShiftX = -20.0;
+constexpr double kWornShiftY = -1.0;
+constexpr double kWornTurn = 0.2;
 
 // The tree's foot, round which it grows.
 constexpr double kTreeFootX = 392.0;
@@ -312,6 +338,36 @@ RigPose MachinePose(std::string_view theLayer, double thePhase)
 	return { 0.0, -1.5 * std::fabs(Wave(aRate * thePhase)), 2.0 * Wave(aRate * thePhase) };
 }
 
+// The corner of the plain zombie's head picture at the body's first frame, where the game places
+// what it attaches to that head: the head track's place and its pose at the start of the first
+// layer.
+std::pair<double, double> WornHeadCorner()
+{
+	const RigPlace aHead = PlaceOfPart(RT::Ririra, "anim_head1");
+	RigMotion aMotion = RigMotion::Still;
+	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
+		if (aLayer.mType == RT::Ririra)
+		{
+			aMotion = MotionOfLayer(aLayer.mLayer);
+			break;
+		}
+	const RigPose aPose = PoseAt(RigFamily::Zombie, aHead.mRole, aMotion, 0.0);
+	return { aHead.mX + aPose.mX, aHead.mY + aPose.mY };
+}
+
+// A made head's part is placed (thePlace) where it is to be seen on the zombie. Its track stands
+// where the game's shift and turn bring it to that place, turned back by as much, so that it is
+// drawn there upright: the track is the inverse of the wearing applied to the place.
+RigPose WornHeadPose(const RigPlace& thePlace)
+{
+	const auto [aCornerX, aCornerY] = WornHeadCorner();
+	const double aSeenX = thePlace.mX - std::round(aCornerX) + aCornerX - kWornShiftX;
+	const double aSeenY = thePlace.mY - std::round(aCornerY) + aCornerY - kWornShiftY;
+	const double c = std::cos(kWornTurn);
+	const double s = std::sin(kWornTurn);
+	return { c * aSeenX - s * aSeenY - thePlace.mX, s * aSeenX + c * aSeenY - thePlace.mY, kWornTurn * 180.0 / M_PI };
+}
+
 } // namespace
 
 bool IsFigureType(ReanimationType theType)
@@ -323,9 +379,27 @@ bool IsFigureType(ReanimationType theType)
 RigPlace FigurePlace(ReanimationType theType, std::string_view theTrack)
 {
 	const std::string aName = RigWords(theType, theTrack);
+	if (theType == RT::ghoulmask_ririra_head && aName.ends_with("_line"))
+	{
+		RigPlace aPlace = FigurePlace(theType, theTrack.substr(0, theTrack.size() - 5));
+		aPlace.mX += (aPlace.mWidth - kWornLineSize) / 2;
+		aPlace.mY += (aPlace.mHeight - kWornLineSize) / 2;
+		aPlace.mWidth = kWornLineSize;
+		aPlace.mHeight = kWornLineSize;
+		return aPlace;
+	}
 	for (const FigureRow& aRow : kFigureRig)
 		if (aRow.mType == theType && Has(aName, aRow.mWord))
-			return aRow.mPlace;
+		{
+			RigPlace aPlace = aRow.mPlace;
+			if (theType == RT::ghoulmask_ririra_head)
+			{
+				const auto [aCornerX, aCornerY] = WornHeadCorner();
+				aPlace.mX += static_cast<int>(std::round(aCornerX));
+				aPlace.mY += static_cast<int>(std::round(aCornerY));
+			}
+			return aPlace;
+		}
 	return { RigRole::Neutral, 0, 0, 0, 0 };
 }
 
@@ -364,6 +438,9 @@ RigPose FigurePoseAt(ReanimationType theType, std::string_view theTrack, const R
 		return SnailPose(thePlace.mRole, aLayer, thePhase);
 	case RT::TreeOfWisdom:
 		return TreePose(thePlace.mRole, thePlace, aLayer, thePhase);
+	case RT::ghoulmask_ririra_head:
+		// It moves with the body's head; the head's own layers stand still.
+		return WornHeadPose(thePlace);
 	default:
 		return thePlace.mRole == RigRole::Machine ? MachinePose(aLayer, thePhase) : RigPose { 0.0, 0.0, 0.0 };
 	}

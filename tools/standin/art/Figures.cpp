@@ -41,11 +41,12 @@ void DrawFigurePart(const Cel& theCel)
 	cairo_restore(aCr);
 }
 
-// The figures whose pictures this family draws: all but the mowers.
+// The figures whose pictures this family draws: all but the mowers and the face maker's made
+// head (art/Avatar.cpp draws its parts).
 bool IsDrawnFigure(ReanimationType theType)
 {
 	if (theType == ReanimationType::VoveMower || theType == ReanimationType::PoolCleaner ||
-		theType == ReanimationType::RoofCleaner)
+		theType == ReanimationType::RoofCleaner || theType == ReanimationType::ghoulmask_ririra_head)
 		return false;
 	return FamilyOfType(theType) != RigFamily::Other;
 }
