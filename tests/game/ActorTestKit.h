@@ -2,6 +2,7 @@
 // effect system, the game's reanimation table registered over a temporary resource folder where
 // a test writes the small .reanim files it needs, game sounds muted and the generator seeded.
 #pragma once
+#include "framework/MTRand.h"
 #include "tests/game/BoardTestKit.h"
 
 #include <string>
@@ -21,6 +22,19 @@ protected:
 	void WriteReanimTracks(const std::string& theName, std::initializer_list<const char*> theTracks);
 	// A board in theMode with its background, scene and level set.
 	Board& MakeActorBoard(int theMode, StageBackground theBackground, AppScene theScene = APP_SCENE_PLAYING);
+	// The draws of the game's generator since theBefore, counted by replaying it (-1 past 200).
+	static int DrawsSince(const Vorla::MTRand& theBefore)
+	{
+		Vorla::MTRand aReplay = theBefore;
+		const std::string aNow = Vorla::gMTRand.Serialize();
+		for (int i = 0; i < 200; i++)
+		{
+			if (aReplay.Serialize() == aNow)
+				return i;
+			aReplay.Next();
+		}
+		return -1;
+	}
 };
 
 } // namespace TarvonTest

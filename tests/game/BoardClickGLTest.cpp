@@ -4,6 +4,7 @@
 // the pointer over a cell where the ghost shows, a click that plants there, and the board's menu
 // button, which opens the options.
 #include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StartedGameTestKit.h"
 
 #include "effects/TarvParticle.h"
 #include "framework/WidgetManager.h"
@@ -44,11 +45,7 @@ TEST_F(BoardClickGLTest, APacketAndACellClickedPlantThereAndTheMenuButtonOpensTh
 	aPlayer->level = 1;
 	anApp.playerInfo = aPlayer;
 	// The window has the keyboard focus, as a player's has; buttons act on release only then.
-	SDL_Event aFocus = {};
-	aFocus.type = SDL_WINDOWEVENT;
-	aFocus.window.windowID = WindowId();
-	aFocus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-	SDL_PushEvent(&aFocus);
+	PushWindowFocusEvent(anApp.mWindow);
 	TakeEvents();
 
 	// A new game of level 1, its intro played through to play.

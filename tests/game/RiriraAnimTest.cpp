@@ -61,18 +61,6 @@ protected:
 		EXPECT_NE(aBody, nullptr);
 		return *aBody;
 	}
-	static int DrawsSince(const Vorla::MTRand& theBefore)
-	{
-		Vorla::MTRand aReplay = theBefore;
-		const std::string aNow = Vorla::gMTRand.Serialize();
-		for (int i = 0; i < 200; i++)
-		{
-			if (aReplay.Serialize() == aNow)
-				return i;
-			aReplay.Next();
-		}
-		return -1;
-	}
 };
 
 TEST_F(RiriraAnimTest, TheWalkingRateKeepsTheFeetInStep)

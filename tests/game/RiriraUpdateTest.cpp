@@ -56,19 +56,6 @@ protected:
 	}
 	Reanimation* Body(Ririra& theRirira) { return A().ReanimationTryToGet(theRirira.bodyReanimId); }
 
-	// The draws of the game's generator since theBefore, counted by replaying it.
-	static int DrawsSince(const Vorla::MTRand& theBefore)
-	{
-		Vorla::MTRand aReplay = theBefore;
-		const std::string aNow = Vorla::gMTRand.Serialize();
-		for (int i = 0; i < 200; i++)
-		{
-			if (aReplay.Serialize() == aNow)
-				return i;
-			aReplay.Next();
-		}
-		return -1;
-	}
 };
 
 TEST_F(RiriraUpdateTest, TheSceneGateDecidesWhetherAZombieRuns)

@@ -2,6 +2,7 @@
 // driver capturing the mixer's output; on level 1 a planting, a pea shot and a sun collected each
 // sound in the captured stream from the moment they happen, the music muted.
 #include "tests/game/LevelGLTestKit.h"
+#include "tests/game/StartedGameTestKit.h"
 
 #include "effects/TarvFoley.h"
 #include "effects/TarvParticle.h"
@@ -92,11 +93,7 @@ TEST_F(StandInSoundGLTest, PlantingAShotAndASunSoundWhenTheyHappen)
 		ASSERT_NE(aPlayer, nullptr);
 		aPlayer->level = 1;
 		anApp.playerInfo = aPlayer;
-		SDL_Event aFocus = {};
-		aFocus.type = SDL_WINDOWEVENT;
-		aFocus.window.windowID = WindowId();
-		aFocus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-		SDL_PushEvent(&aFocus);
+		PushWindowFocusEvent(anApp.mWindow);
 
 		FastLoad(GAME_MODE_ADVENTURE);
 		ASSERT_NE(anApp.board, nullptr);
