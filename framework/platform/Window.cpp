@@ -56,7 +56,14 @@ bool TryWindowAndContext(VorlaAppBase& theApp, uint32_t theFlags)
 		return theApp.mGLContext != nullptr;
 	theApp.mGLContext = MakeContext(theApp.mWindow);
 	if (theApp.mGLContext != nullptr)
+	{
+		// NOTE: SDL unloads the GL library when its last window goes. The driver keeps a few
+		// allocations of its own to the end of the process; were the library gone by then, the
+		// leak checker could no longer tell they are the driver's. So the library stays loaded
+		// for as long as the video system is up, as it did while windows lived to the end.
+		SDL_GL_LoadLibrary(nullptr);
 		return true;
+	}
 	SDL_DestroyWindow(theApp.mWindow);
 	theApp.mWindow = nullptr;
 	return false;
