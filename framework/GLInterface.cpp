@@ -196,14 +196,6 @@ bool GLReady()
 
 } // namespace
 
-void GLForgetContext(void* theContext)
-{
-	if (theContext == nullptr || theContext != gProgramContext)
-		return;
-	ResetRendererState();
-	gProgramContext = nullptr;
-}
-
 unsigned int gProgram = 0;
 unsigned int gVbo = 0;
 std::vector<GLVertex> gVertices;
@@ -390,8 +382,8 @@ GLInterface::~GLInterface()
 	mGLImages.clear();
 	mTransformStack.clear();
 	// NOTE: a context is known only by its address, which the next context may take once this
-	// one is destroyed (a test's SDL_Quit frees the windows and contexts an application leaves),
-	// holding none of this program and buffer. The next renderer therefore makes its own.
+	// one is destroyed (by its application after this renderer, or by a test's host), holding
+	// none of this program and buffer. The next renderer therefore makes its own.
 	gProgramContext = nullptr;
 }
 

@@ -42,11 +42,6 @@ uint32_t GLPackColor(const Color& theColor);
 // A packed 0xAARRGGBB value as a vertex colour: red and blue swap places.
 uint32_t GLPackARGB(uint32_t theColor);
 
-// To be called just before a GL context is deleted. When the renderer's program and vertex
-// buffer live in it, they are forgotten, so that the next renderer makes its own even if its
-// context is given the same address.
-void GLForgetContext(void* theContext);
-
 // A polygon of vertices that needs no allocation up to kInlineCount vertices.
 class VertexList
 {

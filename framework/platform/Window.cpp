@@ -118,7 +118,6 @@ AppWindowTeardown::~AppWindowTeardown()
 	void* aContext = mApp.mGLContext;
 	if (aContext != nullptr)
 	{
-		GLForgetContext(aContext);
 		SDL_GL_DeleteContext(aContext);
 		if (mApp.mWindow != nullptr)
 			SDL_DestroyWindow(mApp.mWindow);

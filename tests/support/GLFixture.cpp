@@ -1,8 +1,6 @@
 // Creation of the offscreen window and ES 2.0 context for tests.
 #include "tests/support/GLFixture.h"
 
-#include "framework/GLInterface.h"
-
 #include <string>
 
 namespace TarvonTest
@@ -58,11 +56,7 @@ HeadlessGL::HeadlessGL(int theWidth, int theHeight)
 HeadlessGL::~HeadlessGL()
 {
 	if (mContext != nullptr)
-	{
-		// A renderer made on this context must not take the next context for it.
-		Vorla::GLForgetContext(mContext);
 		SDL_GL_DeleteContext(mContext);
-	}
 	if (mWindow != nullptr)
 		SDL_DestroyWindow(mWindow);
 	SDL_QuitSubSystem(SDL_INIT_VIDEO);
