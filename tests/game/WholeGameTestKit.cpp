@@ -182,6 +182,18 @@ void WholeGameTest::Redraw()
 	mApp->mWidgetManager->DrawScreen();
 }
 
+testing::AssertionResult WholeGameTest::PresentedScreen(int theFrames, std::vector<uint32_t>* theScreen)
+{
+	PresentedFrames aFrames;
+	for (int aFrame = 1; aFrame <= theFrames; aFrame++)
+		if (auto aResult = StepUntil([&] { return aFrames.Count() >= aFrame; }, 2000,
+				"frame " + std::to_string(aFrame) + " presented");
+			!aResult)
+			return aResult;
+	*theScreen = aFrames.Last();
+	return testing::AssertionSuccess();
+}
+
 int WholeGameTest::FillPixels(const Vorla::TRect<int>& theRect, const char* theImage)
 {
 	return FillPixels(theRect.mX, theRect.mY, theRect.mWidth, theRect.mHeight, theImage);

@@ -7,6 +7,7 @@
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/StartedGameTestKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -183,6 +184,10 @@ protected:
 	static testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
 	// The whole screen drawn anew.
 	void Redraw();
+	// Main-loop steps, StepOnce's, until theFrames more frames have been presented; the last one
+	// in *theScreen as the loop's own update and incremental draw presented it (PresentedFrames:
+	// nothing marked dirty or drawn anew). A failure when the loop presents none for 2000 steps.
+	testing::AssertionResult PresentedScreen(int theFrames, std::vector<uint32_t>* theScreen);
 	// The same for a rectangle.
 	static int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage);
 

@@ -26,6 +26,21 @@ bool LogCapture::Contains(const std::string& theText) const
 	return false;
 }
 
+std::vector<std::string> LogCapture::MissingAssetTraces() const
+{
+	static constexpr const char* kSigns[] = { "Can't find", "Failed to load", "not found", "Missing image",
+		"Missing font", "Missing sound" };
+	std::vector<std::string> aTraces;
+	for (const LogEntry& anEntry : mEntries)
+		for (const char* aSign : kSigns)
+			if (anEntry.mMessage.find(aSign) != std::string::npos)
+			{
+				aTraces.push_back(anEntry.mMessage);
+				break;
+			}
+	return aTraces;
+}
+
 void LogCapture::Callback(void* theUserData, int theCategory, SDL_LogPriority thePriority,
 	const char* theMessage)
 {

@@ -26,6 +26,10 @@ public:
 
 	const std::vector<LogEntry>& Entries() const { return mEntries; }
 	bool Contains(const std::string& theText) const;
+	// The lines that tell of a track, image, sound, font or definition the program asked for and
+	// did not find ("Can't find track", "Failed to load", "not found", "Missing image" ...).
+	// NOTE: read them once no other thread logs (the loading thread has ended).
+	std::vector<std::string> MissingAssetTraces() const;
 	void Clear() { mEntries.clear(); }
 
 private:

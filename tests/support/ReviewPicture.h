@@ -22,5 +22,26 @@ std::vector<uint32_t> ReadScreen(Vorla::WidgetManager* theManager);
 // When asked: the whole screen drawn anew by theManager, read back and written as
 // <folder>/<theName>.png; a failed write fails the test.
 void WriteReviewPicture(Vorla::WidgetManager* theManager, const std::string& theName);
+// When asked: a screen already read (ReadScreen, PresentedFrames) written the same way.
+void WriteReviewPicture(const std::vector<uint32_t>& thePixels, const std::string& theName);
+
+// While it lives, each frame the main loop presents to the window is read back as presented:
+// the renderer clears the window right after its buffer swap, and the window's pixels are read
+// just before that clear. Nothing is marked dirty or drawn anew, so what is kept is what the
+// loop's own incremental drawing put on the screen. Scopes do not nest.
+// NOTE: the offscreen video driver draws into a single buffer that the swap leaves as it is.
+class PresentedFrames
+{
+public:
+	PresentedFrames();
+	~PresentedFrames();
+	PresentedFrames(const PresentedFrames&) = delete;
+	PresentedFrames& operator=(const PresentedFrames&) = delete;
+
+	// Frames presented since the scope began.
+	int Count() const;
+	// The last frame presented, 800 x 600 as ReadScreen gives it; empty before the first.
+	const std::vector<uint32_t>& Last() const;
+};
 
 } // namespace TarvonTest
