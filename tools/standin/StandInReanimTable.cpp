@@ -1259,6 +1259,8 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	{ RT::SelectorScreen, "WOODSIGN1", 310, 124, 1 },
 	{ RT::SelectorScreen, "WOODSIGN2", 290, 50, 1 },
 	{ RT::SelectorScreen, "WOODSIGN3", 180, 40, 1 },
+	// The almanac's and the store's shadows, under the feet of both (art/Screens.cpp).
+	{ RT::SelectorScreen, "ALMANAC_KEY_SHADOW", 150, 90, 1 },
 	// The final-wave banner, laid at (0, 30): one large word centred on the lawn's middle, where
 	// the level's start words are shown.
 	{ RT::FinalWave, "FINALWAVE", 520, 120, 1 },
@@ -1332,7 +1334,7 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::SelectorScreen, "woodsign1", 0, 0 },
 	{ RT::SelectorScreen, "woodsign2", 16, 140 },
 	{ RT::SelectorScreen, "woodsign3", 36, 196 },
-	{ RT::SelectorScreen, "almanac_key_shadow", 280, 470 },
+	{ RT::SelectorScreen, "almanac_key_shadow", 250, 420 },
 	{ RT::SelectorScreen, "flower1", 705, 453 },
 	{ RT::SelectorScreen, "flower2", 603, 425 },
 	{ RT::SelectorScreen, "flower3", 641, 409 },
