@@ -106,7 +106,7 @@ TEST_F(StandInMenuStoreGardenArtGLTest, TheMenusTrophySparklesOnItAndEachShadowL
 	Reanimation* aPicture = App().ReanimationTryToGet(aMenu.selectorReanimID);
 	ASSERT_NE(aPicture, nullptr);
 	// The trophy from the left backdrop's place + (12, 345); its sparkle at (85, 330) falls on its
-	// figure's top: the picture's column under the sparkle holds the figure in its upper rows.
+	// figure's top: the picture's column under the sparkle holds the figure in its upper half.
 	ReanimatorTransform aLeft;
 	aPicture->GetCurrentTransform(aPicture->FindTrackIndex("SelectorScreen_BG_Left"), &aLeft);
 	auto* aTrophy = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_SUNFLOWER_TROPHY);
@@ -117,7 +117,7 @@ TEST_F(StandInMenuStoreGardenArtGLTest, TheMenusTrophySparklesOnItAndEachShadowL
 	ASSERT_LT(aColumn, aCelWidth) << "the sparkle right of the trophy";
 	const uint32_t* aBits = aTrophy->GetBits();
 	int anInk = 0;
-	for (int y = 0; y < aTrophy->GetCelHeight() / 3; y++)
+	for (int y = 0; y < aTrophy->GetCelHeight() / 2; y++)
 		anInk += (aBits[size_t(y) * size_t(aTrophy->mWidth) + size_t(aColumn)] >> 24) > 128 ? 1 : 0;
 	EXPECT_GT(anInk, 4) << "the trophy's figure under its sparkle";
 

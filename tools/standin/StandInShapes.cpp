@@ -275,8 +275,9 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_CONVEYORBELT_BACKDROP", 516, 87, 1, 1 },
 	{ "IMAGE_CONVEYORBELT", 501, 20, 1, 6 },
 	{ "IMAGE_FLAGMETERPARTS", 60, 60, 1, 3 },
-	// The menu draws the trophy from (12, 345) with its sparkle at (85, 330), over its top.
-	{ "IMAGE_SUNFLOWER_TROPHY", 110, 110, 1, 2 },
+	// The menu draws the trophy from (12, 345) with its sparkle at (85, 330), over its top, and left of
+	// the zen garden's pot from x 100.
+	{ "IMAGE_SUNFLOWER_TROPHY", 88, 100, 1, 2 },
 	{ "IMAGE_RIRIRAPOGO", 60, 60, 1, 3 },
 	// A zen plant's need bubble: the menu draws it 106 pixels right of the zen garden's button,
 	// whose box the almanac's starts 156 pixels right of, so it is under 50 pixels wide; the need

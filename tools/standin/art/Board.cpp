@@ -370,8 +370,6 @@ constexpr Recipe kRecipes[] = {
 	{"IMAGE_BACKGROUND1UNSODDED", DrawLevelBackground<false, false, false, false>},
 	{"IMAGE_BACKGROUND2", DrawLevelBackground<true, false, false, true>},
 	{"IMAGE_BACKGROUND3", DrawLevelBackground<false, true, false, true>},
-	// The pool lawn the credits' first part cuts to.
-	{"IMAGE_REANIM_CREDITS_MAIN_BACKGROUND2", DrawLevelBackground<false, true, false, true>},
 	{"IMAGE_BACKGROUND4", DrawLevelBackground<true, true, false, true>},
 	{"IMAGE_BACKGROUND5", DrawLevelBackground<false, false, true, true>},
 	{"IMAGE_BACKGROUND6BOSS", DrawLevelBackground<true, false, true, true>},
