@@ -1,0 +1,164 @@
+// Modes as a player meets them on the drawn stand-in set, the one the game ships: the program
+// started with its window and GL renderer, dummy audio and the manual clock, each mode reached
+// through the menu and the challenge pages and played with platform clicks and keys only. A
+// packet a broken vase gives shows its plant inside the packet, whatever plant the vase holds.
+#include "game/VoveApp.h"
+
+#include "framework/MemoryImage.h"
+#include "framework/WidgetManager.h"
+#include "game/Board.h"
+#include "game/Challenge.h"
+#include "game/Coin.h"
+#include "game/CursorObject.h"
+#include "game/GridItem.h"
+#include "game/Resources.h"
+#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/WholeGameTestKit.h"
+#include "tests/support/ReviewPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace TarvonTest
+{
+namespace
+{
+
+// Every plant a vase of the vase-breaking levels holds.
+constexpr SeedType kVasePlants[] = { PEASHOOTER, SNOW_PEA, SQUASH, REPEATER_LEFT, WALL_NUT, POTATO_MINE, HYPNO_SHROOM,
+	PUFF_SHROOM, PUMPKIN, MAGNET_SHROOM, TALL_NUT, THREEPEATER, TORCHWOOD, SPIKEWEED, PLANTERN };
+
+class ModeFaultsPlayGLTest : public WholeGameTest
+{
+protected:
+	ModeFaultsPlayGLTest() { UseStandInArtSet(mResDir); }
+
+	// A returning player with the puzzles open: the puzzle page's button of theMode, up to its
+	// vases in play once Revid Zuzo's lines have been clicked through.
+	testing::AssertionResult EnterPuzzle(GameMode theMode)
+	{
+		if (auto r = StartGame(); !r)
+			return r;
+		UnrasterizedFrames aFramesUnseen;
+		if (auto r = ReturningPlayer("Ann", [](PlayerInfo& p) {
+				p.level = 1;
+				p.hasUnlockedPuzzles = 1;
+			});
+			!r)
+			return r;
+		if (auto r = ReachMainMenu(); !r)
+			return r;
+		if (auto r = StepUntil([&] { return mApp->gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open");
+			!r)
+			return r;
+		if (auto r = OpenChallengePage(CHALLENGE_PAGE_PUZZLE); !r)
+			return r;
+		if (auto r = StartChallenge(theMode); !r)
+			return r;
+		return StepUntil(
+			[&] {
+				if (mApp->crazyZuzoMessageIndex != -1 && mApp->mUpdateCount % 50 == 0)
+					PushClick(400, 300);
+				return mApp->gameScene == APP_SCENE_PLAYING;
+			},
+			20000, "the vases in play");
+	}
+
+	std::vector<GridItem*> SeedVases()
+	{
+		std::vector<GridItem*> aVases;
+		for (GridItem& anItem : mApp->board->gridItems)
+			if (!anItem.dead && anItem.gridItemType == GRIDITEM_SCARY_POT && anItem.scaryPotType == SCARY_POT_SEED)
+				aVases.push_back(&anItem);
+		return aVases;
+	}
+
+	// The usable packets lying on the vove, not held, in the order they came.
+	std::vector<Coin*> LyingPackets()
+	{
+		std::vector<Coin*> aPackets;
+		for (Coin& aCoin : mApp->board->coins)
+			if (!aCoin.dead && !aCoin.isBeingCollected && aCoin.coinType == COIN_USABLE_SEEDS)
+				aPackets.push_back(&aCoin);
+		std::sort(aPackets.begin(), aPackets.end(), [](const Coin* a, const Coin* b) { return a->coinAge > b->coinAge; });
+		return aPackets;
+	}
+};
+
+// The pixels of a packet's plant window, drawn with its corner at (theLeft, theTop) on
+// theScreen, that differ plainly from the empty packet's own picture there: the plant's figure.
+int FigurePixels(const std::vector<uint32_t>& theScreen, int theLeft, int theTop)
+{
+	auto* aSeeds = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_SEEDS);
+	if (aSeeds == nullptr)
+		return 0;
+	// The plain packet's column of the packet picture.
+	const int aCelLeft = 2 * (aSeeds->mWidth / 9);
+	int aCount = 0;
+	for (int y = 6; y < 50; y++)
+		for (int x = 4; x < 46; x++)
+		{
+			const int aScreenX = theLeft + x;
+			const int aScreenY = theTop + y;
+			if (aScreenX < 0 || aScreenX >= 800 || aScreenY < 0 || aScreenY >= 600)
+				continue;
+			const uint32_t anEmpty = aSeeds->GetBits()[y * aSeeds->mWidth + aCelLeft + x];
+			const uint32_t aShown = theScreen[size_t(aScreenY) * 800 + size_t(aScreenX)];
+			int aMost = 0;
+			for (int aShift : { 0, 8, 16 })
+				aMost = std::max(aMost, std::abs(int((anEmpty >> aShift) & 0xFF) - int((aShown >> aShift) & 0xFF)));
+			aCount += aMost > 40 ? 1 : 0;
+		}
+	return aCount;
+}
+
+TEST_F(ModeFaultsPlayGLTest, APacketFromABrokenVaseShowsItsPlantInsideThePacketForEveryPlantAVaseHolds)
+{
+	ASSERT_TRUE(EnterPuzzle(GAME_MODE_SCARY_POTTER_1));
+	Board& aBoard = *mApp->board;
+	std::vector<GridItem*> aVases = SeedVases();
+	ASSERT_GE(aVases.size(), std::size(kVasePlants));
+	// Row by row from the top, left to right: a packet lies in its own cell and the top of the
+	// cell below, never where the next click goes.
+	std::sort(aVases.begin(), aVases.end(), [](const GridItem* a, const GridItem* b) {
+		return a->gridY != b->gridY ? a->gridY < b->gridY : a->gridX < b->gridX;
+	});
+	// The seed vases hold every plant a vase of any layout holds, one each; the others stay shut.
+	for (size_t i = 0; i < std::size(kVasePlants); i++)
+		aVases[i]->seedType = kVasePlants[i];
+	for (size_t i = 0; i < std::size(kVasePlants); i++)
+	{
+		const GridItem& aVase = *aVases[i];
+		SCOPED_TRACE(std::string("seed ") + std::to_string(int(kVasePlants[i])) + " in cell " +
+			std::to_string(aVase.gridX) + "," + std::to_string(aVase.gridY));
+		const int aPacketsBefore = int(LyingPackets().size());
+		ClickCell(aVase.gridX, aVase.gridY);
+		ASSERT_EQ(aBoard.challenge->state, CHALLENGE_STATE_SCARY_POTTER_MALLET);
+		Coin* aPacket = nullptr;
+		{
+			UnrasterizedFrames aFramesUnseen;
+			FewerDrawnFrames aFewerDraws(*mApp);
+			ASSERT_TRUE(StepUntil(
+				[&] {
+					const std::vector<Coin*> aPackets = LyingPackets();
+					aPacket = int(aPackets.size()) > aPacketsBefore ? aPackets.back() : nullptr;
+					return aPacket != nullptr && aPacket->hitGround;
+				},
+				3000, "the vase's packet on the ground"));
+		}
+		ASSERT_EQ(aPacket->usableSeedType, kVasePlants[i]);
+		std::vector<uint32_t> aScreen;
+		ASSERT_TRUE(PresentedScreen(1, &aScreen));
+		WriteReviewPicture(aScreen, "vase-packet-" + std::to_string(int(kVasePlants[i])));
+		// Of the window's 42 x 44 pixels the plant covers a part (the flat spikes the least).
+		EXPECT_GT(FigurePixels(aScreen, aBoard.mX + int(aPacket->posX), aBoard.mY + int(aPacket->posY)), 100);
+	}
+	mApp->Shutdown();
+}
+
+} // namespace
+} // namespace TarvonTest
