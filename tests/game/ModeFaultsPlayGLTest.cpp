@@ -12,6 +12,7 @@
 #include "game/CursorObject.h"
 #include "game/GridItem.h"
 #include "game/Resources.h"
+#include "game/widget/GameButton.h"
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
@@ -157,6 +158,34 @@ TEST_F(ModeFaultsPlayGLTest, APacketFromABrokenVaseShowsItsPlantInsideThePacketF
 		// Of the window's 42 x 44 pixels the plant covers a part (the flat spikes the least).
 		EXPECT_GT(FigurePixels(aScreen, aBoard.mX + int(aPacket->posX), aBoard.mY + int(aPacket->posY)), 100);
 	}
+	mApp->Shutdown();
+}
+
+// Escape gives back what the cursor holds before it opens the options, and in whack-a-zombie the
+// cursor always holds the hammer, which comes straight back to it: there only the menu button
+// opens the options.
+TEST_F(ModeFaultsPlayGLTest, InWhackAZombieEscapeGivesTheHammerBackAndOnlyTheMenuButtonOpensTheOptions)
+{
+	ASSERT_TRUE(StartGame());
+	{
+		UnrasterizedFrames aFramesUnseen;
+		ASSERT_TRUE(PlayMiniGame("Ann", GAME_MODE_WHACK_A_RIRIRA));
+	}
+	Board& aBoard = *mApp->board;
+	ASSERT_TRUE(RunUpdates(20));
+	ASSERT_EQ(aBoard.cursorObject->cursorType, HELD_HAMMER);
+	PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+	TakeEvents();
+	ASSERT_TRUE(RunUpdates(5));
+	EXPECT_EQ(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS), nullptr);
+	EXPECT_EQ(aBoard.cursorObject->cursorType, HELD_HAMMER);
+	EXPECT_FALSE(aBoard.paused);
+
+	const GameButton* aMenu = aBoard.menuButton;
+	ASSERT_NE(aMenu, nullptr);
+	PushClick(aMenu->x + aMenu->width / 2, aMenu->y + aMenu->height - 10);
+	EXPECT_TRUE(StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
+	mApp->KillBoard();
 	mApp->Shutdown();
 }
 
