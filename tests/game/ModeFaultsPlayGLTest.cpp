@@ -4,6 +4,7 @@
 // packet a broken vase gives shows its plant inside the packet, whatever plant the vase holds.
 #include "game/VoveApp.h"
 
+#include "framework/Font.h"
 #include "framework/MemoryImage.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
@@ -11,9 +12,11 @@
 #include "game/Coin.h"
 #include "game/CursorObject.h"
 #include "game/GridItem.h"
+#include "game/MessageWidget.h"
 #include "game/Resources.h"
 #include "game/widget/GameButton.h"
 #include "tests/game/StandInSetTestKit.h"
+#include "tests/game/TextContrastTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
@@ -185,6 +188,60 @@ TEST_F(ModeFaultsPlayGLTest, InWhackAZombieEscapeGivesTheHammerBackAndOnlyTheMen
 	ASSERT_NE(aMenu, nullptr);
 	PushClick(aMenu->x + aMenu->width / 2, aMenu->y + aMenu->height - 10);
 	EXPECT_TRUE(StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
+	mApp->KillBoard();
+	mApp->Shutdown();
+}
+
+// The slot machine's yellow line under its reels, drawn on the lawn under the play field, at the
+// brightest of its pulse: its letters read against the lawn and the hedge behind them.
+TEST_F(ModeFaultsPlayGLTest, TheSlotMachinesResultLineReadsOnTheLawn)
+{
+	ASSERT_TRUE(StartGame());
+	{
+		UnrasterizedFrames aFramesUnseen;
+		ASSERT_TRUE(PlayMiniGame("Ann", GAME_MODE_SLOT_MACHINE));
+		// Past the "Ready, set, plant!" words.
+		ASSERT_TRUE(RunUpdates(300));
+	}
+	Board& aBoard = *mApp->board;
+	Challenge& aRules = *aBoard.challenge;
+	const Vorla::TRect<int> aHandle = aRules.SlotMachineGetHandleRect();
+	ClickNow(aBoard.mX + aHandle.mX + aHandle.mWidth / 2, aBoard.mY + aHandle.mY + aHandle.mHeight / 2);
+	ASSERT_EQ(aRules.state, CHALLENGE_STATE_SLOT_MACHINE_ROLLING);
+	{
+		UnrasterizedFrames aFramesUnseen;
+		ASSERT_TRUE(StepUntil([&] { return aRules.state != CHALLENGE_STATE_SLOT_MACHINE_ROLLING; }, 2000, "the reels' stop"));
+		// The result, or the machine's call to spin again.
+		ASSERT_TRUE(StepUntil(
+			[&] { return aBoard.advice->style == MESSAGE_STYLE_SLOT_MACHINE && aBoard.advice->displayTime > 0; }, 2000,
+			"the machine's line"));
+	}
+	MessageWidget& aLine = *aBoard.advice;
+	Vorla::_Font* aFont = Vorla::FONT_HOUSEOFTERROR16;
+	ASSERT_NE(aFont, nullptr);
+	// The game held still while the screens are read.
+	aBoard.paused = true;
+	const int aDisplayTime = aLine.displayTime;
+	aLine.displayTime = 0;
+	const std::vector<uint32_t> aWithout = ReadScreen(mApp->mWidgetManager);
+	aLine.displayTime = aDisplayTime;
+	// The line's alpha pulses with the board's counter; its brightest over one pulse.
+	const int aCounter = aBoard.mainCounter;
+	double aBest = 0.0;
+	for (int i = 0; i < 75; i += 5)
+	{
+		aBoard.mainCounter = aCounter + i;
+		const std::vector<uint32_t> aWith = ReadScreen(mApp->mWidgetManager);
+		const double aContrast = TextContrast(aWith, aWithout, 0, 93 - aFont->GetAscent(), 800, aFont->GetHeight());
+		if (aContrast > aBest)
+		{
+			aBest = aContrast;
+			WriteReviewPicture(aWith, "slot-machine-line");
+		}
+	}
+	aBoard.mainCounter = aCounter;
+	aBoard.paused = false;
+	EXPECT_GE(aBest, NeededContrast(aFont->GetHeight())) << aLine.label;
 	mApp->KillBoard();
 	mApp->Shutdown();
 }
