@@ -19,6 +19,7 @@
 #include "tests/game/TextContrastTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
+#include "tests/tools/ArtColors.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,131 @@ TEST_F(ModeFaultsPlayGLTest, APacketFromABrokenVaseShowsItsPlantInsideThePacketF
 		// Of the window's 42 x 44 pixels the plant covers a part (the flat spikes the least).
 		EXPECT_GT(FigurePixels(aScreen, aBoard.mX + int(aPacket->posX), aBoard.mY + int(aPacket->posY)), 100);
 	}
+	mApp->Shutdown();
+}
+
+// The packets' paper on a screen: light and warm, unlike the fog's and the rain's grey.
+bool IsPacketPaper(uint32_t thePixel)
+{
+	const Rgb c = RgbOf(thePixel);
+	return IsParchment(thePixel) && c.r > c.b + 30;
+}
+
+// The boxes of the packets a screen shows: the bounds of each patch of paper of a packet's size.
+std::vector<Vorla::TRect<int>> PacketsOnScreen(const std::vector<uint32_t>& theScreen)
+{
+	std::vector<uint8_t> aSeen(theScreen.size(), 0);
+	std::vector<Vorla::TRect<int>> aBoxes;
+	std::vector<int> aStack;
+	for (int aStart = 0; aStart < int(theScreen.size()); aStart++)
+	{
+		if (aSeen[size_t(aStart)] || !IsPacketPaper(theScreen[size_t(aStart)]))
+			continue;
+		int aLeft = 800, aTop = 600, aRight = -1, aBottom = -1;
+		aSeen[size_t(aStart)] = 1;
+		aStack.assign(1, aStart);
+		while (!aStack.empty())
+		{
+			const int i = aStack.back();
+			aStack.pop_back();
+			const int x = i % 800;
+			const int y = i / 800;
+			aLeft = std::min(aLeft, x);
+			aRight = std::max(aRight, x);
+			aTop = std::min(aTop, y);
+			aBottom = std::max(aBottom, y);
+			for (const int j : { x > 0 ? i - 1 : -1, x < 799 ? i + 1 : -1, i - 800, i + 800 })
+				if (j >= 0 && j < int(theScreen.size()) && !aSeen[size_t(j)] && IsPacketPaper(theScreen[size_t(j)]))
+				{
+					aSeen[size_t(j)] = 1;
+					aStack.push_back(j);
+				}
+		}
+		aBoxes.emplace_back(aLeft, aTop, aRight - aLeft + 1, aBottom - aTop + 1);
+	}
+	// A packet's plant and its cost box part its paper into patches one above the other; the
+	// patches of one packet make one box.
+	for (bool aMerged = true; aMerged;)
+	{
+		aMerged = false;
+		for (size_t i = 0; i < aBoxes.size() && !aMerged; i++)
+			for (size_t j = i + 1; j < aBoxes.size() && !aMerged; j++)
+			{
+				const Vorla::TRect<int>& a = aBoxes[i];
+				const Vorla::TRect<int>& b = aBoxes[j];
+				const bool aSameColumn = a.mX < b.mX + b.mWidth && b.mX < a.mX + a.mWidth;
+				const bool aNear = a.mY <= b.mY + b.mHeight + 8 && b.mY <= a.mY + a.mHeight + 8;
+				if (!aSameColumn || !aNear)
+					continue;
+				const int aLeft = std::min(a.mX, b.mX);
+				const int aTop = std::min(a.mY, b.mY);
+				aBoxes[i] = Vorla::TRect<int>(aLeft, aTop, std::max(a.mX + a.mWidth, b.mX + b.mWidth) - aLeft,
+					std::max(a.mY + a.mHeight, b.mY + b.mHeight) - aTop);
+				aBoxes.erase(aBoxes.begin() + long(j));
+				aMerged = true;
+			}
+	}
+	// A packet's paper is some 40 across and 60 down; a card or a label elsewhere is not.
+	std::erase_if(aBoxes, [](const Vorla::TRect<int>& theBox) {
+		return theBox.mWidth < 30 || theBox.mWidth > 60 || theBox.mHeight < 45 || theBox.mHeight > 80;
+	});
+	return aBoxes;
+}
+
+// A packet falling in the seed shower, clicked where the screen shows it, is held, and planted
+// on a cell it may go to.
+TEST_F(ModeFaultsPlayGLTest, ASeedShowerPacketClickedWhereItIsDrawnIsHeldAndPlanted)
+{
+	ASSERT_TRUE(StartGame());
+	{
+		UnrasterizedFrames aFramesUnseen;
+		ASSERT_TRUE(EnterMiniGame("Ann", GAME_MODE_ITS_RAINING_SEEDS));
+		ASSERT_TRUE(StepUntil([&] { return mApp->gameScene == APP_SCENE_PLAYING; }, 20000, "the seed shower in play"));
+	}
+	Board& aBoard = *mApp->board;
+	auto aFalling = [&] {
+		for (Coin& aCoin : aBoard.coins)
+			if (!aCoin.dead && aCoin.coinType == COIN_USABLE_SEEDS && !aCoin.hitGround && aCoin.posY > 120.0f)
+				return true;
+		return false;
+	};
+	{
+		UnrasterizedFrames aFramesUnseen;
+		ASSERT_TRUE(StepUntil(aFalling, 3000, "a packet falling onto the lawn"));
+	}
+	std::vector<uint32_t> aScreen;
+	ASSERT_TRUE(PresentedScreen(1, &aScreen));
+	WriteReviewPicture(aScreen, "seed-shower-falling");
+	const std::vector<Vorla::TRect<int>> aPackets = PacketsOnScreen(aScreen);
+	ASSERT_FALSE(aPackets.empty()) << "no packet on the screen";
+	// The highest packet on the screen has fallen least: it is still in the air.
+	const Vorla::TRect<int> aShown = *std::min_element(aPackets.begin(), aPackets.end(),
+		[](const Vorla::TRect<int>& a, const Vorla::TRect<int>& b) { return a.mY < b.mY; });
+	ClickNow(aShown.mX + aShown.mWidth / 2, aShown.mY + aShown.mHeight / 2);
+	ASSERT_EQ(aBoard.cursorObject->cursorType, HELD_COIN_PLANT)
+		<< "the click at " << aShown.mX + aShown.mWidth / 2 << "," << aShown.mY + aShown.mHeight / 2;
+	Coin* aHeld = aBoard.coins.DataArrayTryToGet(aBoard.cursorObject->coinId);
+	ASSERT_NE(aHeld, nullptr);
+	EXPECT_FALSE(aHeld->hitGround) << "the packet clicked had landed";
+	const SeedType aSeed = aBoard.cursorObject->seedType;
+
+	// A cell the held plant may go to, clicked: the plant grows there and the packet is used up.
+	int aCol = -1, aRow = -1;
+	for (int c = 0; c < 9 && aCol < 0; c++)
+		for (int r = 0; r < 6 && aCol < 0; r++)
+			if (aBoard.CanPlantAt(c, r, aSeed) == PLANTING_OK)
+			{
+				aCol = c;
+				aRow = r;
+			}
+	ASSERT_GE(aCol, 0) << "no cell for seed " << int(aSeed);
+	const int aBefore = aBoard.CountPlantByType(aSeed);
+	ClickCell(aCol, aRow);
+	EXPECT_EQ(aBoard.CountPlantByType(aSeed), aBefore + 1) << "seed " << int(aSeed);
+	EXPECT_EQ(aBoard.cursorObject->cursorType, HELD_NOTHING);
+	ASSERT_TRUE(RunUpdates(2));
+	EXPECT_EQ(aBoard.coins.DataArrayTryToGet(aBoard.cursorObject->coinId), nullptr);
+	mApp->KillBoard();
 	mApp->Shutdown();
 }
 
