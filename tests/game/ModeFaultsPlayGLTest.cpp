@@ -4,6 +4,7 @@
 // packet a broken vase gives shows its plant inside the packet, whatever plant the vase holds.
 #include "game/VoveApp.h"
 
+#include "framework/Checkbox.h"
 #include "framework/Font.h"
 #include "framework/MemoryImage.h"
 #include "framework/WidgetManager.h"
@@ -14,7 +15,10 @@
 #include "game/GridItem.h"
 #include "game/MessageWidget.h"
 #include "game/Resources.h"
+#include "game/widget/ExtraOptionsDialog.h"
 #include "game/widget/GameButton.h"
+#include "game/widget/NewOptionsDialog.h"
+#include "game/widget/VoveDialog.h"
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/game/TextContrastTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
@@ -25,7 +29,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace TarvonTest
@@ -368,6 +374,130 @@ TEST_F(ModeFaultsPlayGLTest, TheSlotMachinesResultLineReadsOnTheLawn)
 	aBoard.mainCounter = aCounter;
 	aBoard.paused = false;
 	EXPECT_GE(aBest, NeededContrast(aFont->GetHeight())) << aLine.label;
+	mApp->KillBoard();
+	mApp->Shutdown();
+}
+
+class LastLevelPlayGLTest : public ModeFaultsPlayGLTest
+{
+protected:
+	// A returning player at the last level: the adventure's tablet, up to its play once Revid
+	// Zuzo's lines have been clicked through.
+	testing::AssertionResult EnterTheLastLevel()
+	{
+		if (auto r = StartGame(); !r)
+			return r;
+		UnrasterizedFrames aFramesUnseen;
+		if (auto r = ReturningPlayer("Ann", [](PlayerInfo& p) { p.level = 50; }); !r)
+			return r;
+		if (auto r = ReachMainMenu(); !r)
+			return r;
+		if (auto r = StepUntil([&] { return !AdventureTabletPoints().empty(); }, 3000, "the adventure's tablet"); !r)
+			return r;
+		PushWindowFocus();
+		if (auto r = ClickAdventureTablet(); !r)
+			return r;
+		return UntilPlay();
+	}
+
+	// Steps through an intro, Revid Zuzo's lines clicked through, until the level is in play.
+	testing::AssertionResult UntilPlay()
+	{
+		UnrasterizedFrames aFramesUnseen;
+		return StepUntil(
+			[&] {
+				if (mApp->crazyZuzoMessageIndex != -1 && mApp->mUpdateCount % 50 == 0)
+					PushClick(400, 300);
+				return mApp->gameScene == APP_SCENE_PLAYING;
+			},
+			30000, "the level in play");
+	}
+
+	// With no plant in its way the level's zombie walks on to the house.
+	testing::AssertionResult UntilTheZombiesWin()
+	{
+		UnrasterizedFrames aFramesUnseen;
+		FewerDrawnFrames aFewerDraws(*mApp);
+		return StepUntil([&] { return mApp->gameScene == APP_SCENE_RIRIRAS_WON; }, 60000, "the zombies-won scene");
+	}
+
+	// A click on theWidget where it shows, then steps until theDone holds.
+	testing::AssertionResult ClickUntil(Vorla::Widget* theWidget, const std::function<bool()>& theDone,
+		std::string_view theWhat)
+	{
+		if (theWidget == nullptr)
+			return testing::AssertionFailure() << "no widget for " << theWhat;
+		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(theWidget);
+		if (aPoints.empty())
+			return testing::AssertionFailure() << "nothing to click for " << theWhat;
+		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
+		if (auto r = StepUntil(theDone, 200, theWhat); !r)
+			return r;
+		return RunUpdates(3);
+	}
+
+	// From the board in play: its menu button, the options' extra options and their debug box,
+	// then back through both dialogs to the game.
+	testing::AssertionResult SwitchTheDebugModeOn()
+	{
+		auto aDialogOpen = [&](int theId) { return [this, theId] { return mApp->GetDialog(theId) != nullptr; }; };
+		const GameButton* aMenu = mApp->board->menuButton;
+		PushClick(aMenu->x + aMenu->width / 2, aMenu->y + aMenu->height - 10);
+		if (auto r = StepUntil(aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), 200, "the options"); !r)
+			return r;
+		if (auto r = RunUpdates(3); !r)
+			return r;
+		auto* anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+		if (auto r = ClickUntil(anOptions->extraOptionsButton, aDialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options");
+			!r)
+			return r;
+		auto* anExtra = dynamic_cast<ExtraOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
+		if (auto r = ClickUntil(anExtra->debugModeBox, [&] { return mApp->debugMode; }, "the debug mode"); !r)
+			return r;
+		if (auto r = ClickUntil(anExtra->backButton, aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options again"); !r)
+			return r;
+		anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
+		return ClickUntil(anOptions->backToGameButton, [&] { return mApp->GetDialogCount() == 0; }, "the game again");
+	}
+};
+
+// On the roof's last level the one zombie that reaches the house ends the level as everywhere:
+// clicks while it walks in change nothing, the note and the game-over dialog come and its retry
+// starts the level again. Only in the debug mode, which a player switches in the extra options,
+// does a click while the zombies win end the level at once and start it again from its intro,
+// with no note and no dialog.
+TEST_F(LastLevelPlayGLTest, AZombieInTheHouseEndsTheLastLevelWithTheGameOverDialogAndOnlyInTheDebugModeAClickRestartsIt)
+{
+	ASSERT_TRUE(EnterTheLastLevel());
+	ASSERT_EQ(mApp->board->level, 50);
+	ASSERT_TRUE(UntilTheZombiesWin());
+	EXPECT_EQ(mApp->boardOutcome, BOARD_OUTCOME_LOST);
+	for (int aClick = 0; aClick < 3; aClick++)
+	{
+		ASSERT_TRUE(RunUpdates(100));
+		ClickNow(400, 300);
+		ASSERT_EQ(mApp->gameScene, APP_SCENE_RIRIRAS_WON) << "click " << aClick;
+	}
+	{
+		UnrasterizedFrames aFramesUnseen;
+		ASSERT_TRUE(StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 20000,
+			"the game-over dialog"));
+	}
+	EXPECT_EQ(mApp->boardOutcome, BOARD_OUTCOME_LOST);
+	EXPECT_FALSE(mApp->board->HasLevelAwardDropped());
+	auto* aGameOver = dynamic_cast<VoveDialog*>(mApp->GetDialog(VOVE_DIALOG_GAME_OVER));
+	ASSERT_NE(aGameOver, nullptr);
+	ASSERT_TRUE(ClickUntil(aGameOver->firstButton, [&] { return mApp->gameScene == APP_SCENE_LEVEL_INTRO; }, "the retry"));
+	ASSERT_TRUE(UntilPlay());
+
+	ASSERT_TRUE(SwitchTheDebugModeOn());
+	ASSERT_TRUE(UntilTheZombiesWin());
+	ASSERT_TRUE(RunUpdates(2));
+	ClickNow(400, 300);
+	EXPECT_EQ(mApp->gameScene, APP_SCENE_LEVEL_INTRO);
+	EXPECT_EQ(mApp->GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
+	ASSERT_NE(mApp->board, nullptr);
+	EXPECT_EQ(mApp->board->level, 50);
 	mApp->KillBoard();
 	mApp->Shutdown();
 }
