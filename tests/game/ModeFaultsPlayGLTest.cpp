@@ -1,7 +1,9 @@
 // Modes as a player meets them on the drawn stand-in set, the one the game ships: the program
 // started with its window and GL renderer, dummy audio and the manual clock, each mode reached
-// through the menu and the challenge pages and played with platform clicks and keys only. A
-// packet a broken vase gives shows its plant inside the packet, whatever plant the vase holds.
+// through the menu, the challenge pages or the adventure's tablet and played with platform clicks
+// and keys only: a broken vase's packet shows its plant, a falling packet is caught where it is
+// drawn, whack-a-zombie's Escape keeps the hammer, the slot machine's line reads on the lawn, and
+// the zombies' win on the roof's last level ends as everywhere.
 #include "game/VoveApp.h"
 
 #include "framework/Checkbox.h"
