@@ -12,7 +12,9 @@
 #include "framework/platform/SafeFile.h"
 #include "game/system/DataSync.h"
 
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace
 {
@@ -28,6 +30,14 @@ uint32_t gTracedWriteStart = 0;
 bool PlayingDemo()
 {
 	return Vorla::gVorlaAppBase != nullptr && Vorla::gVorlaAppBase->mPlayingDemo;
+}
+
+// A file of the player's stands there. NOTE: anything else in its place (a folder) is not one,
+// and is neither noted nor moved.
+bool IsFileOnDisk(const std::string& thePath)
+{
+	std::error_code anError;
+	return std::filesystem::is_regular_file(thePath, anError);
 }
 
 // How the sync of a file's bytes went: whether a DataReaderException came out of it, and why
@@ -71,7 +81,7 @@ bool LoadUserDataFile(const std::string& thePath, int32_t theVersion, const std:
 	{
 		// NOTE: a file that is there but cannot be read is told from a missing one on the disk
 		// itself; a playback has no disk to ask and notes nothing.
-		if (!PlayingDemo() && Vorla::FileExists(thePath))
+		if (!PlayingDemo() && IsFileOnDisk(thePath))
 			gUnreadableFiles[thePath] = "unreadable";
 		else
 			gUnreadableFiles.erase(thePath);
@@ -114,7 +124,7 @@ std::string KeptFileName(const std::string& thePath)
 
 bool KeepUnreadableFile(const std::string& thePath, const std::string& theReason)
 {
-	if (PlayingDemo() || !Vorla::FileExists(thePath))
+	if (PlayingDemo() || !IsFileOnDisk(thePath))
 		return false;
 	const std::string aCopy = KeptFileName(thePath);
 	if (Vorla::MoveFileOver(thePath, aCopy))

@@ -23,8 +23,8 @@ bool SaveUserDataFile(const std::string& thePath, const std::function<void(DataS
 std::string KeptFileName(const std::string& thePath);
 // Moves the unreadable thePath to KeptFileName over an older copy and traces one line naming the
 // file, theReason ("short", "version N", "unreadable") and the copy; or, when the move fails, the
-// same line saying the file could not be kept. Nothing when the file is gone, or during a demo
-// playback, which does not touch the disk. True when the file was moved.
+// same line saying the file could not be kept. Nothing when no file is there (gone, or a folder in
+// its place), or during a demo playback, which does not touch the disk. True when it was moved.
 bool KeepUnreadableFile(const std::string& thePath, const std::string& theReason);
 // Traces that thePath could not be written, with its folder: the first failed write of a start
 // (since the per-user folder was set) only, so that a folder that cannot be written gives one

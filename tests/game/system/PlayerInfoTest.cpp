@@ -445,15 +445,25 @@ TEST_F(PlayerInfoTest, AnUnreadableFileIsKeptAsItWasAtTheNextSave)
 		EXPECT_FALSE(mLogs.Contains("which could not be read"));
 	}
 
-	// Something there that cannot be read at all, here a folder, goes aside the same way.
-	std::filesystem::remove(aCopy);
-	std::filesystem::remove(UserFile(1));
-	WriteFile(UserFile(1) + "/inside", { 'x' });
-	PlayerInfo aProfile = Loaded({});
+	// A file there that cannot be read at all, here one too large to read, goes aside the same
+	// way; a folder in its place is no file of the player's and stays.
+	constexpr uintmax_t kTooLarge = 0x10000000;
+	std::filesystem::resize_file(UserFile(1), kTooLarge);
+	PlayerInfo aProfile = FullProfile();
+	aProfile.LoadDetails();
+	EXPECT_EQ(aProfile, FullProfile());
 	mLogs.Clear();
 	ASSERT_TRUE(aProfile.SaveDetails());
-	EXPECT_EQ(ReadFile(aCopy + "/inside"), Bytes { 'x' });
-	EXPECT_TRUE(mLogs.Contains("which could not be read (unreadable)"));
+	EXPECT_EQ(std::filesystem::file_size(aCopy), kTooLarge);
+	EXPECT_TRUE(mLogs.Contains("Kept '" + UserFile(1) + "', which could not be read (unreadable), as '" + aCopy + "'"));
+
+	std::filesystem::remove(aCopy);
+	std::filesystem::remove(UserFile(1));
+	std::filesystem::create_directories(UserFile(1) + "/inside");
+	aProfile.LoadDetails();
+	EXPECT_FALSE(aProfile.SaveDetails());
+	EXPECT_TRUE(std::filesystem::is_directory(UserFile(1) + "/inside"));
+	EXPECT_FALSE(std::filesystem::exists(aCopy));
 }
 
 TEST_F(PlayerInfoTest, AFileGoneOrMendedBeforeTheSaveIsNotKept)
