@@ -106,8 +106,8 @@ void SetResourceFolder(std::string_view theFolder);
 const std::string& GetResourceFolder();
 void SetAppDataFolder(std::string_view theFolder);
 std::string GetAppDataFolder();
-// How many times the per-user folder was set. A start sets it once, so a new count tells a new
-// start to what reports once a start.
+// How many times the per-user folder was set. A start sets it once, so a change of the count
+// marks a new start for what is reported once a start.
 uint32_t AppDataFolderSetCount();
 // The folder joined with a relative path (a rooted path replaces the folder).
 std::string GetResourcePath(std::string_view theRelative);
