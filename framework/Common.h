@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -105,6 +106,9 @@ void SetResourceFolder(std::string_view theFolder);
 const std::string& GetResourceFolder();
 void SetAppDataFolder(std::string_view theFolder);
 std::string GetAppDataFolder();
+// How many times the per-user folder was set. A start sets it once, so a change of the count
+// marks a new start for what is reported once a start.
+uint32_t AppDataFolderSetCount();
 // The folder joined with a relative path (a rooted path replaces the folder).
 std::string GetResourcePath(std::string_view theRelative);
 std::string GetAppDataPath(std::string_view theRelative);

@@ -3,6 +3,7 @@
 // as UTF-8 text with "/" separators and become filesystem paths only in here.
 #include "framework/Common.h"
 
+#include <atomic>
 #include <system_error>
 
 namespace Vorla
@@ -16,6 +17,8 @@ fs::path gAppDataFolder;
 
 namespace
 {
+
+std::atomic<uint32_t> gAppDataFolderSets { 0 };
 
 // A text as a path; a "\" counts as a separator, as it does where the names were written.
 fs::path MakePath(std::string_view thePath)
@@ -67,6 +70,12 @@ const std::string& GetResourceFolder()
 void SetAppDataFolder(std::string_view theFolder)
 {
 	gAppDataFolder = MakePath(theFolder);
+	gAppDataFolderSets++;
+}
+
+uint32_t AppDataFolderSetCount()
+{
+	return gAppDataFolderSets;
 }
 
 std::string GetAppDataFolder()

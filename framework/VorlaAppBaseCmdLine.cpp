@@ -3,6 +3,7 @@
 // mode) and the rejection of every option nobody knows.
 #include "framework/VorlaAppBase.h"
 
+#include "framework/Common.h"
 #include "framework/DemoFiles.h"
 #include "framework/GLFrameMeter.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <string>
 
 namespace Vorla
 {
@@ -50,6 +52,20 @@ bool ParseLeadingInt(std::string_view theText, int32_t* theValue)
 		return false;
 	*theValue = static_cast<int32_t>(aValue);
 	return true;
+}
+
+// A folder of the command line as any command-line program takes it: a relative one is joined to
+// the folder the program was started in; empty and rooted ones stay as given.
+// NOTE: a relative folder left as it is would be read from the resource folder (the package layer
+// opens relative names there) but written from the working folder, so reads and writes would part.
+std::string FolderFromStartFolder(std::string_view theFolder)
+{
+	if (theFolder.empty() || IsPathRooted(theFolder))
+		return std::string(theFolder);
+	const std::string aStartFolder = GetCurDir();
+	if (aStartFolder.empty())
+		return std::string(theFolder);
+	return GetPathFrom(theFolder, aStartFolder);
 }
 
 } // namespace
@@ -140,9 +156,9 @@ void VorlaAppBase::HandleCmdLineParam(std::string_view theParamName, std::string
 		mPlayingDemo = false;
 	}
 	else if (theParamName == "-resdir")
-		mResourceDir = theParamValue;
+		mResourceDir = FolderFromStartFolder(theParamValue);
 	else if (theParamName == "-savedir")
-		mUserDataDirOverride = theParamValue;
+		mUserDataDirOverride = FolderFromStartFolder(theParamValue);
 	else if (theParamName == "-screensaver")
 		mIsScreenSaver = true;
 	else if (theParamName == "-framemeter")

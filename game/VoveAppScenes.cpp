@@ -186,7 +186,8 @@ void VoveApp::NewGame()
 }
 
 // NOTE: without a current player there is no profile id to name the saved levels by, so the
-// resume and the erase are skipped and a new level starts.
+// resume and the erase are skipped and a new level starts. A saved level that did not load is
+// already kept aside by TryLoadGame when the erase comes.
 void VoveApp::PreNewGame(GameMode theGameMode, bool theTryResume)
 {
 	gameMode = theGameMode;
@@ -221,6 +222,7 @@ bool VoveApp::TryLoadGame()
 			return true;
 		}
 		KillBoard();
+		KeepUnreadableSavedLevel(aSavedName);
 	}
 	if (FileExists(aLegacyName))
 	{
@@ -233,6 +235,7 @@ bool VoveApp::TryLoadGame()
 			return true;
 		}
 		KillBoard();
+		KeepUnreadableSavedLevel(aLegacyName);
 	}
 	return false;
 }

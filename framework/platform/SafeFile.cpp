@@ -1,4 +1,5 @@
-// POSIX implementation of the temporary-file-and-rename write.
+// POSIX implementation of the temporary-file-and-rename write, and of the rename that moves a
+// file aside.
 #include "framework/platform/SafeFile.h"
 
 #include <atomic>
@@ -80,6 +81,14 @@ bool SafeWriteFile(const std::string& thePath, const void* theData, size_t theSi
 bool SafeWriteFile(const std::string& thePath, const std::string& theData)
 {
 	return SafeWriteFile(thePath, theData.data(), theData.size());
+}
+
+bool MoveFileOver(const std::string& theFrom, const std::string& theTo)
+{
+	if (theFrom.empty() || theTo.empty() || std::rename(theFrom.c_str(), theTo.c_str()) != 0)
+		return false;
+	SyncFolder(FolderOf(theTo));
+	return true;
 }
 
 } // namespace Vorla

@@ -3,10 +3,7 @@
 // file writer replaces its target only when everything was written.
 #include "game/system/DataSync.h"
 
-#include "framework/Buffer.h"
 #include "framework/ByteCursor.h"
-#include "framework/Common.h"
-#include "framework/VorlaAppBase.h"
 #include "framework/fcaseopen.h"
 
 #include <algorithm>
@@ -374,40 +371,4 @@ void DataSync::SyncString(std::string& theValue)
 		reader->ReadString(theValue);
 	else if (writer != nullptr)
 		writer->WriteString(theValue);
-}
-
-bool LoadUserDataFile(const std::string& thePath, const std::function<void(DataSync&)>& theSync)
-{
-	if (Vorla::gVorlaAppBase == nullptr)
-		return true;
-	Vorla::Buffer aBuffer;
-	if (!Vorla::gVorlaAppBase->ReadBufferFromFile(thePath, &aBuffer))
-		return true;
-	DataReader aReader;
-	aReader.OpenMemory(aBuffer.GetDataPtr(), uint32_t(aBuffer.GetDataLen()), false);
-	DataSync aSync(aReader);
-	try
-	{
-		theSync(aSync);
-	}
-	catch (const DataReaderException&)
-	{
-		return false;
-	}
-	return true;
-}
-
-bool SaveUserDataFile(const std::string& thePath, const std::function<void(DataSync&)>& theSync)
-{
-	DataWriter aWriter;
-	aWriter.OpenMemory(32);
-	DataSync aSync(aWriter);
-	theSync(aSync);
-
-	Vorla::MkDir(Vorla::GetAppDataPath("userdata"));
-	if (Vorla::gVorlaAppBase != nullptr &&
-		Vorla::gVorlaAppBase->WriteBytesToFile(thePath, aWriter.buffer.get(), aWriter.size))
-		return true;
-	Vorla::LogError("Couldn't write '%s'\n", thePath.c_str());
-	return false;
 }

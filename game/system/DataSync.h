@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -173,12 +172,3 @@ private:
 			theValue = aValue;
 	}
 };
-
-// The profile files (a player's details and the profile index) are read and written whole
-// through the application's file operations. Loading syncs the file's bytes; a missing file or
-// no application leaves everything as it was. False when the file ends or breaks inside a record:
-// what was synced before the damage stays.
-bool LoadUserDataFile(const std::string& thePath, const std::function<void(DataSync&)>& theSync);
-// Syncs into memory, then writes thePath (making the userdata folder first); false, with a logged
-// error, when it cannot be written.
-bool SaveUserDataFile(const std::string& thePath, const std::function<void(DataSync&)>& theSync);

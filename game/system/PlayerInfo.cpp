@@ -12,6 +12,7 @@
 #include "game/VoveApp.h"
 #include "game/VoveCommon.h"
 #include "game/system/DataSync.h"
+#include "game/system/UserFiles.h"
 
 #include <algorithm>
 
@@ -189,7 +190,7 @@ std::string PlayerInfo::GetUserFileName() const
 
 void PlayerInfo::LoadDetails()
 {
-	if (!LoadUserDataFile(GetUserFileName(), [this](DataSync& theSync) { SyncDetails(theSync); }))
+	if (!LoadUserDataFile(GetUserFileName(), PROFILE_VERSION, [this](DataSync& theSync) { SyncDetails(theSync); }))
 	{
 		TarvTrace("Failed to player data, resetting it\n");
 		Reset();

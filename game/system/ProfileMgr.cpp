@@ -8,6 +8,7 @@
 #include "framework/Common.h"
 #include "framework/VorlaAppBase.h"
 #include "game/system/DataSync.h"
+#include "game/system/UserFiles.h"
 
 #include <algorithm>
 
@@ -95,7 +96,7 @@ void ProfileMgr::ReadEntries(DataSync& theSync)
 // NOTE: a damaged index keeps the whole entries before the damage, with counters from them.
 void ProfileMgr::Load()
 {
-	LoadUserDataFile(IndexPath(), [this](DataSync& theSync) { SyncState(theSync); });
+	LoadUserDataFile(IndexPath(), INDEX_VERSION, [this](DataSync& theSync) { SyncState(theSync); });
 }
 
 bool ProfileMgr::Save()

@@ -12,6 +12,7 @@
 #include "game/Board.h"
 #include "game/VoveApp.h"
 #include "game/system/DataSync.h"
+#include "game/system/UserFiles.h"
 
 #include <zlib.h>
 
@@ -312,7 +313,7 @@ bool VoveSaveGame(Board* theBoard, const std::string& theFilePath)
 	if (Vorla::gVorlaAppBase != nullptr &&
 		Vorla::gVorlaAppBase->WriteBytesToFile(theFilePath, aFile.data(), static_cast<unsigned long>(aFile.size())))
 		return true;
-	Vorla::LogError("Couldn't write '%s'\n", theFilePath.c_str());
+	TraceFailedWrite(theFilePath);
 	return false;
 }
 
@@ -425,4 +426,31 @@ bool VoveLoadGame(Board* theBoard, const std::string& theFilePath)
 	if (!anApp->ReadBufferFromFile(theFilePath, &aBuffer))
 		return false;
 	return VoveLoadGameLegacy(theBoard, aBuffer.GetDataPtr(), aBuffer.GetDataLen());
+}
+
+std::string UnreadableSavedLevelReason(const uint8_t* theData, size_t theSize)
+{
+	if (theData == nullptr || theSize < SAVE_FILE_HEADER_SIZE)
+		return "short";
+	if (std::memcmp(theData, SAVE_FILE_MAGIC_V4, sizeof(SAVE_FILE_MAGIC_V4)) != 0)
+		return "unreadable";
+	if (U32At(theData + 12) != SAVE_FILE_VERSION_V4)
+		return "version " + std::to_string(U32At(theData + 12));
+	if (uint64_t(U32At(theData + 16)) > uint64_t(theSize) - SAVE_FILE_HEADER_SIZE)
+		return "short";
+	return "unreadable";
+}
+
+// NOTE: the file is read again from the disk alone, outside the demo; a playback, which has no
+// disk of its own, keeps nothing.
+bool KeepUnreadableSavedLevel(const std::string& theFilePath)
+{
+	Vorla::VorlaAppBase* anApp = Vorla::gVorlaAppBase;
+	if (anApp == nullptr || anApp->mPlayingDemo)
+		return false;
+	Vorla::Buffer aBuffer;
+	const bool aRead = anApp->ReadBufferFromFile(theFilePath, &aBuffer, true);
+	const std::string aReason = aRead ? UnreadableSavedLevelReason(aBuffer.GetDataPtr(), aBuffer.GetDataLen()) :
+		"unreadable";
+	return KeepUnreadableFile(theFilePath, aReason);
 }

@@ -122,7 +122,7 @@ struct TLVReader
 using SaveSectionFn = void (*)(PortableSaveContext& theContext, Board* theBoard);
 
 // Writes the whole level of theBoard to theFilePath; false, with the old file as it was, when a
-// section fails or the file cannot be written ("Couldn't write '<path>'" is logged then).
+// section fails or the file cannot be written (the first failed write of a start is traced).
 bool VoveSaveGame(Board* theBoard, const std::string& theFilePath);
 // Reads the file into the freshly made theBoard: this format, else the older one. True when
 // the board was loaded; the scene is then playing.
@@ -130,6 +130,12 @@ bool VoveLoadGame(Board* theBoard, const std::string& theFilePath);
 // The two readers over a file's bytes in memory.
 bool VoveLoadGameV4(Board* theBoard, const uint8_t* theData, size_t theSize);
 bool VoveLoadGameLegacy(Board* theBoard, const uint8_t* theData, size_t theSize);
+// Why a saved level's bytes did not load, in a word or two: "short" (shorter than its header or
+// than the payload it announces), "version N" (this format in another version), or "unreadable".
+std::string UnreadableSavedLevelReason(const uint8_t* theData, size_t theSize);
+// Moves a saved level that did not load aside, beside it, with the trace that names it, why and
+// where the copy went (KeepUnreadableFile), before the new level erases it. True when moved.
+bool KeepUnreadableSavedLevel(const std::string& theFilePath);
 // Appends chunk theChunkId of theBoard to thePayload; true without appending for an id that has
 // no section routine, false when the routine failed.
 bool WriteChunkV4(std::vector<uint8_t>& thePayload, uint32_t theChunkId, Board* theBoard);

@@ -1,6 +1,7 @@
 // The command line: cutting the arguments into (name, value) pairs, the framework's options and
 // their numbers, the rejection of unknown options, and the product layer's printing options,
 // which end the process (death tests).
+#include "framework/Common.h"
 #include "framework/VorlaApp.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/ButtonlessApp.h"
@@ -182,11 +183,11 @@ TEST_F(CommandLineTest, FolderAndScreenSaverOptions)
 {
 	TestApp anApp;
 	const std::string anOldResourceDir = anApp.mResourceDir;
-	Args anArgs({ "-savedir", "saves", "-screensaver=1", "-resdir=data" });
+	Args anArgs({ "-savedir", "/saves", "-screensaver=1", "-resdir=/data/" });
 	anApp.SetArgs(anArgs.Count(), anArgs.Data());
 	anApp.DoParseCmdLine();
-	EXPECT_EQ(anApp.mResourceDir, "data");
-	EXPECT_EQ(anApp.mUserDataDirOverride, "saves");
+	EXPECT_EQ(anApp.mResourceDir, "/data/");
+	EXPECT_EQ(anApp.mUserDataDirOverride, "/saves");
 	EXPECT_TRUE(anApp.mIsScreenSaver);
 	EXPECT_FALSE(anApp.mPlayingDemo);
 	EXPECT_FALSE(anApp.mRecordingDemo);
@@ -198,6 +199,34 @@ TEST_F(CommandLineTest, FolderAndScreenSaverOptions)
 	EXPECT_EQ(anApp.mResourceDir, "");
 	EXPECT_EQ(anApp.mUserDataDirOverride, "");
 	EXPECT_NE(anOldResourceDir, "");
+}
+
+// A relative folder is the one of that name in the folder the program was started in, so that
+// the files read from it and those written to it are the same ones wherever the program works.
+TEST_F(CommandLineTest, RelativeFoldersAreTakenFromTheStartFolder)
+{
+	const std::string aStart = Vorla::PathToU8(std::filesystem::current_path());
+	const struct
+	{
+		const char* mArg;
+		std::string mFolder;
+	} kRows[] = {
+		{ "save", aStart + "/save" },
+		{ "save/", aStart + "/save/" },
+		{ "./a/../save", aStart + "/save" },
+		{ "../save", Vorla::PathToU8(std::filesystem::current_path().parent_path() / "save") },
+		{ "/abs/save", "/abs/save" },
+	};
+	for (const auto& aRow : kRows)
+	{
+		SCOPED_TRACE(aRow.mArg);
+		TestApp anApp;
+		Args anArgs({ "-savedir", aRow.mArg, std::string("-resdir=") + aRow.mArg });
+		anApp.SetArgs(anArgs.Count(), anArgs.Data());
+		anApp.DoParseCmdLine();
+		EXPECT_EQ(anApp.mUserDataDirOverride, aRow.mFolder);
+		EXPECT_EQ(anApp.mResourceDir, aRow.mFolder);
+	}
 }
 
 class CommandLineDeathTest : public CommandLineTest
@@ -266,10 +295,10 @@ TEST_F(CommandLineDeathTest, VersionPrintsItsBlockAfterTheEarlierOptions)
 	EXPECT_EXIT(
 		{
 			ProductApp anApp;
-			Parse(anApp, { "-resdir=abc", "-version", "-foo" });
+			Parse(anApp, { "-resdir=/abc", "-version", "-foo" });
 		},
 		::testing::ExitedWithCode(0),
-		"^resdir=abc\nProduct: Garden\nVersion: 0\\.1\nBuild: 7\nCommit date: 2026-01-01\nLicense: MIT\n$");
+		"^resdir=/abc\nProduct: Garden\nVersion: 0\\.1\nBuild: 7\nCommit date: 2026-01-01\nLicense: MIT\n$");
 }
 
 TEST_F(CommandLineDeathTest, CopyrightAndLicensePrintTheirTexts)

@@ -11,12 +11,14 @@
 #include "game/Music.h"
 #include "game/VoveCommon.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/UserFiles.h"
 #include "game/widget/AwardScreen.h"
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/CreditScreen.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "game/widget/StoreScreen.h"
+#include "tests/game/system/SaveGameTestKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
@@ -79,6 +81,7 @@ protected:
 		WriteFile(Legacy(theMode), "not an older saved level");
 	}
 	static bool Exists(const std::string& thePath) { return fs::exists(thePath); }
+
 
 	size_t TimesQueuedForDeletion(const Vorla::Widget* theWidget) const
 	{
@@ -283,6 +286,7 @@ TEST_F(VoveAppScenesTest, ANewLevelErasesTheSavedLevelAndStartsTheIntro)
 		const char* mName;
 		bool mTryResume;
 	};
+	// Only the files tried and not read are kept aside; a new level chosen erases them.
 	const Case kCases[] = { { "no resume", false }, { "resume over an unreadable saved level", true } };
 	for (const Case& aCase : kCases)
 	{
@@ -292,6 +296,8 @@ TEST_F(VoveAppScenesTest, ANewLevelErasesTheSavedLevelAndStartsTheIntro)
 		App().PreNewGame(GAME_MODE_WAR_AND_PEAS, aCase.mTryResume);
 		EXPECT_FALSE(Exists(Saved(GAME_MODE_WAR_AND_PEAS)));
 		EXPECT_FALSE(Exists(Legacy(GAME_MODE_WAR_AND_PEAS)));
+		EXPECT_EQ(Exists(KeptFileName(Saved(GAME_MODE_WAR_AND_PEAS))), aCase.mTryResume);
+		EXPECT_EQ(Exists(KeptFileName(Legacy(GAME_MODE_WAR_AND_PEAS))), aCase.mTryResume);
 		EXPECT_EQ(App().gameMode, GAME_MODE_WAR_AND_PEAS);
 		ASSERT_NE(App().board, nullptr);
 		EXPECT_EQ(App().mWidgetManager->mFocusWidget, App().board);
@@ -305,12 +311,13 @@ TEST_F(VoveAppScenesTest, AFailedResumeKeepsTheOlderSavedLevel)
 {
 	// The outcome of the last board was a win; the boards made to try the files must not take
 	// the older file with them.
+	// Each file that did not load is kept beside it as it was.
 	App().boardOutcome = BOARD_OUTCOME_WON;
 	WriteBoth(GAME_MODE_ADVENTURE);
 	EXPECT_FALSE(App().TryLoadGame());
 	EXPECT_EQ(App().board, nullptr);
-	EXPECT_TRUE(Exists(Legacy(GAME_MODE_ADVENTURE)));
-	EXPECT_TRUE(Exists(Saved(GAME_MODE_ADVENTURE)));
+	EXPECT_EQ(ReadFile(KeptFileName(Legacy(GAME_MODE_ADVENTURE))), Text("not an older saved level"));
+	EXPECT_EQ(ReadFile(KeptFileName(Saved(GAME_MODE_ADVENTURE))), Text("not a saved level"));
 }
 
 TEST_F(VoveAppScenesTest, WithoutAPlayerThereIsNothingToResume)

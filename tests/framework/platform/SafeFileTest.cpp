@@ -1,4 +1,5 @@
-// The crash-safe write: replacement, and a failed rename that leaves everything as it was.
+// The crash-safe write: replacement, and a failed rename that leaves everything as it was; and
+// the move of a file aside, over an older copy.
 #include "framework/platform/SafeFile.h"
 #include "tests/support/TempDir.h"
 
@@ -38,6 +39,24 @@ TEST_F(SafeFileTest, FailedRenameKeepsTargetAndCleansUp)
 TEST_F(SafeFileTest, MissingFolderFails)
 {
 	EXPECT_FALSE(Vorla::SafeWriteFile(mTemp.File("no/such/file"), std::string("x")));
+}
+
+TEST_F(SafeFileTest, AMoveAsideReplacesAnOlderCopyAndNeedsItsFile)
+{
+	mTemp.Write("a.dat", "first");
+	ASSERT_TRUE(Vorla::MoveFileOver(mTemp.File("a.dat"), mTemp.File("a.dat.bad")));
+	mTemp.Write("a.dat", "second");
+	ASSERT_TRUE(Vorla::MoveFileOver(mTemp.File("a.dat"), mTemp.File("a.dat.bad")));
+	EXPECT_EQ(mTemp.Read("a.dat.bad"), "second");
+	EXPECT_EQ(FileCount(mTemp.Path()), 1u);
+
+	EXPECT_FALSE(Vorla::MoveFileOver(mTemp.File("a.dat"), mTemp.File("a.dat.bad")));
+	EXPECT_EQ(mTemp.Read("a.dat.bad"), "second");
+	// A non-empty folder in the copy's place is not replaced.
+	mTemp.Write("b.dat", "keep");
+	mTemp.Write("b.dat.bad/inside", "x");
+	EXPECT_FALSE(Vorla::MoveFileOver(mTemp.File("b.dat"), mTemp.File("b.dat.bad")));
+	EXPECT_EQ(mTemp.Read("b.dat"), "keep");
 }
 
 } // namespace

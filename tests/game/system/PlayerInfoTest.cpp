@@ -1,12 +1,14 @@
 // Tests of the player profile and its file, through a framework application object with its
 // per-user folder in a temporary folder: the layout in bytes, the round trip of every field,
 // short and damaged files, the avatar fields' own recovery, the mini-game block, coins, new
-// potted plants against the generator, and a save that cannot be written.
+// potted plants against the generator, a save that cannot be written, and an unreadable file
+// kept aside before the profile is written over it.
 #include "game/system/PlayerInfo.h"
 
 #include "framework/Common.h"
 #include "framework/MTRand.h"
 #include "game/system/DataSync.h"
+#include "game/system/UserFiles.h"
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +372,122 @@ TEST_F(PlayerInfoTest, SaveThatCannotBeWrittenKeepsTheOldFile)
 	EXPECT_TRUE(mLogs.Contains("Couldn't write '" + UserFile(1) + "'"));
 	EXPECT_EQ(ReadFile(UserFile(1)), anOld);
 	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Vorla::GetAppDataPath("userdata")), {}), 1);
+}
+
+// The failed writes of one start give one line, naming the first file and its folder.
+TEST_F(PlayerInfoTest, FailedWritesAreTracedOnceAStart)
+{
+	// A plain file where the profiles' folder should be: no profile can be written.
+	WriteFile(Vorla::GetAppDataPath("userdata"), { 'x' });
+	const std::string aLine = "Couldn't write '" + UserFile(1) + "' in the folder '" +
+		Vorla::GetAppDataPath("userdata") + "'; later failed writes of this start are not traced";
+	auto aFailedLines = [this] {
+		std::vector<std::string> aLines;
+		for (const TarvonTest::LogEntry& anEntry : mLogs.Entries())
+			if (anEntry.mMessage.find("Couldn't write") != std::string::npos)
+				aLines.push_back(anEntry.mMessage);
+		return aLines;
+	};
+	for (int aStart = 0; aStart < 2; aStart++)
+	{
+		SCOPED_TRACE(aStart);
+		mLogs.Clear();
+		PlayerInfo aFirst = FullProfile();
+		PlayerInfo aSecond = FullProfile();
+		aSecond.profileId = 2;
+		EXPECT_FALSE(aFirst.SaveDetails());
+		EXPECT_FALSE(aSecond.SaveDetails());
+		EXPECT_FALSE(aFirst.SaveDetails());
+		EXPECT_EQ(aFailedLines(), std::vector<std::string> { aLine });
+		DestroyApp();
+		App().Init();
+	}
+}
+
+// A file the profile could not read stays as it is until the profile is written; then it is
+// moved beside it, over an older copy, with a trace of the file, why and where it went.
+TEST_F(PlayerInfoTest, AnUnreadableFileIsKeptAsItWasAtTheNextSave)
+{
+	PlayerInfo aSource = FullProfile();
+	const Bytes aFile = Saved(aSource);
+	Bytes aTooManyPlants = aFile;
+	PutU32(aTooManyPlants, NUM_PLANTS_OFFSET, 201);
+	Bytes aNewer = aFile;
+	PutU32(aNewer, 0, 13);
+	const struct
+	{
+		const char* mName;
+		Bytes mFile;
+		const char* mReason;
+	} aCases[] = {
+		{ "500 bytes", Bytes(aFile.begin(), aFile.begin() + 500), "short" },
+		{ "empty", Bytes(), "short" },
+		{ "201 plants", aTooManyPlants, "unreadable" },
+		{ "version 13", aNewer, "version 13" },
+	};
+	const std::string aCopy = UserFile(1) + ".bad";
+	for (const auto& aCase : aCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		PlayerInfo aProfile = Loaded(aCase.mFile);
+		EXPECT_EQ(ReadFile(UserFile(1)), aCase.mFile);
+		mLogs.Clear();
+		ASSERT_TRUE(aProfile.SaveDetails());
+		EXPECT_EQ(ReadFile(aCopy), aCase.mFile);
+		EXPECT_TRUE(mLogs.Contains("Kept '" + UserFile(1) + "', which could not be read (" + aCase.mReason +
+			"), as '" + aCopy + "'"));
+		EXPECT_EQ(ReadFile(UserFile(1)).size(), NEW_PROFILE_SIZE);
+		// Written whole now, the file is not moved again.
+		aProfile.LoadDetails();
+		mLogs.Clear();
+		ASSERT_TRUE(aProfile.SaveDetails());
+		EXPECT_EQ(ReadFile(aCopy), aCase.mFile);
+		EXPECT_FALSE(mLogs.Contains("which could not be read"));
+	}
+
+	// A file there that cannot be read at all, here one too large to read, goes aside the same
+	// way; a folder in its place is no file of the player's and stays.
+	constexpr uintmax_t kTooLarge = 0x10000000;
+	std::filesystem::resize_file(UserFile(1), kTooLarge);
+	PlayerInfo aProfile = FullProfile();
+	aProfile.LoadDetails();
+	EXPECT_EQ(aProfile, FullProfile());
+	mLogs.Clear();
+	ASSERT_TRUE(aProfile.SaveDetails());
+	EXPECT_EQ(std::filesystem::file_size(aCopy), kTooLarge);
+	EXPECT_TRUE(mLogs.Contains("Kept '" + UserFile(1) + "', which could not be read (unreadable), as '" + aCopy + "'"));
+
+	std::filesystem::remove(aCopy);
+	std::filesystem::remove(UserFile(1));
+	std::filesystem::create_directories(UserFile(1) + "/inside");
+	aProfile.LoadDetails();
+	EXPECT_FALSE(aProfile.SaveDetails());
+	EXPECT_TRUE(std::filesystem::is_directory(UserFile(1) + "/inside"));
+	EXPECT_FALSE(std::filesystem::exists(aCopy));
+}
+
+TEST_F(PlayerInfoTest, AFileGoneOrMendedBeforeTheSaveIsNotKept)
+{
+	PlayerInfo aSource = FullProfile();
+	const Bytes aFile = Saved(aSource);
+	const Bytes aCut(aFile.begin(), aFile.begin() + 100);
+
+	PlayerInfo aProfile = Loaded(aCut);
+	std::filesystem::remove(UserFile(1));
+	ASSERT_TRUE(aProfile.SaveDetails());
+
+	aProfile = Loaded(aCut);
+	WriteFile(UserFile(1), aFile);
+	aProfile.LoadDetails();
+	ASSERT_TRUE(aProfile.SaveDetails());
+	EXPECT_FALSE(std::filesystem::exists(UserFile(1) + ".bad"));
+	EXPECT_FALSE(mLogs.Contains("which could not be read"));
+
+	// A playback touches no file of its own.
+	App().mPlayingDemo = true;
+	EXPECT_FALSE(KeepUnreadableFile(UserFile(1), "short"));
+	App().mPlayingDemo = false;
+	EXPECT_EQ(ReadFile(UserFile(1)), aFile);
 }
 
 TEST_F(PlayerInfoTest, AddCoinsHoldsTheSumInRange)

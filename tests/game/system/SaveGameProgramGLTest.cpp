@@ -1,8 +1,8 @@
 // The saved level as the program uses it: the game started on the stand-in data set with its
 // window, a first-level profile on disk, a level played for a while on the manual clock and saved
 // by the board itself, then resumed through the application's new-game path with the continue
-// dialog; and every damaged copy of that file turned into a new level, with the profile left as
-// it was on disk and in memory.
+// dialog; and every damaged copy of that file turned into a new level, with the file kept aside
+// as it was and the profile left as it was on disk and in memory.
 #include "game/VoveApp.h"
 
 #include "effects/TarvStringFile.h"
@@ -15,6 +15,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
 #include "game/system/SaveGame.h"
+#include "game/system/UserFiles.h"
 #include "tests/game/LevelGLTestKit.h"
 #include "tests/game/system/SaveGameTestKit.h"
 #include "tests/support/AppTestKit.h"
@@ -112,15 +113,44 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 		anApp.KillBoard();
 		RunUpdates(2);
 		WriteFile(aSavedName, aCase.mFile);
+		mLogs.Clear();
 		anApp.PreNewGame(GAME_MODE_ADVENTURE, true);
 		ASSERT_NE(anApp.board, nullptr);
 		EXPECT_EQ(anApp.GetDialog(VOVE_DIALOG_CONTINUE), nullptr);
 		EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
+		// The new level starts without the file, whose bytes are kept beside it.
 		EXPECT_FALSE(fs::exists(aSavedName));
+		EXPECT_EQ(ReadFile(KeptFileName(aSavedName)), aCase.mFile);
+		EXPECT_TRUE(mLogs.Contains("Kept '" + aSavedName + "', which could not be read (" +
+			UnreadableSavedLevelReason(aCase.mFile.data(), aCase.mFile.size()) + "), as '" +
+			KeptFileName(aSavedName) + "'"));
 		RunUpdates(2);
 		EXPECT_EQ(ReadFile(aProfilePath), aProfileFile);
 		EXPECT_TRUE(*aPlayer == aPlayerBefore);
 	}
+
+	// A level of the older format that does not load is kept the same way, and so is a file of
+	// this format in another version, which its trace names.
+	const std::string aLegacyName = GetLegacySavedGameName(GAME_MODE_ADVENTURE, int(aPlayer->profileId));
+	Bytes aNewer = aFile;
+	PutU32(aNewer, 12, 2);
+	const Bytes anOlder(aFile.begin() + 24, aFile.begin() + 400);
+	anApp.KillBoard();
+	RunUpdates(2);
+	WriteFile(aSavedName, aNewer);
+	WriteFile(aLegacyName, anOlder);
+	mLogs.Clear();
+	anApp.PreNewGame(GAME_MODE_ADVENTURE, true);
+	ASSERT_NE(anApp.board, nullptr);
+	EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
+	EXPECT_FALSE(fs::exists(aSavedName));
+	EXPECT_FALSE(fs::exists(aLegacyName));
+	EXPECT_EQ(ReadFile(KeptFileName(aSavedName)), aNewer);
+	EXPECT_EQ(ReadFile(KeptFileName(aLegacyName)), anOlder);
+	EXPECT_TRUE(mLogs.Contains("Kept '" + aSavedName + "', which could not be read (version 2), as '" +
+		KeptFileName(aSavedName) + "'"));
+	EXPECT_TRUE(mLogs.Contains("Kept '" + aLegacyName + "', which could not be read (unreadable), as '" +
+		KeptFileName(aLegacyName) + "'"));
 	anApp.KillBoard();
 	RunUpdates(2);
 	anApp.Shutdown();
