@@ -3,6 +3,7 @@
 // the pixel utilities (copy, colorize, mirror, flip, cross-fade, hue), and whole-file reads and
 // crash-safe writes through the package layer and the disk.
 #include "tests/support/AppTestKit.h"
+#include "tests/support/FilePermissions.h"
 #include "tests/support/GLFixture.h"
 
 #include "framework/Buffer.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -637,13 +639,12 @@ TEST_F(VorlaAppBaseImagesTest, AWriteIntoAReadOnlyFolderFails)
 	mTemp.Write("ro/old.dat", "old");
 	const std::filesystem::path aFolder = mTemp.Path() / "ro";
 	ASSERT_EQ(::chmod(aFolder.c_str(), 0555), 0);
-	// NOTE: the superuser writes into read-only folders anyway; there is nothing to show then.
-	if (::access(aFolder.c_str(), W_OK) == 0)
 	{
-		::chmod(aFolder.c_str(), 0755);
-		GTEST_SKIP() << "folder permissions do not apply to this user";
+		FilePermissionsApply aPermissions;
+		ASSERT_NE(::faccessat(AT_FDCWD, aFolder.c_str(), W_OK, AT_EACCESS), 0)
+			<< "the folder's permissions do not apply";
+		EXPECT_FALSE(App().WriteBytesToFile(mTemp.File("ro/old.dat"), "new", 3));
 	}
-	EXPECT_FALSE(App().WriteBytesToFile(mTemp.File("ro/old.dat"), "new", 3));
 	::chmod(aFolder.c_str(), 0755);
 	EXPECT_EQ(mTemp.Read("ro/old.dat"), "old");
 	EXPECT_EQ(EntryCount(aFolder), 1u);
