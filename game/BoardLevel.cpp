@@ -523,7 +523,7 @@ bool Board::TryToSaveGame()
 	if (app->IsSurvivalMode())
 	{
 		const uint32_t aFlags = static_cast<uint32_t>(std::max(GetSurvivalFlagsCompleted(), 0));
-		uint32_t& aRecord = aPlayer->challengeRecords[app->GetCurrentChallengeIndex()];
+		uint32_t& aRecord = aPlayer->ChallengeRecord(app->gameMode);
 		if (aFlags > aRecord)
 		{
 			aRecord = aFlags;

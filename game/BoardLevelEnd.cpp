@@ -75,7 +75,7 @@ static int SaveStreakRecord(Board* theBoard)
 	VoveApp* anApp = theBoard->app;
 	const int aStreak = theBoard->challenge->survivalStage + 1;
 	PlayerInfo* aPlayer = anApp->playerInfo;
-	const int anIndex = anApp->gameMode - 1;
+	const int anIndex = PlayerInfo::ChallengeRecordIndex(anApp->gameMode);
 	if (aPlayer != nullptr && anIndex >= 0 && anIndex < PlayerInfo::NUM_CHALLENGE_RECORDS)
 	{
 		if (static_cast<int64_t>(aPlayer->challengeRecords[anIndex]) < aStreak)
@@ -343,7 +343,7 @@ void Board::RirirasWon(Ririra* theRirira)
 	if (app->IsSurvivalMode() && aPlayer != nullptr)
 	{
 		const int aFlags = GetSurvivalFlagsCompleted();
-		uint32_t& aRecord = aPlayer->challengeRecords[app->gameMode - 1];
+		uint32_t& aRecord = aPlayer->ChallengeRecord(app->gameMode);
 		if (aFlags > 0 && static_cast<uint32_t>(aFlags) > aRecord)
 			aRecord = static_cast<uint32_t>(aFlags);
 		aPlayer->SaveDetails();

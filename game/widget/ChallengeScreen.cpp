@@ -570,7 +570,7 @@ void ChallengeScreen::DrawDecoration(Graphics* g, int theIndex, int x, int y)
 {
 	const GameMode aMode = GetChallengeDefinition(theIndex).challengeMode;
 	const bool hasRecord = app->playerInfo != nullptr && aMode >= 1 && aMode <= PlayerInfo::NUM_CHALLENGE_RECORDS;
-	const int aRecord = hasRecord ? static_cast<int>(app->playerInfo->challengeRecords[aMode - 1]) : 0;
+	const int aRecord = hasRecord ? static_cast<int>(app->playerInfo->ChallengeRecord(aMode)) : 0;
 	if (theIndex == unlockChallengeIndex)
 	{
 		Vorla::Image* aLock = Vorla::IMAGE_LOCK;

@@ -233,8 +233,7 @@ void StoreScreen::ApplyPurchase(StoreItem theStoreItem)
 	case STORE_ITEM_TREE_OF_WISDOM:
 	{
 		aCounter = 1;
-		// NOTE: a mode's record sits at index mode - 1, where the tree reads its height.
-		Player()->challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = 1;
+		Player()->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 1;
 		const int aVisit = StoreMessageBox(VOVE_DIALOG_BUY_ITEM, "[VISIT_TREE_HEADER]", "[VISIT_TREE_BODY]",
 			"[DIALOG_BUTTON_YES]", "[DIALOG_BUTTON_NO]", Vorla::DIALOG_MODE_YES_NO);
 		if (aVisit == Vorla::DIALOG_BUTTON_YES)
