@@ -27,6 +27,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/ToolTipWidget.h"
+#include "game/widget/VoveDialog.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -49,8 +50,6 @@ constexpr int kGlove = 17;
 constexpr int kWheelbarrow = 19;
 constexpr int kChocolate = 26;
 constexpr int kTreeFood = 28;
-
-const Color kMeterTextColor(224, 187, 98, 255);
 
 // One line of text in the font, baseline at y, x its left edge, right edge or centre.
 void DrawText(Graphics* g, Vorla::_Font* theFont, const std::string& theText, int theX, int theY,
@@ -532,7 +531,7 @@ void Board::DrawProgressMeter(Graphics* g)
 	const bool hasCounter = MeterCounter(this, aValue, aGoal, aWord);
 	if (hasCounter)
 		DrawText(g, Vorla::FONT_DWARVENTARVCRAFT12, Format("%d/%d %s", aValue, aGoal, TarvStringTranslate(aWord).c_str()),
-			600 + w / 2, 589, kMeterTextColor, DrawStringJustification::Center);
+			600 + w / 2, 589, kDialogTextColor, DrawStringJustification::Center);
 	else if (ProgressMeterHasFlags())
 		DrawMeterFlags(this, g, w);
 
@@ -601,7 +600,7 @@ void Board::DrawLevel(Graphics* g)
 	int y = 595;
 	if (IsZenFading(this))
 		y += TarvAnimateCurve(50, 0, ZenFadeCountdown(this), 0, 50, TarvCurves::EaseInOut);
-	DrawText(g, Vorla::FONT_HOUSEOFTERROR16, LevelName(this), HasProgressMeter() ? 593 : 780, y, kMeterTextColor,
+	DrawText(g, Vorla::FONT_HOUSEOFTERROR16, LevelName(this), HasProgressMeter() ? 593 : 780, y, kDialogTextColor,
 		DrawStringJustification::Right);
 }
 

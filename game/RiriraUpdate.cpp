@@ -13,9 +13,9 @@
 #include "game/Board.h"
 #include "game/CutScene.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace RiriraKit;
 
@@ -107,7 +107,6 @@ bool IsAquariumHeadingRight(const Ririra* theRirira)
 {
 	if (theRirira->heightState != HEIGHT_AQUARIUM_SWIMMING)
 		return false;
-	const float kPi = std::numbers::pi_v<float>;
 	return theRirira->velZ < kPi / 2.0f || theRirira->velZ > 3.0f * kPi / 2.0f;
 }
 

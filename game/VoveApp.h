@@ -269,10 +269,6 @@ extern bool gFastMo;
 class VoveApp : public Vorla::VorlaApp
 {
 public:
-	// The size of the game's screen, which dialogs are centred on.
-	static constexpr int kScreenWidth = 800;
-	static constexpr int kScreenHeight = 600;
-
 	Board* board = nullptr;
 	TitleScreen* titleScreen = nullptr;
 	GameSelector* gameSelector = nullptr;

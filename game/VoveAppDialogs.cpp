@@ -133,8 +133,7 @@ Vorla::Dialog* VoveApp::NewDialog(int theDialogId, bool isModal, const std::stri
 {
 	VoveDialog* aDialog =
 		new VoveDialog(this, theDialogId, isModal, theDialogHeader, theDialogLines, theDialogFooter, theButtonMode);
-	aDialog->Resize((kScreenWidth - aDialog->mWidth) / 2, (kScreenHeight - aDialog->mHeight) / 2, aDialog->mWidth,
-		aDialog->mHeight);
+	CenterDialog(aDialog, aDialog->mWidth, aDialog->mHeight);
 	return aDialog;
 }
 
