@@ -5,6 +5,7 @@
 // NOTE: texts are composed here and drawn as they stand: translated parts are arguments of our own
 // formats and never formats themselves, and a composed text is not translated again.
 #include "game/Board.h"
+#include "game/BoardKit.h"
 
 #include "effects/Attachment.h"
 #include "effects/EffectSystem.h"
@@ -169,7 +170,7 @@ void Board::DrawUIBottom(Graphics* g)
 
 void Board::DrawShovel(Graphics* g)
 {
-	if (app->gameMode == GAME_MODE_ZEN_GARDEN || app->gameMode == GAME_MODE_TREE_OF_WISDOM)
+	if (BoardKit::IsGardenMode(app->gameMode))
 	{
 		DrawZenButtons(g);
 		return;
@@ -421,7 +422,7 @@ void Board::DrawUITop(Graphics* g)
 		else
 			cutScene->DrawIntro(g);
 	}
-	const bool isGarden = app->gameMode == GAME_MODE_ZEN_GARDEN || app->gameMode == GAME_MODE_TREE_OF_WISDOM;
+	const bool isGarden = BoardKit::IsGardenMode(app->gameMode);
 	if (app->gameScene == APP_SCENE_LEVEL_INTRO || isGarden || IsScaryPotterZuzoTalking())
 	{
 		Graphics aZuzo(*g);
@@ -549,7 +550,7 @@ bool Board::HasProgressMeter()
 		return true;
 	if (progressMeterWidth == 0 || app->IsContinuousChallenge())
 		return false;
-	if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM)
+	if (BoardKit::IsGardenMode(aMode))
 		return false;
 	return !app->IsScaryPotterLevel();
 }

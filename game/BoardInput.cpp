@@ -249,7 +249,7 @@ static void PlayButtonPressSound(Board* theBoard)
 	{
 		if (aMode == GAME_MODE_LAST_STAND || aMode == GAME_MODE_UPSELL)
 			anApp->PlaySample(Vorla::SOUND_GRAVEBUTTON);
-		else if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM)
+		else if (BoardKit::IsGardenMode(aMode))
 			anApp->PlaySample(Vorla::SOUND_TAP);
 	}
 }
@@ -402,7 +402,7 @@ void Board::MouseUp(int x, int y, int theClickCount)
 			return;
 		}
 		const GameMode aMode = app->gameMode;
-		if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM || aMode == GAME_MODE_UPSELL)
+		if (BoardKit::IsGardenMode(aMode) || aMode == GAME_MODE_UPSELL)
 		{
 			app->boardOutcome = BOARD_OUTCOME_QUIT_TO_MENU;
 			app->DoBackToMain();

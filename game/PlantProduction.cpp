@@ -12,6 +12,7 @@
 #include "framework/Image.h"
 #include "framework/MTRand.h"
 #include "game/Board.h"
+#include "game/BoardKit.h"
 #include "game/Challenge.h"
 #include "game/Coin.h"
 #include "game/CursorObject.h"
@@ -57,7 +58,7 @@ bool Plant::MayProduce()
 	if (!IsOnBoard() || board == nullptr)
 		return false;
 	const GameMode aMode = app->gameMode;
-	if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM || aMode == GAME_MODE_UPSELL ||
+	if (BoardKit::IsGardenMode(aMode) || aMode == GAME_MODE_UPSELL ||
 		aMode == GAME_MODE_INTRO || app->IsIRiriraLevel() || board->HasLevelAwardDropped())
 		return false;
 	if (seedType == MARIGOLD)

@@ -396,7 +396,7 @@ constexpr RiriraKind kRiriraKinds[] = {
 	{ BACKUP_DANCER, SetUpBackupDancer, KindStep<&Ririra::UpdateRiriraBackupDancer> },
 	{ DUCKY_TUBE_RIRIRA, SetUpPlain, nullptr },
 	{ SNORKEL_RIRIRA, SetUpSnorkel, KindStep<&Ririra::UpdateRiriraSnorkel> },
-	{ ZOMBONI, SetUpZamboni, KindStep<&Ririra::UpdateZamboni> },
+	{ ZOMBONI, SetUpZamboni, KindStep<&Ririra::UpdateZamboni>, true },
 	{ RIRIRA_BOBSLED_TEAM, SetUpBobsled, KindStep<&Ririra::UpdateRiriraBobsled> },
 	{ DOLPHIN_RIDER_RIRIRA, SetUpDolphinRider, UpdateDolphinRiderAbove },
 	{ JACK_IN_THE_BOX_RIRIRA, SetUpJackInTheBox, KindStep<&Ririra::UpdateRiriraJackInTheBox> },
@@ -404,19 +404,19 @@ constexpr RiriraKind kRiriraKinds[] = {
 	{ DIGGER_RIRIRA, SetUpDigger, KindStep<&Ririra::UpdateRiriraDigger> },
 	{ POGO_RIRIRA, SetUpPogo, nullptr },
 	{ RIRIRA_YETI, SetUpYeti, KindStep<&Ririra::UpdateYeti> },
-	{ BUNGEE_RIRIRA, SetUpBungee, nullptr },
+	{ BUNGEE_RIRIRA, SetUpBungee, nullptr, true },
 	{ LADDER_RIRIRA, SetUpLadder, KindStep<&Ririra::UpdateLadder> },
-	{ CATAPULT_RIRIRA, SetUpCatapult, KindStep<&Ririra::UpdateRiriraCatapult> },
-	{ GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar> },
+	{ CATAPULT_RIRIRA, SetUpCatapult, KindStep<&Ririra::UpdateRiriraCatapult>, true },
+	{ GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar>, true },
 	{ IMP, SetUpImp, nullptr },
-	{ BOSS, SetUpBoss, nullptr },
+	{ BOSS, SetUpBoss, nullptr, true },
 	{ PEASHOOTER_HEAD_RIRIRA, SetUpShootingHead, KindStep<&Ririra::UpdateRiriraPeaHead> },
 	{ WALL_NUT_HEAD_RIRIRA, SetUpNutHead, nullptr },
 	{ JALAPENO_HEAD_RIRIRA, SetUpNutHead, KindStep<&Ririra::UpdateRiriraJalapenoHead> },
 	{ GATLING_PEA_HEAD_RIRIRA, SetUpShootingHead, KindStep<&Ririra::UpdateRiriraGatlingHead> },
 	{ SQUASH_HEAD_RIRIRA, SetUpShootingHead, KindStep<&Ririra::UpdateRiriraSquashHead> },
 	{ TALL_NUT_HEAD_RIRIRA, SetUpNutHead, nullptr },
-	{ REDEYED_GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar> },
+	{ REDEYED_GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar>, true },
 };
 
 static_assert(HasRowPerValueInOrder(kRiriraKinds, NUM_RIRIRA_TYPES, &RiriraKind::type),
@@ -426,6 +426,11 @@ static_assert(HasRowPerValueInOrder(kRiriraKinds, NUM_RIRIRA_TYPES, &RiriraKind:
 RiriraKindUpdate RiriraKit::KindUpdate(RiriraType theType)
 {
 	return theType >= 0 && theType < NUM_RIRIRA_TYPES ? kRiriraKinds[theType].update : nullptr;
+}
+
+bool RiriraKit::NeverBitesOrLosesParts(RiriraType theType)
+{
+	return theType >= 0 && theType < NUM_RIRIRA_TYPES && kRiriraKinds[theType].neverBitesOrLosesParts;
 }
 
 namespace

@@ -13,7 +13,6 @@
 #include "game/Board.h"
 #include "game/CutScene.h"
 #include "game/VoveApp.h"
-#include "game/VoveCommon.h"
 
 #include <cmath>
 
@@ -101,13 +100,6 @@ bool DancingGroupHeld(Ririra* theRirira)
 bool IsPogoBouncePhase(RiriraPhase thePhase)
 {
 	return thePhase >= PHASE_POGO_BOUNCING && thePhase <= PHASE_POGO_TOP_BOUNCE;
-}
-
-bool IsAquariumHeadingRight(const Ririra* theRirira)
-{
-	if (theRirira->heightState != HEIGHT_AQUARIUM_SWIMMING)
-		return false;
-	return theRirira->velZ < kPi / 2.0f || theRirira->velZ > 3.0f * kPi / 2.0f;
 }
 
 bool DiggerGoesRight(const Ririra* theRirira)
@@ -795,7 +787,7 @@ void Ririra::WalkIntoHouse()
 	}
 	if (board == nullptr)
 		return;
-	const bool aGargantuar = ririraType == GARGANTUAR || ririraType == REDEYED_GARGANTUAR;
+	const bool aGargantuar = IsGargantuar(ririraType);
 	if (!IsRoof(board))
 	{
 		posY = 290.0f;
