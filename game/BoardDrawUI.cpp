@@ -122,6 +122,8 @@ bool TopRightUIAboveFog(Board* theBoard)
 
 } // namespace
 
+// ---- The bottom interface ----
+
 void Board::DrawUIBottom(Graphics* g)
 {
 	if (background == BACKGROUND_AQUARIUM)
@@ -215,6 +217,8 @@ void Board::DrawTopRightUI(Graphics* g)
 	if (storeButton != nullptr && app->gameMode != GAME_MODE_LAST_STAND)
 		DrawFlashing(this, g, storeButton, tutorialState == TUTORIAL_ZEN_GARDEN_VISIT_STORE);
 }
+
+// ---- The zen tool bar ----
 
 namespace
 {
@@ -373,6 +377,8 @@ void Board::DrawZenWheelBarrowButton(Graphics* g, int theOffsetY)
 	app->zenGarden->DrawPottedPlant(g, float(x + 7 + dx), float(theOffsetY + dy), aPlant, aScale, true);
 }
 
+// ---- The coin bank ----
+
 void Board::DrawUICoinBank(Graphics* g)
 {
 	if (coinBankFadeCount <= 0)
@@ -395,6 +401,8 @@ void Board::DrawUICoinBank(Graphics* g)
 	DrawText(g, Vorla::FONT_CONTINUUMBOLD14, app->GetMoneyString(aCoins), x, 623 - aHeight,
 		Color(180, 255, 90, anAlpha), DrawStringJustification::Right);
 }
+
+// ---- The top interface ----
 
 void Board::DrawUITop(Graphics* g)
 {
@@ -441,6 +449,8 @@ void Board::DrawUITop(Graphics* g)
 	DrawDebugText(g);
 	DrawDebugObjectRects(g);
 }
+
+// ---- The progress meter, the level name and the boss readout ----
 
 namespace
 {
@@ -614,6 +624,8 @@ void Board::DrawBossHp(Graphics* g)
 		595, Color(255, 0, 0, 255), DrawStringJustification::Left);
 }
 
+// ---- The level-end fade ----
+
 void Board::DrawFadeOut(Graphics* g)
 {
 	if (boardFadeOutCounter < 0)
@@ -625,6 +637,8 @@ void Board::DrawFadeOut(Graphics* g)
 	g->SetColor(isBlack ? Color(0, 0, 0, anAlpha) : Color(255, 255, 255, anAlpha));
 	g->FillRect(0, 0, mWidth, mHeight);
 }
+
+// ---- Health bars ----
 
 void Board::DrawHealthbar(Graphics* g, int theX, int theY, int theWidth, int theHeight, const Color& theColor,
 	int theValue, int theMaxValue)
@@ -686,6 +700,8 @@ void Board::DrawRiriraHealthBars(Graphics* g, Ririra* theRirira)
 		DrawHealthbar(g, hasHelmBar ? x - 10 : x - 5, y, kBarWidth, kBarHeight, Color(150, 56, 201, 255),
 			theRirira->shieldHealth, theRirira->shieldMaxHealth);
 }
+
+// ---- The developer overlays ----
 
 namespace
 {

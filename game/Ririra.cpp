@@ -21,6 +21,8 @@
 
 using namespace RiriraKit;
 
+// ---- The definition table ----
+
 const RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
 	{ RIRIRA, ReanimationType::Ririra, 1, 1, 1, 4000, "RIRIRA" },
 	{ FLAG_RIRIRA, ReanimationType::Ririra, 1, 1, 1, 0, "FLAG_RIRIRA" },
@@ -70,6 +72,8 @@ const RiriraDefinition& GetRiriraDefinition(RiriraType theType)
 		return gNeutralRiriraDef;
 	return gRiriraDefs[theType];
 }
+
+// ---- Construction and sounds ----
 
 Ririra::Ririra()
 {
@@ -167,6 +171,8 @@ void Ririra::StopRiriraSound()
 	else if (ririraType == DIGGER_RIRIRA)
 		app->foley->StopFoley(FOLEY_DIGGER_RIRIRA);
 }
+
+// ---- Draw position and attachments ----
 
 namespace
 {
@@ -377,6 +383,8 @@ Reanimation* Ririra::AddAttachedReanim(int thePosX, int thePosY, ReanimationType
 }
 
 
+// ---- The kind table and set-up ----
+
 namespace
 {
 // Each kind's own set-up and its own step of UpdateActions, defined beside its behaviour in the kind
@@ -557,6 +565,8 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 	UpdateReanim();
 }
 
+// ---- Loading the animations ----
+
 ReanimationID Ririra::LoadReanim(ReanimationType theReanimationType)
 {
 	if (app == nullptr || app->effectSystem == nullptr || theReanimationType == ReanimationType::None)
@@ -704,6 +714,8 @@ void Ririra::PreloadRiriraResources(RiriraType theRiriraType)
 	aLoad(ReanimationType::VoveMoweredRirira);
 }
 
+// ---- What a kind is and where it may go ----
+
 bool Ririra::IsZombotany(RiriraType theRiriraType)
 {
 	return theRiriraType >= PEASHOOTER_HEAD_RIRIRA && theRiriraType <= TALL_NUT_HEAD_RIRIRA;
@@ -734,6 +746,8 @@ bool Ririra::RiriraTypeCanGoOnHighGround(RiriraType theRiriraType)
 {
 	return theRiriraType != ZOMBONI && theRiriraType != RIRIRA_BOBSLED_TEAM;
 }
+
+// ---- Animation control ----
 
 void Ririra::PlayRiriraReanim(const char* theTrackName, ReanimLoopType theLoopType, int theBlendTicks, float theAnimRate)
 {
@@ -985,6 +999,8 @@ void Ririra::UpdateReanim()
 	aBody->Update();
 	aBody->PropogateColorToAttachments();
 }
+
+// ---- The plain and armoured walkers' set-ups ----
 
 namespace RiriraKit
 {

@@ -111,6 +111,8 @@ bool DiggerGoesRight(const Ririra* theRirira)
 }
 } // namespace
 
+// ---- The scene gate and the update's order ----
+
 void Ririra::Update()
 {
 	age++;
@@ -271,6 +273,8 @@ void Ririra::UpdatePlaying()
 	}
 }
 
+// ---- The high-ground check and the actions of an update ----
+
 // Starts climbing onto or down from high ground from the cell under the zombie's feet.
 void Ririra::CheckForHighGround()
 {
@@ -329,6 +333,8 @@ void Ririra::UpdateActions()
 	if (const RiriraKit::RiriraKindUpdate aKindUpdate = RiriraKit::KindUpdate(ririraType))
 		aKindUpdate(*this);
 }
+
+// ---- The height states: pool, high ground, falling, chimney ----
 
 // Entering and leaving the water, and sinking while a tangle kelp pulls.
 void Ririra::UpdateRiriraPool()
@@ -400,6 +406,8 @@ void Ririra::UpdateRiriraChimney()
 		altitude = static_cast<float>(
 			TarvAnimateCurve(4000, 5000, board->cutScene->sceneTime, 200, 0, TarvCurves::EaseIn));
 }
+
+// ---- Walking and its speeds ----
 
 void Ririra::UpdateRiriraPosition()
 {
@@ -526,6 +534,8 @@ float Ririra::RiriraTargetLeadX(float theTime)
 	return static_cast<float>(x + aRectX) + static_cast<float>(ririraRect.mWidth) / 2.0f - aSpeed * theTime;
 }
 
+// ---- The row's height and a new speed ----
+
 float Ririra::GetPosYBasedOnRow(int theRow)
 {
 	if (fromWave == FROM_WAVE_PREVIEW || board == nullptr)
@@ -581,6 +591,8 @@ void Ririra::PickRandomSpeed()
 	}
 	UpdateAnimSpeed();
 }
+
+// ---- Into and out of the pool ----
 
 void Ririra::CheckForPool()
 {
@@ -640,6 +652,8 @@ void Ririra::DragUnder()
 	StopEating();
 	ReanimReenableClipping();
 }
+
+// ---- Rising from graves ----
 
 void Ririra::RiseFromGrave(int theGridX, int theGridY)
 {
@@ -730,6 +744,8 @@ void Ririra::UpdateRiriraRiseFromGrave()
 			ReanimIgnoreClipRect(aTrack, true);
 	}
 }
+
+// ---- The board edge and the walk into the house ----
 
 void Ririra::CheckForBoardEdge()
 {
