@@ -28,7 +28,7 @@ WholeFileResult ReadWholeDiskFile(const std::string& thePath, size_t theMaxBytes
 		else
 		{
 			theBytes->resize(static_cast<size_t>(aSize));
-			if (std::fread(theBytes->data(), 1, theBytes->size(), aFile) == theBytes->size())
+			if (theBytes->empty() || std::fread(theBytes->data(), 1, theBytes->size(), aFile) == theBytes->size())
 				aResult = WHOLE_FILE_READ;
 		}
 	}
