@@ -1,18 +1,15 @@
 // What the benchmarks that start the whole game share: the game application given a command line,
-// and a temporary folder holding the stand-in data set and a per-user folder.
+// started on a data folder holding the stand-in data set (bench/BenchDataFolder.h).
 #pragma once
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
+#include "bench/BenchDataFolder.h"
 #include "bench/RatioBench.h"
 #include "framework/ResourceManager.h"
 #include "game/PoolEffect.h"
@@ -21,7 +18,6 @@
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
-#include "tools/standin/StandIn.h"
 
 namespace TarvonBench
 {
@@ -40,37 +36,6 @@ public:
 private:
 	std::vector<std::string> mArgs;
 	std::vector<char*> mArgv;
-};
-
-// The stand-in set and a per-user folder in a fresh temporary folder, removed at the end.
-class DataFolder
-{
-public:
-	// theBenchName keeps parallel benchmark programs in folders of their own.
-	bool Make(const std::string& theBenchName)
-	{
-		mPath = std::filesystem::temp_directory_path() / ("tarvon_bench_" + theBenchName + "_" + std::to_string(getpid()));
-		std::error_code anError;
-		std::filesystem::create_directories(mPath / "res", anError);
-		std::filesystem::create_directories(mPath / "save", anError);
-		std::string aMessage;
-		if (anError || !TarvonStandIn::WriteStandInSet(File("res"), &aMessage))
-		{
-			std::fprintf(stderr, "stand-in set: %s\n", aMessage.c_str());
-			return false;
-		}
-		return true;
-	}
-	~DataFolder()
-	{
-		std::error_code anError;
-		if (!mPath.empty())
-			std::filesystem::remove_all(mPath, anError);
-	}
-	std::string File(const std::string& theName) const { return (mPath / theName).string(); }
-
-private:
-	std::filesystem::path mPath;
 };
 
 // The game made on theData as the program's entry makes it: the resource extraction hooked in,

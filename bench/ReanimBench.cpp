@@ -10,32 +10,29 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "bench/BenchDataFolder.h"
+#include "bench/BenchScreen.h"
 #include "bench/FrameReporter.h"
 #include "effects/Reanimator.h"
-#include "effects/TarvResourceManager.h"
 #include "framework/Common.h"
 #include "framework/GLFunctions.h"
 #include "framework/GLImage.h"
 #include "framework/GLInterface.h"
 #include "framework/Graphics.h"
 #include "framework/ImageLib.h"
-#include "framework/PakInterface.h"
 #include "framework/VorlaAppBase.h"
-#include "bench/BenchWindow.h"
 
 namespace
 {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+using TarvonBench::DataFolder;
+using TarvonBench::Screen;
+
 constexpr int kReanims = 200;
 constexpr int kTracks = 12;
 constexpr double kLeastSpeedUp = 1.5;
@@ -47,107 +44,39 @@ const ReanimationParams kTable[] = {
 	{ kWithoutAtlas, "reanim/Bench.reanim", REANIM_FLAG_NO_ATLAS },
 };
 
-// The definition file and its images in a fresh temporary folder, removed at the end.
-class DataFolder
+// A picture of theWidth x theHeight whose colours follow theSeed.
+bool WritePNG(const std::string& thePath, int theWidth, int theHeight, int theSeed)
 {
-public:
-	bool Make()
-	{
-		mPath = std::filesystem::temp_directory_path() / ("tarvon_bench_reanim_" + std::to_string(getpid()));
-		std::error_code anError;
-		std::filesystem::create_directories(mPath / "res" / "reanim", anError);
-		std::filesystem::create_directories(mPath / "user", anError);
-		if (anError)
-			return false;
-		std::string aText = "<fps>12</fps>\n";
-		for (int i = 0; i < kTracks; i++)
-		{
-			const std::string aName = "PART" + std::to_string(i);
-			if (!WritePNG((mPath / "res" / "reanim" / (aName + ".png")).string(), 5 + i % 4, 6 + i / 4, i))
-				return false;
-			// Two frames that move the part a little, so every update changes the picture.
-			const int x = (i % 4) * 9;
-			const int y = (i / 4) * 10;
-			aText += Vorla::StrFormat("<track><name>%s</name><t><x>%d</x><y>%d</y><i>IMAGE_REANIM_%s</i></t>"
-									  "<t><x>%d</x><y>%d</y><kx>8</kx><ky>8</ky></t></track>\n",
-				aName.c_str(), x, y, aName.c_str(), x + 3, y + 2);
-		}
-		return Write("res/reanim/Bench.reanim", aText) &&
-			Write("res/resources.xml", "<ResourceManifest>\n<Resources id=\"G\">\n</Resources>\n</ResourceManifest>\n");
-	}
+	ImageLib::Image anImage;
+	anImage.mWidth = theWidth;
+	anImage.mHeight = theHeight;
+	anImage.mBits = new uint32_t[size_t(theWidth) * size_t(theHeight)];
+	for (int i = 0; i < theWidth * theHeight; i++)
+		anImage.mBits[i] = 0xFF000000u | uint32_t(theSeed * 0x151515 + i * 0x0301);
+	return ImageLib::WritePNGImage(thePath, &anImage);
+}
 
-	~DataFolder()
-	{
-		std::error_code anError;
-		if (!mPath.empty())
-			std::filesystem::remove_all(mPath, anError);
-	}
-
-	std::string File(const std::string& theName) const { return (mPath / theName).string(); }
-
-private:
-	bool Write(const std::string& theName, const std::string& theText)
-	{
-		FILE* aFile = std::fopen(File(theName).c_str(), "wb");
-		if (aFile == nullptr)
-			return false;
-		const bool anOk = std::fwrite(theText.data(), 1, theText.size(), aFile) == theText.size();
-		return std::fclose(aFile) == 0 && anOk;
-	}
-
-	static bool WritePNG(const std::string& thePath, int theWidth, int theHeight, int theSeed)
-	{
-		ImageLib::Image anImage;
-		anImage.mWidth = theWidth;
-		anImage.mHeight = theHeight;
-		anImage.mBits = new uint32_t[size_t(theWidth) * size_t(theHeight)];
-		for (int i = 0; i < theWidth * theHeight; i++)
-			anImage.mBits[i] = 0xFF000000u | uint32_t(theSeed * 0x151515 + i * 0x0301);
-		return ImageLib::WritePNGImage(thePath, &anImage);
-	}
-
-	std::filesystem::path mPath;
-};
-
-// A hidden window with an OpenGL ES 2.0 context, a renderer and the game's resource manager.
-class Screen
+// The definition file and its images in a fresh data folder.
+bool MakeData(DataFolder& theData)
 {
-public:
-	bool Open(const DataFolder& theData)
+	if (!theData.MakeEmpty("reanim", { "res/reanim" }))
+		return false;
+	std::string aText = "<fps>12</fps>\n";
+	for (int i = 0; i < kTracks; i++)
 	{
-		if (!mWindow.Open(kWidth, kHeight))
+		const std::string aName = "PART" + std::to_string(i);
+		if (!WritePNG(theData.File("res/reanim/" + aName + ".png"), 5 + i % 4, 6 + i / 4, i))
 			return false;
-
-		Vorla::SetResourceFolder(theData.File("res"));
-		Vorla::SetAppDataFolder(theData.File("user"));
-		gPakInterface->RefreshModResourceDir();
-		delete mWindow.App()->mResourceManager;
-		mManager = new TarvResourceManager(mWindow.App());
-		mWindow.App()->mResourceManager = mManager;
-		if (!mManager->ParseResourcesFile("resources.xml"))
-			return TarvonBench::BenchWindow::Fail("resource list");
-		mGraphics = std::make_unique<Vorla::Graphics>(mWindow.Renderer().GetScreenImage());
-		return true;
+		// Two frames that move the part a little, so every update changes the picture.
+		const int x = (i % 4) * 9;
+		const int y = (i / 4) * 10;
+		aText += Vorla::StrFormat("<track><name>%s</name><t><x>%d</x><y>%d</y><i>IMAGE_REANIM_%s</i></t>"
+								  "<t><x>%d</x><y>%d</y><kx>8</kx><ky>8</ky></t></track>\n",
+			aName.c_str(), x, y, aName.c_str(), x + 3, y + 2);
 	}
-
-	~Screen()
-	{
-		mGraphics.reset();
-		delete mManager;
-		if (mWindow.App() != nullptr)
-			mWindow.App()->mResourceManager = nullptr;
-		Vorla::SetResourceFolder("");
-		Vorla::SetAppDataFolder("");
-	}
-
-	Vorla::Graphics* Context() { return mGraphics.get(); }
-	void Finish() { TarvonBench::BenchWindow::Finish(); }
-
-private:
-	TarvonBench::BenchWindow mWindow;
-	TarvResourceManager* mManager = nullptr;
-	std::unique_ptr<Vorla::Graphics> mGraphics;
-};
+	return theData.Write("res/reanim/Bench.reanim", aText) &&
+		theData.Write("res/resources.xml", "<ResourceManifest>\n<Resources id=\"G\">\n</Resources>\n</ResourceManifest>\n");
+}
 
 Screen* gScreen = nullptr;
 
@@ -211,7 +140,7 @@ void BM_NoAtlas(benchmark::State& theState)
 int main(int argc, char** argv)
 {
 	DataFolder aData;
-	if (!aData.Make())
+	if (!MakeData(aData))
 	{
 		std::fprintf(stderr, "cannot write the definition file and its images\n");
 		return 2;

@@ -9,23 +9,20 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "bench/BenchDataFolder.h"
+#include "bench/BenchScreen.h"
 #include "bench/BenchWindow.h"
 #include "bench/FrameReporter.h"
 #include "effects/Reanimator.h"
-#include "effects/TarvResourceManager.h"
 #include "effects/raster/TarvSWTri.h"
 #include "framework/Common.h"
 #include "framework/GLImage.h"
 #include "framework/Graphics.h"
 #include "framework/ImageLib.h"
-#include "framework/PakInterface.h"
 #include "game/Plant.h"
 #include "game/ReanimationVove.h"
 #include "tools/standin/StandIn.h"
@@ -34,8 +31,9 @@
 namespace
 {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+using TarvonBench::DataFolder;
+using TarvonBench::Screen;
+
 constexpr int kPlants = 200;
 constexpr float kScale = 0.5f;
 constexpr double kLeastSpeedUp = 1.5;
@@ -62,94 +60,26 @@ std::vector<const char*> PictureLayers(SeedType theSeed)
 	}
 }
 
-// The stand-in definitions of the plants drawn, with their pictures, in a fresh temporary folder
-// removed at the end.
-class DataFolder
+// The stand-in definitions of the plants drawn, with their pictures, in a fresh data folder.
+bool MakeData(DataFolder& theData)
 {
-public:
-	bool Make()
+	if (!theData.MakeEmpty("reanimcache", { "res/reanim" }))
+		return false;
+	for (SeedType aSeed : kSeeds)
 	{
-		mPath = std::filesystem::temp_directory_path() / ("tarvon_bench_reanimcache_" + std::to_string(getpid()));
-		std::error_code anError;
-		std::filesystem::create_directories(mPath / "res" / "reanim", anError);
-		std::filesystem::create_directories(mPath / "user", anError);
-		if (anError)
+		const ReanimationType aType = GetPlantDefinition(aSeed).reanimationType;
+		if (!theData.Write("res/" + TarvonStandIn::ReanimPath(aType), TarvonStandIn::MakeReanimDefinition(aType)))
 			return false;
-		for (SeedType aSeed : kSeeds)
-		{
-			const ReanimationType aType = GetPlantDefinition(aSeed).reanimationType;
-			if (!Write("res/" + TarvonStandIn::ReanimPath(aType), TarvonStandIn::MakeReanimDefinition(aType)))
-				return false;
-		}
-		for (const TarvonStandIn::ReanimImage& anImage : TarvonStandIn::ReanimImages())
-		{
-			TarvonStandIn::ImageShape aShape { "", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols };
-			std::unique_ptr<ImageLib::Image> aPicture = TarvonStandIn::MakeImage(anImage.mId, aShape);
-			if (!ImageLib::WritePNGImage(File("res/" + anImage.mPath + ".png"), aPicture.get()))
-				return false;
-		}
-		return Write("res/resources.xml", "<ResourceManifest>\n<Resources id=\"G\">\n</Resources>\n</ResourceManifest>\n");
 	}
-
-	~DataFolder()
+	for (const TarvonStandIn::ReanimImage& anImage : TarvonStandIn::ReanimImages())
 	{
-		std::error_code anError;
-		if (!mPath.empty())
-			std::filesystem::remove_all(mPath, anError);
-	}
-
-	std::string File(const std::string& theName) const { return (mPath / theName).string(); }
-
-private:
-	bool Write(const std::string& theName, const std::string& theText)
-	{
-		FILE* aFile = std::fopen(File(theName).c_str(), "wb");
-		if (aFile == nullptr)
+		TarvonStandIn::ImageShape aShape { "", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols };
+		std::unique_ptr<ImageLib::Image> aPicture = TarvonStandIn::MakeImage(anImage.mId, aShape);
+		if (!ImageLib::WritePNGImage(theData.File("res/" + anImage.mPath + ".png"), aPicture.get()))
 			return false;
-		const bool anOk = std::fwrite(theText.data(), 1, theText.size(), aFile) == theText.size();
-		return std::fclose(aFile) == 0 && anOk;
 	}
-
-	std::filesystem::path mPath;
-};
-
-// A hidden window with an OpenGL ES 2.0 context, a renderer and the game's resource manager.
-class Screen
-{
-public:
-	bool Open(const DataFolder& theData)
-	{
-		if (!mWindow.Open(kWidth, kHeight))
-			return false;
-		Vorla::SetResourceFolder(theData.File("res"));
-		Vorla::SetAppDataFolder(theData.File("user"));
-		gPakInterface->RefreshModResourceDir();
-		delete mWindow.App()->mResourceManager;
-		mManager = new TarvResourceManager(mWindow.App());
-		mWindow.App()->mResourceManager = mManager;
-		if (!mManager->ParseResourcesFile("resources.xml"))
-			return TarvonBench::BenchWindow::Fail("resource list");
-		mGraphics = std::make_unique<Vorla::Graphics>(mWindow.Renderer().GetScreenImage());
-		return true;
-	}
-
-	~Screen()
-	{
-		mGraphics.reset();
-		delete mManager;
-		if (mWindow.App() != nullptr)
-			mWindow.App()->mResourceManager = nullptr;
-		Vorla::SetResourceFolder("");
-		Vorla::SetAppDataFolder("");
-	}
-
-	Vorla::Graphics* Context() { return mGraphics.get(); }
-
-private:
-	TarvonBench::BenchWindow mWindow;
-	TarvResourceManager* mManager = nullptr;
-	std::unique_ptr<Vorla::Graphics> mGraphics;
-};
+	return theData.Write("res/resources.xml", "<ResourceManifest>\n<Resources id=\"G\">\n</Resources>\n</ResourceManifest>\n");
+}
 
 Screen* gScreen = nullptr;
 ReanimatorCache* gCache = nullptr;
@@ -220,7 +150,7 @@ void BM_Reanim(benchmark::State& theState)
 int main(int argc, char** argv)
 {
 	DataFolder aData;
-	if (!aData.Make())
+	if (!MakeData(aData))
 	{
 		std::fprintf(stderr, "cannot write the stand-in definitions and their pictures\n");
 		return 2;

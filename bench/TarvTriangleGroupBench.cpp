@@ -22,7 +22,7 @@
 #include "framework/Graphics.h"
 #include "framework/MemoryImage.h"
 #include "framework/VorlaAppBase.h"
-#include "bench/BenchWindow.h"
+#include "bench/BenchScreen.h"
 
 namespace
 {
@@ -32,45 +32,12 @@ using Vorla::TRect;
 using Vorla::TriVertex;
 
 constexpr int kCels = 2048;
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
 constexpr double kLeastSpeedUp = 4.0;
-const TRect<int> kScreen(0, 0, kWidth, kHeight);
 const TRect<int> kCel(0, 0, 8, 8);
 
-// A hidden window with an OpenGL ES 2.0 context and a renderer on it.
-class Screen
-{
-public:
-	bool Open()
-	{
-		if (!mWindow.Open(kWidth, kHeight))
-			return false;
-		mImage = std::make_unique<Vorla::MemoryImage>(mWindow.App());
-		std::vector<uint32_t> aPixels(64, 0xFFFFFFFFu);
-		mImage->SetBits(aPixels.data(), 8, 8, true);
-		mGraphics = std::make_unique<Vorla::Graphics>(mWindow.Renderer().GetScreenImage());
-		return true;
-	}
-
-	~Screen()
-	{
-		mGraphics.reset();
-		mImage.reset();
-	}
-
-	Vorla::GLInterface& Renderer() { return mWindow.Renderer(); }
-	Vorla::Graphics* Context() { return mGraphics.get(); }
-	Vorla::Image* CelImage() { return mImage.get(); }
-	void Finish() { TarvonBench::BenchWindow::Finish(); }
-
-private:
-	TarvonBench::BenchWindow mWindow;
-	std::unique_ptr<Vorla::MemoryImage> mImage;
-	std::unique_ptr<Vorla::Graphics> mGraphics;
-};
-
-Screen* gScreen = nullptr;
+TarvonBench::Screen* gScreen = nullptr;
+// The white 8 x 8 cel every triangle draws.
+Vorla::Image* gCelImage = nullptr;
 
 // Where cel i sits: a grid over the screen.
 void CelCentre(int i, float& x, float& y)
@@ -87,7 +54,7 @@ Color CelColor(int i)
 void BM_Group(benchmark::State& theState)
 {
 	Vorla::Graphics* g = gScreen->Context();
-	Vorla::Image* anImage = gScreen->CelImage();
+	Vorla::Image* anImage = gCelImage;
 	for (auto _ : theState)
 	{
 		TarvTriangleGroup aGroup;
@@ -97,7 +64,7 @@ void BM_Group(benchmark::State& theState)
 			CelCentre(i, x, y);
 			Vorla::VorlaMatrix3 m;
 			TarvScaleTransformMatrix(m, x, y, 1, 1);
-			aGroup.AddTriangle(g, anImage, m, kScreen, CelColor(i), 0, kCel);
+			aGroup.AddTriangle(g, anImage, m, kTarvScreenClip, CelColor(i), 0, kCel);
 		}
 		aGroup.DrawGroup(g);
 		gScreen->Finish();
@@ -128,7 +95,7 @@ void BM_CallPerCel(benchmark::State& theState)
 	auto* aTriangles = reinterpret_cast<TriVertex(*)[2][3]>(aStore.data());
 	for (int i = 0; i < kCels; i++)
 		CelTriangles(i, aTriangles[i]);
-	Vorla::Image* anImage = gScreen->CelImage();
+	Vorla::Image* anImage = gCelImage;
 	const bool aLinear = gScreen->Context()->mLinearBlend;
 	for (auto _ : theState)
 	{
@@ -142,10 +109,14 @@ void BM_CallPerCel(benchmark::State& theState)
 
 int main(int argc, char** argv)
 {
-	Screen aScreen;
+	TarvonBench::Screen aScreen;
 	if (!aScreen.Open())
 		return 2;
+	Vorla::MemoryImage aCel(aScreen.App());
+	std::vector<uint32_t> aPixels(64, 0xFFFFFFFFu);
+	aCel.SetBits(aPixels.data(), 8, 8, true);
 	gScreen = &aScreen;
+	gCelImage = &aCel;
 	benchmark::RegisterBenchmark("group", BM_Group)->UseRealTime();
 	benchmark::RegisterBenchmark("call_per_cel", BM_CallPerCel)->UseRealTime();
 
@@ -159,6 +130,7 @@ int main(int argc, char** argv)
 			aGroup * 1e3, aPerCel * 1e3, aSpeedUp, aSpeedUp < kLeastSpeedUp ? "  BELOW 4" : "");
 		return aSpeedUp < kLeastSpeedUp ? 1 : 0;
 	});
+	gCelImage = nullptr;
 	gScreen = nullptr;
 	return aResult;
 }

@@ -11,6 +11,7 @@
 #include "framework/Common.h"
 #include "framework/PakInterface.h"
 #include "framework/PerfTimer.h"
+#include "framework/WholeFile.h"
 #include "framework/XMLParser.h"
 #include "framework/platform/SafeFile.h"
 
@@ -645,30 +646,6 @@ std::string FindCompiledFile(const std::string& theCompiledFilePath)
 	return std::string();
 }
 
-// The whole file, at most kDefCompiledMaxBytes; false when it cannot be read.
-bool ReadWholeFile(const std::string& thePath, std::vector<uint8_t>* theBytes, bool* theTooLarge)
-{
-	*theTooLarge = false;
-	FILE* aFile = std::fopen(thePath.c_str(), "rb");
-	if (aFile == nullptr)
-		return false;
-	std::error_code anError;
-	const uintmax_t aSize = fs::file_size(thePath, anError);
-	bool aRead = !anError;
-	if (aRead && aSize > kDefCompiledMaxBytes)
-	{
-		*theTooLarge = true;
-		aRead = false;
-	}
-	if (aRead)
-	{
-		theBytes->resize(static_cast<size_t>(aSize));
-		aRead = std::fread(theBytes->data(), 1, theBytes->size(), aFile) == theBytes->size();
-	}
-	std::fclose(aFile);
-	return aRead;
-}
-
 void ResetRecord(const DefMap* theDefMap, void* theDefinition)
 {
 	DefinitionFreeMap(theDefMap, theDefinition);
@@ -730,10 +707,10 @@ bool ReadCompiledFile(const std::string& theCompiledFilePath, const DefMap* theD
 			return false;
 	}
 	std::vector<uint8_t> aFile;
-	bool aTooLarge = false;
-	if (!ReadWholeFile(aPath, &aFile, &aTooLarge))
+	const Vorla::WholeFileResult aRead = Vorla::ReadWholeDiskFile(aPath, kDefCompiledMaxBytes, &aFile);
+	if (aRead != Vorla::WHOLE_FILE_READ)
 	{
-		if (aTooLarge)
+		if (aRead == Vorla::WHOLE_FILE_TOO_LARGE)
 			TarvTrace("Compiled file wrong size: %s\n", theCompiledFilePath.c_str());
 		else
 			TarvTrace("Failed to read compiled file: %s\n", theCompiledFilePath.c_str());

@@ -22,8 +22,6 @@ using Vorla::VorlaMatrix3;
 namespace
 {
 
-const TRect<int> kScreenRect(0, 0, 800, 600);
-
 bool IsTextFrame(const ReanimatorTransform& theTransform)
 {
 	return theTransform.font != nullptr && theTransform.text != nullptr && theTransform.text[0] != '\0';
@@ -113,7 +111,7 @@ bool PrepareTrackDraw(Reanimation& r, Vorla::Graphics* g, int theTrackIndex, Tra
 	d.additiveColor = PassColor(r.extraAdditiveColor, d.color.mAlpha);
 	d.overlayPass = r.enableExtraOverlayDraw;
 	d.overlayColor = PassColor(r.extraOverlayColor, d.color.mAlpha);
-	d.clip = anInstance.ignoreClipRect ? kScreenRect : g->mClipRect;
+	d.clip = anInstance.ignoreClipRect ? kTarvScreenClip : g->mClipRect;
 
 	ReanimAtlas* anAtlas = r.definition->reanimAtlas;
 	d.atlasEntry = anAtlas != nullptr ? anAtlas->GetEncodedReanimAtlas(t.atlasIndex) : nullptr;
@@ -234,7 +232,7 @@ bool Reanimation::DrawTrack(Vorla::Graphics* g, int theTrackIndex, int, TarvTria
 	{
 		const Color aColor = g->mColor;
 		g->SetColor(d.color);
-		g->FillRect(int(-g->mTransX), int(-g->mTransY), kScreenRect.mWidth, kScreenRect.mHeight);
+		g->FillRect(int(-g->mTransX), int(-g->mTransY), kTarvScreenWidth, kTarvScreenHeight);
 		g->SetColor(aColor);
 		return true;
 	}

@@ -115,8 +115,11 @@ void TarvUpdateSmoothArrayPick(TarvSmoothArray* table, int count, int index);
 
 // ---- Image draws ----
 
-// The clip rectangle of the whole 800 x 600 screen; draws clipped to it may take the fast paths.
-constexpr Vorla::TRect<int> kTarvScreenClip(0, 0, 800, 600);
+// The game's screen, which everything draws to and dialogs are centred on.
+constexpr int kTarvScreenWidth = 800;
+constexpr int kTarvScreenHeight = 600;
+// The clip rectangle of the whole screen; draws clipped to it may take the fast paths.
+constexpr Vorla::TRect<int> kTarvScreenClip(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 
 void TarvDrawImageCelScaled(Vorla::Graphics* g, Vorla::Image* image, int x, int y, int celCol, int celRow,
 	float sx, float sy);

@@ -18,9 +18,6 @@ using namespace Vorla;
 namespace
 {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
-
 // Whether an emitter with these flags draws in the current drawing mode.
 bool DrawsInThisMode(const TarvEmitterDefinition* theDef)
 {
@@ -53,7 +50,7 @@ void FillScreen(Graphics* g, const Color& theColor)
 	const Color aColor = g->GetColor();
 	const int aDrawMode = g->GetDrawMode();
 	g->SetColor(theColor);
-	g->FillRect(-int(g->mTransX), -int(g->mTransY), kScreenWidth, kScreenHeight);
+	g->FillRect(-int(g->mTransX), -int(g->mTransY), kTarvScreenWidth, kTarvScreenHeight);
 	g->SetColor(aColor);
 	g->SetDrawMode(aDrawMode);
 }

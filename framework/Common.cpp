@@ -86,7 +86,7 @@ bool StrPrefixNoCase(const char* theStr, const char* thePrefix, int theMaxLength
 	return true;
 }
 
-// ---- Trimming ----
+// ---- Trimming and UTF-8 ----
 
 namespace
 {
@@ -170,6 +170,44 @@ std::string Trim(std::string_view theString)
 		anEnd = aLead;
 	}
 	return std::string(theString.substr(aStart, anEnd - aStart));
+}
+
+bool IsValidUTF8(std::string_view theText)
+{
+	size_t i = 0;
+	while (i < theText.size())
+	{
+		unsigned char aLead = static_cast<unsigned char>(theText[i]);
+		int aMore;
+		uint32_t aCode;
+		if (aLead < 0x80)
+		{
+			i++;
+			continue;
+		}
+		else if (aLead >= 0xC2 && aLead <= 0xDF)
+			aMore = 1, aCode = aLead & 0x1F;
+		else if (aLead >= 0xE0 && aLead <= 0xEF)
+			aMore = 2, aCode = aLead & 0x0F;
+		else if (aLead >= 0xF0 && aLead <= 0xF4)
+			aMore = 3, aCode = aLead & 0x07;
+		else
+			return false;
+		if (theText.size() - i - 1 < static_cast<size_t>(aMore))
+			return false;
+		for (int k = 1; k <= aMore; k++)
+		{
+			unsigned char aByte = static_cast<unsigned char>(theText[i + k]);
+			if ((aByte & 0xC0) != 0x80)
+				return false;
+			aCode = (aCode << 6) | (aByte & 0x3F);
+		}
+		static constexpr uint32_t kMinCode[4] = {0, 0x80, 0x800, 0x10000};
+		if (aCode < kMinCode[aMore] || aCode > 0x10FFFF || (aCode >= 0xD800 && aCode <= 0xDFFF))
+			return false;
+		i += static_cast<size_t>(aMore) + 1;
+	}
+	return true;
 }
 
 // ---- Number parsing ----

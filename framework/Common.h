@@ -35,7 +35,7 @@ int StrFindNoCase(const char* theStr, const char* theFind);
 // True when theMaxLength is 0 or less.
 bool StrPrefixNoCase(const char* theStr, const char* thePrefix, int theMaxLength = 10000000);
 
-// ---- Trimming ----
+// ---- Trimming and UTF-8 ----
 
 // Removes leading and trailing white space, ASCII and the Unicode spaces, decoding UTF-8.
 std::string Trim(std::string_view theString);
@@ -45,6 +45,10 @@ inline bool IsContinuationByte(char theByte)
 {
 	return (static_cast<unsigned char>(theByte) & 0xC0) == 0x80;
 }
+
+// Whether theText is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool IsValidUTF8(std::string_view theText);
 
 // ---- Number parsing ----
 

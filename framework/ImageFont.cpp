@@ -10,7 +10,7 @@
 #include "framework/ImageLib.h"
 #include "framework/MemoryImage.h"
 #include "framework/VorlaAppBase.h"
-#include "framework/fcaseopen.h"
+#include "framework/WholeFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,7 @@ namespace
 {
 
 // The largest widths file read; such a file lists at most a few hundred characters.
-constexpr long kMaxWidthsFileSize = 1 << 20;
+constexpr size_t kMaxWidthsFileSize = size_t(1) << 20;
 
 RenderCommand gRenderCommandPool[ImageFont::kRenderCommandPoolSize];
 RenderCommand* gRenderHead[ImageFont::kRenderBucketCount];
@@ -116,20 +116,6 @@ private:
 	const std::string& mText;
 	size_t mPos = 0;
 };
-
-// Reads a whole plain file, up to the size cap.
-bool ReadSmallFile(FILE* theFile, std::string* theText)
-{
-	char aBuffer[4096];
-	size_t aCount;
-	while ((aCount = fread(aBuffer, 1, sizeof(aBuffer), theFile)) > 0)
-	{
-		if (theText->size() + aCount > size_t(kMaxWidthsFileSize))
-			return false;
-		theText->append(aBuffer, aCount);
-	}
-	return ferror(theFile) == 0;
-}
 
 // A letter counts as present when it has a non-zero width.
 bool HasWidth(const FontLayer& theLayer, char32_t theChar)
@@ -249,15 +235,14 @@ bool FontData::LoadLegacy(Image* theFontImage, const std::string& theFontDescFil
 	aLayer.mDefaultHeight = anImageHeight;
 	aLayer.mAscent = anImageHeight;
 
-	FILE* aFile = fcaseopen(GetResourcePath(theFontDescFileName).c_str(), "r");
-	if (aFile == nullptr)
+	std::vector<uint8_t> aBytes;
+	const WholeFileResult aRead = ReadWholeDiskFile(GetResourcePath(theFontDescFileName), kMaxWidthsFileSize, &aBytes);
+	if (aRead == WHOLE_FILE_NOT_FOUND)
 		return false;
 	mSourceFile = theFontDescFileName;
-	std::string aText;
-	const bool aRead = ReadSmallFile(aFile, &aText);
-	fclose(aFile);
-	if (!aRead)
+	if (aRead != WHOLE_FILE_READ)
 		return false;
+	const std::string aText(aBytes.begin(), aBytes.end());
 
 	WidthsReader aReader(aText);
 	int aSpaceWidth = 0;

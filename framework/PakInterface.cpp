@@ -211,14 +211,14 @@ bool PakInterface::AddPakFile(const std::string& thePath)
 	if (!OpenPackageFile(thePath, &aFile, &aLength))
 		return false;
 	const size_t aDamagedBefore = mDamagedPakFiles.size();
-	const bool aRead = ReadPakFile(thePath, aFile, aLength);
+	const bool aRead = LoadPakFile(thePath, aFile, aLength);
 	if (!aRead && mDamagedPakFiles.size() == aDamagedBefore)
 		mDamagedPakFiles.push_back(thePath);
 	return aRead;
 }
 
 // Reads and closes the opened package, then indexes it.
-bool PakInterface::ReadPakFile(const std::string& thePath, FILE* theFile, int64_t theLength)
+bool PakInterface::LoadPakFile(const std::string& thePath, FILE* theFile, int64_t theLength)
 {
 	mPakFiles.emplace_back();
 	PakFileData* aData = &mPakFiles.back();

@@ -113,7 +113,7 @@ public:
 	int FEof(PFILE* theFile) override;
 
 private:
-	bool ReadPakFile(const std::string& thePath, FILE* theFile, int64_t theLength);
+	bool LoadPakFile(const std::string& thePath, FILE* theFile, int64_t theLength);
 	bool IndexPakFile(PakFileData* theData);
 	bool ReadDirectory(PFILE* theHandle, PakFileData* theData, int64_t theLength,
 		const std::string& thePath);

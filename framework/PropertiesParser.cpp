@@ -18,8 +18,8 @@ namespace
 {
 
 // The string-list table keeps the first list stored under a name.
-// NOTE: the application has no locked insert-if-absent of its own yet, so this takes the
-// tables' lock itself; it is the only place that touches the table directly.
+// NOTE: the application's setters replace a value and none takes a list, so this takes the
+// tables' lock itself; it is the only place that writes the table.
 void InsertStringVector(VorlaAppBase* theApp, const std::string& theId, std::vector<std::string> theList)
 {
 	std::unique_lock aLock(theApp->mPropertiesMutex);

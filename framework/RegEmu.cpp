@@ -6,7 +6,7 @@
 #include "framework/Buffer.h"
 #include "framework/ByteCursor.h"
 #include "framework/Common.h"
-#include "framework/fcaseopen.h"
+#include "framework/WholeFile.h"
 #include "framework/platform/SafeFile.h"
 
 #include <cstdio>
@@ -28,22 +28,6 @@ std::string currFile;
 
 constexpr char REGEMU_MAGIC[6] = {'R', 'E', 'G', 'E', 'M', 'U'};
 constexpr uint16_t REGEMU_VERSION = 1;
-
-// Reads the whole file into theBuffer; appending stops at the buffer's size limit, and the
-// parse then meets that end like a short read.
-bool ReadWholeFile(const std::string& theFileName, Vorla::Buffer* theBuffer)
-{
-	FILE* aFile = fcaseopen(theFileName.c_str(), "rb");
-	if (aFile == nullptr)
-		return false;
-	uint8_t aChunk[4096];
-	size_t aRead;
-	while ((aRead = std::fread(aChunk, 1, sizeof(aChunk), aFile)) > 0
-		&& theBuffer->GetDataLen() < Vorla::Buffer::MAX_BYTES)
-		theBuffer->WriteBytes(aChunk, static_cast<int>(aRead));
-	std::fclose(aFile);
-	return true;
-}
 
 // A name field: its size (name length + 1), then the name and its zero byte. A size of 0
 // is damage. The name is the text up to the first zero byte, or the whole field.
@@ -143,13 +127,15 @@ void SetRegFile(const std::string& theFileName)
 	currFile = theFileName;
 	registry.clear();
 
-	Vorla::Buffer aBuffer;
-	if (!ReadWholeFile(theFileName, &aBuffer))
+	// NOTE: a file that opens but cannot be read whole, or holds more than a buffer may, is read
+	// as no bytes, so its header is invalid.
+	std::vector<uint8_t> aBytes;
+	if (Vorla::ReadWholeDiskFile(theFileName, Vorla::Buffer::MAX_BYTES, &aBytes) == Vorla::WHOLE_FILE_NOT_FOUND)
 	{
 		Vorla::PrintF("RegEmu: Can't read '%s': File does not exist\n", theFileName.c_str());
 		return;
 	}
-	Vorla::ByteCursor aReader(aBuffer.GetDataPtr(), static_cast<size_t>(aBuffer.GetDataLen()));
+	Vorla::ByteCursor aReader(aBytes.data(), aBytes.size());
 	std::string aMagic;
 	if (!aReader.Text(sizeof(REGEMU_MAGIC), &aMagic) || aMagic != std::string_view(REGEMU_MAGIC, sizeof(REGEMU_MAGIC)))
 	{

@@ -3,7 +3,7 @@
 #include "framework/SDLMusicInterface.h"
 
 #include "framework/Common.h"
-#include "framework/fcaseopen.h"
+#include "framework/WholeFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,21 +19,6 @@ bool IsOggName(const std::string& theFileName)
 {
 	const std::string aLower = StringToLower(theFileName);
 	return aLower.size() >= 4 && aLower.compare(aLower.size() - 4, 4, ".ogg") == 0;
-}
-
-bool ReadDiskFile(const std::string& thePath, std::vector<uint8_t>& theBytes)
-{
-	FILE* aFile = fcaseopen(thePath.c_str(), "rb");
-	if (aFile == nullptr)
-		return false;
-	theBytes.clear();
-	uint8_t aBlock[64 * 1024];
-	size_t aRead = 0;
-	while ((aRead = std::fread(aBlock, 1, sizeof(aBlock), aFile)) > 0)
-		theBytes.insert(theBytes.end(), aBlock, aBlock + aRead);
-	const bool anOk = std::ferror(aFile) == 0;
-	std::fclose(aFile);
-	return anOk;
 }
 
 int ToMixerVolume(double theVolume)
@@ -70,7 +55,7 @@ bool SDLMusicInterface::LoadMusic(int theSongId, const std::string& theFileName)
 	if (!mMixerOpen)
 		return false;
 	std::vector<uint8_t> aBytes;
-	if (!ReadDiskFile(theFileName, aBytes))
+	if (ReadWholeDiskFile(theFileName, kAnyFileSize, &aBytes) != WHOLE_FILE_READ)
 		return false;
 	return LoadMusicFromMemory(theSongId, theFileName, aBytes);
 }

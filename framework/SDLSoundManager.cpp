@@ -3,7 +3,7 @@
 #include "framework/SDLSoundManager.h"
 
 #include "framework/Common.h"
-#include "framework/PakInterface.h"
+#include "framework/WholeFile.h"
 #include "framework/platform/Clock.h"
 
 #include <SDL.h>
@@ -66,33 +66,6 @@ uint32_t ReadBigEndian32(const uint8_t* theBytes)
 {
 	return (uint32_t(theBytes[0]) << 24) | (uint32_t(theBytes[1]) << 16) |
 		(uint32_t(theBytes[2]) << 8) | uint32_t(theBytes[3]);
-}
-
-// Reads an open package-layer file to its end and closes it.
-std::vector<uint8_t> ReadAndClose(PFILE* theFile)
-{
-	constexpr size_t kBlock = 64 * 1024;
-	std::vector<uint8_t> aBytes;
-	for (;;)
-	{
-		const size_t aOld = aBytes.size();
-		aBytes.resize(aOld + kBlock);
-		const int aRead = gPakInterface->FRead(aBytes.data() + aOld, 1, static_cast<int>(kBlock), theFile);
-		aBytes.resize(aOld + (aRead > 0 ? static_cast<size_t>(aRead) : 0));
-		if (aRead < static_cast<int>(kBlock))
-			break;
-	}
-	gPakInterface->FClose(theFile);
-	return aBytes;
-}
-
-bool ReadPakFile(const std::string& thePath, std::vector<uint8_t>& theBytes)
-{
-	PFILE* aFile = gPakInterface->FOpen(thePath.c_str(), "rb");
-	if (aFile == nullptr)
-		return false;
-	theBytes = ReadAndClose(aFile);
-	return true;
 }
 
 // A chunk at volume 128 that owns theBuffer (allocated with SDL_malloc), as Mix_FreeChunk
@@ -210,7 +183,7 @@ Mix_Chunk* SDLSoundManager::LoadMixerSound(const std::string& theFilename)
 	for (const char* aExtension : kExtensions)
 	{
 		std::vector<uint8_t> aBytes;
-		if (!ReadPakFile(theFilename + aExtension, aBytes) || aBytes.empty())
+		if (ReadWholePakFile(theFilename + aExtension, kAnyFileSize, &aBytes) != WHOLE_FILE_READ || aBytes.empty())
 			continue;
 		SDL_RWops* aStream = SDL_RWFromConstMem(aBytes.data(), static_cast<int>(aBytes.size()));
 		if (aStream == nullptr)
@@ -225,7 +198,7 @@ Mix_Chunk* SDLSoundManager::LoadMixerSound(const std::string& theFilename)
 bool SDLSoundManager::LoadAUSound(int64_t theSfxID, const std::string& theFilename)
 {
 	std::vector<uint8_t> aFile;
-	if (!ReadPakFile(theFilename + ".au", aFile))
+	if (ReadWholePakFile(theFilename + ".au", kAnyFileSize, &aFile) != WHOLE_FILE_READ)
 		return false;
 	std::vector<uint8_t> aSamples;
 	uint16_t aFormat = 0;

@@ -14,10 +14,6 @@ namespace
 
 constexpr Color kTrackColor(232, 232, 232, 255);
 constexpr Color kPagingColor(48, 48, 48, 255);
-constexpr Color kThumbFaceColor(212, 212, 212, 255);
-constexpr Color kThumbMidColor(132, 132, 132, 255);
-constexpr Color kThumbLightColor(255, 255, 255, 255);
-constexpr Color kThumbDarkColor(0, 0, 0, 255);
 
 // An arrow held down steps once at the press, then once per update from the update after this
 // many.
@@ -118,15 +114,15 @@ void ScrollbarWidget::GoToBottom()
 
 void ScrollbarWidget::DrawThumb(Graphics* g, int theX, int theY, int theWidth, int theHeight)
 {
-	g->SetColor(kThumbFaceColor);
+	g->SetColor(kScrollFaceColor);
 	g->FillRect(theX, theY, theWidth, theHeight);
-	g->SetColor(kThumbLightColor);
+	g->SetColor(kScrollLightColor);
 	g->FillRect(theX + 1, theY + 1, theWidth - 2, 1);
 	g->FillRect(theX + 1, theY + 1, 1, theHeight - 2);
-	g->SetColor(kThumbDarkColor);
+	g->SetColor(kScrollDarkColor);
 	g->FillRect(theX, theY + theHeight - 1, theWidth, 1);
 	g->FillRect(theX + theWidth - 1, theY, 1, theHeight);
-	g->SetColor(kThumbMidColor);
+	g->SetColor(kScrollMidColor);
 	g->FillRect(theX + 1, theY + theHeight - 2, theWidth - 2, 1);
 	g->FillRect(theX + theWidth - 2, theY + 1, 1, theHeight - 2);
 }

@@ -6,16 +6,6 @@
 namespace Vorla
 {
 
-namespace
-{
-
-const Color kFaceColor(212, 212, 212, 255);
-const Color kMidColor(132, 132, 132, 255);
-const Color kLightColor(255, 255, 255, 255);
-const Color kDarkColor(0, 0, 0, 255);
-
-} // namespace
-
 ScrollbuttonWidget::ScrollbuttonWidget(int theId, ButtonListener* theButtonListener, int theArrowType) :
 	ButtonWidget(theId, theButtonListener), mArrowType(theArrowType)
 {
@@ -23,30 +13,30 @@ ScrollbuttonWidget::ScrollbuttonWidget(int theId, ButtonListener* theButtonListe
 
 void ScrollbuttonWidget::Draw(Graphics* g)
 {
-	g->SetColor(kFaceColor);
+	g->SetColor(kScrollFaceColor);
 	g->FillRect(0, 0, mWidth, mHeight);
 
 	int anOffset = 0;
 	if (mIsDown && mIsOver && !mDisabled)
 	{
-		g->SetColor(kMidColor);
+		g->SetColor(kScrollMidColor);
 		g->DrawRect(0, 0, mWidth - 1, mHeight - 1);
 		anOffset = 1;
 	}
 	else
 	{
-		g->SetColor(kLightColor);
+		g->SetColor(kScrollLightColor);
 		g->FillRect(1, 1, mWidth - 2, 1);
 		g->FillRect(1, 1, 1, mHeight - 2);
-		g->SetColor(kDarkColor);
+		g->SetColor(kScrollDarkColor);
 		g->FillRect(0, mHeight - 1, mWidth, 1);
 		g->FillRect(mWidth - 1, 0, 1, mHeight);
-		g->SetColor(kMidColor);
+		g->SetColor(kScrollMidColor);
 		g->FillRect(1, mHeight - 2, mWidth - 2, 1);
 		g->FillRect(mWidth - 2, 1, 1, mHeight - 2);
 	}
 
-	g->SetColor(mDisabled ? kMidColor : kDarkColor);
+	g->SetColor(mDisabled ? kScrollMidColor : kScrollDarkColor);
 	bool isHorizontal = mHorizontal || mArrowType == 3 || mArrowType == 4;
 	bool pointsBack = mId == 0 || (!isHorizontal && mArrowType == 1) || (isHorizontal && mArrowType == 3);
 	for (int k = 0; k < 4; k++)

@@ -2,11 +2,19 @@
 // with a small triangular arrow made of four strokes, pointing along the bar.
 #pragma once
 #include "framework/ButtonWidget.h"
+#include "framework/Color.h"
 
 #include <cstdint>
 
 namespace Vorla
 {
+
+// The flat bevel of the scroll bar's parts, its arrow buttons and its thumb: the face, the
+// middle grey of its shaded edges, and its light and dark edges.
+constexpr Color kScrollFaceColor(212, 212, 212, 255);
+constexpr Color kScrollMidColor(132, 132, 132, 255);
+constexpr Color kScrollLightColor(255, 255, 255, 255);
+constexpr Color kScrollDarkColor(0, 0, 0, 255);
 
 class ScrollbuttonWidget : public ButtonWidget
 {

@@ -59,54 +59,6 @@ SoundDemoState ApplicationSoundDemoState()
 constexpr const char* kPrefOrganisation = "org.tarvon";
 constexpr const char* kPrefApplication = "Tarvon";
 
-// Whether theText is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
-// surrogates, nothing above U+10FFFF.
-bool IsValidUTF8(std::string_view theText)
-{
-	size_t i = 0;
-	while (i < theText.size())
-	{
-		unsigned char aLead = static_cast<unsigned char>(theText[i]);
-		int aCount;
-		uint32_t aCode;
-		if (aLead < 0x80)
-		{
-			i++;
-			continue;
-		}
-		else if (aLead >= 0xC2 && aLead <= 0xDF)
-		{
-			aCount = 1;
-			aCode = aLead & 0x1F;
-		}
-		else if (aLead >= 0xE0 && aLead <= 0xEF)
-		{
-			aCount = 2;
-			aCode = aLead & 0x0F;
-		}
-		else if (aLead >= 0xF0 && aLead <= 0xF4)
-		{
-			aCount = 3;
-			aCode = aLead & 0x07;
-		}
-		else
-			return false;
-		if (i + aCount >= theText.size())
-			return false;
-		for (int j = 1; j <= aCount; j++)
-		{
-			unsigned char aByte = static_cast<unsigned char>(theText[i + j]);
-			if ((aByte & 0xC0) != 0x80)
-				return false;
-			aCode = (aCode << 6) | (aByte & 0x3F);
-		}
-		static constexpr uint32_t kMinCode[4] = { 0, 0x80, 0x800, 0x10000 };
-		if (aCode < kMinCode[aCount] || aCode > 0x10FFFF || (aCode >= 0xD800 && aCode <= 0xDFFF))
-			return false;
-		i += aCount + 1;
-	}
-	return true;
-}
 
 } // namespace
 

@@ -176,7 +176,8 @@ public:
 	int32_t mPreferredX = -1;
 	int32_t mPreferredY = -1;
 	bool mIsWindowed = true;
-	// Windowed mode is unavailable; SDL always offers a window, so nothing sets it yet.
+	// Windowed mode is unavailable: the options refuse to leave the full screen. SDL always
+	// offers a window, so on this platform it stays false.
 	bool mForceFullscreen = false;
 	TRect<int> mScreenBounds;
 	Ratio mWindowAspect;

@@ -9,6 +9,7 @@
 #include "framework/DemoFiles.h"
 #include "framework/GLInterface.h"
 #include "framework/MTRand.h"
+#include "framework/WholeFile.h"
 #include "framework/WidgetManager.h"
 #include "framework/platform/Clock.h"
 #include "framework/platform/Input.h"
@@ -335,36 +336,6 @@ void RecordWindowEvent(VorlaAppBase& theApp, const SDL_WindowEvent& theEvent)
 
 // ---- The demo file ----
 
-// The whole file; false when it cannot be opened or read. A file too large for the stream
-// buffer is read as nothing, with theTooLarge set.
-bool ReadWholeDemoFile(const std::string& theFileName, std::vector<uint8_t>* theBytes, bool* theTooLarge)
-{
-	*theTooLarge = false;
-	FILE* aFile = std::fopen(theFileName.c_str(), "rb");
-	if (aFile == nullptr)
-		return false;
-	uint8_t aChunk[65536];
-	bool isOk = true;
-	for (;;)
-	{
-		const size_t aRead = std::fread(aChunk, 1, sizeof(aChunk), aFile);
-		if (theBytes->size() + aRead > static_cast<size_t>(Buffer::MAX_BYTES))
-		{
-			*theTooLarge = true;
-			theBytes->clear();
-			break;
-		}
-		theBytes->insert(theBytes->end(), aChunk, aChunk + aRead);
-		if (aRead < sizeof(aChunk))
-		{
-			isOk = std::ferror(aFile) == 0;
-			break;
-		}
-	}
-	std::fclose(aFile);
-	return isOk;
-}
-
 // The marker block: a count, then per marker its name and update count, all inside the block.
 bool ParseMarkerBlock(ByteCursor theBlock, std::list<DemoMarker>* theMarkers)
 {
@@ -564,15 +535,17 @@ bool VorlaAppBase::ConsumeDemoRegistryRead(uint32_t* theType, uint8_t* theValue,
 bool VorlaAppBase::ReadDemoBuffer(std::string& theError)
 {
 	theError = "Invalid demo file.";
+	// NOTE: a file too large for the stream buffer is an invalid demo, one that cannot be read a
+	// missing one.
 	std::vector<uint8_t> aBytes;
-	bool isTooLarge = false;
-	if (!ReadWholeDemoFile(mDemoFileName, &aBytes, &isTooLarge))
+	const WholeFileResult aRead = ReadWholeDiskFile(mDemoFileName, Buffer::MAX_BYTES, &aBytes);
+	if (aRead == WHOLE_FILE_TOO_LARGE)
+		return false;
+	if (aRead != WHOLE_FILE_READ)
 	{
 		theError = "Demo file not found: " + mDemoFileName;
 		return false;
 	}
-	if (isTooLarge)
-		return false;
 
 	ByteCursor aFile(aBytes.data(), aBytes.size());
 	uint32_t aMagic = 0;

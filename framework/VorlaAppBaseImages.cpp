@@ -9,6 +9,7 @@
 #include "framework/GLInterface.h"
 #include "framework/ImageLib.h"
 #include "framework/PakInterface.h"
+#include "framework/WholeFile.h"
 #include "framework/platform/SafeFile.h"
 
 #include <algorithm>
@@ -155,34 +156,6 @@ int FadeWeight(double theFraction)
 	if (theFraction >= 1.0)
 		return 256;
 	return int(256 * theFraction);
-}
-
-// Reads a whole file through the package layer; false, with the buffer untouched, when it cannot
-// be opened, sized or read in full.
-bool ReadPakFileToBuffer(const std::string& theFileName, Buffer* theBuffer)
-{
-	if (gPakInterface == nullptr || theBuffer == nullptr)
-		return false;
-	PFILE* aFile = gPakInterface->FOpen(theFileName.c_str(), "rb");
-	if (aFile == nullptr)
-		return false;
-	bool aRead = false;
-	std::vector<uint8_t> aBytes;
-	if (gPakInterface->FSeek(aFile, 0, SEEK_END) == 0)
-	{
-		const long aSize = gPakInterface->FTell(aFile);
-		if (aSize >= 0 && aSize <= Buffer::MAX_BYTES && gPakInterface->FSeek(aFile, 0, SEEK_SET) == 0)
-		{
-			aBytes.resize(size_t(aSize));
-			aRead = aSize == 0 || gPakInterface->FRead(aBytes.data(), 1, int(aSize), aFile) == int(aSize);
-		}
-	}
-	gPakInterface->FClose(aFile);
-	if (!aRead)
-		return false;
-	theBuffer->Clear();
-	theBuffer->SetData(aBytes.data(), int(aBytes.size()));
-	return true;
 }
 
 // Calls theCall on every registered memory image.
@@ -566,7 +539,15 @@ bool VorlaAppBase::ReadBufferFromFile(const std::string& theFileName, Buffer* th
 {
 	if (!dontWriteToDemo && DemoSuppliesResults())
 		return ConsumeDemoFileRead(theBuffer);
-	const bool aResult = ReadPakFileToBuffer(theFileName, theBuffer);
+	// NOTE: a file that cannot be read whole leaves the buffer untouched.
+	std::vector<uint8_t> aBytes;
+	const bool aResult =
+		theBuffer != nullptr && ReadWholePakFile(theFileName, Buffer::MAX_BYTES, &aBytes) == WHOLE_FILE_READ;
+	if (aResult)
+	{
+		theBuffer->Clear();
+		theBuffer->SetData(aBytes.data(), int(aBytes.size()));
+	}
 	if (!dontWriteToDemo && DemoRecordsResults())
 		RecordDemoFileRead(aResult ? theBuffer : nullptr);
 	return aResult;

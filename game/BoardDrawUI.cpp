@@ -5,6 +5,7 @@
 // NOTE: texts are composed here and drawn as they stand: translated parts are arguments of our own
 // formats and never formats themselves, and a composed text is not translated again.
 #include "game/Board.h"
+#include "game/BoardKit.h"
 
 #include "effects/Attachment.h"
 #include "effects/EffectSystem.h"
@@ -27,6 +28,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/ToolTipWidget.h"
+#include "game/widget/VoveDialog.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -49,8 +51,6 @@ constexpr int kGlove = 17;
 constexpr int kWheelbarrow = 19;
 constexpr int kChocolate = 26;
 constexpr int kTreeFood = 28;
-
-const Color kMeterTextColor(224, 187, 98, 255);
 
 // One line of text in the font, baseline at y, x its left edge, right edge or centre.
 void DrawText(Graphics* g, Vorla::_Font* theFont, const std::string& theText, int theX, int theY,
@@ -122,6 +122,8 @@ bool TopRightUIAboveFog(Board* theBoard)
 
 } // namespace
 
+// ---- The bottom interface ----
+
 void Board::DrawUIBottom(Graphics* g)
 {
 	if (background == BACKGROUND_AQUARIUM)
@@ -170,7 +172,7 @@ void Board::DrawUIBottom(Graphics* g)
 
 void Board::DrawShovel(Graphics* g)
 {
-	if (app->gameMode == GAME_MODE_ZEN_GARDEN || app->gameMode == GAME_MODE_TREE_OF_WISDOM)
+	if (BoardKit::IsGardenMode(app->gameMode))
 	{
 		DrawZenButtons(g);
 		return;
@@ -215,6 +217,8 @@ void Board::DrawTopRightUI(Graphics* g)
 	if (storeButton != nullptr && app->gameMode != GAME_MODE_LAST_STAND)
 		DrawFlashing(this, g, storeButton, tutorialState == TUTORIAL_ZEN_GARDEN_VISIT_STORE);
 }
+
+// ---- The zen tool bar ----
 
 namespace
 {
@@ -373,6 +377,8 @@ void Board::DrawZenWheelBarrowButton(Graphics* g, int theOffsetY)
 	app->zenGarden->DrawPottedPlant(g, float(x + 7 + dx), float(theOffsetY + dy), aPlant, aScale, true);
 }
 
+// ---- The coin bank ----
+
 void Board::DrawUICoinBank(Graphics* g)
 {
 	if (coinBankFadeCount <= 0)
@@ -395,6 +401,8 @@ void Board::DrawUICoinBank(Graphics* g)
 	DrawText(g, Vorla::FONT_CONTINUUMBOLD14, app->GetMoneyString(aCoins), x, 623 - aHeight,
 		Color(180, 255, 90, anAlpha), DrawStringJustification::Right);
 }
+
+// ---- The top interface ----
 
 void Board::DrawUITop(Graphics* g)
 {
@@ -422,7 +430,7 @@ void Board::DrawUITop(Graphics* g)
 		else
 			cutScene->DrawIntro(g);
 	}
-	const bool isGarden = app->gameMode == GAME_MODE_ZEN_GARDEN || app->gameMode == GAME_MODE_TREE_OF_WISDOM;
+	const bool isGarden = BoardKit::IsGardenMode(app->gameMode);
 	if (app->gameScene == APP_SCENE_LEVEL_INTRO || isGarden || IsScaryPotterZuzoTalking())
 	{
 		Graphics aZuzo(*g);
@@ -441,6 +449,8 @@ void Board::DrawUITop(Graphics* g)
 	DrawDebugText(g);
 	DrawDebugObjectRects(g);
 }
+
+// ---- The progress meter, the level name and the boss readout ----
 
 namespace
 {
@@ -532,7 +542,7 @@ void Board::DrawProgressMeter(Graphics* g)
 	const bool hasCounter = MeterCounter(this, aValue, aGoal, aWord);
 	if (hasCounter)
 		DrawText(g, Vorla::FONT_DWARVENTARVCRAFT12, Format("%d/%d %s", aValue, aGoal, TarvStringTranslate(aWord).c_str()),
-			600 + w / 2, 589, kMeterTextColor, DrawStringJustification::Center);
+			600 + w / 2, 589, kDialogTextColor, DrawStringJustification::Center);
 	else if (ProgressMeterHasFlags())
 		DrawMeterFlags(this, g, w);
 
@@ -550,7 +560,7 @@ bool Board::HasProgressMeter()
 		return true;
 	if (progressMeterWidth == 0 || app->IsContinuousChallenge())
 		return false;
-	if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM)
+	if (BoardKit::IsGardenMode(aMode))
 		return false;
 	return !app->IsScaryPotterLevel();
 }
@@ -601,7 +611,7 @@ void Board::DrawLevel(Graphics* g)
 	int y = 595;
 	if (IsZenFading(this))
 		y += TarvAnimateCurve(50, 0, ZenFadeCountdown(this), 0, 50, TarvCurves::EaseInOut);
-	DrawText(g, Vorla::FONT_HOUSEOFTERROR16, LevelName(this), HasProgressMeter() ? 593 : 780, y, kMeterTextColor,
+	DrawText(g, Vorla::FONT_HOUSEOFTERROR16, LevelName(this), HasProgressMeter() ? 593 : 780, y, kDialogTextColor,
 		DrawStringJustification::Right);
 }
 
@@ -614,6 +624,8 @@ void Board::DrawBossHp(Graphics* g)
 		595, Color(255, 0, 0, 255), DrawStringJustification::Left);
 }
 
+// ---- The level-end fade ----
+
 void Board::DrawFadeOut(Graphics* g)
 {
 	if (boardFadeOutCounter < 0)
@@ -625,6 +637,8 @@ void Board::DrawFadeOut(Graphics* g)
 	g->SetColor(isBlack ? Color(0, 0, 0, anAlpha) : Color(255, 255, 255, anAlpha));
 	g->FillRect(0, 0, mWidth, mHeight);
 }
+
+// ---- Health bars ----
 
 void Board::DrawHealthbar(Graphics* g, int theX, int theY, int theWidth, int theHeight, const Color& theColor,
 	int theValue, int theMaxValue)
@@ -686,6 +700,8 @@ void Board::DrawRiriraHealthBars(Graphics* g, Ririra* theRirira)
 		DrawHealthbar(g, hasHelmBar ? x - 10 : x - 5, y, kBarWidth, kBarHeight, Color(150, 56, 201, 255),
 			theRirira->shieldHealth, theRirira->shieldMaxHealth);
 }
+
+// ---- The developer overlays ----
 
 namespace
 {

@@ -224,6 +224,8 @@ bool SecondPacketCanBePicked(Board* theBoard)
 
 } // namespace
 
+// ---- Moves and presses ----
+
 void Board::MouseMove(int x, int y)
 {
 	Vorla::Widget::MouseMove(x, y);
@@ -249,7 +251,7 @@ static void PlayButtonPressSound(Board* theBoard)
 	{
 		if (aMode == GAME_MODE_LAST_STAND || aMode == GAME_MODE_UPSELL)
 			anApp->PlaySample(Vorla::SOUND_GRAVEBUTTON);
-		else if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM)
+		else if (BoardKit::IsGardenMode(aMode))
 			anApp->PlaySample(Vorla::SOUND_TAP);
 	}
 }
@@ -340,6 +342,8 @@ void Board::MouseDown(int x, int y, int theClickCount)
 	UpdateCursor();
 }
 
+// ---- Releases and the board's buttons ----
+
 // The second top-right button: by mode the last stand's onslaught, the store or the main menu.
 static void PressStoreButton(Board* theBoard)
 {
@@ -402,7 +406,7 @@ void Board::MouseUp(int x, int y, int theClickCount)
 			return;
 		}
 		const GameMode aMode = app->gameMode;
-		if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM || aMode == GAME_MODE_UPSELL)
+		if (BoardKit::IsGardenMode(aMode) || aMode == GAME_MODE_UPSELL)
 		{
 			app->boardOutcome = BOARD_OUTCOME_QUIT_TO_MENU;
 			app->DoBackToMain();
@@ -420,6 +424,8 @@ void Board::MouseUp(int x, int y, int theClickCount)
 	else if (MouseOver(storeButton))
 		PressStoreButton(this);
 }
+
+// ---- Planting what the cursor holds ----
 
 // Gives the held plant back with the tap sound.
 static void GiveBack(Board* theBoard)
@@ -638,6 +644,8 @@ void Board::MouseDownWithPlant(int x, int y, int theClickCount)
 	ClearCursor();
 }
 
+// ---- Tools and the cob cannon ----
+
 // Digs the plant up; a cattail dug out of a pumpkin leaves a lily pad for the pumpkin to stand on.
 static void ShovelPlant(Board* theBoard, Plant* thePlant)
 {
@@ -697,6 +705,8 @@ void Board::MouseDownCobcannonFire(int x, int y, int theClickCount)
 	}
 	ClearCursor();
 }
+
+// ---- Filling and emptying the cursor ----
 
 void Board::PickUpTool(GameObjectType theObjectType)
 {
@@ -802,6 +812,8 @@ void Board::RefreshSeedPacketFromCursor()
 	ClearCursor();
 }
 
+// ---- The system cursor and the highlight under a tool ----
+
 // The system cursor of what the hit test finds.
 static int CursorForHit(Board* theBoard, const HitResult& theHit)
 {
@@ -886,6 +898,8 @@ void Board::HighlightPlantsForMouse(int theMouseX, int theMouseY)
 	HighlightWithPot(this, aPlant, isGarden);
 }
 
+// ---- What the cursor holds ----
+
 bool Board::IsPlantInCursor()
 {
 	const CursorType aType = cursorObject->cursorType;
@@ -909,6 +923,8 @@ SeedType Board::GetSeedTypeInCursor()
 		return cursorObject->imitaterType;
 	return cursorObject->seedType;
 }
+
+// ---- The tutorial arrow and the coin bank ----
 
 void Board::TutorialArrowShow(int x, int y)
 {

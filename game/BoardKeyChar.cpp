@@ -185,7 +185,7 @@ void TreeOfWisdomKey(Board& theBoard, char theChar)
 	if (theChar >= '0' && theChar <= '8')
 	{
 		if (anApp->playerInfo != nullptr)
-			anApp->playerInfo->challengeRecords[anApp->GetCurrentChallengeIndex()] = kHeights[theChar - '0'];
+			anApp->playerInfo->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = kHeights[theChar - '0'];
 		aRules->TreeOfWisdomGrow();
 	}
 	else if (theChar == 'b')

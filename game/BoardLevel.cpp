@@ -3,6 +3,7 @@
 // the start of play after the intro, the mowers, and the board's save, load, pause and
 // cut-scene freezing entry points.
 #include "game/Board.h"
+#include "game/BoardKit.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -154,7 +155,7 @@ void Board::InitLevel()
 	enableGraveStones = false;
 	seedBank->conveyorMoveCounter = 0;
 	previousOutcome = app->boardOutcome;
-	if (app->gameMode != GAME_MODE_ZEN_GARDEN && app->gameMode != GAME_MODE_TREE_OF_WISDOM && app->music != nullptr)
+	if (!BoardKit::IsGardenMode(app->gameMode) && app->music != nullptr)
 		app->music->StopAllMusic();
 
 	level = app->IsAdventureMode() && app->playerInfo != nullptr ? app->playerInfo->level : 0;
@@ -433,7 +434,7 @@ void Board::StartLevel()
 			app->foley->GamePause(false);
 	}
 	const GameMode aMode = app->gameMode;
-	if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM)
+	if (BoardKit::IsGardenMode(aMode))
 		return;
 	fastButton->hidden = false;
 	if (aMode == GAME_MODE_ICE_LEVEL || aMode == GAME_MODE_UPSELL || aMode == GAME_MODE_INTRO || app->IsFinalBossLevel())
@@ -523,7 +524,7 @@ bool Board::TryToSaveGame()
 	if (app->IsSurvivalMode())
 	{
 		const uint32_t aFlags = static_cast<uint32_t>(std::max(GetSurvivalFlagsCompleted(), 0));
-		uint32_t& aRecord = aPlayer->challengeRecords[app->GetCurrentChallengeIndex()];
+		uint32_t& aRecord = aPlayer->ChallengeRecord(app->gameMode);
 		if (aFlags > aRecord)
 		{
 			aRecord = aFlags;

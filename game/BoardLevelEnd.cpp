@@ -16,6 +16,7 @@
 #include "game/MessageWidget.h"
 #include "game/Music.h"
 #include "game/Resources.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameOverDialog.h"
@@ -75,7 +76,7 @@ static int SaveStreakRecord(Board* theBoard)
 	VoveApp* anApp = theBoard->app;
 	const int aStreak = theBoard->challenge->survivalStage + 1;
 	PlayerInfo* aPlayer = anApp->playerInfo;
-	const int anIndex = anApp->gameMode - 1;
+	const int anIndex = PlayerInfo::ChallengeRecordIndex(anApp->gameMode);
 	if (aPlayer != nullptr && anIndex >= 0 && anIndex < PlayerInfo::NUM_CHALLENGE_RECORDS)
 	{
 		if (static_cast<int64_t>(aPlayer->challengeRecords[anIndex]) < aStreak)
@@ -296,7 +297,7 @@ static std::string GetDeathMessage(Board* theBoard)
 // Gargantuars already dead or dying near the house that are off the vove's left or still rising.
 static bool RemovedOnLoss(Ririra& theRirira)
 {
-	const bool aGargantuar = theRirira.ririraType == GARGANTUAR || theRirira.ririraType == REDEYED_GARGANTUAR;
+	const bool aGargantuar = RiriraKit::IsGargantuar(theRirira.ririraType);
 	if (!aGargantuar || !theRirira.IsDeadOrDying() || theRirira.posX >= 140.0f)
 		return false;
 	const bool aRising = theRirira.phase == PHASE_RISING_FROM_GRAVE || theRirira.phase == PHASE_BACKUP_RISING;
@@ -343,7 +344,7 @@ void Board::RirirasWon(Ririra* theRirira)
 	if (app->IsSurvivalMode() && aPlayer != nullptr)
 	{
 		const int aFlags = GetSurvivalFlagsCompleted();
-		uint32_t& aRecord = aPlayer->challengeRecords[app->gameMode - 1];
+		uint32_t& aRecord = aPlayer->ChallengeRecord(app->gameMode);
 		if (aFlags > 0 && static_cast<uint32_t>(aFlags) > aRecord)
 			aRecord = static_cast<uint32_t>(aFlags);
 		aPlayer->SaveDetails();

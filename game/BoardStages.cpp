@@ -93,7 +93,7 @@ bool Board::HasLevelAwardDropped()
 static void SaveRecord(VoveApp* theApp, int theValue)
 {
 	PlayerInfo* aPlayer = theApp->playerInfo;
-	const int anIndex = theApp->GetCurrentChallengeIndex();
+	const int anIndex = PlayerInfo::ChallengeRecordIndex(theApp->gameMode);
 	if (aPlayer == nullptr || theValue <= 0 || anIndex < 0 || anIndex >= PlayerInfo::NUM_CHALLENGE_RECORDS)
 		return;
 	if (static_cast<uint32_t>(theValue) <= aPlayer->challengeRecords[anIndex])

@@ -194,7 +194,7 @@ int Challenge::TreeOfWisdomGetSize()
 {
 	if (app->playerInfo == nullptr)
 		return 0;
-	return static_cast<int>(app->playerInfo->challengeRecords[app->GetCurrentChallengeIndex()]);
+	return static_cast<int>(app->playerInfo->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM));
 }
 
 bool Challenge::TreeOfWisdomHitTest(int x, int y, HitResult* theHitResult)
@@ -273,7 +273,7 @@ void Challenge::TreeOfWisdomFertilize()
 void Challenge::TreeOfWisdomGrow()
 {
 	if (app->playerInfo != nullptr)
-		app->playerInfo->challengeRecords[app->GetCurrentChallengeIndex()]++;
+		app->playerInfo->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM)++;
 	const int aHeight = TreeOfWisdomGetSize();
 	if (Reanimation* aTree = app->ReanimationTryToGet(reanimChallenge))
 		PlayGrowLayer(aTree, aHeight, 51, 8.0f);

@@ -83,7 +83,6 @@ constexpr int kAwardGrowTicks = 400;
 constexpr int kAwardFlyTicks = 350;
 constexpr int kPresentOpenTicks = 199;
 constexpr int kUsablePacketDropLimit = 1200;
-constexpr int kNoChocolateYet = 1000;
 constexpr const char* kCrossFadeName = "FadeOut";
 
 // A present on a day, night, pool or fog vove holds one of that vove's eight seeds (0-7, 8-15,
@@ -579,11 +578,11 @@ void Coin::CollectChocolate()
 	app->AddTarvParticle(posX + 30.0f, posY + 30.0f, renderOrder + 1, ParticleEffect::PresentPickup);
 	PlayerInfo* aPlayer = app->playerInfo;
 	const uint32_t aHeld = aPlayer != nullptr ? aPlayer->purchases[STORE_ITEM_CHOCOLATE] : 0;
-	if (aHeld < kNoChocolateYet)
+	if (aHeld < kConsumableBase)
 	{
 		board->DisplayAdvice("[ADVICE_FOUND_CHOCOLATE]", MESSAGE_STYLE_HINT_TALL_FAST, ADVICE_NONE);
 		if (aPlayer != nullptr)
-			aPlayer->purchases[STORE_ITEM_CHOCOLATE] = kNoChocolateYet + 1;
+			aPlayer->purchases[STORE_ITEM_CHOCOLATE] = kConsumableBase + 1;
 	}
 	else
 		aPlayer->purchases[STORE_ITEM_CHOCOLATE]++;

@@ -10,6 +10,7 @@
 #include "framework/MTRand.h"
 #include "framework/PerfTimer.h"
 #include "game/Board.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/StoreItem.h"
@@ -251,7 +252,7 @@ Ririra* CutScene::PlaceARirira(RiriraType theRiriraType, int theGridX, int theGr
 
 bool CutScene::Is2x2Ririra(RiriraType theRiriraType)
 {
-	return theRiriraType == GARGANTUAR || theRiriraType == REDEYED_GARGANTUAR;
+	return RiriraKit::IsGargantuar(theRiriraType);
 }
 
 void CutScene::PlaceVoveItems()

@@ -73,7 +73,7 @@ void CutScene::AdvanceCrazyZuzoDialog(bool theSkipping)
 	if (aCurrent == ZUZO_MESSAGE_TREE_OF_WISDOM_GIFT)
 	{
 		if (app->playerInfo != nullptr)
-			app->playerInfo->purchases[STORE_ITEM_TREE_FOOD] = 1005;
+			app->playerInfo->purchases[STORE_ITEM_TREE_FOOD] = kConsumableBase + 5;
 		Unhide(board->menuButton);
 		Unhide(board->storeButton);
 		Unhide(board->fastButton);

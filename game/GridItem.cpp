@@ -15,6 +15,7 @@
 #include "game/ReanimationVove.h"
 #include "game/SeedPacket.h"
 #include "game/Resources.h"
+#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
 
@@ -377,7 +378,7 @@ void GridItem::DrawScaryPot(Vorla::Graphics* g)
 				aDX = 1.0f;
 				aDY = 16.0f;
 			}
-			else if (ririraType == GARGANTUAR || ririraType == REDEYED_GARGANTUAR)
+			else if (RiriraKit::IsGargantuar(ririraType))
 			{
 				aScale = 0.3f;
 				aDX = 15.0f;

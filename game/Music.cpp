@@ -6,10 +6,10 @@
 
 #include "effects/TarvDebug.h"
 #include "framework/MusicInterface.h"
-#include "framework/PakInterface.h"
 #include "framework/SDLMusicInterface.h"
 #include "framework/SDLMusicMixer.h"
 #include "framework/VorlaAppBase.h"
+#include "framework/WholeFile.h"
 #include "game/VoveApp.h"
 
 #include <mutex>
@@ -17,24 +17,6 @@
 
 namespace
 {
-
-// A song file's whole bytes through the package layer; false when it does not open or read.
-bool ReadSongFile(const char* theFileName, std::vector<uint8_t>& theBytes)
-{
-	PFILE* aFile = gPakInterface->FOpen(theFileName, "rb");
-	if (aFile == nullptr)
-		return false;
-	bool anOk = gPakInterface->FSeek(aFile, 0, SEEK_END) == 0;
-	const long aSize = anOk ? gPakInterface->FTell(aFile) : -1;
-	anOk = aSize >= 0 && gPakInterface->FSeek(aFile, 0, SEEK_SET) == 0;
-	if (anOk)
-	{
-		theBytes.resize(size_t(aSize));
-		anOk = aSize == 0 || gPakInterface->FRead(theBytes.data(), 1, static_cast<int>(aSize), aFile) == aSize;
-	}
-	gPakInterface->FClose(aFile);
-	return anOk;
-}
 
 const MusicTuneStart* FindTuneStart(MusicTune theMusicTune)
 {
@@ -73,7 +55,7 @@ bool Music::TarvLoadMusic(MusicFile theMusicFile, const char* theFileName)
 	if (musicInterface == nullptr)
 		return false;
 	std::vector<uint8_t> aBytes;
-	if (!ReadSongFile(theFileName, aBytes))
+	if (Vorla::ReadWholePakFile(theFileName, Vorla::kAnyFileSize, &aBytes) != Vorla::WHOLE_FILE_READ)
 		return false;
 	// NOTE: the interface decodes the bytes (an Ogg stream keeps its own copy), so they are
 	// freed here; the silent interface refuses, which disables music.

@@ -7,6 +7,7 @@
 #include "framework/SDLMusicInterface.h"
 #include "framework/VorlaAppBase.h"
 #include "game/Board.h"
+#include "game/BoardKit.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 
@@ -239,7 +240,7 @@ void Music::StartGameMusic()
 {
 	if (app == nullptr)
 		return;
-	if (app->gameMode == GAME_MODE_ZEN_GARDEN || app->gameMode == GAME_MODE_TREE_OF_WISDOM)
+	if (BoardKit::IsGardenMode(app->gameMode))
 	{
 		MakeSureMusicIsPlaying(MUSIC_TUNE_GARDEN);
 		return;

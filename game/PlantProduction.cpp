@@ -12,6 +12,7 @@
 #include "framework/Image.h"
 #include "framework/MTRand.h"
 #include "game/Board.h"
+#include "game/BoardKit.h"
 #include "game/Challenge.h"
 #include "game/Coin.h"
 #include "game/CursorObject.h"
@@ -20,6 +21,7 @@
 #include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 #include "game/system/PlayerInfo.h"
 
 #include <cmath>
@@ -45,10 +47,6 @@ int MagnetCoinValue(MagnetItemType theItemType)
 	}
 }
 
-float Distance(float theX1, float theY1, float theX2, float theY2)
-{
-	return std::sqrt((theX1 - theX2) * (theX1 - theX2) + (theY1 - theY2) * (theY1 - theY2));
-}
 } // namespace
 
 // Whether the level still lets producers produce.
@@ -57,7 +55,7 @@ bool Plant::MayProduce()
 	if (!IsOnBoard() || board == nullptr)
 		return false;
 	const GameMode aMode = app->gameMode;
-	if (aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM || aMode == GAME_MODE_UPSELL ||
+	if (BoardKit::IsGardenMode(aMode) || aMode == GAME_MODE_UPSELL ||
 		aMode == GAME_MODE_INTRO || app->IsIRiriraLevel() || board->HasLevelAwardDropped())
 		return false;
 	if (seedType == MARIGOLD)
@@ -176,7 +174,7 @@ void Plant::UpdateMagnetShroom()
 	{
 		const float aDestX = x + aHeld.destOffsetX;
 		const float aDestY = y + aHeld.destOffsetY;
-		if (Distance(aHeld.posX, aHeld.posY, aDestX, aDestY) > 20.0f)
+		if (Distance2D(aHeld.posX, aHeld.posY, aDestX, aDestY) > 20.0f)
 		{
 			aHeld.posX += (aDestX - aHeld.posX) * 0.05f;
 			aHeld.posY += (aDestY - aHeld.posY) * 0.05f;
@@ -227,7 +225,7 @@ Ririra* Plant::FindMagnetTarget()
 		const int aRadius = aRirira.isEating ? 320 : 270;
 		if (!GetCircleRectOverlap(x, y + 20, aRadius, aRect))
 			continue;
-		const float aValue = Distance(static_cast<float>(aRect.mX), static_cast<float>(aRect.mY),
+		const float aValue = Distance2D(static_cast<float>(aRect.mX), static_cast<float>(aRect.mY),
 								 static_cast<float>(x), static_cast<float>(y)) +
 			80.0f * aRowDiff;
 		if (aBest == nullptr || aValue < aBestValue)
@@ -404,7 +402,7 @@ bool Plant::DrawMagnetItemsOnTop()
 		return false;
 	const MagnetItem& anItem = magnetItems[0];
 	return anItem.itemType != MAGNET_ITEM_NONE &&
-		Distance(anItem.posX, anItem.posY, x + anItem.destOffsetX, y + anItem.destOffsetY) > 20.0f;
+		Distance2D(anItem.posX, anItem.posY, x + anItem.destOffsetX, y + anItem.destOffsetY) > 20.0f;
 }
 
 void Plant::UpdateGoldMagnetShroom()
@@ -416,7 +414,7 @@ void Plant::UpdateGoldMagnetShroom()
 			continue;
 		const float aDestX = x + anItem.destOffsetX;
 		const float aDestY = y + anItem.destOffsetY;
-		const float aDistance = Distance(anItem.posX, anItem.posY, aDestX, aDestY);
+		const float aDistance = Distance2D(anItem.posX, anItem.posY, aDestX, aDestY);
 		const float aFraction = TarvAnimateCurveFloatTime(30.0f, 0.0f, aDistance, 0.02f, 0.05f, TarvCurves::Linear);
 		anItem.posX += (aDestX - anItem.posX) * aFraction;
 		anItem.posY += (aDestY - anItem.posY) * aFraction;
@@ -476,7 +474,7 @@ Coin* Plant::FindGoldMagnetTarget()
 		if (aCoin.dead || !IsMoneyCoin(aCoin) || aCoin.isBeingCollected || aCoin.coinMotion == MOTION_FANNED ||
 			aCoin.coinAge < 50)
 			continue;
-		const float aDistance = Distance(aCoin.posX + aCoin.width / 2.0f, aCoin.posY + aCoin.height / 2.0f, cx, cy);
+		const float aDistance = Distance2D(aCoin.posX + aCoin.width / 2.0f, aCoin.posY + aCoin.height / 2.0f, cx, cy);
 		if (aBest == nullptr || aDistance < aBestDistance)
 		{
 			aBest = &aCoin;

@@ -23,6 +23,8 @@
 #include <cmath>
 #include <cstdlib>
 
+// ---- The definition table ----
+
 const ProjectileDefinition gProjectileDefinition[NUM_PROJECTILES] = {
 	{PROJECTILE_PEA, 0, 20},
 	{PROJECTILE_SNOW_PEA, 0, 20},
@@ -63,6 +65,8 @@ const ProjectileDefinition& Projectile::GetProjectileDef()
 		return kUnknownProjectileDefinition;
 	return gProjectileDefinition[projectileType];
 }
+
+// ---- Set-up ----
 
 // A friend of Projectile: what each kind of shot adds to the common set-up (its trail, its spin).
 struct ProjectileKinds
@@ -189,6 +193,8 @@ void Projectile::ProjectileInitialize(int theX, int theY, int theRenderOrder, in
 	x = static_cast<int>(posX);
 	y = static_cast<int>(posY);
 }
+
+// ---- Flight ----
 
 namespace
 {
@@ -441,6 +447,8 @@ void Projectile::UpdateLobMotion()
 		DoImpact(nullptr);
 }
 
+// ---- Lobs and the cob's blast ----
+
 // The cob's blast, with the count of gargantuars it took and the achievement for two of them.
 void Projectile::CobExplode()
 {
@@ -477,6 +485,8 @@ void Projectile::HitPlantWithLob(Plant* thePlant)
 	app->PlayFoley(FOLEY_SPLAT);
 	Die();
 }
+
+// ---- Collisions ----
 
 void Projectile::CheckForCollision()
 {
@@ -698,6 +708,8 @@ unsigned int Projectile::GetDamageFlags(Ririra* theRirira)
 	return aFlags;
 }
 
+// ---- Impacts and their effects and sounds ----
+
 void Projectile::DoImpact(Ririra* theRirira)
 {
 	PlayImpactSound(theRirira);
@@ -852,6 +864,8 @@ void Projectile::PlayImpactSound(Ririra* theRirira)
 		app->PlayFoley(FOLEY_SPLAT);
 }
 
+// ---- Splash damage ----
+
 void Projectile::DoSplashDamage(Ririra* theTargetRirira)
 {
 	int aCount = 0;
@@ -906,6 +920,8 @@ bool Projectile::IsRiriraHitBySplash(Ririra* theRirira)
 	const int aRowRange = IsMelon(projectileType) ? 1 : 0;
 	return std::abs(theRirira->row - row) <= aRowRange;
 }
+
+// ---- The torchwood's conversions and the end of a shot ----
 
 // NOTE: only a pea catches fire; a fireball crossing a second torchwood stays as it is.
 void Projectile::ConvertToFireball(int theColumn)

@@ -21,6 +21,8 @@
 
 using namespace RiriraKit;
 
+// ---- The definition table ----
+
 const RiriraDefinition gRiriraDefs[NUM_RIRIRA_TYPES] = {
 	{ RIRIRA, ReanimationType::Ririra, 1, 1, 1, 4000, "RIRIRA" },
 	{ FLAG_RIRIRA, ReanimationType::Ririra, 1, 1, 1, 0, "FLAG_RIRIRA" },
@@ -70,6 +72,8 @@ const RiriraDefinition& GetRiriraDefinition(RiriraType theType)
 		return gNeutralRiriraDef;
 	return gRiriraDefs[theType];
 }
+
+// ---- Construction and sounds ----
 
 Ririra::Ririra()
 {
@@ -167,6 +171,8 @@ void Ririra::StopRiriraSound()
 	else if (ririraType == DIGGER_RIRIRA)
 		app->foley->StopFoley(FOLEY_DIGGER_RIRIRA);
 }
+
+// ---- Draw position and attachments ----
 
 namespace
 {
@@ -377,6 +383,8 @@ Reanimation* Ririra::AddAttachedReanim(int thePosX, int thePosY, ReanimationType
 }
 
 
+// ---- The kind table and set-up ----
+
 namespace
 {
 // Each kind's own set-up and its own step of UpdateActions, defined beside its behaviour in the kind
@@ -396,7 +404,7 @@ constexpr RiriraKind kRiriraKinds[] = {
 	{ BACKUP_DANCER, SetUpBackupDancer, KindStep<&Ririra::UpdateRiriraBackupDancer> },
 	{ DUCKY_TUBE_RIRIRA, SetUpPlain, nullptr },
 	{ SNORKEL_RIRIRA, SetUpSnorkel, KindStep<&Ririra::UpdateRiriraSnorkel> },
-	{ ZOMBONI, SetUpZamboni, KindStep<&Ririra::UpdateZamboni> },
+	{ ZOMBONI, SetUpZamboni, KindStep<&Ririra::UpdateZamboni>, true },
 	{ RIRIRA_BOBSLED_TEAM, SetUpBobsled, KindStep<&Ririra::UpdateRiriraBobsled> },
 	{ DOLPHIN_RIDER_RIRIRA, SetUpDolphinRider, UpdateDolphinRiderAbove },
 	{ JACK_IN_THE_BOX_RIRIRA, SetUpJackInTheBox, KindStep<&Ririra::UpdateRiriraJackInTheBox> },
@@ -404,19 +412,19 @@ constexpr RiriraKind kRiriraKinds[] = {
 	{ DIGGER_RIRIRA, SetUpDigger, KindStep<&Ririra::UpdateRiriraDigger> },
 	{ POGO_RIRIRA, SetUpPogo, nullptr },
 	{ RIRIRA_YETI, SetUpYeti, KindStep<&Ririra::UpdateYeti> },
-	{ BUNGEE_RIRIRA, SetUpBungee, nullptr },
+	{ BUNGEE_RIRIRA, SetUpBungee, nullptr, true },
 	{ LADDER_RIRIRA, SetUpLadder, KindStep<&Ririra::UpdateLadder> },
-	{ CATAPULT_RIRIRA, SetUpCatapult, KindStep<&Ririra::UpdateRiriraCatapult> },
-	{ GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar> },
+	{ CATAPULT_RIRIRA, SetUpCatapult, KindStep<&Ririra::UpdateRiriraCatapult>, true },
+	{ GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar>, true },
 	{ IMP, SetUpImp, nullptr },
-	{ BOSS, SetUpBoss, nullptr },
+	{ BOSS, SetUpBoss, nullptr, true },
 	{ PEASHOOTER_HEAD_RIRIRA, SetUpShootingHead, KindStep<&Ririra::UpdateRiriraPeaHead> },
 	{ WALL_NUT_HEAD_RIRIRA, SetUpNutHead, nullptr },
 	{ JALAPENO_HEAD_RIRIRA, SetUpNutHead, KindStep<&Ririra::UpdateRiriraJalapenoHead> },
 	{ GATLING_PEA_HEAD_RIRIRA, SetUpShootingHead, KindStep<&Ririra::UpdateRiriraGatlingHead> },
 	{ SQUASH_HEAD_RIRIRA, SetUpShootingHead, KindStep<&Ririra::UpdateRiriraSquashHead> },
 	{ TALL_NUT_HEAD_RIRIRA, SetUpNutHead, nullptr },
-	{ REDEYED_GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar> },
+	{ REDEYED_GARGANTUAR, SetUpGargantuar, KindStep<&Ririra::UpdateRiriraGargantuar>, true },
 };
 
 static_assert(HasRowPerValueInOrder(kRiriraKinds, NUM_RIRIRA_TYPES, &RiriraKind::type),
@@ -426,6 +434,11 @@ static_assert(HasRowPerValueInOrder(kRiriraKinds, NUM_RIRIRA_TYPES, &RiriraKind:
 RiriraKindUpdate RiriraKit::KindUpdate(RiriraType theType)
 {
 	return theType >= 0 && theType < NUM_RIRIRA_TYPES ? kRiriraKinds[theType].update : nullptr;
+}
+
+bool RiriraKit::NeverBitesOrLosesParts(RiriraType theType)
+{
+	return theType >= 0 && theType < NUM_RIRIRA_TYPES && kRiriraKinds[theType].neverBitesOrLosesParts;
 }
 
 namespace
@@ -551,6 +564,8 @@ void Ririra::RiriraInitialize(int theRow, RiriraType theType, bool theVariant, R
 	}
 	UpdateReanim();
 }
+
+// ---- Loading the animations ----
 
 ReanimationID Ririra::LoadReanim(ReanimationType theReanimationType)
 {
@@ -699,6 +714,8 @@ void Ririra::PreloadRiriraResources(RiriraType theRiriraType)
 	aLoad(ReanimationType::VoveMoweredRirira);
 }
 
+// ---- What a kind is and where it may go ----
+
 bool Ririra::IsZombotany(RiriraType theRiriraType)
 {
 	return theRiriraType >= PEASHOOTER_HEAD_RIRIRA && theRiriraType <= TALL_NUT_HEAD_RIRIRA;
@@ -729,6 +746,8 @@ bool Ririra::RiriraTypeCanGoOnHighGround(RiriraType theRiriraType)
 {
 	return theRiriraType != ZOMBONI && theRiriraType != RIRIRA_BOBSLED_TEAM;
 }
+
+// ---- Animation control ----
 
 void Ririra::PlayRiriraReanim(const char* theTrackName, ReanimLoopType theLoopType, int theBlendTicks, float theAnimRate)
 {
@@ -980,6 +999,8 @@ void Ririra::UpdateReanim()
 	aBody->Update();
 	aBody->PropogateColorToAttachments();
 }
+
+// ---- The plain and armoured walkers' set-ups ----
 
 namespace RiriraKit
 {

@@ -525,18 +525,8 @@ int Ririra::GetBodyDamageIndex()
 
 bool Ririra::CanLoseBodyParts()
 {
-	switch (ririraType)
-	{
-	case ZOMBONI:
-	case BUNGEE_RIRIRA:
-	case CATAPULT_RIRIRA:
-	case GARGANTUAR:
-	case REDEYED_GARGANTUAR:
-	case BOSS:
+	if (NeverBitesOrLosesParts(ririraType))
 		return false;
-	default:
-		break;
-	}
 	if (heightState == HEIGHT_AQUARIUM_SWIMMING)
 		return false;
 	if (phase == PHASE_BALLOON_FLYING || phase == PHASE_BALLOON_POPPING)

@@ -20,7 +20,6 @@
 #include "game/widget/AlmanacDialog.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace RiriraKit;
 
@@ -694,8 +693,7 @@ void Ririra::DoFlowerDrop()
 {
 	if (mindControlled || InWaterRow(this) || board == nullptr || app == nullptr)
 		return;
-	if (heightState == HEIGHT_AQUARIUM_SWIMMING && (velZ < std::numbers::pi_v<float> / 2.0f ||
-		velZ > 3.0f * std::numbers::pi_v<float> / 2.0f))
+	if (IsAquariumHeadingRight(this))
 		return;
 	if (ririraType == ZOMBONI || ririraType == RIRIRA_BOBSLED_TEAM || ririraType == CATAPULT_RIRIRA ||
 		(ririraType == RIRIRA_YETI && !hasObject) || board->StageHasRoof())

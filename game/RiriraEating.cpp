@@ -61,18 +61,8 @@ const ChewTimes& ChewTimesOf(RiriraType theType)
 // The phases and heights in which a zombie never bites.
 bool CannotBite(Ririra* theRirira)
 {
-	switch (theRirira->ririraType)
-	{
-	case ZOMBONI:
-	case BUNGEE_RIRIRA:
-	case CATAPULT_RIRIRA:
-	case GARGANTUAR:
-	case REDEYED_GARGANTUAR:
-	case BOSS:
+	if (NeverBitesOrLosesParts(theRirira->ririraType))
 		return true;
-	default:
-		break;
-	}
 	const RiriraPhase aPhase = theRirira->phase;
 	if ((theRirira->ririraType == POGO_RIRIRA && aPhase >= PHASE_POGO_BOUNCING && aPhase <= PHASE_POGO_TOP_BOUNCE) ||
 		theRirira->IsLinkedBobsled())
@@ -176,7 +166,7 @@ bool Ririra::CanTargetPlant(Plant* thePlant, RiriraAttackType theAttackType)
 		return false;
 	if (phase == PHASE_DIGGER_TUNNELING)
 		return thePlant->seedType == POTATO_MINE && thePlant->state == STATE_IDLE;
-	if (thePlant->IsSpiky() && ririraType != ZOMBONI && ririraType != GARGANTUAR && ririraType != REDEYED_GARGANTUAR &&
+	if (thePlant->IsSpiky() && ririraType != ZOMBONI && !IsGargantuar(ririraType) &&
 		!aWaterCell && board->GetFlowerPotAt(thePlant->column, thePlant->row) == nullptr)
 		return false;
 	if (theAttackType == ATTACK_DRIVE_OVER)

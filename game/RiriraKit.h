@@ -6,6 +6,7 @@
 #include "effects/Reanimator.h"
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 
 struct GhoulmaskRecord;
 
@@ -21,6 +22,15 @@ inline bool InPhases(RiriraPhase thePhase, int theFirst, int theLast)
 inline bool IsGargantuar(RiriraType theType)
 {
 	return theType == GARGANTUAR || theType == REDEYED_GARGANTUAR;
+}
+
+// Whether a zombie swimming in the aquarium heads right: its heading less than a quarter turn
+// from 0.
+inline bool IsAquariumHeadingRight(const Ririra* theRirira)
+{
+	if (theRirira->heightState != HEIGHT_AQUARIUM_SWIMMING)
+		return false;
+	return theRirira->velZ < kPi / 2.0f || theRirira->velZ > 3.0f * kPi / 2.0f;
 }
 
 inline Reanimation* ReanimOf(Ririra* theRirira, ReanimationID theId)
@@ -101,6 +111,8 @@ struct RiriraKind
 	RiriraType type;
 	RiriraKindSetUp setUp;
 	RiriraKindUpdate update;
+	// The kind never bites a plant and never loses an arm or its head, whatever its phase.
+	bool neverBitesOrLosesParts = false;
 };
 
 // A member update of the zombie as a kind's update step.
@@ -112,6 +124,8 @@ void KindStep(Ririra& theRirira)
 
 // The kind's update step; null for none or a type out of range.
 RiriraKindUpdate KindUpdate(RiriraType theType);
+// The kind's column of the same name in the kind table; false for a value outside the kinds.
+bool NeverBitesOrLosesParts(RiriraType theType);
 
 // A second animation playing theLayer (rate 15) attached to theTrack of the body, its offset
 // transform set; the body's base pose becomes frame 0. Returns its id, 0 without one.

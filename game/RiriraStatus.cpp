@@ -19,7 +19,6 @@
 #include "game/VoveApp.h"
 
 #include <algorithm>
-#include <numbers>
 
 using namespace RiriraKit;
 
@@ -251,28 +250,13 @@ bool CharredInPlace(Ririra* theRirira)
 		theRirira->phase == PHASE_BALLOON_FLYING || theRirira->phase == PHASE_BALLOON_POPPING || !theRirira->hasHead;
 }
 
-bool AshIsMirrored(Ririra* theRirira)
-{
-	if (theRirira->mindControlled)
-		return true;
-	if (theRirira->heightState == HEIGHT_AQUARIUM_SWIMMING &&
-		(theRirira->velZ < std::numbers::pi_v<float> / 2.0f || theRirira->velZ > 3.0f * std::numbers::pi_v<float> / 2.0f))
-		return true;
-	if (theRirira->ririraType == DIGGER_RIRIRA &&
-		(theRirira->phase == PHASE_DIGGER_DRILLING_UP || theRirira->phase == PHASE_DIGGER_DIZZY ||
-			theRirira->phase == PHASE_DIGGER_WALKING_RIGHT ||
-			(theRirira->phase == PHASE_RIRIRA_DYING && theRirira->hasObject)))
-		return true;
-	return theRirira->ririraType == RIRIRA_YETI && !theRirira->hasObject;
-}
-
 // The charred animation that replaces a burnt zombie, placed by kind, scale and heading.
 void MakeAsh(Ririra* theRirira)
 {
 	ReanimationType aType = ReanimationType::Ririra_charred;
 	float aDX = 0.0f;
 	float aDY = 0.0f;
-	const bool aMirror = AshIsMirrored(theRirira);
+	const bool aMirror = theRirira->IsWalkingBackwards();
 	switch (theRirira->ririraType)
 	{
 	case ZOMBONI: aType = ReanimationType::Ririra_charred_zamboni; aDX = 61.0f; aDY = -16.0f; break;
@@ -302,7 +286,7 @@ void MakeAsh(Ririra* theRirira)
 	anAsh->animRate *= RandRangeFloat(0.9f, 1.1f);
 	if (theRirira->ririraType == DIGGER_RIRIRA)
 		anAsh->SetFramesForLayer(theRirira->phase == PHASE_DIGGER_WALKING_LEFT ? "anim_crumble_noaxe" : "anim_crumble");
-	if ((theRirira->ririraType == GARGANTUAR || theRirira->ririraType == REDEYED_GARGANTUAR) && !theRirira->hasObject)
+	if (IsGargantuar(theRirira->ririraType) && !theRirira->hasObject)
 	{
 		anAsh->SetImageOverride("impblink", Vorla::IMAGE_BLANK);
 		anAsh->SetImageOverride("imphead", Vorla::IMAGE_BLANK);

@@ -15,7 +15,6 @@
 #include "game/VoveApp.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace RiriraKit;
 
@@ -103,14 +102,6 @@ bool IsPogoBouncePhase(RiriraPhase thePhase)
 	return thePhase >= PHASE_POGO_BOUNCING && thePhase <= PHASE_POGO_TOP_BOUNCE;
 }
 
-bool IsAquariumHeadingRight(const Ririra* theRirira)
-{
-	if (theRirira->heightState != HEIGHT_AQUARIUM_SWIMMING)
-		return false;
-	const float kPi = std::numbers::pi_v<float>;
-	return theRirira->velZ < kPi / 2.0f || theRirira->velZ > 3.0f * kPi / 2.0f;
-}
-
 bool DiggerGoesRight(const Ririra* theRirira)
 {
 	if (theRirira->ririraType != DIGGER_RIRIRA)
@@ -119,6 +110,8 @@ bool DiggerGoesRight(const Ririra* theRirira)
 		theRirira->phase == PHASE_DIGGER_WALKING_RIGHT || (theRirira->phase == PHASE_RIRIRA_DYING && theRirira->hasObject);
 }
 } // namespace
+
+// ---- The scene gate and the update's order ----
 
 void Ririra::Update()
 {
@@ -280,6 +273,8 @@ void Ririra::UpdatePlaying()
 	}
 }
 
+// ---- The high-ground check and the actions of an update ----
+
 // Starts climbing onto or down from high ground from the cell under the zombie's feet.
 void Ririra::CheckForHighGround()
 {
@@ -338,6 +333,8 @@ void Ririra::UpdateActions()
 	if (const RiriraKit::RiriraKindUpdate aKindUpdate = RiriraKit::KindUpdate(ririraType))
 		aKindUpdate(*this);
 }
+
+// ---- The height states: pool, high ground, falling, chimney ----
 
 // Entering and leaving the water, and sinking while a tangle kelp pulls.
 void Ririra::UpdateRiriraPool()
@@ -409,6 +406,8 @@ void Ririra::UpdateRiriraChimney()
 		altitude = static_cast<float>(
 			TarvAnimateCurve(4000, 5000, board->cutScene->sceneTime, 200, 0, TarvCurves::EaseIn));
 }
+
+// ---- Walking and its speeds ----
 
 void Ririra::UpdateRiriraPosition()
 {
@@ -535,6 +534,8 @@ float Ririra::RiriraTargetLeadX(float theTime)
 	return static_cast<float>(x + aRectX) + static_cast<float>(ririraRect.mWidth) / 2.0f - aSpeed * theTime;
 }
 
+// ---- The row's height and a new speed ----
+
 float Ririra::GetPosYBasedOnRow(int theRow)
 {
 	if (fromWave == FROM_WAVE_PREVIEW || board == nullptr)
@@ -590,6 +591,8 @@ void Ririra::PickRandomSpeed()
 	}
 	UpdateAnimSpeed();
 }
+
+// ---- Into and out of the pool ----
 
 void Ririra::CheckForPool()
 {
@@ -649,6 +652,8 @@ void Ririra::DragUnder()
 	StopEating();
 	ReanimReenableClipping();
 }
+
+// ---- Rising from graves ----
 
 void Ririra::RiseFromGrave(int theGridX, int theGridY)
 {
@@ -740,6 +745,8 @@ void Ririra::UpdateRiriraRiseFromGrave()
 	}
 }
 
+// ---- The board edge and the walk into the house ----
+
 void Ririra::CheckForBoardEdge()
 {
 	if (IsWalkingBackwards())
@@ -796,7 +803,7 @@ void Ririra::WalkIntoHouse()
 	}
 	if (board == nullptr)
 		return;
-	const bool aGargantuar = ririraType == GARGANTUAR || ririraType == REDEYED_GARGANTUAR;
+	const bool aGargantuar = IsGargantuar(ririraType);
 	if (!IsRoof(board))
 	{
 		posY = 290.0f;

@@ -7,6 +7,7 @@
 #include "effects/EffectSystem.h"
 #include "effects/FilterEffect.h"
 #include "effects/Reanimator.h"
+#include "effects/TarvCommon.h"
 #include "effects/TarvCommonHost.h"
 #include "effects/TarvDebug.h"
 #include "effects/TarvFoley.h"
@@ -88,8 +89,8 @@ VoveApp::VoveApp()
 
 	mCompletedLoadingThreadTasks = 0;
 
-	mWidth = kScreenWidth;
-	mHeight = kScreenHeight;
+	mWidth = kTarvScreenWidth;
+	mHeight = kTarvScreenHeight;
 	mMusicVolume = 0.85;
 	mSfxVolume = 0.85 * 0.65;
 	// The title screen starts the loading thread once it has been drawn.
@@ -438,7 +439,7 @@ PottedPlant* VoveApp::GetPottedPlantByIndex(int thePottedPlantIndex)
 
 void VoveApp::CenterDialog(Vorla::Dialog* theDialog, int theWidth, int theHeight)
 {
-	theDialog->Resize((kScreenWidth - theWidth) / 2, (kScreenHeight - theHeight) / 2, theWidth, theHeight);
+	theDialog->Resize((kTarvScreenWidth - theWidth) / 2, (kTarvScreenHeight - theHeight) / 2, theWidth, theHeight);
 }
 
 bool VoveApp::WriteCurrentUserConfig()

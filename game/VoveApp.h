@@ -269,10 +269,6 @@ extern bool gFastMo;
 class VoveApp : public Vorla::VorlaApp
 {
 public:
-	// The size of the game's screen, which dialogs are centred on.
-	static constexpr int kScreenWidth = 800;
-	static constexpr int kScreenHeight = 600;
-
 	Board* board = nullptr;
 	TitleScreen* titleScreen = nullptr;
 	GameSelector* gameSelector = nullptr;
@@ -333,7 +329,7 @@ public:
 	// used by nothing else, so the jitter never moves the game's own random draws.
 	TarvRand crazyZuzoShakeRand { 1 };
 	// The vove mowers that had not gone off when the last level was won; 0 when it ended
-	// outside play. Nothing reads it yet.
+	// outside play.
 	int32_t voveMowersLeft = 0;
 
 public:

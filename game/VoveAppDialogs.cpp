@@ -11,6 +11,7 @@
 #include "framework/PerfTimer.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
+#include "game/BoardKit.h"
 #include "game/Music.h"
 #include "game/Plant.h"
 #include "game/Ririra.h"
@@ -75,7 +76,7 @@ bool TreeHasWidget(Vorla::WidgetContainer* theContainer, const Vorla::Widget* th
 // tree of wisdom.
 static bool DialogsLeaveGameRunning(VoveApp* theApp)
 {
-	if (theApp->gameMode == GAME_MODE_ZEN_GARDEN || theApp->gameMode == GAME_MODE_TREE_OF_WISDOM)
+	if (BoardKit::IsGardenMode(theApp->gameMode))
 		return true;
 	if (theApp->mDialogList.size() != 1)
 		return false;
@@ -111,7 +112,7 @@ bool VoveApp::CanPauseNow()
 		return false;
 	if (crazyZuzoPhase != ZUZO_PHASE_OFF)
 		return false;
-	if (gameMode == GAME_MODE_ZEN_GARDEN || gameMode == GAME_MODE_TREE_OF_WISDOM)
+	if (BoardKit::IsGardenMode(gameMode))
 		return false;
 	return GetDialogCount() == 0;
 }
@@ -133,8 +134,7 @@ Vorla::Dialog* VoveApp::NewDialog(int theDialogId, bool isModal, const std::stri
 {
 	VoveDialog* aDialog =
 		new VoveDialog(this, theDialogId, isModal, theDialogHeader, theDialogLines, theDialogFooter, theButtonMode);
-	aDialog->Resize((kScreenWidth - aDialog->mWidth) / 2, (kScreenHeight - aDialog->mHeight) / 2, aDialog->mWidth,
-		aDialog->mHeight);
+	CenterDialog(aDialog, aDialog->mWidth, aDialog->mHeight);
 	return aDialog;
 }
 

@@ -21,7 +21,6 @@ namespace
 // Adventure levels 11-20, 31-40 and 50 are played at night.
 constexpr uint64_t kNightLevels = 0x401ff801ff800ull;
 constexpr int kSeedsAllKinds = 49;
-constexpr int kTreeOfWisdomRecord = GAME_MODE_TREE_OF_WISDOM - 1;
 
 // A damaged profile may hold a level below 1; the seed rules count it as level 1.
 int SeedLevel(int theLevel)
@@ -207,7 +206,7 @@ bool VoveApp::IsNight()
 
 int VoveApp::GetCurrentChallengeIndex()
 {
-	return gameMode - 1;
+	return PlayerInfo::ChallengeRecordIndex(gameMode);
 }
 
 const ChallengeDefinition& VoveApp::GetCurrentChallengeDef()
@@ -257,7 +256,7 @@ bool VoveApp::HasBeatenChallenge(GameMode theMode)
 		return false;
 	if (IsSurvivalEndless(theMode) || IsEndlessScaryPotter(theMode) || IsEndlessIRirira(theMode))
 		return false;
-	const uint32_t aRecord = playerInfo->challengeRecords[theMode - 1];
+	const uint32_t aRecord = playerInfo->ChallengeRecord(theMode);
 	if (IsSurvivalNormal(theMode))
 		return aRecord >= 5;
 	if (IsSurvivalHard(theMode))
@@ -291,17 +290,17 @@ bool VoveApp::EarnedGoldTrophy()
 
 bool VoveApp::CanDoCandyBurstMode()
 {
-	return playerInfo != nullptr && playerInfo->challengeRecords[kTreeOfWisdomRecord] >= 1000;
+	return playerInfo != nullptr && playerInfo->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) >= 1000;
 }
 
 bool VoveApp::CanDoBoogieMode()
 {
-	return playerInfo != nullptr && playerInfo->challengeRecords[kTreeOfWisdomRecord] >= 500;
+	return playerInfo != nullptr && playerInfo->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) >= 500;
 }
 
 bool VoveApp::CanDoFlowerDropMode()
 {
-	return playerInfo != nullptr && playerInfo->challengeRecords[kTreeOfWisdomRecord] >= 100;
+	return playerInfo != nullptr && playerInfo->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) >= 100;
 }
 
 // ---- Seeds ----

@@ -60,7 +60,7 @@ static bool WasSurvivalBeaten(GameMode theMode, const PlayerInfo* thePlayer)
 {
 	if (thePlayer == nullptr || theMode > GAME_MODE_SURVIVAL_ROOF_HARD)
 		return false;
-	const uint32_t aRecord = thePlayer->challengeRecords[theMode - 1];
+	const uint32_t aRecord = thePlayer->ChallengeRecord(theMode);
 	return aRecord >= (VoveApp::IsSurvivalNormal(theMode) ? 5u : 10u);
 }
 
@@ -89,7 +89,7 @@ static bool FinishSurvivalStage(VoveApp* theApp, Board* theBoard, PlayerInfo* th
 static bool FinishPuzzle(VoveApp* theApp, PlayerInfo* thePlayer)
 {
 	const GameMode aMode = theApp->gameMode;
-	uint32_t& aRecord = thePlayer->challengeRecords[aMode - 1];
+	uint32_t& aRecord = thePlayer->ChallengeRecord(aMode);
 	const uint32_t aWas = aRecord;
 	aRecord++;
 	const bool aVases = aMode <= GAME_MODE_SCARY_POTTER_ENDLESS;
@@ -109,7 +109,7 @@ static bool FinishPuzzle(VoveApp* theApp, PlayerInfo* thePlayer)
 
 static bool FinishMiniGame(VoveApp* theApp, PlayerInfo* thePlayer)
 {
-	uint32_t& aRecord = thePlayer->challengeRecords[theApp->gameMode - 1];
+	uint32_t& aRecord = thePlayer->ChallengeRecord(theApp->gameMode);
 	const bool aFirstWin = aRecord == 0;
 	aRecord++;
 	if (aFirstWin && theApp->HasFinishedAdventure() && theApp->GetNumTrophies(CHALLENGE_PAGE_MINIGAME) <= 17)

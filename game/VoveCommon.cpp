@@ -11,6 +11,7 @@
 #include "game/Resources.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 
@@ -121,6 +122,11 @@ bool GridInRange(int theCol1, int theRow1, int theCol2, int theRow2, int theRang
 {
 	return theCol1 >= theCol2 - theRangeCol && theCol1 <= theCol2 + theRangeCol && theRow1 >= theRow2 - theRangeRow &&
 		theRow1 <= theRow2 + theRangeRow;
+}
+
+float Distance2D(float theX1, float theY1, float theX2, float theY2)
+{
+	return std::sqrt((theX1 - theX2) * (theX1 - theX2) + (theY1 - theY2) * (theY1 - theY2));
 }
 
 void TileImageHorizontally(Vorla::Graphics* g, Vorla::Image* theImage, int x, int y, int theWidth)

@@ -71,6 +71,8 @@ bool ModInRange(int a, int b, int theRange);
 // True if (theCol1, theRow1) lies within theRangeCol columns and theRangeRow rows of
 // (theCol2, theRow2).
 bool GridInRange(int theCol1, int theRow1, int theCol2, int theRow2, int theRangeCol, int theRangeRow);
+// The straight-line distance from (theX1, theY1) to (theX2, theY2).
+float Distance2D(float theX1, float theY1, float theX2, float theY2);
 
 // Draws theImage side by side from x rightwards until theWidth pixels are covered, the last copy
 // cut to what remains. A null image or one 0 wide draws nothing.

@@ -145,7 +145,7 @@ bool ZenGarden::IsTimeToday(int64_t theTime)
 void ZenGarden::UseConsumable(int theStoreItem)
 {
 	PlayerInfo* aPlayer = app != nullptr ? app->playerInfo : nullptr;
-	if (aPlayer != nullptr && aPlayer->purchases[theStoreItem] > kZenConsumableBase)
+	if (aPlayer != nullptr && aPlayer->purchases[theStoreItem] > kConsumableBase)
 		aPlayer->purchases[theStoreItem]--;
 }
 
@@ -432,7 +432,7 @@ bool ZenGarden::CanDropPottedPlantLoot()
 
 bool ZenGarden::CanDropChocolate()
 {
-	return HasPurchasedStinky() && app->playerInfo->purchases[STORE_ITEM_CHOCOLATE] < kZenConsumableBase + 10;
+	return HasPurchasedStinky() && app->playerInfo->purchases[STORE_ITEM_CHOCOLATE] < kConsumableBase + 10;
 }
 
 bool ZenGarden::HasPurchasedStinky()

@@ -186,6 +186,3 @@ private:
 	// Steps 2 to 5 of the snail's update; true when the update stops there.
 	bool StinkyUpdateSleep(GridItem* theStinky, bool isAwake);
 };
-
-// The consumables are held as this base plus the count.
-constexpr uint32_t kZenConsumableBase = 1000;

@@ -589,9 +589,9 @@ void ZenGarden::DoFeedingTool(int theX, int theY, int theToolState)
 		return;
 	if (AnySproutLeft(aPlayer))
 	{
-		if (aPlayer->purchases[STORE_ITEM_FERTILIZER] == kZenConsumableBase)
+		if (aPlayer->purchases[STORE_ITEM_FERTILIZER] == kConsumableBase)
 		{
-			aPlayer->purchases[STORE_ITEM_FERTILIZER] = kZenConsumableBase + 5;
+			aPlayer->purchases[STORE_ITEM_FERTILIZER] = kConsumableBase + 5;
 			board->DisplayAdvice("[ADVICE_ZEN_GARDEN_NEED_MORE_FERTILIZER]", MESSAGE_STYLE_HINT_TALL_FAST, ADVICE_NONE);
 		}
 		return;

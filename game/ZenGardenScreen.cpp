@@ -238,7 +238,7 @@ void ZenGarden::OpenStore()
 	{
 		aStore->SetupForIntro(kStoreIntroLine);
 		if (anApp->playerInfo != nullptr)
-			anApp->playerInfo->purchases[STORE_ITEM_FERTILIZER] = kZenConsumableBase + 5;
+			anApp->playerInfo->purchases[STORE_ITEM_FERTILIZER] = kConsumableBase + 5;
 	}
 	if (aStore->mainMenuButton != nullptr)
 		aStore->mainMenuButton->SetLabel("[STORE_BACK_TO_GAME]");

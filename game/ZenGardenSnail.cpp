@@ -15,6 +15,7 @@
 #include "game/MessageWidget.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/StoreItem.h"
 
@@ -52,11 +53,6 @@ bool IsMirrored(GridItemState theState)
 bool IsRecent(int64_t theNow, uint32_t theStamp, uint32_t theSeconds)
 {
 	return static_cast<uint32_t>(static_cast<uint32_t>(theNow) - theStamp) < theSeconds;
-}
-
-float StinkyDistance(float x1, float y1, float x2, float y2)
-{
-	return std::hypot(x1 - x2, y1 - y2);
 }
 
 bool CursorHoldsChocolate(Board* theBoard)
@@ -282,12 +278,12 @@ bool ZenGarden::StinkyPickCoinGoal(GridItem* theStinky)
 		if (aCoin.dead || aCoin.isBeingCollected || aCoin.posY != static_cast<float>(aCoin.groundY))
 			continue;
 		const float aPointY = aCoin.posY + kCoinPointDrop;
-		float aScore = StinkyDistance(theStinky->posX, theStinky->posY, aCoin.posX, aPointY);
+		float aScore = Distance2D(theStinky->posX, theStinky->posY, aCoin.posX, aPointY);
 		if (aCoin.coinType == COIN_GOLD_DOLLAR)
 			aScore -= 40.0f;
 		else if (aCoin.coinType == COIN_DIAMOND)
 			aScore -= 80.0f;
-		if (StinkyDistance(theStinky->goalX, theStinky->goalY, aCoin.posX, aPointY) < kGoalReached)
+		if (Distance2D(theStinky->goalX, theStinky->goalY, aCoin.posX, aPointY) < kGoalReached)
 			aScore += -20.0f + static_cast<float>(TarvAnimateCurve(3000, 6000, aCoin.disappearCounter, 0, -40,
 				TarvCurves::Linear));
 		if (aBest == nullptr || aScore < aBestScore)
@@ -331,7 +327,7 @@ void ZenGarden::StinkyPickGoal(GridItem* theStinky)
 		return;
 	if (!StinkyPickCoinGoal(theStinky))
 	{
-		if (StinkyDistance(theStinky->goalX, theStinky->goalY, theStinky->posX, theStinky->posY) > kGoalKept)
+		if (Distance2D(theStinky->goalX, theStinky->goalY, theStinky->posX, theStinky->posY) > kGoalKept)
 			return;
 		StinkyPickSpotGoal(theStinky);
 	}
@@ -445,7 +441,7 @@ void ZenGarden::StinkyUpdate(GridItem* theStinky)
 	for (Coin& aCoin : board->coins)
 	{
 		if (!aCoin.dead && !aCoin.isBeingCollected &&
-			StinkyDistance(aCoin.posX, aCoin.posY + kCoinPointDrop, theStinky->posX, theStinky->posY) < kCoinReach)
+			Distance2D(aCoin.posX, aCoin.posY + kCoinPointDrop, theStinky->posX, theStinky->posY) < kCoinReach)
 		{
 			aCoin.PlayCollectSound();
 			aCoin.Collect();

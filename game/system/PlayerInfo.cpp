@@ -177,7 +177,7 @@ void PlayerInfo::SyncAvatar(DataSync& theSync)
 
 	uint8_t aMinigames[NUM_MINIGAME_FLAGS] = {};
 	for (int i = 0; i < NUM_MINIGAME_FLAGS; i++)
-		aMinigames[i] = challengeRecords[FIRST_MINIGAME_MODE + i - 1] != 0 ? 1 : 0;
+		aMinigames[i] = ChallengeRecord(FIRST_MINIGAME_MODE + i) != 0 ? 1 : 0;
 	theSync.SyncBytes(aMinigames, NUM_MINIGAME_FLAGS);
 
 	theSync.SyncBool(hasCreatedGhoulmask);
@@ -223,5 +223,5 @@ int PlayerInfo::AddCoins(int theDelta)
 void PlayerInfo::ResetChallengeRecord(int theMode)
 {
 	if (theMode >= 1 && theMode <= NUM_CHALLENGE_RECORDS)
-		challengeRecords[theMode - 1] = 0;
+		ChallengeRecord(theMode) = 0;
 }

@@ -126,6 +126,11 @@ public:
 	int AddCoins(int theDelta);
 	// theMode is a GameMode value; modes outside 1 to 100 have no record.
 	void ResetChallengeRecord(int theMode);
+	// Where game mode theMode (a GameMode value, 1 to 100) keeps its record in challengeRecords.
+	static constexpr int ChallengeRecordIndex(int theMode) { return theMode - 1; }
+	// The record of game mode theMode (a GameMode value, 1 to 100).
+	uint32_t& ChallengeRecord(int theMode) { return challengeRecords[ChallengeRecordIndex(theMode)]; }
+	uint32_t ChallengeRecord(int theMode) const { return challengeRecords[ChallengeRecordIndex(theMode)]; }
 
 	std::string GetUserFileName() const;
 

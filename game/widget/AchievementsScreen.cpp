@@ -103,7 +103,7 @@ void ReportAchievement::AchievementInitForPlayer(VoveApp* theApp)
 		GiveAchievement(theApp, ACHIEVEMENT_NOBEL_PEAS_PRIZE, true);
 	if (theApp->CanSpawnYetis())
 		GiveAchievement(theApp, ACHIEVEMENT_ZOMBOLOGIST, true);
-	if (theApp->playerInfo->challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] >= kTreeOfWisdomHeight)
+	if (theApp->playerInfo->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) >= kTreeOfWisdomHeight)
 		GiveAchievement(theApp, ACHIEVEMENT_TOWERING_WISDOM, true);
 
 	bool hasAllStorePlants = true;

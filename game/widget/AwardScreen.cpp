@@ -23,6 +23,7 @@
 #include "game/widget/AlmanacDialog.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/StoreScreen.h"
+#include "game/widget/VoveDialog.h"
 
 using Vorla::Color;
 using Vorla::Graphics;
@@ -243,8 +244,8 @@ void AwardScreen::MakeButtons()
 	mainMenuButton->buttonImage = Vorla::IMAGE_SEEDCHOOSER_BUTTON2;
 	mainMenuButton->overImage = Vorla::IMAGE_SEEDCHOOSER_BUTTON2_GLOW;
 	mainMenuButton->SetFont(Vorla::FONT_ZARUDOZEVI12);
-	mainMenuButton->colors[0] = Color(42, 42, 90, 255);
-	mainMenuButton->colors[1] = Color(42, 42, 90, 255);
+	mainMenuButton->colors[0] = kSmallButtonLabel;
+	mainMenuButton->colors[1] = kSmallButtonLabel;
 	mainMenuButton->Resize(677, 16, 111, 26);
 	mainMenuButton->textOffsetY = 1;
 	if (Level() <= 3 && !app->HasFinishedAdventure())
@@ -497,7 +498,7 @@ void AwardScreen::DrawAchievements(Graphics* g)
 				GetAchievementIconRect(aRow.achievement));
 		const AchievementDefinition& aDef = gAchievementList[aRow.achievement];
 		TarvDrawString(g, std::string(aDef.name) + " Earned!", 450, y + 25, Vorla::FONT_DWARVENTARVCRAFT15,
-			Color(224, 187, 98, 255), DrawStringJustification::Center);
+			kDialogTextColor, DrawStringJustification::Center);
 		TarvDrawStringWrapped(g, aDef.description, TRect<int>(300, y + 20, 300, 60), Vorla::FONT_DWARVENTARVCRAFT12,
 			Color(255, 255, 255, 255), DrawStringJustification::CenterVerticalMiddle);
 	}

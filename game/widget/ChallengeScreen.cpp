@@ -36,7 +36,6 @@ constexpr int OPEN_UPDATES = 50;
 constexpr uint32_t QUICK_CLICK_UPDATES = 20;
 constexpr int CLICKS_TO_LIMBO = 5;
 const Color kGrey(92, 92, 92, 255);
-const Color kNameColor(42, 42, 90, 255);
 const Color kHoverNameColor(250, 40, 40, 255);
 const Color kPageLabel(255, 240, 0, 255);
 const Color kCurrentPageLabel(64, 64, 64, 255);
@@ -124,8 +123,8 @@ void ChallengeScreen::MakeBackButton()
 		Vorla::IMAGE_SEEDCHOOSER_BUTTON2_GLOW, Vorla::IMAGE_SEEDCHOOSER_BUTTON2_GLOW);
 	backButton->textDownOffsetX = 1;
 	backButton->textDownOffsetY = 1;
-	backButton->SetColor(Vorla::BUTTON_COLOR_TEXT, kNameColor);
-	backButton->SetColor(Vorla::BUTTON_COLOR_TEXT_HOVER, kNameColor);
+	backButton->SetColor(Vorla::BUTTON_COLOR_TEXT, kSmallButtonLabel);
+	backButton->SetColor(Vorla::BUTTON_COLOR_TEXT_HOVER, kSmallButtonLabel);
 	backButton->Resize(18, 568, 111, 26);
 }
 
@@ -532,7 +531,7 @@ void ChallengeScreen::DrawButton(Graphics* g, int theIndex)
 	g->SetColorizeImages(false);
 	const bool isHovered = aButton->mIsOver && !isUnlocking;
 	DrawIfLoaded(g, isHovered ? Vorla::IMAGE_CHALLENGE_WINDOW : Vorla::IMAGE_CHALLENGE_WINDOW_HIGHLIGHT, x - 6, y - 2);
-	DrawName(g, theIndex, x, y, isHovered ? kHoverNameColor : kNameColor);
+	DrawName(g, theIndex, x, y, isHovered ? kHoverNameColor : kSmallButtonLabel);
 	DrawDecoration(g, theIndex, x, y);
 }
 
@@ -570,7 +569,7 @@ void ChallengeScreen::DrawDecoration(Graphics* g, int theIndex, int x, int y)
 {
 	const GameMode aMode = GetChallengeDefinition(theIndex).challengeMode;
 	const bool hasRecord = app->playerInfo != nullptr && aMode >= 1 && aMode <= PlayerInfo::NUM_CHALLENGE_RECORDS;
-	const int aRecord = hasRecord ? static_cast<int>(app->playerInfo->challengeRecords[aMode - 1]) : 0;
+	const int aRecord = hasRecord ? static_cast<int>(app->playerInfo->ChallengeRecord(aMode)) : 0;
 	if (theIndex == unlockChallengeIndex)
 	{
 		Vorla::Image* aLock = Vorla::IMAGE_LOCK;

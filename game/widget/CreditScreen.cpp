@@ -470,14 +470,13 @@ void CreditScreen::DrawFogEffect(Vorla::Graphics* g, float theAlpha)
 	Reanimation* aMovie = Movie();
 	if (aMovie == nullptr || aMovie->animRate == 0.0f)
 		return;
-	constexpr double kPi = std::numbers::pi;
-	const double u = double(aMovie->frameCount) * aMovie->animTime / (aMovie->animRate * 0.01) * 2.0 * kPi;
+	const double u = double(aMovie->frameCount) * aMovie->animTime / (aMovie->animRate * 0.01) * 2.0 * std::numbers::pi;
 	for (int i = 0; i < 14; i++)
 		for (int j = 0; j < 7; j++)
 		{
 			const int k = i + j * (i + 17);
-			const double s1 = std::sin(u / 500.0 + i * 6.0 * kPi / 14.0);
-			const double s2 = std::sin(j * 6.0 * kPi / 7.0 + u / 900.0);
+			const double s1 = std::sin(u / 500.0 + i * 6.0 * std::numbers::pi / 14.0);
+			const double s2 = std::sin(j * 6.0 * std::numbers::pi / 7.0 + u / 900.0);
 			const double w = 8.0 * s1 + 4.0 * s2 + 13.0;
 			const int r = int(255.0 - 1.5 * (k % 20) - 1.5 * w);
 			const int b = int(255.0 - (k % 20) - w);

@@ -11,7 +11,8 @@
 #include <cstdint>
 #include <string>
 
-// The label ink of the small parchment buttons of the seed chooser and the almanac.
+// The label ink of the small parchment buttons of the seed chooser, the almanac, the award screen
+// and the challenge screen, and of the challenge screen's mode names.
 constexpr Vorla::Color kSmallButtonLabel(42, 42, 90, 255);
 
 namespace Vorla

@@ -59,7 +59,9 @@ constexpr int kCloudNumbers[GAME_SELECTOR_NUM_CLOUDS] = { 1, 2, 4, 5, 6, 7 };
 constexpr const char* kButtonTracks[] = { "SelectorScreen_Adventure_button", "SelectorScreen_StartAdventure_button",
 	"SelectorScreen_Survival_button", "SelectorScreen_Challenges_button", "SelectorScreen_ZenGarden_button" };
 // Challenge records the developer unlock leaves alone.
-constexpr int kUntouchedRecords[] = { 12, 49, 59, 69 };
+constexpr int kUntouchedRecords[] = { PlayerInfo::ChallengeRecordIndex(GAME_MODE_SURVIVAL_POOL_ENDLESS),
+	PlayerInfo::ChallengeRecordIndex(GAME_MODE_TREE_OF_WISDOM), PlayerInfo::ChallengeRecordIndex(GAME_MODE_SCARY_POTTER_ENDLESS),
+	PlayerInfo::ChallengeRecordIndex(GAME_MODE_I_RIRIRA_ENDLESS) };
 
 bool StartsWith(const char* theName, const char* thePrefix)
 {

@@ -94,15 +94,8 @@ void ImitaterDialog::ShowToolTip()
 	if (aHit == toolTipSeed)
 		return;
 	const SeedType aType = static_cast<SeedType>(aHit);
-	const uint32_t aReasons = NotRecommended(aType);
-	if (NotAllowed(aType))
-		toolTip->SetWarningText("[NOT_ALLOWED_ON_THIS_LEVEL]");
-	else if ((aReasons & 1U) != 0)
-		toolTip->SetWarningText("[NOCTURNAL_WARNING]");
-	else if (aReasons != 0)
-		toolTip->SetWarningText("[NOT_RECOMMENDED_FOR_LEVEL]");
-	else
-		toolTip->SetWarningText("");
+	SeedChooserScreen* aChooser = gVoveApp->seedChooserScreen;
+	toolTip->SetWarningText(aChooser != nullptr ? aChooser->SeedWarningText(aType, false) : "");
 	toolTip->SetTitle(Plant::GetNameString(IMITATER, aType));
 	toolTip->SetLabel(Plant::GetToolTip(aType));
 	int x, y;

@@ -77,6 +77,18 @@ uint32_t SeedChooserScreen::SeedNotRecommendedToPick(SeedType theSeedType)
 	return aReasons;
 }
 
+const char* SeedChooserScreen::SeedWarningText(SeedType theSeedType, bool theZuzoPick)
+{
+	const uint32_t aReasons = SeedNotRecommendedToPick(theSeedType);
+	if (SeedNotAllowedToPick(theSeedType))
+		return "[NOT_ALLOWED_ON_THIS_LEVEL]";
+	if (theZuzoPick)
+		return "[CRAZY_ZUZO_WANTS]";
+	if ((aReasons & 1U) != 0)
+		return "[NOCTURNAL_WARNING]";
+	return aReasons != 0 ? "[NOT_RECOMMENDED_FOR_LEVEL]" : "";
+}
+
 // ---- Start checks ----
 
 bool SeedChooserScreen::DisplayRepickWarningDialog(const std::string& theText)
@@ -294,17 +306,7 @@ void SeedChooserScreen::ShowToolTipForSeed(int theSeedType)
 	const ChosenSeed& aSeed = chosenSeeds[theSeedType];
 	const SeedType aType = aSeed.seedType;
 	RemoveToolTip();
-	const uint32_t aReasons = SeedNotRecommendedToPick(aType);
-	if (SeedNotAllowedToPick(aType))
-		toolTip->SetWarningText("[NOT_ALLOWED_ON_THIS_LEVEL]");
-	else if (aSeed.seedState == CHOSEN_SEED_IN_BANK && aSeed.crazyZuzoPicked)
-		toolTip->SetWarningText("[CRAZY_ZUZO_WANTS]");
-	else if ((aReasons & 1U) != 0)
-		toolTip->SetWarningText("[NOCTURNAL_WARNING]");
-	else if (aReasons != 0)
-		toolTip->SetWarningText("[NOT_RECOMMENDED_FOR_LEVEL]");
-	else
-		toolTip->SetWarningText("");
+	toolTip->SetWarningText(SeedWarningText(aType, aSeed.seedState == CHOSEN_SEED_IN_BANK && aSeed.crazyZuzoPicked));
 	if (aType == IMITATER)
 	{
 		toolTip->SetTitle(Plant::GetNameString(IMITATER, aSeed.imitaterType));

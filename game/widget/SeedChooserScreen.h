@@ -152,6 +152,9 @@ public:
 	uint32_t SeedNotRecommendedToPick(SeedType theSeedType);
 	// The last stand's refusal of the sun producers.
 	bool SeedNotAllowedToPick(SeedType theSeedType);
+	// The tool tip's warning on a seed, the first that holds: refused on the level, one of Revid
+	// Zuzo's picks (theZuzoPick), nocturnal, not recommended; "" for none.
+	const char* SeedWarningText(SeedType theSeedType, bool theZuzoPick);
 	// True to go on.
 	bool CheckSeedUpgrade(SeedType theUpgrade, SeedType theBase);
 	// The start warning box with theText; true when answered with its first button.

@@ -27,8 +27,6 @@ constexpr int kItemPrices[NUM_STORE_ITEMS] = {
 };
 constexpr int kSeedSlotPrices[] = { 75, 500, 2000, 8000 };
 constexpr int kExplodeONutRepeatPrice = 500;
-// The counters of stocked items count from this base once the first unit arrived.
-constexpr uint32_t kStockBase = 1000;
 constexpr int kTalkUpdates = 800;
 
 // The profile the store sells to; null without a current player.
@@ -95,9 +93,9 @@ bool StoreScreen::IsItemSoldOut(StoreItem theStoreItem)
 			return true;
 		return aCount == static_cast<uint32_t>(Today(app));
 	case STORE_ITEM_FERTILIZER:
-	case STORE_ITEM_BUG_SPRAY: return aCount > kStockBase + 15;
+	case STORE_ITEM_BUG_SPRAY: return aCount > kConsumableBase + 15;
 	case STORE_ITEM_SEED_SLOT: return aCount > 3;
-	case STORE_ITEM_TREE_FOOD: return aCount >= kStockBase + 10;
+	case STORE_ITEM_TREE_FOOD: return aCount >= kConsumableBase + 10;
 	default: return aCount != 0;
 	}
 }
@@ -132,7 +130,7 @@ bool StoreScreen::IsComingSoon(StoreItem theStoreItem)
 	case STORE_ITEM_MARIGOLD_1:
 	case STORE_ITEM_MARIGOLD_2:
 	case STORE_ITEM_MARIGOLD_3: return !app->HasFinishedAdventure();
-	case STORE_ITEM_TREE_FOOD: return Counter(STORE_ITEM_TREE_OF_WISDOM) == 0 || Counter(STORE_ITEM_TREE_FOOD) < kStockBase;
+	case STORE_ITEM_TREE_FOOD: return Counter(STORE_ITEM_TREE_OF_WISDOM) == 0 || Counter(STORE_ITEM_TREE_FOOD) < kConsumableBase;
 	default: return false;
 	}
 }
@@ -230,13 +228,12 @@ void StoreScreen::ApplyPurchase(StoreItem theStoreItem)
 		return;
 	}
 	case STORE_ITEM_FERTILIZER:
-	case STORE_ITEM_BUG_SPRAY: aCounter = aCounter < kStockBase ? kStockBase + 5 : aCounter + 5; return;
-	case STORE_ITEM_TREE_FOOD: aCounter = aCounter < kStockBase ? kStockBase + 1 : aCounter + 1; return;
+	case STORE_ITEM_BUG_SPRAY: aCounter = aCounter < kConsumableBase ? kConsumableBase + 5 : aCounter + 5; return;
+	case STORE_ITEM_TREE_FOOD: aCounter = aCounter < kConsumableBase ? kConsumableBase + 1 : aCounter + 1; return;
 	case STORE_ITEM_TREE_OF_WISDOM:
 	{
 		aCounter = 1;
-		// NOTE: a mode's record sits at index mode - 1, where the tree reads its height.
-		Player()->challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = 1;
+		Player()->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 1;
 		const int aVisit = StoreMessageBox(VOVE_DIALOG_BUY_ITEM, "[VISIT_TREE_HEADER]", "[VISIT_TREE_BODY]",
 			"[DIALOG_BUTTON_YES]", "[DIALOG_BUTTON_NO]", Vorla::DIALOG_MODE_YES_NO);
 		if (aVisit == Vorla::DIALOG_BUTTON_YES)

@@ -20,7 +20,6 @@ using Vorla::Image;
 namespace
 {
 
-constexpr Vorla::Color kDialogTextColor(224, 187, 98, 255);
 // The frame starts this far below the dialog's top; the header plate stands above it.
 constexpr int kFrameTop = 45;
 

@@ -3,6 +3,7 @@
 // optional animated picture. It sizes itself in whole frame tiles and owns its controls as
 // children: they join and leave the widget manager with it and are deleted with it.
 #pragma once
+#include "framework/Color.h"
 #include "framework/Dialog.h"
 
 #include <cstdint>
@@ -11,6 +12,10 @@
 class ReanimationWidget;
 class VoveApp;
 class VoveStoneButton;
+
+// The gold of the dialogs' header and lines; the board's level name and counter and the award
+// screen's achievement names are written in it too.
+constexpr Vorla::Color kDialogTextColor(224, 187, 98, 255);
 
 class VoveDialog : public Vorla::Dialog
 {

@@ -20,7 +20,7 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kTreeRecord = GAME_MODE_TREE_OF_WISDOM - 1;
+constexpr int kTreeRecord = PlayerInfo::ChallengeRecordIndex(GAME_MODE_TREE_OF_WISDOM);
 
 TEST_F(BoardKeysTest, DuringTheIntroPhrasesCompleteAndKeysGoOnlyToTheIntro)
 {

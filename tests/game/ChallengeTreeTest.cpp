@@ -29,7 +29,7 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kHeightRecord = GAME_MODE_TREE_OF_WISDOM - 1;
+constexpr int kHeightRecord = PlayerInfo::ChallengeRecordIndex(GAME_MODE_TREE_OF_WISDOM);
 constexpr int kFood = 28;
 constexpr int64_t kFertilizer = 4101, kPlantGrow = 4102, kAchievement = 4103;
 

@@ -324,7 +324,7 @@ TEST_F(ScreenArtGLTest, TheTreeOfWisdomsShopButtonCarriesItsWordInsideItsClickBo
 		p.level = 1;
 		p.purchases[kTree] = 1;
 		p.purchases[kTreeFood] = 1005;
-		p.challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = 12;
+		p.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 12;
 	}));
 	ASSERT_TRUE(ReachMainMenu());
 	App().KillGameSelector();

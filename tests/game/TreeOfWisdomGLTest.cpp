@@ -28,7 +28,7 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kHeightRecord = GAME_MODE_TREE_OF_WISDOM - 1;
+constexpr int kHeightRecord = PlayerInfo::ChallengeRecordIndex(GAME_MODE_TREE_OF_WISDOM);
 constexpr int kTreeFood = 28;
 constexpr int kTree = 27;
 

@@ -478,9 +478,9 @@ TEST_F(VoveAppModesTest, YetisAndHiddenModes)
 	for (const auto& aCase : kModes)
 	{
 		SCOPED_TRACE(aCase.mName);
-		aPlayer.challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = aCase.mThreshold - 1;
+		aPlayer.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = aCase.mThreshold - 1;
 		EXPECT_FALSE((A().*aCase.mPredicate)());
-		aPlayer.challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = aCase.mThreshold;
+		aPlayer.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = aCase.mThreshold;
 		EXPECT_TRUE((A().*aCase.mPredicate)());
 	}
 }

@@ -308,7 +308,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	EXPECT_EQ(aStoreLines.front(), 2600);
 	EXPECT_EQ(aLeaveLabel, TarvStringTranslate("[STORE_BACK_TO_GAME]"));
 	EXPECT_EQ(aStorePage, STORE_PAGE_GARDEN_CARE);
-	EXPECT_EQ(aFertilizerInStore, kZenConsumableBase + 5);
+	EXPECT_EQ(aFertilizerInStore, kConsumableBase + 5);
 	ASSERT_EQ(anApp.board, &aBoard);
 	EXPECT_EQ(aBoard.tutorialState, 26);
 
@@ -356,7 +356,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 		EXPECT_EQ(aSaved.pottedPlants[i].seedType, MARIGOLD);
 		EXPECT_EQ(aSaved.pottedPlants[i].plantAge, 1);
 	}
-	EXPECT_EQ(aSaved.purchases[STORE_ITEM_FERTILIZER], kZenConsumableBase + 3);
+	EXPECT_EQ(aSaved.purchases[STORE_ITEM_FERTILIZER], kConsumableBase + 3);
 	anApp.Shutdown();
 }
 
@@ -390,7 +390,7 @@ TEST_F(ZenGardenWalkGLTest, TheSnailTakesACoinASproutIsSoldAndTheNextGardensLead
 			thePlayer.purchases[STORE_ITEM_MUSHROOM_GARDEN] = 1;
 			thePlayer.purchases[STORE_ITEM_TREE_OF_WISDOM] = 1;
 			// The tree's introduction has been seen.
-			thePlayer.purchases[STORE_ITEM_TREE_FOOD] = kZenConsumableBase;
+			thePlayer.purchases[STORE_ITEM_TREE_FOOD] = kConsumableBase;
 			thePlayer.pottedPlants[0] = RecordAt(MARIGOLD, GARDEN_MAIN, 2, 0);
 			thePlayer.pottedPlants[1] = RecordAt(MARIGOLD, GARDEN_MAIN, 5, 2);
 			thePlayer.pottedPlants[2] = RecordAt(PUFF_SHROOM, GARDEN_MUSHROOM, 1, 1);

@@ -375,7 +375,7 @@ TEST_F(ScreenTourWriter, ZenGardenWithASproutAndTheTreeOfWisdom)
 		FinishedAll(p);
 		p.purchases[STORE_ITEM_TREE_OF_WISDOM] = 1;
 		p.purchases[STORE_ITEM_TREE_FOOD] = 1005;
-		p.challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = 12;
+		p.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 12;
 		PottedPlant& aSprout = p.pottedPlants[0];
 		aSprout.seedType = MARIGOLD;
 		aSprout.gridX = 2;

@@ -281,9 +281,9 @@ TEST_F(AchievementsTest, AProfileIsGrantedWhatItAlreadyQualifiesFor)
 					aRecord = 10;
 			},
 			{ ACHIEVEMENT_HOME_VOVE_SECURITY, ACHIEVEMENT_NOBEL_PEAS_PRIZE } },
-		{ "tree of wisdom at 100", [](PlayerInfo& p) { p.challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = 100; },
+		{ "tree of wisdom at 100", [](PlayerInfo& p) { p.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 100; },
 			{ ACHIEVEMENT_TOWERING_WISDOM } },
-		{ "tree of wisdom at 99", [](PlayerInfo& p) { p.challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = 99; }, {} },
+		{ "tree of wisdom at 99", [](PlayerInfo& p) { p.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 99; }, {} },
 		{ "every store plant",
 			[](PlayerInfo& p) {
 				for (int i = 0; i <= 8; i++)

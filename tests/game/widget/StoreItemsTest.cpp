@@ -312,7 +312,7 @@ TEST_F(StoreItemsTest, TheTreeOfWisdomAsksForAVisitAndKeepsThePurchaseEitherWay)
 	ASSERT_EQ(SeenIds(), (std::vector<int> { VOVE_DIALOG_BUY_ITEM, VOVE_DIALOG_BUY_ITEM }));
 	EXPECT_EQ(mAnswerer.mSeen[1].mLines, "The tree waits.");
 	EXPECT_EQ(Count(27), 1u);
-	EXPECT_EQ(mPlayer->challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1], 1u);
+	EXPECT_EQ(mPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM), 1u);
 	EXPECT_FALSE(S().goToTree);
 	EXPECT_EQ(S().mResult, INT_MAX) << "the store stays open";
 	EXPECT_EQ(Saved().purchases[27], 1u);
@@ -321,7 +321,7 @@ TEST_F(StoreItemsTest, TheTreeOfWisdomAsksForAVisitAndKeepsThePurchaseEitherWay)
 	Buy(STORE_ITEM_TREE_OF_WISDOM);
 	EXPECT_TRUE(S().goToTree);
 	EXPECT_EQ(S().mResult, 1000);
-	EXPECT_EQ(Saved().challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1], 1u);
+	EXPECT_EQ(Saved().ChallengeRecord(GAME_MODE_TREE_OF_WISDOM), 1u);
 }
 
 // The profile read back from its file after the purchase: the tree stands one foot tall, and

@@ -43,6 +43,8 @@ void StarPath(cairo_t* theCr, double theCx, double theCy, double theOuter, doubl
 	cairo_close_path(theCr);
 }
 
+// ---- The sun, the coins and the shadows ----
+
 // The sun: a glowing yellow disc with rays; its second and third parts are the halo laid over
 // it, faint so that the disc reads as one wherever the parts stand.
 void DrawSunHalo(const Cel& theCel)
@@ -112,6 +114,8 @@ void DrawShadow(const Cel& theCel)
 	Glow(aCr, 0, 0, theCel.mWidth * 0.45, isWater ? 0x10284Au : 0x000000u, Has(theCel, "SHADOW2") ? 0.35 : 0.55);
 	cairo_restore(aCr);
 }
+
+// ---- The projectiles ----
 
 // The projectiles: balls of their plant's colour, centred where the game puts their middle.
 void DrawBallProjectile(const Cel& theCel, uint32_t theRgb, double theShare)
@@ -245,6 +249,8 @@ void DrawPopcorn(const Cel& theCel)
 		FillCircle(theCel.mCairo, Cx(theCel) + (Noise(71, i, 0) - 0.5) * 20, Cy(theCel) + (Noise(73, i, 0) - 0.5) * 20,
 			6, 0xFFF8E0u);
 }
+
+// ---- The seed bank, the shovel and the packets ----
 
 // The seed bank: a wooden tray, the sun counter's well on the left and one slot per packet.
 void DrawSeedBank(const Cel& theCel)
@@ -428,6 +434,8 @@ void DrawPacketFlash(const Cel& theCel)
 	FillRoundedRect(theCel.mCairo, 1, 1, theCel.mWidth - 2, theCel.mHeight - 2, 4, 0xFFFFFFu, 0.8);
 }
 
+// ---- The progress meter ----
+
 // The progress meter: row 0 the empty bar, row 1 the green fill, drawn from its right end.
 void DrawFlagMeter(const Cel& theCel)
 {
@@ -468,6 +476,8 @@ void DrawLevelProgress(const Cel& theCel)
 {
 	FillRoundedRect(theCel.mCairo, 0, 0, theCel.mWidth, 12, 3, 0x3A2A1Au, 0.6);
 }
+
+// ---- The grid items, the mowers, ice, fog and the coin bank ----
 
 // Gravestones: rounded stones in five looks, the rows slightly different greys; their mounds
 // of earth below them.
@@ -663,6 +673,8 @@ void DrawCoinBank(const Cel& theCel)
 	FillCircle(theCel.mCairo, 16, Cy(theCel), 10, 0xF2C230u);
 }
 
+// ---- The conveyor, the bowling line, presents and speech ----
+
 // The conveyor belt: dark rubber with treads that move on by a sixth of their spacing per cel,
 // and the box it runs in.
 void DrawConveyor(const Cel& theCel)
@@ -712,6 +724,8 @@ void DrawSpeechBubble(const Cel& theCel)
 	SetColor(aCr, 0xFFFFFFu);
 	cairo_fill(aCr);
 }
+
+// ---- The tools and the torchwood's fire ----
 
 // The tools a player holds as the cursor: the watering cans, the fertilizer and tree food bags,
 // the bug spray, the phonograph, the chocolate.
@@ -800,6 +814,8 @@ void DrawFirePea(const Cel& theCel)
 	cairo_translate(aCr, -(isFace ? kFirePeaFaceX : kFirePeaStemX), -(isFace ? kFirePeaFaceY : kFirePeaStemY));
 	DrawFireInReanimFrame(aCr);
 }
+
+// ---- The zen garden's tools ----
 
 // The zen garden's tools beside those above: the glove that moves a plant, the sign that sells
 // one, the wheelbarrow, the arrow to the next garden, the ring the golden can waters, and the
@@ -922,6 +938,8 @@ void DrawToolInUse(const Cel& theCel)
 	cairo_translate(aCr, -Cx(theCel), -Cy(theCel));
 	DrawToolAs(theCel, Has(theCel, "BUGSPRAY") ? std::string_view("BUG_SPRAY") : theCel.mName);
 }
+
+// ---- The recipes ----
 
 constexpr Recipe kRecipes[] = {
 	{"IMAGE_REANIM_SUN_*", DrawSun},
