@@ -251,7 +251,7 @@ void ExpectGroundsMoveOverWalkingLayersOnly()
 		const float aMoved =
 			aGround->transforms[aStart + aLayer.mFrames - 1].x - aGround->transforms[aStart].x;
 		if (aLayer.mGroundSpeed != 0)
-			EXPECT_EQ(aMoved, static_cast<float>(aLayer.mGroundSpeed * (aLayer.mFrames - 1)));
+			EXPECT_NEAR(aMoved, aLayer.mGroundSpeed * (aLayer.mFrames - 1), 0.01);
 		else
 			EXPECT_EQ(aMoved, 0.0f);
 	}

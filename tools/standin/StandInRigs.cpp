@@ -377,6 +377,9 @@ RigPose PlantPose(RigRole theRole, RigMotion theMotion, double thePhase)
 		return { 0.0, 0.0, 0.0 };
 	case RigMotion::Walk:
 		return { 0.0, -4.0 * std::fabs(aWave), 0.0 };
+	// Turning parts are turned by TurnAt, round their own middle.
+	case RigMotion::Roll:
+	case RigMotion::Spin:
 	case RigMotion::Still:
 		break;
 	}
@@ -426,6 +429,9 @@ RigPose ZombiePose(RigRole theRole, RigMotion theMotion, double thePhase)
 		if (theRole == RigRole::OuterLeg || theRole == RigRole::InnerLeg)
 			return { 0.0, 0.0, 30.0 * thePhase };
 		return { 0.0, 0.0, 0.0 };
+	// Turning parts are turned by TurnAt, round their own middle.
+	case RigMotion::Roll:
+	case RigMotion::Spin:
 	case RigMotion::Still:
 		break;
 	}
@@ -456,7 +462,7 @@ RigMotion MotionOfLayer(std::string_view theLayer)
 	};
 	static constexpr Word kWords[] = {
 		{ "walk", RigMotion::Walk }, { "run", RigMotion::Walk }, { "swim", RigMotion::Walk },
-		{ "rolling", RigMotion::Walk }, { "drive", RigMotion::Walk }, { "eat", RigMotion::Eat },
+		{ "rolling", RigMotion::Roll }, { "drive", RigMotion::Walk }, { "eat", RigMotion::Eat },
 		{ "bite", RigMotion::Eat }, { "chew", RigMotion::Eat }, { "shoot", RigMotion::Shoot },
 		{ "attack", RigMotion::Shoot }, { "death", RigMotion::Die }, { "idle", RigMotion::Idle },
 		{ "sleep", RigMotion::Idle },
@@ -528,6 +534,20 @@ bool IsShownInLayer(ReanimationType theType, std::string_view theTrack, std::str
 		if (aPart.mType == theType && aName.find(aPart.mWord) != std::string::npos)
 			return aPart.mLayer != nullptr && Lower(theLayer).find(aPart.mLayer) != std::string::npos;
 	return true;
+}
+
+RigPose TurnAt(const RigPlace& thePlace, RigMotion theMotion, double thePhase)
+{
+	// A bowled nut turns three times over its rolling loop (about as far as its ground track
+	// carries it, 570 px), a propeller four times over its spin.
+	const double aTurns = theMotion == RigMotion::Spin ? 4.0 : 3.0;
+	const double anAngle = 2.0 * M_PI * aTurns * thePhase;
+	// The picture's corner goes where the turn round its middle takes it.
+	const double aHalfX = thePlace.mWidth / 2.0;
+	const double aHalfY = thePlace.mHeight / 2.0;
+	const double c = std::cos(anAngle);
+	const double s = std::sin(anAngle);
+	return { aHalfX - (c * aHalfX - s * aHalfY), aHalfY - (s * aHalfX + c * aHalfY), anAngle * 180.0 / M_PI };
 }
 
 bool IsPinned(ReanimationType theType, std::string_view theTrack)
