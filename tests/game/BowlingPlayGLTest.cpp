@@ -1,15 +1,20 @@
 // Wall-nut bowling as a player meets it: the real program on the drawn stand-in set, a returning
-// player who has the mini-game open, the mode entered by the challenge screen's button. A wall-nut
-// taken from the belt and planted rolls right, strikes the zombie in its row and bounces off it.
+// player who has the mini-game open, the mode entered by the challenge screen's button, the screen
+// as the main loop presents it. The red line runs down the whole lawn where the planting stops,
+// and a wall-nut taken from the belt and planted rolls right, strikes the zombie in its row and
+// bounces off it.
 #include "game/VoveApp.h"
 
 #include "game/Board.h"
+#include "game/Challenge.h"
 #include "game/CursorObject.h"
 #include "game/Plant.h"
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
+#include "tests/support/ReviewPicture.h"
+#include "tests/tools/ArtColors.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +39,13 @@ protected:
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		return PlayMiniGame("Ann", GAME_MODE_WALL_NUT_BOWLING);
+	}
+
+	// The red of the line's stripe.
+	static bool IsLineRed(uint32_t thePixel)
+	{
+		const Rgb c = RgbOf(thePixel);
+		return c.r > 170 && c.g < 110 && c.b < 110;
 	}
 
 	// The belt's first wall-nut packet near the belt's head, or -1. (A packet slides in from the
@@ -74,6 +86,42 @@ protected:
 		return nullptr;
 	}
 };
+
+TEST_F(BowlingPlayGLTest, TheRedLineRunsDownTheWholeLawnLeftOfTheFourthColumn)
+{
+	ASSERT_TRUE(EnterBowling());
+	Board& aBoard = *App().board;
+	ASSERT_NE(aBoard.challenge->showBowlingLine, 0);
+	std::vector<uint32_t> aScreen;
+	ASSERT_TRUE(PresentedScreen(2, &aScreen));
+	WriteReviewPicture(aScreen, "bowling-line");
+	// The planting stops at the fourth column's left edge; the line lies on that edge, from the
+	// lawn's first row to the foot of its last.
+	const int aEdge = aBoard.mX + aBoard.GridToPixelX(3, 0);
+	const int aTop = aBoard.mY + aBoard.GridToPixelY(0, 0);
+	const int aBottom = aBoard.mY + aBoard.GridToPixelY(0, 4) + 100;
+	int aRows = 0;
+	int aRedRows = 0;
+	for (int y = aTop + 2; y < aBottom - 2; y += 4)
+	{
+		aRows++;
+		bool isRed = false;
+		for (int x = aEdge - 4; x <= aEdge + 2; x++)
+			isRed = isRed || IsLineRed(aScreen[size_t(y * 800 + x)]);
+		aRedRows += isRed ? 1 : 0;
+	}
+	EXPECT_GE(aRedRows, aRows * 95 / 100) << aRedRows << " of " << aRows << " rows of the lawn red at x " << aEdge;
+	// The line is a line: a column away on either side the lawn has no red.
+	for (const int x : { aEdge - 40, aEdge + 40 })
+	{
+		int aRed = 0;
+		for (int y = aTop; y < aBottom; y += 4)
+			aRed += IsLineRed(aScreen[size_t(y * 800 + x)]) ? 1 : 0;
+		EXPECT_EQ(aRed, 0) << "x " << x;
+	}
+	App().KillBoard();
+	App().Shutdown();
+}
 
 TEST_F(BowlingPlayGLTest, AWallnutFromTheBeltRollsRightStrikesItsZombieAndBouncesOff)
 {
