@@ -90,6 +90,8 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::Ririra, "anim_superlongdeath", 10, 0 },
 	{ RT::Ririra, "anim_swim", 10, 2 },
 	{ RT::Ririra, "anim_waterdeath", 10, 0 },
+	// The dance the plain zombies walk to while the board's dancing mode is on.
+	{ RT::Ririra, "anim_boogie", 20, 2 },
 	{ RT::Sun, "anim_sun", 20, 0 },
 	{ RT::PotatoMine, "anim_idle", 15, 0 },
 	{ RT::PotatoMine, "anim_rise", 10, 0 },
@@ -202,6 +204,8 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::Ririra_balloon, "anim_pop", 10, 0 },
 	{ RT::Ririra_balloon, "anim_drop", 10, 0 },
 	{ RT::Ririra_balloon, "anim_dig", 10, 0 },
+	// The propeller on its hat, which a second reanimation of it plays alone.
+	{ RT::Ririra_balloon, "Propeller", 8, 0 },
 	{ RT::Ririra_gargantuar, "anim_idle", 15, 0 },
 	{ RT::Ririra_gargantuar, "anim_walk", 20, 1 },
 	{ RT::Ririra_gargantuar, "anim_smash", 10, 0 },
@@ -232,6 +236,11 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::Ririra_dolphinrider, "anim_dolphinjump", 10, 0 },
 	{ RT::Ririra_dolphinrider, "anim_walkdolphin", 20, 2 },
 	{ RT::Ririra_dolphinrider, "anim_swim", 10, 2 },
+	// The aquarium's zombies: the snorkel zombies it asks for arrive as dolphin riders, by this
+	// edition's reversed roster.
+	{ RT::Ririra_dolphinrider, "anim_aquarium_swim", 10, 0 },
+	{ RT::Ririra_dolphinrider, "anim_aquarium_bite", 10, 0 },
+	{ RT::Ririra_dolphinrider, "anim_aquarium_death", 10, 0 },
 	{ RT::Ririra_pogo, "anim_idle", 15, 0 },
 	{ RT::Ririra_pogo, "anim_walk", 20, 2 },
 	{ RT::Ririra_pogo, "anim_eat", 10, 0 },
@@ -389,6 +398,8 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::CrazyZuzo, "anim_idle_handing", 10, 0 },
 	{ RT::CrazyZuzo, "anim_talk_handing", 10, 0 },
 	{ RT::CrazyZuzo, "anim_blink", 10, 0 },
+	// Snatched up off the screen at the end of his talk before the last level.
+	{ RT::CrazyZuzo, "anim_grab", 10, 0 },
 	{ RT::TextFadeOn, "anim_enter", 10, 0 },
 	{ RT::TextFadeOn, "anim_leave", 10, 0 },
 	{ RT::Hammer, "anim_whack_ririra", 10, 0 },
@@ -590,6 +601,8 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::PotatoMine, "PotatoMine_body", "BODY", nullptr, nullptr },
 	{ RT::Caltrop, "Caltrop_body", "BODY", nullptr, nullptr },
 	{ RT::SpikeRock, "SpikeRock_body", "BODY", nullptr, nullptr },
+	{ RT::SpikeRock, "bigspike2", "BIGSPIKE2", nullptr, nullptr },
+	{ RT::SpikeRock, "bigspike3", "BIGSPIKE3", nullptr, nullptr },
 	{ RT::ThreePeater, "anim_head1", "ANIM_HEAD1", nullptr, nullptr },
 	{ RT::ThreePeater, "anim_head2", "ANIM_HEAD2", nullptr, nullptr },
 	{ RT::ThreePeater, "anim_head3", "ANIM_HEAD3", nullptr, nullptr },
@@ -649,6 +662,7 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Pumpkin, "Pumpkin_damage", "DAMAGE", nullptr, nullptr },
 	{ RT::Plantern, "Plantern_body", "BODY", nullptr, nullptr },
 	{ RT::Torchwood, "Torchwood_body", "BODY", nullptr, nullptr },
+	{ RT::SplitPea, "anim_stem", "ANIM_STEM", nullptr, nullptr },
 	{ RT::SplitPea, "anim_face", "ANIM_FACE", nullptr, nullptr },
 	{ RT::SplitPea, "anim_face2", "ANIM_FACE2", nullptr, nullptr },
 	{ RT::SeaShroom, "anim_waterline", "ANIM_WATERLINE", nullptr, nullptr },
@@ -708,6 +722,7 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Ririra_balloon, "Ririra_bungi_rightarm_hand2", "RIRIRA_BUNGI_RIGHTARM_HAND2", nullptr, nullptr },
 	{ RT::Ririra_balloon, "Ririra_bungi_rightarm_lower2", "RIRIRA_BUNGI_RIGHTARM_LOWER2", nullptr, nullptr },
 	{ RT::Ririra_balloon, "anim_hat", "ANIM_HAT", nullptr, nullptr },
+	{ RT::Ririra_balloon, "Ririra_balloon_propeller", "PROPELLER", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantua_body1", "RIRIRA_GARGANTUA_BODY1", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantuar_outerarm_lower", "OUTERARM_LOWER", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantuar_outerleg_foot", "OUTERLEG_FOOT", nullptr, nullptr },
@@ -893,7 +908,7 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Ririra_boss_fireball, "superglow", "SUPERGLOW", nullptr, nullptr },
 	{ RT::CobCannon, "CobCannon_cob", "COB", nullptr, nullptr },
 	{ RT::Garlic, "Garlic_stem", "STEM", nullptr, nullptr },
-	{ RT::Garlic, "Garlic_body", "BODY", nullptr, nullptr },
+	{ RT::Garlic, "anim_face", "BODY", nullptr, nullptr },
 	{ RT::GoldMagnet, "GoldMagnet_body", "BODY", nullptr, nullptr },
 	{ RT::WinterMelon, "WinterMelon_melon", "MELON", nullptr, nullptr },
 	{ RT::TwinSunflower, "anim_face", "ANIM_FACE", nullptr, nullptr },
@@ -1300,6 +1315,7 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::SnowPea, "anim_stem", 0, 37 },
 	{ RT::GatlingPea, "anim_stem", 0, 37 },
 	{ RT::FirePea, "anim_stem", 0, 37 },
+	{ RT::SplitPea, "anim_stem", 0, 37 },
 	// The burning pea's face lies over the pea's middle, where its ball is drawn.
 	{ RT::FirePea, "anim_face", 30, 30 },
 	// A zen-garden sprout stands as a plant does, in the middle of its cell with its mound on the
