@@ -1316,6 +1316,9 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::GatlingPea, "anim_stem", 0, 37 },
 	{ RT::FirePea, "anim_stem", 0, 37 },
 	{ RT::SplitPea, "anim_stem", 0, 37 },
+	// Revid Zuzo's blink is drawn by a reanimation of him on his head's track, against the head's
+	// place: his closed eyes lie at the head's corner, over his open ones.
+	{ RT::CrazyZuzo, "anim_blink", 70, 90 },
 	// The burning pea's face lies over the pea's middle, where its ball is drawn.
 	{ RT::FirePea, "anim_face", 30, 30 },
 	// A zen-garden sprout stands as a plant does, in the middle of its cell with its mound on the
