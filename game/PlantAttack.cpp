@@ -456,11 +456,12 @@ void Plant::GetPeaHeadOffset(int& theOffsetX, int& theOffsetY)
 	Reanimation* aBody = TryReanim(app, bodyReanimId);
 	if (aBody == nullptr || aBody->definition == nullptr || aBody->definition->tracks.Count() == 0)
 		return;
-	int aTrack = aBody->FindTrackIndex("anim_stem");
-	if (aTrack < 0)
+	// The stem, else the idle layer's track, else the first track.
+	int aTrack = 0;
+	if (aBody->TrackExists("anim_stem"))
+		aTrack = aBody->FindTrackIndex("anim_stem");
+	else if (aBody->TrackExists("anim_idle"))
 		aTrack = aBody->FindTrackIndex("anim_idle");
-	if (aTrack < 0)
-		aTrack = 0;
 	ReanimatorTransform aTransform;
 	aBody->GetCurrentTransform(aTrack, &aTransform);
 	theOffsetX = static_cast<int>(aTransform.x);

@@ -221,6 +221,10 @@ TEST_F(PlantAttackTest, WhereShotsStart)
 	// The peashooter's stem stands 7 right of and 4 above the body's origin.
 	WriteReanim("PeaShooterSingle", "<fps>12</fps><track><name>anim_idle</name><t><x>0</x><y>0</y></t><t></t></track>"
 									"<track><name>anim_stem</name><t><x>7</x><y>-4</y></t><t></t></track>");
+	// The split pea has no stem: its shots start from its idle track, 5 right and 6 up, not from
+	// its first track.
+	WriteReanim("SplitPea", "<fps>12</fps><track><name>anim_face</name><t><x>0</x><y>0</y></t><t></t></track>"
+							"<track><name>anim_idle</name><t><x>5</x><y>-6</y></t><t></t></track>");
 	struct Case
 	{
 		const char* name;
@@ -239,6 +243,7 @@ TEST_F(PlantAttackTest, WhereShotsStart)
 		{ "butter", KERNEL_PULT, WEAPON_SECONDARY, false, 12, -56, PROJECTILE_BUTTER },
 		{ "threepeater", THREEPEATER, WEAPON_PRIMARY, false, 45, 10, PROJECTILE_PEA },
 		{ "snow pea without a stem", SNOW_PEA, WEAPON_PRIMARY, false, 24, -33, PROJECTILE_SNOW_PEA },
+		{ "split pea from its idle track", SPLIT_PEA, WEAPON_PRIMARY, false, 29, -39, PROJECTILE_PEA },
 		{ "cob", COB_CANNON, WEAPON_PRIMARY, false, -44, -184, PROJECTILE_COB },
 		{ "any other", TORCHWOOD, WEAPON_PRIMARY, false, 10, 5, PROJECTILE_PEA },
 	};

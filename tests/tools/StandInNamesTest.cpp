@@ -26,6 +26,7 @@
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "tests/game/ScopedSwap.h"
+#include "tests/tools/StandInRigsAskedTracks.h"
 #include "tests/tools/StandInSetOnce.h"
 #include "tests/support/ButtonlessApp.h"
 #include "tests/support/LogCapture.h"
@@ -251,7 +252,7 @@ void ExpectGroundsMoveOverWalkingLayersOnly()
 		const float aMoved =
 			aGround->transforms[aStart + aLayer.mFrames - 1].x - aGround->transforms[aStart].x;
 		if (aLayer.mGroundSpeed != 0)
-			EXPECT_EQ(aMoved, static_cast<float>(aLayer.mGroundSpeed * (aLayer.mFrames - 1)));
+			EXPECT_NEAR(aMoved, aLayer.mGroundSpeed * (aLayer.mFrames - 1), 0.01);
 		else
 			EXPECT_EQ(aMoved, 0.0f);
 	}
@@ -837,6 +838,60 @@ TEST_F(StandInNamesTest, EveryTrackEmitterAndKeyTheCodeNamesExists)
 			}
 		}
 	EXPECT_GT(aKeys, 50);
+}
+
+// Each rig has every track the game asks of its own reanimation type (a track of another rig of
+// the same name is no help: the lookup traces "Can't find track" and reads the rig's first track).
+// And every track name the game's code passes to a lookup, or to one of its own helpers that pass
+// it on, is asked of some rig in the table, so a new lookup comes with its rig's row.
+TEST_F(StandInNamesTest, EachRigHasEveryTrackTheGameAsksOfIt)
+{
+	const auto aLower = [](std::string theName) {
+		for (char& aChar : theName)
+			aChar = static_cast<char>(std::tolower(static_cast<unsigned char>(aChar)));
+		return theName;
+	};
+	const auto aWords = [](const char* theText) {
+		std::vector<std::string> aList;
+		for (std::string_view aRest = theText; !aRest.empty();)
+		{
+			const size_t anEnd = std::min(aRest.find(' '), aRest.size());
+			if (anEnd > 0)
+				aList.emplace_back(aRest.substr(0, anEnd));
+			aRest.remove_prefix(std::min(anEnd + 1, aRest.size()));
+		}
+		return aList;
+	};
+	std::set<std::string> anAsked;
+	for (const AskedTracks& aRow : kAskedTracks)
+	{
+		std::set<std::string> aTracks;
+		for (const std::string& aName : Between(MakeReanimDefinition(aRow.mType), "<name>", "</name>"))
+			aTracks.insert(aLower(aName));
+		for (const std::string& aTrack : aWords(aRow.mTracks))
+		{
+			EXPECT_TRUE(aTracks.count(aLower(aTrack)) == 1) << ReanimName(aRow.mType) << ": track " << aTrack;
+			anAsked.insert(aLower(aTrack));
+		}
+	}
+
+	// The plain zombie's lower head is its jaw: the grossed-out face hides it under both names,
+	// and only a rig with a jaw of its own has the second.
+	const std::set<std::string> kHiddenWhereThere = { "anim_head_jaw" };
+	int aLookups = 0;
+	for (const CodeName& aName : CodeNames("PlayReanim|SetFramesForLayer|GetFramesForLayer|IsAnimPlaying|SetBasePoseFromAnim|"
+											"FindTrackIndex|GetTrackInstanceByName|GetTrackVelocity|IsTrackShowing|"
+											"GetCurrentTrackImage|GetImageOverride|SetImageOverride|SetShakeOverride|"
+											"SetTruncateDisappearingFrames|ShowOnlyTrack|GetTrackMatrix|AssignRenderGroupToTrack|"
+											"AttachToAnotherReanimation|AttachParticleToTrack|PlayRiriraReanim|PlayBodyReanim|"
+											"PlayBodyLayerIfPresent|PlayOn|PlayHead|AddHead|SetImage|AttachLook|AttachToZuzo|"
+											"ReanimShowTrack|ReanimIgnoreClipRect|SetupWaterTrack|GetTrackPosition"))
+	{
+		EXPECT_TRUE(anAsked.count(aLower(aName.mName)) == 1 || kHiddenWhereThere.count(aName.mName) == 1)
+			<< aName.mFile << ": track " << aName.mName << " is asked of no rig in kAskedTracks";
+		aLookups++;
+	}
+	EXPECT_GT(aLookups, 300);
 }
 
 } // namespace StandInNamesTestFile

@@ -248,12 +248,14 @@ TEST_F(StandInRigsTest, OtherFiguresFillTheirPlaceWithTheirPartsSpreadOut)
 	EXPECT_GT(aLowered[1], aStanding[1] + 10);
 	EXPECT_GE(CoveredShare(ZombieStill(BOSS), 0, 0, 200, 210), 0.3);
 
-	// A blink shows his closed eyes alone, where his eyes are on his head.
+	// A blink shows his closed eyes alone, over his open eyes (148, 150, 66 by 36 on his figure):
+	// the game draws it on his head's track, so it must not land on his hat above them.
 	const std::vector<int> aBlink = LayerFrame(ReanimationType::CrazyZuzo, "anim_blink", 0.0f, kZuzoFrame).Bounds();
-	EXPECT_GE(aBlink[0], 70);
-	EXPECT_LE(aBlink[2], 150);
-	EXPECT_GE(aBlink[1], 55);
-	EXPECT_LE(aBlink[3], 100);
+	EXPECT_GE(aBlink[0], 140);
+	EXPECT_LE(aBlink[2], 222);
+	EXPECT_GE(aBlink[1], 142);
+	EXPECT_LE(aBlink[3], 194);
+	EXPECT_GE(aBlink[2] - aBlink[0], 50);
 
 	// The tree grows: within its box on its garden, the tree of twelve feet is another picture
 	// than the sapling.

@@ -113,13 +113,30 @@ void AddLayer(std::string& theText, const StandInReanimLayer& theLayer, int theS
 	theText += "</track>\n";
 }
 
+// A value with theDecimals places at most, without trailing zeros ("1.5", "3", "0.58").
+std::string Number(double theValue, int theDecimals = 1)
+{
+	const double aStep = std::pow(10.0, theDecimals);
+	char aText[32];
+	std::snprintf(aText, sizeof(aText), "%.*f", theDecimals, std::round(theValue * aStep) / aStep + 0.0);
+	std::string aResult(aText);
+	if (aResult.find('.') != std::string::npos)
+	{
+		while (aResult.back() == '0')
+			aResult.pop_back();
+		if (aResult.back() == '.')
+			aResult.pop_back();
+	}
+	return aResult == "-0" ? "0" : aResult;
+}
+
 // The ground moves by each walking layer's speed per frame over that layer and stands still
 // elsewhere. A walker's ground rises (its feet push it back while it walks left) and is shown over
 // every frame. A roller's ground falls (the track moves left, so the body rolls right) and is
 // shown only over its rolling layers, so a body that plays "_ground" as its layer rolls steadily.
 void AddGround(std::string& theText, ReanimationType theType, int theFrames)
 {
-	std::vector<int> aSpeeds(static_cast<size_t>(theFrames), 0);
+	std::vector<double> aSpeeds(static_cast<size_t>(theFrames), 0.0);
 	int aStart = 0;
 	bool isRoller = false;
 	for (const StandInReanimLayer& aLayer : StandInReanimLayers())
@@ -131,7 +148,7 @@ void AddGround(std::string& theText, ReanimationType theType, int theFrames)
 			isRoller = isRoller || aLayer.mGroundSpeed < 0;
 		}
 	theText += "<track>\n<name>_ground</name>\n";
-	int anX = 0;
+	double anX = 0.0;
 	bool wasShown = false;
 	for (int i = 0; i < theFrames; i++)
 	{
@@ -139,7 +156,7 @@ void AddGround(std::string& theText, ReanimationType theType, int theFrames)
 		std::string aShown;
 		if (i == 0 || isShown != wasShown)
 			aShown = isShown ? "<f>0</f>" : "<f>-1</f>";
-		theText += "<t><x>" + std::to_string(anX) + "</x>" + (i == 0 ? "<y>0</y>" : "") + aShown + "</t>\n";
+		theText += "<t><x>" + Number(anX, 3) + "</x>" + (i == 0 ? "<y>0</y>" : "") + aShown + "</t>\n";
 		wasShown = isShown;
 		anX += aSpeeds[static_cast<size_t>(i)];
 	}
@@ -208,23 +225,6 @@ bool HasOwnHead(ReanimationType theType)
 	return false;
 }
 
-// A value with theDecimals places at most, without trailing zeros ("1.5", "3", "0.58").
-std::string Number(double theValue, int theDecimals = 1)
-{
-	const double aStep = std::pow(10.0, theDecimals);
-	char aText[32];
-	std::snprintf(aText, sizeof(aText), "%.*f", theDecimals, std::round(theValue * aStep) / aStep + 0.0);
-	std::string aResult(aText);
-	if (aResult.find('.') != std::string::npos)
-	{
-		while (aResult.back() == '0')
-			aResult.pop_back();
-		if (aResult.back() == '.')
-			aResult.pop_back();
-	}
-	return aResult == "-0" ? "0" : aResult;
-}
-
 void AddPartKeys(std::string& theText, const StandInReanimPart& thePart)
 {
 	if (thePart.mImage != nullptr)
@@ -263,6 +263,8 @@ void AddRiggedPart(std::string& theText, const StandInReanimPart& thePart, const
 		RigPose aPose { 0.0, 0.0, 0.0 };
 		if (!isPinned && aFamily == RigFamily::Figure)
 			aPose = FigurePoseAt(thePart.mType, thePart.mTrack, aPlace, aFrame.mLayer, aFrame.mPhase);
+		else if (!isPinned && (aFrame.mMotion == RigMotion::Roll || aFrame.mMotion == RigMotion::Spin))
+			aPose = TurnAt(aPlace, aFrame.mMotion, aFrame.mPhase);
 		else if (!isPinned)
 			aPose = PoseAt(aFamily, aPlace.mRole, aFrame.mMotion, aFrame.mPhase);
 		const bool isShown = aRow != nullptr

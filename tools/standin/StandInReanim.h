@@ -23,13 +23,14 @@ struct StandInReanim
 
 // An animation layer: the track is shown (f 0) over mFrames frames of its own and hidden
 // (f -1) elsewhere. The layers of a type follow each other in table order. A layer with a
-// ground speed is a walk: the type's "_ground" track moves that many pixels per frame over it.
+// ground speed is a walk: the type's "_ground" track moves that many pixels per frame over it
+// (the game moves a walker by that distance, times its rate, a hundredth per update).
 struct StandInReanimLayer
 {
 	ReanimationType mType;
 	const char* mLayer;
 	int mFrames;
-	int mGroundSpeed;
+	double mGroundSpeed;
 };
 
 // A track shown over every frame. mImage names its picture "reanim/<TYPE>_<mImage>.png"

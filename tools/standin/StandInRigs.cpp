@@ -28,6 +28,9 @@ struct RigRow
 // floor line with the leaves at its foot; the head sits on it. Rows with a size of 0 take the
 // kind's body size (kPlantBodies).
 constexpr RigRow kPlantRig[] = {
+	// The spike rock's two big spikes, which the game takes away one by one as it is worn down.
+	{ "bigspike2", { RigRole::Mark, 16, 44, 14, 20 } },
+	{ "bigspike3", { RigRole::Mark, 48, 44, 14, 20 } },
 	// The fruit a pult throws is the projectile's picture too: it keeps its own size and waits
 	// in the basket.
 	{ "melon", { RigRole::Mark, 20, 0, 0, 0 } },
@@ -47,6 +50,8 @@ constexpr RigRow kPlantRig[] = {
 // Zombies walk left: the face looks left, the arms reach forward (left) from the shoulder at
 // about (40, 56), the hips are at y 86 and the feet on kZombieFeetY.
 constexpr RigRow kZombieRig[] = {
+	// The propeller turning over the balloon zombie's hat.
+	{ "propeller", { RigRole::HeadGear, 26, -8, 34, 12 } },
 	{ "tongue", { RigRole::Tongue, 24, 44, 8, 6 } },
 	{ "flag", { RigRole::Pole, 64, 0, 14, 96 } },
 	{ "pole", { RigRole::Pole, 66, 4, 8, 110 } },
@@ -158,7 +163,6 @@ constexpr StandInReanimPart kExtraParts[] = {
 	{ RT::Melonpult, "Melonpult_body", "BODY", nullptr, nullptr },
 	{ RT::WinterMelon, "WinterMelon_body", "BODY", nullptr, nullptr },
 	{ RT::CobCannon, "CobCannon_body", "BODY", nullptr, nullptr },
-	{ RT::SplitPea, "SplitPea_stem", "STEM", nullptr, nullptr },
 	{ RT::TwinSunflower, "TwinSunflower_stem", "STEM", nullptr, nullptr },
 	{ RT::Ririra, "Ririra_outerleg", "OUTERLEG", nullptr, nullptr },
 	{ RT::Ririra, "Ririra_innerleg", "INNERLEG", nullptr, nullptr },
@@ -201,12 +205,14 @@ constexpr StandInReanimPart kExtraParts[] = {
 
 // Parts a figure shows only over some of its layers (those whose name holds mLayer), or never
 // (null): the water round a swimmer, and the plain zombie's newspaper, whose place the game reads
-// where a newspaper falls but which the plain zombie does not carry.
+// where a newspaper falls but which the plain zombie does not carry. A solo part's layers show
+// it alone: the balloon zombie's propeller, which a reanimation of its own plays on the hat.
 struct LayerBoundPart
 {
 	RT mType;
 	const char* mWord;
 	const char* mLayer;
+	bool mIsSolo = false;
 };
 
 constexpr LayerBoundPart kLayerBoundParts[] = {
@@ -215,6 +221,7 @@ constexpr LayerBoundPart kLayerBoundParts[] = {
 	{ RT::Ririra, "mustache", nullptr },
 	{ RT::Ririra_snorkle, "whitewater", "swim" },
 	{ RT::Ririra_dolphinrider, "whitewater", "swim" },
+	{ RT::Ririra_balloon, "propeller", "propeller", true },
 };
 
 // The tracks whose position the game reads for its own rules: they keep their table place and
@@ -238,6 +245,12 @@ bool HasPart(RT theType, std::string_view theWord)
 		if (aPart.mType == theType && Lower(aPart.mTrack).find(theWord) != std::string::npos)
 			return true;
 	return false;
+}
+
+bool IsOnePicture(RT theType)
+{
+	return std::any_of(std::begin(kPlantBodies), std::end(kPlantBodies),
+		[theType](const PlantBody& theBody) { return theBody.mType == theType; });
 }
 
 RigPlace PlantBodyPlace(RT theType)
@@ -288,7 +301,8 @@ RigPlace PlantPlace(RT theType, std::string_view theTrack)
 		if (aName.find(aRow.mWord) == std::string::npos)
 			continue;
 		RigPlace aPlace = aRow.mPlace;
-		if (aPlace.mRole == RigRole::Head && !HasPart(theType, "stem"))
+		// A plant drawn as one picture wears its face as its whole body, stem or not.
+		if (aPlace.mRole == RigRole::Head && (!HasPart(theType, "stem") || IsOnePicture(theType)))
 			return PlantBodyPlace(theType);
 		if (aPlace.mRole == RigRole::Head)
 		{
@@ -377,6 +391,9 @@ RigPose PlantPose(RigRole theRole, RigMotion theMotion, double thePhase)
 		return { 0.0, 0.0, 0.0 };
 	case RigMotion::Walk:
 		return { 0.0, -4.0 * std::fabs(aWave), 0.0 };
+	// Turning parts are turned by TurnAt, round their own middle.
+	case RigMotion::Roll:
+	case RigMotion::Spin:
 	case RigMotion::Still:
 		break;
 	}
@@ -426,6 +443,9 @@ RigPose ZombiePose(RigRole theRole, RigMotion theMotion, double thePhase)
 		if (theRole == RigRole::OuterLeg || theRole == RigRole::InnerLeg)
 			return { 0.0, 0.0, 30.0 * thePhase };
 		return { 0.0, 0.0, 0.0 };
+	// Turning parts are turned by TurnAt, round their own middle.
+	case RigMotion::Roll:
+	case RigMotion::Spin:
 	case RigMotion::Still:
 		break;
 	}
@@ -456,7 +476,7 @@ RigMotion MotionOfLayer(std::string_view theLayer)
 	};
 	static constexpr Word kWords[] = {
 		{ "walk", RigMotion::Walk }, { "run", RigMotion::Walk }, { "swim", RigMotion::Walk },
-		{ "rolling", RigMotion::Walk }, { "drive", RigMotion::Walk }, { "eat", RigMotion::Eat },
+		{ "rolling", RigMotion::Roll }, { "propeller", RigMotion::Spin }, { "drive", RigMotion::Walk }, { "eat", RigMotion::Eat },
 		{ "bite", RigMotion::Eat }, { "chew", RigMotion::Eat }, { "shoot", RigMotion::Shoot },
 		{ "attack", RigMotion::Shoot }, { "death", RigMotion::Die }, { "idle", RigMotion::Idle },
 		{ "sleep", RigMotion::Idle },
@@ -524,10 +544,28 @@ bool IsShownInLayer(ReanimationType theType, std::string_view theTrack, std::str
 	if (FamilyOfType(theType) == RigFamily::Figure)
 		return IsFigureShownInLayer(theType, theTrack, theLayer);
 	const std::string aName = Lower(theTrack);
+	const std::string aLayer = Lower(theLayer);
 	for (const LayerBoundPart& aPart : kLayerBoundParts)
 		if (aPart.mType == theType && aName.find(aPart.mWord) != std::string::npos)
-			return aPart.mLayer != nullptr && Lower(theLayer).find(aPart.mLayer) != std::string::npos;
+			return aPart.mLayer != nullptr && aLayer.find(aPart.mLayer) != std::string::npos;
+	for (const LayerBoundPart& aPart : kLayerBoundParts)
+		if (aPart.mType == theType && aPart.mIsSolo && aLayer.find(aPart.mLayer) != std::string::npos)
+			return false;
 	return true;
+}
+
+RigPose TurnAt(const RigPlace& thePlace, RigMotion theMotion, double thePhase)
+{
+	// A bowled nut turns three times over its rolling loop (about as far as its ground track
+	// carries it, 570 px), a propeller four times over its spin.
+	const double aTurns = theMotion == RigMotion::Spin ? 4.0 : 3.0;
+	const double anAngle = 2.0 * M_PI * aTurns * thePhase;
+	// The picture's corner goes where the turn round its middle takes it.
+	const double aHalfX = thePlace.mWidth / 2.0;
+	const double aHalfY = thePlace.mHeight / 2.0;
+	const double c = std::cos(anAngle);
+	const double s = std::sin(anAngle);
+	return { aHalfX - (c * aHalfX - s * aHalfY), aHalfY - (s * aHalfX + c * aHalfY), anAngle * 180.0 / M_PI };
 }
 
 bool IsPinned(ReanimationType theType, std::string_view theTrack)

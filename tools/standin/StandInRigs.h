@@ -96,6 +96,10 @@ enum class RigMotion
 	Eat,
 	Shoot,
 	Die,
+	// A body rolling along the ground (a bowled nut) and a part spinning on its own (a hat's
+	// propeller): each part turns round its own middle, whole turns over the layer.
+	Roll,
+	Spin,
 	// Layers whose look the game sets itself (faces, openings, loose pieces): no motion.
 	Still
 };
@@ -126,6 +130,9 @@ std::span<const StandInReanimPart> RigExtraParts();
 
 // Where a part of theRole stands at thePhase (0 to 1 over its layer) of a theMotion layer.
 RigPose PoseAt(RigFamily theFamily, RigRole theRole, RigMotion theMotion, double thePhase);
+// Where a part placed at thePlace stands at thePhase of a Roll or Spin layer: turned clockwise
+// round its picture's middle, by whole turns over the layer so that the loop meets its start.
+RigPose TurnAt(const RigPlace& thePlace, RigMotion theMotion, double thePhase);
 // A track's name in lower case without the figure's own name in front ("Melonpult_body" gives
 // "body"), so that only the part's own words place it.
 std::string RigWords(ReanimationType theType, std::string_view theTrack);

@@ -246,6 +246,12 @@ RigPose ZuzoPose(RigRole theRole, std::string_view theLayer, double thePhase)
 		aPose.mX = -320.0 * (1.0 - Ease(thePhase));
 	else if (Has(theLayer, "leave"))
 		aPose.mX = -320.0 * Ease(thePhase);
+	else if (Has(theLayer, "grab"))
+	{
+		// Snatched from above: a jerk, then up and off the top of the screen, kicking.
+		aPose.mY = -40.0 * Arch(std::min(1.0, thePhase * 4.0)) - 720.0 * Ease((thePhase - 0.2) / 0.8);
+		aPose.mX = 6.0 * Wave(4.0 * thePhase);
+	}
 	else if (Has(theLayer, "crazy"))
 	{
 		// He shakes all over, his head most.

@@ -45,6 +45,11 @@ constexpr ImageShape kImageShapes[] = {
 	// cells, three rows at (15, 149) over rows 1 to 3, each reaching past the ninth column.
 	{ "IMAGE_SOD1ROW", 771, 117, 1, 1 },
 	{ "IMAGE_SOD3ROW", 773, 336, 1, 1 },
+	// The red line down the lawn, drawn at (268, 77) on the bowling levels (left of the fourth
+	// column, x 280) and at x 352, 432 or 512 from y 73 on the zombie-placing puzzles (left of
+	// the fifth, sixth or seventh column): its stripe, 7 to 13 px into the picture, lies on both
+	// lines, and it reaches from the lawn's top to its bottom (y 580).
+	{ "IMAGE_WALLNUT_BOWLINGSTRIPE", 20, 505, 1, 1 },
 
 	// Drawn as the whole screen at (0, 0).
 	{ "IMAGE_TITLESCREEN", 800, 600, 1, 1 },

@@ -505,6 +505,16 @@ void DrawPlantPart(const Cel& theCel, const FigurePart& thePart)
 	case RigRole::Mark:
 		if (HasWord(thePart, "waterline"))
 			FillRoundedRect(aCr, 0.0, theCel.mHeight * 0.4, theCel.mWidth, theCel.mHeight * 0.3, 3.0, 0x8AC8F0u, 0.6);
+		else if (HasWord(thePart, "spike"))
+		{
+			// A big spike standing up out of the rock.
+			cairo_new_path(aCr);
+			cairo_move_to(aCr, 0.0, theCel.mHeight);
+			cairo_line_to(aCr, theCel.mWidth / 2.0, 0.0);
+			cairo_line_to(aCr, theCel.mWidth, theCel.mHeight);
+			cairo_close_path(aCr);
+			FillAndStroke(aCr, aLook.mAccent, kLine, 1.0);
+		}
 		else
 			Glow(aCr, theCel.mWidth / 2.0, theCel.mHeight / 2.0, std::min(theCel.mWidth, theCel.mHeight) / 2.0,
 				aLook.mAccent, 0.9);

@@ -79,6 +79,14 @@ void Head(cairo_t* theCr, double w, double h, const ZombieLook& theLook, const F
 void Gear(cairo_t* theCr, double w, double h, const FigurePart& thePart, const ZombieLook& theLook)
 {
 	const int aDamage = DamageOf(thePart);
+	if (HasWord(thePart, "propeller"))
+	{
+		// Two red blades on a yellow hub, turning round the picture's middle.
+		for (double aSide : { -1.0, 1.0 })
+			FillEllipse(theCr, w * (0.5 + aSide * 0.26), h / 2.0, w * 0.24, h * 0.3, 0xD8302Au);
+		FillCircle(theCr, w / 2.0, h / 2.0, h * 0.36, 0xF8D83Au);
+		return;
+	}
 	if (HasWord(thePart, "cone"))
 	{
 		cairo_new_path(theCr);
