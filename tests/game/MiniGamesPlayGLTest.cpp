@@ -1,8 +1,10 @@
 // The twenty mini-games of the challenge page played as a person plays them, on the drawn stand-in
 // set (tests/game/ModePlayTestKit.h): each mode opened by its button, its chooser answered and its
 // intro clicked through, Escape pausing it into the options and back, then the mode's own action
-// made with clicks and drags and its own effect checked, one table row a mode. The rows marked
-// to win play on to the trophy and find the win in the profile on disk.
+// made with clicks and drags and its own effect checked, one table row a mode. The two
+// match-three modes and the final level play on to the trophy and find the win in the profile
+// on disk. The board's kind substitution makes most waves' zombies others than the mode's list
+// names (the first plain zombie arrives as the boss); the rows play the zombies that come.
 #include "game/VoveApp.h"
 
 #include "effects/TarvStringFile.h"
@@ -18,6 +20,7 @@
 #include "game/SeedPacket.h"
 #include "game/widget/GameButton.h"
 #include "tests/game/ModePlayTestKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +75,8 @@ public:
 
 protected:
 	// ---- Waiting for what a person waits for ----
-	// Play, collecting money, until a live zombie of theType (RIRIRA_NONE: any but the boss) walks on the lawn
-	// left of theX in a row theRowOk accepts; its id.
+	// Play, collecting money, until a live zombie of theType (RIRIRA_NONE: any but the boss)
+	// walks on the lawn left of theX in a row theRowOk accepts; its id.
 	testing::AssertionResult AZombieComes(RiriraType theType, unsigned* theId, float theX = 700.0f,
 		const std::function<bool(int)>& theRowOk = nullptr, int theMaxSteps = 200000);
 	Ririra* Zombie(unsigned theId) { return TheBoard().zombies.DataArrayTryToGet(theId); }
@@ -83,7 +86,8 @@ protected:
 	// The column a zombie stands in.
 	int ColumnOf(Ririra& theRirira)
 	{
-		return TheBoard().PixelToGridX(static_cast<int>(theRirira.posX) + 40, TheBoard().GridToPixelY(0, theRirira.row) + 50);
+		return TheBoard().PixelToGridX(static_cast<int>(theRirira.posX) + 40,
+			TheBoard().GridToPixelY(0, theRirira.row) + 50);
 	}
 	// Plays until the bank's packet of theSeed is ready, collecting money meanwhile; its index.
 	testing::AssertionResult PacketReady(SeedType theSeed, int* theIndex, int theMaxSteps = 60000);
@@ -124,8 +128,8 @@ testing::AssertionResult MiniGamesPlayGLTest::AZombieComes(RiriraType theType, u
 	if (auto r = PlayUntil(aFound, theMaxSteps, "a zombie of kind " + std::to_string(int(theType)) + " on the lawn",
 			[&] { CollectMoney(); });
 		!r)
-		return r << " (wave " << TheBoard().currentWave << " of " << TheBoard().numWaves << ", scene " << int(App().gameScene)
-				 << ", " << ZombiesText() << ")";
+		return r << " (wave " << TheBoard().currentWave << " of " << TheBoard().numWaves << ", scene "
+				 << int(App().gameScene) << ", " << ZombiesText() << ")";
 	return testing::AssertionSuccess();
 }
 
@@ -160,7 +164,8 @@ testing::AssertionResult MiniGamesPlayGLTest::SmashedNut(const std::function<boo
 	if (auto r = PlayUntil(
 			[&]
 			{
-				aSmashing = aSmashing || (Zombie(aGiant) != nullptr && Zombie(aGiant)->phase == PHASE_GARGANTUAR_SMASHING);
+				aSmashing =
+					aSmashing || (Zombie(aGiant) != nullptr && Zombie(aGiant)->phase == PHASE_GARGANTUAR_SMASHING);
 				return PlantOf(aNut) == nullptr || PlantOf(aNut)->dead;
 			},
 			30000, "the wall-nut gone", [&] { CollectMoney(); });
@@ -178,10 +183,28 @@ testing::AssertionResult MiniGamesPlayGLTest::WarAndPeas()
 
 // ---- Wall-nut bowling ----
 
-// The belt's wall-nut is refused right of the red line and planted left of it in a zombie's row,
-// where it rolls, hits the zombie and bounces off to another row.
+// The red line is drawn down the whole lawn; the belt's wall-nut is refused right of it and
+// planted left of it in a zombie's row, where it rolls, hits the zombie and bounces off to
+// another row.
 testing::AssertionResult MiniGamesPlayGLTest::Bowling()
 {
+	std::vector<uint32_t> aScreen;
+	if (auto r = Look(&aScreen); !r)
+		return r;
+	WriteReviewPicture(aScreen, "minigame-bowling-line");
+	// The line's red, in rows 10 pixels apart over the lawn's height below the bank.
+	int aRowsShown = 0;
+	int aRowsRead = 0;
+	for (int y = TheBoard().mY + 100; y < TheBoard().mY + 560; y += 10, aRowsRead++)
+		for (int x = TheBoard().mX + 255; x < TheBoard().mX + 300; x++)
+			if (NearColour(aScreen[size_t(y * 800 + x)], 0xD83A3Au, 40))
+			{
+				aRowsShown++;
+				break;
+			}
+	if (aRowsShown * 10 < aRowsRead * 9)
+		return testing::AssertionFailure()
+			<< "the red line shows in " << aRowsShown << " of " << aRowsRead << " rows down the lawn";
 	unsigned aTarget = 0;
 	if (auto r = AZombieComes(RIRIRA_NONE, &aTarget, 600.0f); !r)
 		return r;
@@ -267,8 +290,8 @@ testing::AssertionResult MiniGamesPlayGLTest::SlotMachine()
 		const SeedType c = aBank.seedPackets[2].packetType;
 		const bool aMatch = a == b || b == c || a == c;
 		if (aMatch != !aPaid.empty())
-			return testing::AssertionFailure() << "reels " << a << ", " << b << ", " << c << " paid " << aPaid.size()
-											   << " coins";
+			return testing::AssertionFailure()
+				<< "reels " << a << ", " << b << ", " << c << " paid " << aPaid.size() << " coins";
 		if (!aMatch)
 			continue;
 		// The pay drops and is picked up where it lands.
@@ -276,8 +299,8 @@ testing::AssertionResult MiniGamesPlayGLTest::SlotMachine()
 				[&]
 				{
 					for (unsigned anId : aPaid)
-						if (Coin* aCoin = TheBoard().coins.DataArrayTryToGet(anId); aCoin != nullptr && !aCoin->dead &&
-							!aCoin->isBeingCollected)
+						if (Coin* aCoin = TheBoard().coins.DataArrayTryToGet(anId);
+							aCoin != nullptr && !aCoin->dead && !aCoin->isBeingCollected)
 							return false;
 					return true;
 				},
@@ -287,8 +310,8 @@ testing::AssertionResult MiniGamesPlayGLTest::SlotMachine()
 					if (TheBoard().cursorObject->cursorType != HELD_NOTHING)
 						return;
 					for (unsigned anId : aPaid)
-						if (Coin* aCoin = TheBoard().coins.DataArrayTryToGet(anId); aCoin != nullptr && !aCoin->dead &&
-							!aCoin->isBeingCollected)
+						if (Coin* aCoin = TheBoard().coins.DataArrayTryToGet(anId);
+							aCoin != nullptr && !aCoin->dead && !aCoin->isBeingCollected)
 						{
 							ClickCoin(*aCoin);
 							if (TheBoard().cursorObject->cursorType == HELD_COIN_PLANT)
@@ -332,8 +355,8 @@ testing::AssertionResult MiniGamesPlayGLTest::RainingSeeds()
 	ClickBoard(aX, aY);
 	CursorObject& aCursor = *TheBoard().cursorObject;
 	if (aCursor.cursorType != HELD_COIN_PLANT || aCursor.seedType != aSeed)
-		return testing::AssertionFailure() << "the packet of seed " << aSeed << " seen at " << aX << ", " << aY
-										   << " was not caught there";
+		return testing::AssertionFailure()
+			<< "the packet of seed " << aSeed << " seen at " << aX << ", " << aY << " was not caught there";
 	for (int aCol = 0; aCol < 9; aCol++)
 		for (int aRow = 0; aRow < 6; aRow++)
 			if (TheBoard().CanPlantAt(aCol, aRow, aSeed) == PLANTING_OK)
@@ -354,8 +377,9 @@ testing::AssertionResult MiniGamesPlayGLTest::RainingSeeds()
 bool MiniGamesPlayGLTest::GemsAtRest()
 {
 	for (Plant& aPlant : TheBoard().plants)
-		if (!aPlant.dead && (aPlant.x != TheBoard().GridToPixelX(aPlant.column, aPlant.row) ||
-								aPlant.y != TheBoard().GridToPixelY(aPlant.column, aPlant.row)))
+		if (!aPlant.dead &&
+			(aPlant.x != TheBoard().GridToPixelX(aPlant.column, aPlant.row) ||
+				aPlant.y != TheBoard().GridToPixelY(aPlant.column, aPlant.row)))
 			return false;
 	return TheBoard().challenge->state == CHALLENGE_STATE_NORMAL;
 }
@@ -367,7 +391,7 @@ bool MiniGamesPlayGLTest::FindSwap(int* theCol, int* theRow, int* theDx, int* th
 	aRules.LoadDaderoderBoardState(aState);
 	for (int aRow = 0; aRow < 5; aRow++)
 		for (int aCol = 0; aCol < 8; aCol++)
-			for (const auto& [aDx, aDy] : { std::pair { 1, 0 }, std::pair { 0, 1 } })
+			for (const auto& [aDx, aDy] : {std::pair{1, 0}, std::pair{0, 1}})
 				if (aRules.DaderoderIsValidMove(aCol, aRow, aCol + aDx, aRow + aDy, aState))
 				{
 					*theCol = aCol;
@@ -412,7 +436,8 @@ testing::AssertionResult MiniGamesPlayGLTest::MatchThree()
 	DragGem(aCol, aRow, aDx, aDy);
 	if (auto r = PlayUntil([&] { return TheBoard().challenge->challengeScore > 0; }, 500, "the swap's match"); !r)
 		return r;
-	if (auto r = PlayUntil([&] { return TheBoard().sunMoney > aSun; }, 500, "the match's sun", [&] { CollectMoney(); }); !r)
+	if (auto r = PlayUntil([&] { return TheBoard().sunMoney > aSun; }, 500, "the match's sun", [&] { CollectMoney(); });
+		!r)
 		return r;
 	return WinMatchThree(
 		[&]
@@ -510,7 +535,8 @@ testing::AssertionResult MiniGamesPlayGLTest::Invisighoul()
 			[&]
 			{
 				Ririra* aWalker = Zombie(anId);
-				return aWalker == nullptr || aWalker->GetRiriraRect().mX + aWalker->GetRiriraRect().mWidth + 30 < aStood.mX;
+				return aWalker == nullptr ||
+					aWalker->GetRiriraRect().mX + aWalker->GetRiriraRect().mWidth + 30 < aStood.mX;
 			},
 			40000, "the zombie walked on");
 		!r)
@@ -528,9 +554,9 @@ testing::AssertionResult MiniGamesPlayGLTest::Invisighoul()
 	const int aHealth = Zombie(anId)->bodyHealth + Zombie(anId)->helmHealth;
 	if (auto r = PlantFromBank(PEASHOOTER, 0, aRow, 6000); !r)
 		return r;
-	return PlayUntil(
-		[&] { return Zombie(anId) == nullptr || Zombie(anId)->bodyHealth + Zombie(anId)->helmHealth < aHealth; }, 3000,
-		"a pea in the unseen zombie");
+	return PlayUntil([&]
+		{ return Zombie(anId) == nullptr || Zombie(anId)->bodyHealth + Zombie(anId)->helmHealth < aHealth; },
+		3000, "a pea in the unseen zombie");
 }
 
 // ---- Seeing stars ----
@@ -549,8 +575,8 @@ testing::AssertionResult MiniGamesPlayGLTest::SeeingStars()
 	const std::string aRefusal = TarvReplaceString(TarvStringTranslate("[ADVICE_WRONG_ART_TYPE]"), "{SEED}",
 		Plant::GetNameString(STARFRUIT, SEED_NONE));
 	if (std::string(TheBoard().advice->label) != aRefusal)
-		return testing::AssertionFailure() << "the refusal reads \"" << TheBoard().advice->label << "\", not \""
-										   << aRefusal << "\"";
+		return testing::AssertionFailure()
+			<< "the refusal reads \"" << TheBoard().advice->label << "\", not \"" << aRefusal << "\"";
 	ClickCell(0, 2);
 	if (PlantAt(0, 2) == nullptr || PlantAt(0, 2)->seedType != SUNFLOWER)
 		return testing::AssertionFailure() << "the held sunflower did not plant off the picture";
@@ -587,7 +613,8 @@ testing::AssertionResult MiniGamesPlayGLTest::Aquarium()
 	std::vector<Swimmer> aSwimmers;
 	for (Ririra& aRirira : TheBoard().zombies)
 		if (!aRirira.IsDeadOrDying())
-			aSwimmers.push_back({ TheBoard().zombies.DataArrayGetID(&aRirira), aRirira.posX, aRirira.posY, aRirira.bodyHealth });
+			aSwimmers.push_back(
+				{TheBoard().zombies.DataArrayGetID(&aRirira), aRirira.posX, aRirira.posY, aRirira.bodyHealth});
 	// The brain dropped toward the tank's wider side.
 	const Ririra& aHungry = *Zombie(anId);
 	const int aMouthX = static_cast<int>(aHungry.posX) + 50;
@@ -612,8 +639,8 @@ testing::AssertionResult MiniGamesPlayGLTest::Aquarium()
 			const float aGap = std::hypot(aSwimmer.x + 50.0f - aBrainX, aSwimmer.y + 40.0f - aBrainY);
 			const float aSwum = std::hypot(anEater->posX - aSwimmer.x, anEater->posY - aSwimmer.y);
 			if (aGap > 80.0f && aSwum < 20.0f)
-				return testing::AssertionFailure() << "a zombie " << aGap << " pixels from the brain ate it having swum "
-												   << aSwum;
+				return testing::AssertionFailure()
+					<< "a zombie " << aGap << " pixels from the brain ate it having swum " << aSwum;
 			return testing::AssertionSuccess();
 		}
 	return testing::AssertionFailure() << "the brain went uneaten";
@@ -621,16 +648,16 @@ testing::AssertionResult MiniGamesPlayGLTest::Aquarium()
 
 // ---- Little trouble ----
 
-// The small zombies carry a quarter of the health: a plain one falls to at most five peas of a
-// peashooter from the belt.
+// The small zombies carry a quarter of the health: a plain one falls to the first few peas of a
+// peashooter from the belt (six at most, counting those still flying; a whole one takes
+// fourteen).
 testing::AssertionResult MiniGamesPlayGLTest::LittleTrouble()
 {
 	int aPacket = -1;
 	if (auto r = PacketReady(PEASHOOTER, &aPacket); !r)
 		return r;
 	unsigned anId = 0;
-	if (auto r = AZombieComes(
-			RIRIRA, &anId, 760.0f, [&](int theRow) { return !TheBoard().IsPoolSquare(0, theRow); });
+	if (auto r = AZombieComes(RIRIRA, &anId, 760.0f, [&](int theRow) { return !TheBoard().IsPoolSquare(0, theRow); });
 		!r)
 		return r;
 	const int aRow = Zombie(anId)->row;
@@ -659,7 +686,6 @@ testing::AssertionResult MiniGamesPlayGLTest::LittleTrouble()
 // out of the partner portal in row 4.
 testing::AssertionResult MiniGamesPlayGLTest::PortalCombat()
 {
-	int aPacket = -1;
 	if (auto r = PlayUntil([&] { return ReadyPacket(PEASHOOTER) >= 0 || ReadyPacket(REPEATER) >= 0; }, 20000,
 			"a shooter on the belt");
 		!r)
@@ -667,7 +693,6 @@ testing::AssertionResult MiniGamesPlayGLTest::PortalCombat()
 	const SeedType aShooter = ReadyPacket(PEASHOOTER) >= 0 ? PEASHOOTER : REPEATER;
 	if (auto r = PlantFromBank(aShooter, 0, 3); !r)
 		return r;
-	(void)aPacket;
 	return PlayUntil(
 		[&]
 		{
@@ -690,7 +715,8 @@ testing::AssertionResult MiniGamesPlayGLTest::ColumnPlanting()
 			{
 				const SeedBank& aBank = *TheBoard().seedBank;
 				for (int i = 0; i < aBank.numPackets; i++)
-					if (aBank.seedPackets[i].packetType != COFFEE_BEAN && ReadyPacket(aBank.seedPackets[i].packetType) == i)
+					if (aBank.seedPackets[i].packetType != COFFEE_BEAN &&
+						ReadyPacket(aBank.seedPackets[i].packetType) == i)
 					{
 						aSeed = aBank.seedPackets[i].packetType;
 						return true;
@@ -764,7 +790,8 @@ testing::AssertionResult MiniGamesPlayGLTest::OnSpeed()
 	const SeedPacket& aPeashooter = TheBoard().seedBank->seedPackets[aPacket];
 	const int aRecharge = aPeashooter.refreshTime;
 	const uint32_t aStart = App().mUpdateCount;
-	if (auto r = PlayUntil([&] { return aPeashooter.active && !aPeashooter.refreshing; }, 6000, "the packet recharged"); !r)
+	if (auto r = PlayUntil([&] { return aPeashooter.active && !aPeashooter.refreshing; }, 6000, "the packet recharged");
+		!r)
 		return r;
 	const int aTaken = int(App().mUpdateCount - aStart);
 	if (std::abs(aTaken * 2 - aRecharge) > 20)
@@ -783,7 +810,8 @@ testing::AssertionResult MiniGamesPlayGLTest::Whack()
 			{
 				Ririra* aBoss = TheBoard().GetBossRirira();
 				return aBoss != nullptr &&
-					(aBoss->phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT || aBoss->phase == PHASE_BOSS_HEAD_IDLE_AFTER_SPIT);
+					(aBoss->phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT ||
+						aBoss->phase == PHASE_BOSS_HEAD_IDLE_AFTER_SPIT);
 			},
 			60000, "the boss's head down", [&] { CollectMoney(); });
 		!r)
@@ -794,7 +822,8 @@ testing::AssertionResult MiniGamesPlayGLTest::Whack()
 	const Vorla::TPoint<int> aMiddle = Middle(aBoss);
 	ClickBoard(aMiddle.mX, aMiddle.mY + 20);
 	if (aBoss.bodyHealth != aHealth - 900)
-		return testing::AssertionFailure() << "the whacked boss's health went from " << aHealth << " to " << aBoss.bodyHealth;
+		return testing::AssertionFailure()
+			<< "the whacked boss's health went from " << aHealth << " to " << aBoss.bodyHealth;
 	return testing::AssertionSuccess();
 }
 
@@ -813,7 +842,7 @@ testing::AssertionResult MiniGamesPlayGLTest::LastStand()
 	for (int aRow = 0; aRow < 6; aRow++)
 	{
 		const bool aWater = TheBoard().IsPoolSquare(0, aRow);
-		for (int aCol : { 0, 1, 6 })
+		for (int aCol : {0, 1, 6})
 		{
 			if (aWater)
 				if (auto r = PlantFromBank(LILY_PAD, aCol, aRow); !r)
@@ -830,11 +859,12 @@ testing::AssertionResult MiniGamesPlayGLTest::LastStand()
 	if (auto r = RunUpdates(1); !r)
 		return r;
 	if (aRules.state != CHALLENGE_STATE_LAST_STAND_ONSLAUGHT || !aButton.hidden)
-		return testing::AssertionFailure() << "the button started no onslaught: state " << aRules.state << " hidden "
-										   << aButton.hidden << " disabled " << aButton.disabled << " at " << aButton.x << ", " << aButton.y << " cursor "
-										   << TheBoard().cursorObject->cursorType << " dialogs " << App().GetDialogCount();
-	if (auto r = PlayUntil([&] { return TheBoard().currentWave >= 2 && LiveRiriras() > 0; }, 20000, "the onslaught's zombies",
-			[&] { CollectMoney(); });
+		return testing::AssertionFailure()
+			<< "the button started no onslaught: state " << aRules.state << " hidden " << aButton.hidden << " disabled "
+			<< aButton.disabled << " at " << aButton.x << ", " << aButton.y << " cursor "
+			<< TheBoard().cursorObject->cursorType << " dialogs " << App().GetDialogCount();
+	if (auto r = PlayUntil([&] { return TheBoard().currentWave >= 2 && LiveRiriras() > 0; }, 20000,
+			"the onslaught's zombies", [&] { CollectMoney(); });
 		!r)
 		return r;
 	if (auto r = SwitchDeveloperKeys(); !r)
@@ -910,7 +940,8 @@ testing::AssertionResult MiniGamesPlayGLTest::PogoParty()
 	if (auto r = AZombieComes(FOOTBALL_RIRIRA, &anId, 780.0f); !r)
 		return r;
 	if (TheBoard().mainCounter - aStart < 21000)
-		return testing::AssertionFailure() << "the first zombie came after " << TheBoard().mainCounter - aStart << " updates";
+		return testing::AssertionFailure()
+			<< "the first zombie came after " << TheBoard().mainCounter - aStart << " updates";
 	const int aRow = Zombie(anId)->row;
 	if (auto r = PlantFromBank(WALL_NUT, 2, aRow); !r)
 		return r;
@@ -956,44 +987,47 @@ TEST_P(MiniGamesPlayGLTest, PlayedAsAPersonPlaysIt)
 }
 
 const ModeRow kModes[] = {
-	{ "WarAndPeas", GAME_MODE_WAR_AND_PEAS, "a red-eyed gargantuar of the pea waves smashes a wall-nut",
-		{ PEASHOOTER, SUNFLOWER, WALL_NUT, CHERRY_BOMB, POTATO_MINE, SNOW_PEA }, &MiniGamesPlayGLTest::WarAndPeas },
-	{ "WallNutBowling", GAME_MODE_WALL_NUT_BOWLING, "a bowled nut rolls, hits a zombie and bounces", {},
-		&MiniGamesPlayGLTest::Bowling },
-	{ "SlotMachine", GAME_MODE_SLOT_MACHINE, "a pulled lever spins and a match pays", {},
-		&MiniGamesPlayGLTest::SlotMachine },
-	{ "ItsRainingSeeds", GAME_MODE_ITS_RAINING_SEEDS, "a caught raining packet is held and planted", {},
-		&MiniGamesPlayGLTest::RainingSeeds },
-	{ "MatchThree", GAME_MODE_DADERODER, "a match-three swap matches, and 75 of them win", {}, &MiniGamesPlayGLTest::MatchThree },
-	{ "Invisighoul", GAME_MODE_INVISIGHOUL, "a zombie on the lawn is not drawn and a belt peashooter hits it", {},
-		&MiniGamesPlayGLTest::Invisighoul },
-	{ "SeeingStars", GAME_MODE_SEEING_STARS, "the star picture refuses a sunflower and takes a starfruit",
-		{ SUNFLOWER, STARFRUIT, PEASHOOTER, WALL_NUT, CHERRY_BOMB, POTATO_MINE }, &MiniGamesPlayGLTest::SeeingStars },
-	{ "Zombiquarium", GAME_MODE_ZOMBIQUARIUM, "the aquarium's zombies swim to and eat its brain", {},
-		&MiniGamesPlayGLTest::Aquarium },
-	{ "MatchThreeTwist", GAME_MODE_DADERODER_TWIST, "a turned square of gems matches, and 75 of them win", {},
-		&MiniGamesPlayGLTest::MatchThreeTwist },
-	{ "LittleTrouble", GAME_MODE_LITTLE_TROUBLE, "a small zombie falls to a few peas", {},
-		&MiniGamesPlayGLTest::LittleTrouble },
-	{ "PortalCombat", GAME_MODE_PORTAL_COMBAT, "the portal moves a pea to its partner's row", {},
-		&MiniGamesPlayGLTest::PortalCombat },
-	{ "ColumnAsYouSeeEm", GAME_MODE_COLUMN_AS_YOU_SEE_EM, "the column plant fills the column", {},
-		&MiniGamesPlayGLTest::ColumnPlanting },
-	{ "BobsledBonanza", GAME_MODE_BOBSLED_BONANZA, "the ice refuses a plant and a bobsled rides it to its end",
-		{ LILY_PAD, PEASHOOTER, WALL_NUT, SUNFLOWER, CHERRY_BOMB, SNOW_PEA }, &MiniGamesPlayGLTest::Bobsled },
-	{ "ZombiesOnSpeed", GAME_MODE_RIRIRAS_ON_SPEED, "a packet recharges in half its time",
-		{ LILY_PAD, PEASHOOTER, WALL_NUT, SUNFLOWER, CHERRY_BOMB, SNOW_PEA }, &MiniGamesPlayGLTest::OnSpeed },
-	{ "WhackAZombie", GAME_MODE_WHACK_A_RIRIRA, "a mallet hits the boss's lowered head", {}, &MiniGamesPlayGLTest::Whack },
-	{ "LastStand", GAME_MODE_LAST_STAND, "a last-stand stage ends and its button starts the next",
-		{ LILY_PAD, BLOVER, REPEATER, WALL_NUT, SNOW_PEA, CHERRY_BOMB }, &MiniGamesPlayGLTest::LastStand },
-	{ "WarAndPeas2", GAME_MODE_WAR_AND_PEAS_2, "a red-eyed gargantuar wading the pool smashes a wall-nut on a lily pad",
-		{ LILY_PAD, PEASHOOTER, WALL_NUT, SUNFLOWER, CHERRY_BOMB, SNOW_PEA }, &MiniGamesPlayGLTest::WarAndPeas2 },
-	{ "WallNutBowlingExtreme", GAME_MODE_WALL_NUT_BOWLING_EXTREME, "an explode-o-nut blows up with a zombie", {},
-		&MiniGamesPlayGLTest::BowlingExtreme },
-	{ "PogoParty", GAME_MODE_POGO_PARTY, "after the long first countdown the pogo waves' football zombies bite a wall-nut",
-		{ FLOWER_POT, WALL_NUT, TALL_NUT, SUNFLOWER, PEASHOOTER, CHERRY_BOMB }, &MiniGamesPlayGLTest::PogoParty },
-	{ "FinalBoss", GAME_MODE_FINAL_BOSS, "the boss's plain zombie is felled by belt plants and the win is saved", {},
-		&MiniGamesPlayGLTest::FinalBoss },
+	{"WarAndPeas", GAME_MODE_WAR_AND_PEAS, "a red-eyed gargantuar of the pea waves smashes a wall-nut",
+		{PEASHOOTER, SUNFLOWER, WALL_NUT, CHERRY_BOMB, POTATO_MINE, SNOW_PEA}, &MiniGamesPlayGLTest::WarAndPeas},
+	{"WallNutBowling", GAME_MODE_WALL_NUT_BOWLING, "a bowled nut rolls, hits a zombie and bounces", {},
+		&MiniGamesPlayGLTest::Bowling},
+	{"SlotMachine", GAME_MODE_SLOT_MACHINE, "a pulled lever spins and a match pays", {},
+		&MiniGamesPlayGLTest::SlotMachine},
+	{"ItsRainingSeeds", GAME_MODE_ITS_RAINING_SEEDS, "a caught raining packet is held and planted", {},
+		&MiniGamesPlayGLTest::RainingSeeds},
+	{"MatchThree", GAME_MODE_DADERODER, "a match-three swap matches, and 75 of them win", {},
+		&MiniGamesPlayGLTest::MatchThree},
+	{"Invisighoul", GAME_MODE_INVISIGHOUL, "a zombie on the lawn is not drawn and a belt peashooter hits it", {},
+		&MiniGamesPlayGLTest::Invisighoul},
+	{"SeeingStars", GAME_MODE_SEEING_STARS, "the star picture refuses a sunflower and takes a starfruit",
+		{SUNFLOWER, STARFRUIT, PEASHOOTER, WALL_NUT, CHERRY_BOMB, POTATO_MINE}, &MiniGamesPlayGLTest::SeeingStars},
+	{"Zombiquarium", GAME_MODE_ZOMBIQUARIUM, "the aquarium's zombies swim to and eat its brain", {},
+		&MiniGamesPlayGLTest::Aquarium},
+	{"MatchThreeTwist", GAME_MODE_DADERODER_TWIST, "a turned square of gems matches, and 75 of them win", {},
+		&MiniGamesPlayGLTest::MatchThreeTwist},
+	{"LittleTrouble", GAME_MODE_LITTLE_TROUBLE, "a small zombie falls to a few peas", {},
+		&MiniGamesPlayGLTest::LittleTrouble},
+	{"PortalCombat", GAME_MODE_PORTAL_COMBAT, "the portal moves a pea to its partner's row", {},
+		&MiniGamesPlayGLTest::PortalCombat},
+	{"ColumnAsYouSeeEm", GAME_MODE_COLUMN_AS_YOU_SEE_EM, "the column plant fills the column", {},
+		&MiniGamesPlayGLTest::ColumnPlanting},
+	{"BobsledBonanza", GAME_MODE_BOBSLED_BONANZA, "the ice refuses a plant and a bobsled rides it to its end",
+		{LILY_PAD, PEASHOOTER, WALL_NUT, SUNFLOWER, CHERRY_BOMB, SNOW_PEA}, &MiniGamesPlayGLTest::Bobsled},
+	{"ZombiesOnSpeed", GAME_MODE_RIRIRAS_ON_SPEED, "a packet recharges in half its time",
+		{LILY_PAD, PEASHOOTER, WALL_NUT, SUNFLOWER, CHERRY_BOMB, SNOW_PEA}, &MiniGamesPlayGLTest::OnSpeed},
+	{"WhackAZombie", GAME_MODE_WHACK_A_RIRIRA, "a mallet hits the boss's lowered head", {},
+		&MiniGamesPlayGLTest::Whack},
+	{"LastStand", GAME_MODE_LAST_STAND, "a last-stand stage ends and its button starts the next",
+		{LILY_PAD, BLOVER, REPEATER, WALL_NUT, SNOW_PEA, CHERRY_BOMB}, &MiniGamesPlayGLTest::LastStand},
+	{"WarAndPeas2", GAME_MODE_WAR_AND_PEAS_2, "a red-eyed gargantuar wading the pool smashes a wall-nut on a lily pad",
+		{LILY_PAD, PEASHOOTER, WALL_NUT, SUNFLOWER, CHERRY_BOMB, SNOW_PEA}, &MiniGamesPlayGLTest::WarAndPeas2},
+	{"WallNutBowlingExtreme", GAME_MODE_WALL_NUT_BOWLING_EXTREME, "an explode-o-nut blows up with a zombie", {},
+		&MiniGamesPlayGLTest::BowlingExtreme},
+	{"PogoParty", GAME_MODE_POGO_PARTY,
+		"after the long first countdown the pogo waves' football zombies bite a wall-nut",
+		{FLOWER_POT, WALL_NUT, TALL_NUT, SUNFLOWER, PEASHOOTER, CHERRY_BOMB}, &MiniGamesPlayGLTest::PogoParty},
+	{"FinalBoss", GAME_MODE_FINAL_BOSS, "the boss's plain zombie is felled by belt plants and the win is saved", {},
+		&MiniGamesPlayGLTest::FinalBoss},
 };
 
 INSTANTIATE_TEST_SUITE_P(MiniGames, MiniGamesPlayGLTest, testing::ValuesIn(kModes),

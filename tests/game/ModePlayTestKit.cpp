@@ -2,15 +2,15 @@
 // and a person's clicks and drags on the board, its packets and its coins.
 #include "tests/game/ModePlayTestKit.h"
 
+#include "framework/Checkbox.h"
 #include "game/Board.h"
 #include "game/Coin.h"
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
-#include "game/widget/GameSelector.h"
-#include "framework/Checkbox.h"
 #include "game/widget/ExtraOptionsDialog.h"
 #include "game/widget/GameButton.h"
+#include "game/widget/GameSelector.h"
 #include "game/widget/NewOptionsDialog.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "tests/game/StandInSetTestKit.h"
@@ -18,6 +18,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -253,7 +254,13 @@ testing::AssertionResult ModePlayTest::SwitchDeveloperKeys()
 			return r;
 		return RunUpdates(3);
 	};
-	auto aDialogOpen = [&](int theId) { return [this, theId] { return App().GetDialog(theId) != nullptr; }; };
+	auto aDialogOpen = [&](int theId)
+	{
+		return [this, theId]
+		{
+			return App().GetDialog(theId) != nullptr;
+		};
+	};
 	const GameButton* aMenu = TheBoard().menuButton;
 	PushClick(TheBoard().mX + aMenu->x + aMenu->width / 2, TheBoard().mY + aMenu->y + aMenu->height / 2);
 	if (auto r = StepUntil(aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), 200, "the in-level options"); !r)
@@ -261,18 +268,21 @@ testing::AssertionResult ModePlayTest::SwitchDeveloperKeys()
 	if (auto r = RunUpdates(3); !r)
 		return r;
 	auto* anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	if (auto r = aClickUntil(anOptions->extraOptionsButton, aDialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options");
+	if (auto r =
+			aClickUntil(anOptions->extraOptionsButton, aDialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options");
 		!r)
 		return r;
 	auto* anExtra = dynamic_cast<ExtraOptionsDialog*>(App().GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
 	const bool wasOn = App().mDebugKeysEnabled;
-	if (auto r = aClickUntil(anExtra->debugModeBox, [&] { return App().mDebugKeysEnabled != wasOn; }, "the debug box switched");
+	if (auto r = aClickUntil(
+			anExtra->debugModeBox, [&] { return App().mDebugKeysEnabled != wasOn; }, "the debug box switched");
 		!r)
 		return r;
 	if (auto r = aClickUntil(anExtra->backButton, aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options again"); !r)
 		return r;
 	anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	return aClickUntil(anOptions->backToGameButton,
+	return aClickUntil(
+		anOptions->backToGameButton,
 		[&] { return App().GetDialogCount() == 0 && App().gameScene == APP_SCENE_PLAYING; }, "the board in play again");
 }
 
@@ -286,6 +296,14 @@ testing::AssertionResult ModePlayTest::React(int theUpdates)
 {
 	UnrasterizedFrames aFramesUnseen;
 	return RunUpdates(uint32_t(theUpdates));
+}
+
+bool ModePlayTest::NearColour(uint32_t thePixel, uint32_t theColour, int theSteps)
+{
+	for (int aShift : {16, 8, 0})
+		if (std::abs(int((thePixel >> aShift) & 0xFF) - int((theColour >> aShift) & 0xFF)) > theSteps)
+			return false;
+	return true;
 }
 
 std::vector<uint32_t> ModePlayTest::Crop(const std::vector<uint32_t>& theScreen, const Vorla::TRect<int>& theRect)
@@ -362,7 +380,7 @@ int ModePlayTest::CountPlants(SeedType theSeed)
 Vorla::TPoint<int> ModePlayTest::Middle(Ririra& theRirira)
 {
 	const Vorla::TRect<int> aRect = theRirira.GetRiriraRect();
-	return { aRect.mX + aRect.mWidth / 2, aRect.mY + aRect.mHeight / 2 };
+	return {aRect.mX + aRect.mWidth / 2, aRect.mY + aRect.mHeight / 2};
 }
 
 testing::AssertionResult ModePlayTest::CollectTheWin(GameMode theMode)

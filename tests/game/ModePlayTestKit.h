@@ -85,6 +85,8 @@ protected:
 	// The time between a look and the click it aims: theUpdates (a quarter second) of play
 	// unrasterized.
 	testing::AssertionResult React(int theUpdates = 25);
+	// Whether a pixel 0xFFRRGGBB is within theSteps of theColour 0xRRGGBB in every channel.
+	static bool NearColour(uint32_t thePixel, uint32_t theColour, int theSteps);
 	// The pixels of a rectangle of the screen in a screen read back (ReadScreen, PresentedFrames).
 	static std::vector<uint32_t> Crop(const std::vector<uint32_t>& theScreen, const Vorla::TRect<int>& theRect);
 
