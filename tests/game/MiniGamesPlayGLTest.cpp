@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ struct ModeRow
 	std::vector<SeedType> picks;
 	Play play;
 };
+
+// The row as test listings show it: what its player does and checks.
+void PrintTo(const ModeRow& theRow, std::ostream* theStream)
+{
+	*theStream << theRow.what;
+}
 
 class MiniGamesPlayGLTest : public ModePlayTest, public testing::WithParamInterface<ModeRow>
 {

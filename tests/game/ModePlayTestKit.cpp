@@ -206,7 +206,7 @@ testing::AssertionResult ModePlayTest::PlayUntil(const std::function<bool()>& th
 	}
 	if (theDone())
 		return testing::AssertionSuccess();
-	return testing::AssertionFailure() << "no " << theWhat << " after " << theMaxSteps << " main-loop steps";
+	return testing::AssertionFailure() << "waited " << theMaxSteps << " main-loop steps for " << theWhat;
 }
 
 bool ModePlayTest::CollectMoney()
