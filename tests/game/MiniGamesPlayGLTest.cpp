@@ -753,6 +753,18 @@ testing::AssertionResult MiniGamesPlayGLTest::Bobsled()
 	for (int aRow = 0; aRow < 6; aRow++)
 		if (!TheBoard().IsPoolSquare(0, aRow) && TheBoard().iceMinX[aRow] != 400)
 			return testing::AssertionFailure() << "row " << aRow << "'s ice starts at " << TheBoard().iceMinX[aRow];
+	// The trail a person sees: pale ice right of x 400 on every land row, grass left of it.
+	std::vector<uint32_t> aScreen;
+	if (auto r = Look(&aScreen); !r)
+		return r;
+	const auto aPale = [&](int theX, int theY)
+	{
+		const uint32_t aPixel = aScreen[size_t(theY * 800 + theX)];
+		return ((aPixel >> 16) & 0xFF) > 180 && ((aPixel >> 8) & 0xFF) > 180 && (aPixel & 0xFF) > 180;
+	};
+	for (int aRow = 0; aRow < 6; aRow++)
+		if (!TheBoard().IsPoolSquare(0, aRow) && (!aPale(600, 130 + 85 * aRow) || aPale(200, 130 + 85 * aRow)))
+			return testing::AssertionFailure() << "row " << aRow << " shows no ice right of 400 on the screen";
 	int aPacket = -1;
 	if (auto r = PacketReady(WALL_NUT, &aPacket); !r)
 		return r;
@@ -1018,7 +1030,7 @@ const ModeRow kModes[] = {
 		&MiniGamesPlayGLTest::PortalCombat},
 	{"ColumnAsYouSeeEm", GAME_MODE_COLUMN_AS_YOU_SEE_EM, "the column plant fills the column", {},
 		&MiniGamesPlayGLTest::ColumnPlanting},
-	{"BobsledBonanza", GAME_MODE_BOBSLED_BONANZA, "the ice refuses a plant and a bobsled rides it to its end",
+	{"BobsledBonanza", GAME_MODE_BOBSLED_BONANZA, "the ice shows, refuses a plant and a bobsled rides it to its end",
 		{LILY_PAD, PEASHOOTER, WALL_NUT, SUNFLOWER, CHERRY_BOMB, SNOW_PEA}, &MiniGamesPlayGLTest::Bobsled},
 	{"ZombiesOnSpeed", GAME_MODE_RIRIRAS_ON_SPEED, "a packet recharges in half its time",
 		{LILY_PAD, PEASHOOTER, WALL_NUT, SUNFLOWER, CHERRY_BOMB, SNOW_PEA}, &MiniGamesPlayGLTest::OnSpeed},
