@@ -64,8 +64,7 @@ testing::AssertionResult ModePlayTest::OpenMode(GameMode theMode, int theDifficu
 		return r;
 	if (auto r = ReachMainMenu(); !r)
 		return r;
-	if (auto r = StepUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open");
-		!r)
+	if (auto r = StepUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "menu open"); !r)
 		return r;
 	if (theDifficulty >= 0)
 		if (auto r = ChooseDifficulty(theDifficulty); !r)
@@ -226,7 +225,7 @@ testing::AssertionResult ModePlayTest::PauseByEscape()
 	UnrasterizedFrames aFramesUnseen;
 	PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
 	if (auto r = StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 100,
-			"the in-level options after Escape");
+			"in-level options after Escape");
 		!r)
 		return r;
 	if (auto r = RunUpdates(3); !r)
@@ -236,7 +235,7 @@ testing::AssertionResult ModePlayTest::PauseByEscape()
 		return testing::AssertionFailure() << "no options with a back button";
 	ClickMiddleOf(anOptions->backToGameButton);
 	return StepUntil([&] { return App().GetDialogCount() == 0 && App().gameScene == APP_SCENE_PLAYING; }, 100,
-		"the board back in play from the options");
+		"board back in play from the options");
 }
 
 testing::AssertionResult ModePlayTest::SwitchDeveloperKeys()
@@ -263,7 +262,7 @@ testing::AssertionResult ModePlayTest::SwitchDeveloperKeys()
 	};
 	const GameButton* aMenu = TheBoard().menuButton;
 	PushClick(TheBoard().mX + aMenu->x + aMenu->width / 2, TheBoard().mY + aMenu->y + aMenu->height / 2);
-	if (auto r = StepUntil(aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), 200, "the in-level options"); !r)
+	if (auto r = StepUntil(aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), 200, "in-level options"); !r)
 		return r;
 	if (auto r = RunUpdates(3); !r)
 		return r;
@@ -404,7 +403,7 @@ testing::AssertionResult ModePlayTest::CollectTheWin(GameMode theMode)
 						ClickCoin(*anAward);
 				return aLeft();
 			},
-			5000, "the award or challenge screen after the won level");
+			5000, "award or challenge screen after the won level");
 		!r)
 		return r;
 	const uint32_t aRecord = SavedProfile().challengeRecords[theMode - 1];
