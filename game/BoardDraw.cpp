@@ -649,7 +649,8 @@ void Board::DrawIce(Graphics* g, int theGridY)
 	if (theGridY < 0 || theGridY >= MAX_GRID_SIZE_Y)
 		return;
 	const int y = IceY(this, theGridY);
-	const int anAlpha = std::clamp(iceTimer[theGridY] * 255 / 10, 0, 255);
+	// NOTE: in 64 bits: the ice that never melts has a timer near the largest 32-bit value.
+	const int anAlpha = static_cast<int>(std::clamp<int64_t>(int64_t{iceTimer[theGridY]} * 255 / 10, 0, 255));
 	if (anAlpha < 255)
 	{
 		g->SetColorizeImages(true);

@@ -1,0 +1,117 @@
+// A mode played as a person plays it, on the drawn stand-in set: the whole game started with its
+// window and GL renderer, a returning player whose profile opens the mode's challenge page, the
+// mode opened by a click on its button, its seed chooser answered and its intro clicked through,
+// then play by platform events into the main loop only. Reading the game to decide where to
+// click is a person's look at the screen; nothing is called on the board to make things happen.
+// Every play fails when it logged a missing track, picture, sound or font.
+#pragma once
+#include "framework/TRect.h"
+#include "game/Coin.h"
+#include "game/Plant.h"
+#include "game/VoveApp.h"
+#include "tests/game/WholeGameTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Board;
+class Coin;
+class Ririra;
+
+namespace TarvonTest
+{
+
+class ModePlayTest : public WholeGameTest
+{
+protected:
+	ModePlayTest();
+	// The play's log holds no trace of a missing track, picture, sound or font, read once the
+	// loading thread has ended.
+	void TearDown() override;
+
+	// ---- Into the mode ----
+	// The game started and theMode's challenge page opened by a returning player theName who has
+	// finished the adventure and whose profile opens theMode's button (the mini-games: every cell
+	// before it beaten; the other pages: every other mode of the page beaten), theDifficulty
+	// chosen in the options (-1 keeps the default, Normal, and saves the dialogs' time); a click
+	// on theMode's button, up to its board, before its intro.
+	testing::AssertionResult OpenMode(GameMode theMode, int theDifficulty = -1, const char* theName = "Ann");
+	// From a board's opening up to play: the intro watched, Revid Zuzo's talk clicked on, the
+	// seed chooser answered by clicks on thePicks (a chooser with no picks fails).
+	testing::AssertionResult IntoPlay(const std::vector<SeedType>& thePicks = {});
+	// OpenMode and IntoPlay.
+	testing::AssertionResult PlayMode(GameMode theMode, const std::vector<SeedType>& thePicks = {},
+		int theDifficulty = -1);
+
+	// ---- A person's input ----
+	// A click at a point of the board, taken at once.
+	void ClickBoard(int theBoardX, int theBoardY);
+	// A drag on the board by press, moves and release, taken at once.
+	void DragOnBoard(int theFromX, int theFromY, int theToX, int theToY);
+	// A click on the bank's packet theIndex where it is drawn (a belt's packet where it has slid to).
+	void ClickBankPacket(int theIndex);
+	// The bank's first packet of theSeed that can be picked up (on a belt: slid in, ready), or -1.
+	int ReadyPacket(SeedType theSeed);
+	// A click on a coin where it is drawn.
+	void ClickCoin(const Coin& theCoin);
+	// The first coin on the board not yet collected, of theType when it is not COIN_NONE.
+	Coin* CoinOnBoard(CoinType theType = COIN_NONE);
+	// The packet theSeed clicked in the bank once it is ready and planted by a click on the cell;
+	// a failure when it never gets ready or no plant of it stands there after.
+	testing::AssertionResult PlantFromBank(SeedType theSeed, int theCol, int theRow, int theMaxUpdates = 3000);
+
+	// ---- Playing on ----
+	// Main-loop steps with nothing rasterized and fewer frames drawn, theMove (when given) made
+	// once every theEvery steps while the board is in play with no dialog, until theDone holds; a
+	// failure naming theWhat after theMaxSteps steps, or when the board goes first unless
+	// theDone holds then.
+	testing::AssertionResult PlayUntil(const std::function<bool()>& theDone, int theMaxSteps, std::string_view theWhat,
+		const std::function<void()>& theMove = nullptr, int theEvery = 5);
+	// A move of a player who keeps the lawn: the first sun or other money on the board clicked.
+	bool CollectMoney();
+	// Escape pressed in play: the in-level options open, and their back button gives the board
+	// back in play.
+	testing::AssertionResult PauseByEscape();
+	// A tester's switch of the developer keys from a board in play: its menu button, the
+	// options' extra options and their debug box clicked, then back to the board in play.
+	testing::AssertionResult SwitchDeveloperKeys();
+	// A person's look at the screen: steps until the loop presents a frame, kept in *theScreen
+	// when given; what the game holds right after is what that frame showed.
+	testing::AssertionResult Look(std::vector<uint32_t>* theScreen = nullptr);
+	// The time between a look and the click it aims: theUpdates (a quarter second) of play
+	// unrasterized.
+	testing::AssertionResult React(int theUpdates = 25);
+	// Whether a pixel 0xFFRRGGBB is within theSteps of theColour 0xRRGGBB in every channel.
+	static bool NearColour(uint32_t thePixel, uint32_t theColour, int theSteps);
+	// The pixels of a rectangle of the screen in a screen read back (ReadScreen, PresentedFrames).
+	static std::vector<uint32_t> Crop(const std::vector<uint32_t>& theScreen, const Vorla::TRect<int>& theRect);
+
+	// ---- The board as seen ----
+	Board& TheBoard();
+	int LiveRiriras();
+	// The live zombie nearest the house, or null.
+	Ririra* NearestRirira();
+	// A live plant standing on the cell, of theSeed unless that is SEED_NONE (the board's own
+	// pick of a cell's plant finds none on the bowling lawns).
+	Plant* PlantOn(int theCol, int theRow, SeedType theSeed = SEED_NONE);
+	// The live zombies as "kind@x/row" and the bank's packets as "seed+slide(ready)", for the
+	// reasons of failures.
+	std::string ZombiesText();
+	std::string PacketsText();
+	// The live plants of theSeed (SEED_NONE: all).
+	int CountPlants(SeedType theSeed = SEED_NONE);
+	// A zombie's hit box's middle in board pixels.
+	static Vorla::TPoint<int> Middle(Ririra& theRirira);
+
+	// ---- The win ----
+	// After the level award dropped: the award coin clicked where it lies (unless the mode
+	// collects it itself), up to the award or challenge screen, and theMode's record in the saved
+	// profile: the mode beaten, so its button shows the trophy.
+	testing::AssertionResult CollectTheWin(GameMode theMode);
+};
+
+} // namespace TarvonTest
