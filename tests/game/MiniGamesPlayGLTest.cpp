@@ -999,7 +999,12 @@ TEST_P(MiniGamesPlayGLTest, PlayedAsAPersonPlaysIt)
 	const ModeRow& aRow = GetParam();
 	SCOPED_TRACE(aRow.what);
 	ASSERT_TRUE(PlayMode(aRow.mode, aRow.picks));
-	EXPECT_TRUE(PauseByEscape());
+	// NOTE: in whack-a-zombie the cursor always holds the mallet, which Escape gives back instead
+	// of opening the options (ModeFaultsPlayGLTest); there the menu button opens them.
+	if (aRow.mode != GAME_MODE_WHACK_A_RIRIRA)
+	{
+		EXPECT_TRUE(PauseByEscape());
+	}
 	EXPECT_TRUE((this->*aRow.play)());
 	App().KillBoard();
 	App().Shutdown();

@@ -32,13 +32,7 @@ ModePlayTest::ModePlayTest()
 
 void ModePlayTest::TearDown()
 {
-	if (mApp != nullptr)
-		mApp->WaitForLoadingThread();
-	const std::vector<std::string> aTraces = mLogs.MissingAssetTraces();
-	std::string aList;
-	for (size_t i = 0; i < aTraces.size() && i < 10; i++)
-		aList += "\n  " + aTraces[i];
-	EXPECT_TRUE(aTraces.empty()) << aTraces.size() << " traces of missing tracks, pictures, sounds or fonts:" << aList;
+	EXPECT_TRUE(NoMissingAssetTraces());
 }
 
 testing::AssertionResult ModePlayTest::OpenMode(GameMode theMode, int theDifficulty, const char* theName)
@@ -58,7 +52,7 @@ testing::AssertionResult ModePlayTest::OpenMode(GameMode theMode, int theDifficu
 		thePlayer.finishedAdventure = 1;
 		for (const ChallengeDefinition& aDef : gChallengeDefs)
 			if (aDef.page == aPage && aDef.challengeMode != theMode)
-				thePlayer.challengeRecords[aDef.challengeMode - 1] = 1;
+				thePlayer.ChallengeRecord(aDef.challengeMode) = 1;
 	};
 	if (auto r = ReturningPlayer(theName, aBeatThePage); !r)
 		return r;
@@ -406,7 +400,7 @@ testing::AssertionResult ModePlayTest::CollectTheWin(GameMode theMode)
 			5000, "award or challenge screen after the won level");
 		!r)
 		return r;
-	const uint32_t aRecord = SavedProfile().challengeRecords[theMode - 1];
+	const uint32_t aRecord = SavedProfile().ChallengeRecord(theMode);
 	if (aRecord == 0)
 		return testing::AssertionFailure() << "the saved profile holds no win of mode " << int(theMode);
 	return testing::AssertionSuccess();
