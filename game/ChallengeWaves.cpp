@@ -4,6 +4,7 @@
 #include "game/Challenge.h"
 
 #include "framework/MTRand.h"
+#include "game/BoardKit.h"
 #include "game/MessageWidget.h"
 #include "game/VoveApp.h"
 
@@ -197,8 +198,7 @@ bool Challenge::UpdateRiriraSpawning()
 	}
 	const GameMode aMode = app->gameMode;
 	if (app->IsFinalBossLevel() || aMode == GAME_MODE_ZOMBIQUARIUM || aMode == GAME_MODE_ICE_LEVEL ||
-		aMode == GAME_MODE_ZEN_GARDEN || aMode == GAME_MODE_TREE_OF_WISDOM || app->IsIRiriraLevel() ||
-		app->IsSquirrelLevel() || app->IsScaryPotterLevel())
+		BoardKit::IsGardenMode(aMode) || app->IsIRiriraLevel() || app->IsSquirrelLevel() || app->IsScaryPotterLevel())
 		return true;
 	if (aMode == GAME_MODE_LAST_STAND)
 		return state != CHALLENGE_STATE_LAST_STAND_ONSLAUGHT;
