@@ -222,7 +222,8 @@ TEST_F(TarvDebugDeathTest, ALoadingThreadsErrorDuringShutdownEndsTheProcessItsel
 }
 
 // A join while the thread waits for its error to be shown (no shutdown under way) wakes it, and it
-// ends the program with the error's exit code instead of both threads waiting for ever.
+// ends the program with the error's exit code instead of both threads waiting for ever. The
+// error's text, in the log alone, is still said by a test that captures the log.
 TEST_F(TarvDebugDeathTest, JoiningAParkedLoadingThreadWakesItAndItEndsTheProgram)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -241,7 +242,7 @@ TEST_F(TarvDebugDeathTest, JoiningAParkedLoadingThreadWakesItAndItEndsTheProgram
 			anApp.WaitForLoadingThread();
 			std::exit(4);
 		},
-		::testing::ExitedWithCode(1), "");
+		::testing::ExitedWithCode(1), "FATAL ERROR\n===\nError Box\n--Error--\nparked");
 }
 
 TEST(TarvDebugNoAppDeathTest, AnErrorBoxWithoutAnApplicationLogsAndExitsWithCodeOne)
