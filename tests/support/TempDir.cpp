@@ -35,12 +35,12 @@ public:
 			mPath = anInherited;
 			return;
 		}
-		std::error_code anError;
-		std::filesystem::path aBase = std::filesystem::temp_directory_path(anError);
-		if (anError)
-			aBase = "/tmp";
-		mPath = aBase / ("tarvon-test-" + std::to_string(::getpid()));
 		mOwner = ::getpid();
+		std::error_code anError;
+		const std::filesystem::path aBase = std::filesystem::temp_directory_path(anError);
+		if (anError)
+			return;
+		mPath = aBase / Name();
 		::setenv(kRootVariable, mPath.c_str(), 1);
 	}
 	// NOTE: a forked child that ends by exit runs this too; only the owner removes the folder.
@@ -54,15 +54,20 @@ public:
 	TempRoot(const TempRoot&) = delete;
 	TempRoot& operator=(const TempRoot&) = delete;
 
-	// The folder, made when it is not there yet.
+	// The folder, made when it is not there yet. Without a temporary path at the start, the
+	// system's error comes here, in the test that asks for a folder.
 	const std::filesystem::path& Made()
 	{
 		std::lock_guard<std::mutex> aLock(mMutex);
+		if (mPath.empty())
+			mPath = std::filesystem::temp_directory_path() / Name();
 		std::filesystem::create_directories(mPath);
 		return mPath;
 	}
 
 private:
+	static std::string Name() { return "tarvon-test-" + std::to_string(::getpid()); }
+
 	std::filesystem::path mPath;
 	pid_t mOwner = -1;
 	std::mutex mMutex;
