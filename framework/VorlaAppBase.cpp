@@ -365,6 +365,10 @@ void VorlaAppBase::Start()
 		WriteToRegistry();
 }
 
+// NOTE: a fatal error the loading thread handed over is shown first. The thread marks the error,
+// then asks for the shutdown, and waits for the shutdown to begin before it ends the program
+// itself; a main loop that read the error's mark just before it was set would otherwise shut
+// down on the request alone, and the program would end without its box.
 void VorlaAppBase::Shutdown()
 {
 	if (!IsMainThread())
@@ -374,6 +378,8 @@ void VorlaAppBase::Shutdown()
 	}
 	if (mShutdown)
 		return;
+	if (mResourceErrorPending)
+		ShowPendingResourceError();
 	ShutdownSteps();
 }
 

@@ -183,6 +183,27 @@ TEST_F(TarvDebugDeathTest, ALoadingThreadsErrorNeverReturnsAndTheMainThreadShows
 		::testing::ExitedWithCode(1), "handed over\n(.|\n)*box FATAL ERROR: Error Box\n--Error--\nFailed to load reanim 'x'");
 }
 
+// The main loop reads the handed-over error, then the shutdown it asks for; the loading thread
+// sets both in between, so the loop may see the shutdown first. The error is still shown before
+// the program ends, not only logged by the thread once the shutdown has begun.
+TEST_F(TarvDebugDeathTest, ALoadingThreadsErrorSeenOnlyAsAShutdownIsStillShown)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	mUI.mEchoToStderr = true;
+	EXPECT_EXIT(
+		{
+			TestApp& anApp = App();
+			anApp.mLoadingWork = [] { TarvErrorMessageBox("Failed to load particle 'y'", "Error"); };
+			anApp.StartLoadingThread();
+			while (!anApp.mShutdownRequested)
+				std::this_thread::yield();
+			anApp.Shutdown();
+			anApp.WaitForLoadingThread();
+			std::exit(4);
+		},
+		::testing::ExitedWithCode(1), "box FATAL ERROR: Error Box\n--Error--\nFailed to load particle 'y'");
+}
+
 TEST_F(TarvDebugDeathTest, ALoadingThreadsErrorDuringShutdownEndsTheProcessItself)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -201,7 +222,8 @@ TEST_F(TarvDebugDeathTest, ALoadingThreadsErrorDuringShutdownEndsTheProcessItsel
 }
 
 // A join while the thread waits for its error to be shown (no shutdown under way) wakes it, and it
-// ends the program with the error's exit code instead of both threads waiting for ever.
+// ends the program with the error's exit code instead of both threads waiting for ever. The
+// error's text, in the log alone, is still said by a test that captures the log.
 TEST_F(TarvDebugDeathTest, JoiningAParkedLoadingThreadWakesItAndItEndsTheProgram)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -220,7 +242,7 @@ TEST_F(TarvDebugDeathTest, JoiningAParkedLoadingThreadWakesItAndItEndsTheProgram
 			anApp.WaitForLoadingThread();
 			std::exit(4);
 		},
-		::testing::ExitedWithCode(1), "");
+		::testing::ExitedWithCode(1), "FATAL ERROR\n===\nError Box\n--Error--\nparked");
 }
 
 TEST(TarvDebugNoAppDeathTest, AnErrorBoxWithoutAnApplicationLogsAndExitsWithCodeOne)

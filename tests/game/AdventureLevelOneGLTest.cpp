@@ -245,22 +245,33 @@ protected:
 		return aChild;
 	}
 
-	// Waits for the child and returns what it reported.
+	// Waits for the child and returns what it reported. NOTE: a child that wrote its report and
+	// then ended otherwise than with status 0 failed too: the sanitizers end it with their own
+	// status on a report they make at its exit.
 	RunRecord CollectChild(const std::string& theName, pid_t theChild)
 	{
 		int aStatus = 0;
-		waitpid(theChild, &aStatus, 0);
+		std::string anEnd = "could not be waited for";
+		bool aClean = false;
+		if (waitpid(theChild, &aStatus, 0) == theChild)
+		{
+			aClean = WIFEXITED(aStatus) && WEXITSTATUS(aStatus) == 0;
+			anEnd = WIFEXITED(aStatus) ? "ended with status " + std::to_string(WEXITSTATUS(aStatus))
+									   : "ended by signal " + std::to_string(WTERMSIG(aStatus));
+		}
 		std::ifstream anIn(mTemp.File(theName + ".run"));
 		if (!anIn)
 		{
 			RunRecord aRecord;
-			aRecord.mFailure = theName + ": the run's process ended without a report (status " +
-				std::to_string(aStatus) + ")";
+			aRecord.mFailure = theName + ": the run's process " + anEnd + " without a report";
 			return aRecord;
 		}
 		std::stringstream aText;
 		aText << anIn.rdbuf();
-		return Deserialize(aText.str());
+		RunRecord aRecord = Deserialize(aText.str());
+		if (!aClean)
+			aRecord.mFailure += (aRecord.mFailure.empty() ? "" : "; ") + theName + ": the run's process " + anEnd;
+		return aRecord;
 	}
 
 	// The game made with theArgs and a fresh save folder, initialised, with the probe in front.

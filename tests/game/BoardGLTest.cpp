@@ -83,6 +83,7 @@ TEST_F(BoardGLTest, ALevelPlaysPausesResumesAndIsRemoved)
 	ASSERT_NE(aPlayer, nullptr);
 	aPlayer->level = 1;
 	anApp.playerInfo = aPlayer;
+	ASSERT_TRUE(FinishLoading(anApp));
 	anApp.PreNewGame(GAME_MODE_ADVENTURE, false);
 	ASSERT_NE(anApp.board, nullptr);
 	Board* aBoard = anApp.board;

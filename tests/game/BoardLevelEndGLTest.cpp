@@ -47,6 +47,7 @@ TEST_F(BoardLevelEndGLTest, AWonLevelFadesOutAndLeadsToTheAwardScreen)
 	aPlayer->level = 6;
 	ASSERT_TRUE(aPlayer->SaveDetails());
 	anApp.playerInfo = aPlayer;
+	ASSERT_TRUE(FinishLoading(anApp));
 	anApp.PreNewGame(GAME_MODE_ADVENTURE, false);
 	ASSERT_NE(anApp.board, nullptr);
 	anApp.StartPlaying();
@@ -54,9 +55,6 @@ TEST_F(BoardLevelEndGLTest, AWonLevelFadesOutAndLeadsToTheAwardScreen)
 	Board* aBoard = anApp.board;
 	EXPECT_EQ(aBoard->level, 6);
 
-	// NOTE: the title screen's loading thread loads through the same resource manager as the
-	// award screen will; it ends first, as it does before any screen opens in the program.
-	anApp.WaitForLoadingThread();
 	aBoard->FadeOutLevel();
 	EXPECT_EQ(aBoard->boardFadeOutCounter, 600);
 	RunUpdates(599);

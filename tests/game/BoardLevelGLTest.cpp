@@ -100,6 +100,7 @@ TEST_F(BoardLevelGLTest, ANormalSurvivalStageGoesOnUntilTheFifthIsWon)
 {
 	TestProgram& anApp = StartApp();
 	mPlayer->level = 12;
+	ASSERT_TRUE(FinishLoading(anApp));
 	anApp.PreNewGame(GAME_MODE_SURVIVAL_DAY_NORMAL, false);
 	ASSERT_NE(anApp.board, nullptr);
 	Board* aBoard = anApp.board;
@@ -120,10 +121,6 @@ TEST_F(BoardLevelGLTest, ANormalSurvivalStageGoesOnUntilTheFifthIsWon)
 	EXPECT_TRUE(aBoard->IsFinalSurvivalStage());
 
 	// The fifth won: the board goes and the survival page of the challenge screen opens.
-	// NOTE: the title screen's loading thread loads its groups through the same resource manager
-	// as the challenge screen's own load; it ends first, as it does before any screen opens in the
-	// program, so that a slow machine cannot find the screen's pictures half loaded.
-	anApp.WaitForLoadingThread();
 	anApp.StartPlaying();
 	aBoard->levelComplete = true;
 	RunUpdates(1);

@@ -27,6 +27,7 @@ TEST_F(ChallengeGLTest, TheFirstAdventureLevelKeepsItsOwnWavesAndPlantsUnderTheM
 	aPlayer->level = 1;
 	aPlayer->finishedAdventure = 1;
 	mApp->playerInfo = aPlayer;
+	ASSERT_TRUE(FinishLoading(*mApp));
 	mApp->PreNewGame(GAME_MODE_ADVENTURE, false);
 	ASSERT_NE(mApp->board, nullptr);
 	mApp->StartPlaying();

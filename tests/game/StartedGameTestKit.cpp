@@ -101,6 +101,26 @@ void StartedGameFolders::StepUpdates(VoveApp& theApp, uint32_t theCount)
 	}
 }
 
+testing::AssertionResult StartedGameFolders::FinishLoading(VoveApp& theApp)
+{
+	const auto aStepUntil = [&](const auto& theDone, const char* theWhat) -> testing::AssertionResult
+	{
+		for (int aStep = 0; aStep < 2000 && !theDone(); aStep++)
+		{
+			mClock.Advance(5);
+			if (!theApp.UpdateAppStep(nullptr))
+				return testing::AssertionFailure() << "the main loop ended before " << theWhat;
+		}
+		if (!theDone())
+			return testing::AssertionFailure() << "no " << theWhat << " in 2000 steps";
+		return testing::AssertionSuccess();
+	};
+	if (auto aResult = aStepUntil([&] { return theApp.mLoadingThreadStarted.load(); }, "loading thread"); !aResult)
+		return aResult;
+	theApp.WaitForLoadingThread();
+	return aStepUntil([&] { return theApp.mLoadingCompletionNoticed.load(); }, "notice of the loading's end");
+}
+
 void PushWindowFocusEvent(SDL_Window* theWindow)
 {
 	SDL_Event anEvent = {};

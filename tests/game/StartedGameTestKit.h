@@ -73,6 +73,14 @@ protected:
 	static void LoadStringTables();
 	// Main-loop steps 5 ms apart until theCount more game updates have run (20000 steps at most).
 	void StepUpdates(VoveApp& theApp, uint32_t theCount);
+	// The title screen's loading run to its end, as the title screen holds a player until it has
+	// ended: main-loop steps until the screen starts the loading thread (on its first update after
+	// its first draw), the wait for the thread, and steps until the main loop has noticed its end.
+	// For a test that starts play on the title screen (PreNewGame there), which would otherwise
+	// play while the thread still loads, and replaces, the definitions, sounds and pictures the
+	// play uses. The current player, when there is one, is chosen first: the thread preloads what
+	// that player can meet.
+	testing::AssertionResult FinishLoading(VoveApp& theApp);
 
 	ManualClock mClock { 1000 };
 	// The game's resource extraction in the framework's hook, as the program's entry point puts

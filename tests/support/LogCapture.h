@@ -1,5 +1,6 @@
 // Captures what SDL's log receives while the object lives, so tests can check what was logged
-// and at which priority.
+// and at which priority. A process that ends while a capture lives (a fatal error's exit) writes
+// what the captures hold to standard error first: the error's text reaches the log only.
 #pragma once
 #include <SDL.h>
 

@@ -73,6 +73,7 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 	const Bytes aProfileFile = ReadFile(aProfilePath);
 	ASSERT_FALSE(aProfileFile.empty());
 
+	ASSERT_TRUE(FinishLoading(anApp));
 	anApp.PreNewGame(GAME_MODE_ADVENTURE, false);
 	ASSERT_NE(anApp.board, nullptr);
 	anApp.StartPlaying();

@@ -41,6 +41,7 @@ protected:
 		ASSERT_NE(aPlayer, nullptr);
 		aPlayer->level = theLevel;
 		mApp->playerInfo = aPlayer;
+		ASSERT_TRUE(FinishLoading(*mApp));
 		mApp->PreNewGame(GAME_MODE_ADVENTURE, false);
 		ASSERT_NE(mApp->seedChooserScreen, nullptr);
 		mApp->mWidgetManager->AddWidget(&mAnswerer);
