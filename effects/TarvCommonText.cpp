@@ -122,6 +122,54 @@ int64_t QueueCharacter(ImageFont& theFont, GlyphQueue& theQueue, char32_t c, cha
 	return aNextPen == std::numeric_limits<int64_t>::min() ? thePen : aNextPen;
 }
 
+// Where a queued glyph is drawn: its cell's centre placed at its pen position, through the matrix.
+VorlaMatrix3 GlyphTransform(const VorlaMatrix3& theMatrix, const RenderCommand& theCommand)
+{
+	VorlaMatrix3 aPlace;
+	aPlace.LoadIdentity();
+	VorlaMatrix3Translation(aPlace, float(theCommand.mDest.mX) + float(theCommand.mSrc.mWidth) * 0.5f,
+		float(theCommand.mDest.mY) + float(theCommand.mSrc.mHeight) * 0.5f);
+	VorlaMatrix3 aTransform;
+	VorlaMatrix3Multiply(aTransform, theMatrix, aPlace);
+	return aTransform;
+}
+
+// The queued string for gDrawStringHook: the screen rectangle round every glyph cell's corners
+// through the matrix.
+DrawnString QueuedString(Graphics* g, const _Font* theFont, std::string_view theText, const Color& theColor,
+	const VorlaMatrix3& theMatrix)
+{
+	float aLeft = std::numeric_limits<float>::max();
+	float aTop = std::numeric_limits<float>::max();
+	float aRight = std::numeric_limits<float>::lowest();
+	float aBottom = std::numeric_limits<float>::lowest();
+	for (int aBucket = 0; aBucket < ImageFont::kRenderBucketCount; aBucket++)
+		for (const RenderCommand* aCommand = gRenderHead[aBucket]; aCommand != nullptr; aCommand = aCommand->mNext)
+		{
+			const VorlaMatrix3 aTransform = GlyphTransform(theMatrix, *aCommand);
+			const float aHalfWidth = float(aCommand->mSrc.mWidth) * 0.5f;
+			const float aHalfHeight = float(aCommand->mSrc.mHeight) * 0.5f;
+			for (const VorlaVector2& aCorner : { VorlaVector2(-aHalfWidth, -aHalfHeight),
+					 VorlaVector2(aHalfWidth, -aHalfHeight), VorlaVector2(-aHalfWidth, aHalfHeight),
+					 VorlaVector2(aHalfWidth, aHalfHeight) })
+			{
+				const VorlaVector2 aPoint = aTransform * aCorner;
+				aLeft = std::min(aLeft, aPoint.x);
+				aTop = std::min(aTop, aPoint.y);
+				aRight = std::max(aRight, aPoint.x);
+				aBottom = std::max(aBottom, aPoint.y);
+			}
+		}
+	TRect<int> aBounds;
+	if (aLeft <= aRight)
+	{
+		const int x = FloorToInt(aLeft);
+		const int y = FloorToInt(aTop);
+		aBounds = TRect<int>(x, y, TruncToInt(std::ceil(aRight)) - x, TruncToInt(std::ceil(aBottom)) - y);
+	}
+	return { g, theFont, theText, theColor, aBounds };
+}
+
 void DrawQueue(Graphics* g, const VorlaMatrix3& theMatrix)
 {
 	for (int aBucket = 0; aBucket < ImageFont::kRenderBucketCount; aBucket++)
@@ -129,12 +177,7 @@ void DrawQueue(Graphics* g, const VorlaMatrix3& theMatrix)
 		{
 			if (aCommand->mImage == nullptr)
 				continue;
-			VorlaMatrix3 aPlace;
-			aPlace.LoadIdentity();
-			VorlaMatrix3Translation(aPlace, float(aCommand->mDest.mX) + float(aCommand->mSrc.mWidth) * 0.5f,
-				float(aCommand->mDest.mY) + float(aCommand->mSrc.mHeight) * 0.5f);
-			VorlaMatrix3 aTransform;
-			VorlaMatrix3Multiply(aTransform, theMatrix, aPlace);
+			const VorlaMatrix3 aTransform = GlyphTransform(theMatrix, *aCommand);
 			const int aMode = aCommand->mMode == -1 ? g->mDrawMode : aCommand->mMode;
 			TarvBltMatrix(g, aCommand->mImage, aTransform, g->mClipRect, aCommand->mColor, aMode, aCommand->mSrc);
 		}
@@ -171,5 +214,7 @@ void TarvDrawStringMatrix(Graphics* g, const _Font* theFont, const VorlaMatrix3&
 		aPos = aNextPos;
 		aLength = aNextLength;
 	}
+	if (gDrawStringHook != nullptr && !gDrawStringHook(QueuedString(g, theFont, aText, theColor, theMatrix)))
+		return;
 	DrawQueue(g, theMatrix);
 }

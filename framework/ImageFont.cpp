@@ -21,6 +21,7 @@ namespace Vorla
 {
 
 std::mutex gRenderCritSec;
+DrawStringHook gDrawStringHook = nullptr;
 
 namespace
 {
@@ -44,6 +45,28 @@ constexpr int64_t kMaxGlyphCoord = int64_t(1) << 30;
 int ClampGlyphCoord(int64_t theValue)
 {
 	return int(std::clamp<int64_t>(theValue, -kMaxGlyphCoord, kMaxGlyphCoord));
+}
+
+// The string whose glyphs the buckets hold, for gDrawStringHook: their cells together, moved by
+// the context's translation as DrawImage moves them (scaled contexts aside).
+DrawnString DrawnStringOf(Graphics* g, const _Font* theFont, std::string_view theText, const Color& theColor)
+{
+	int aLeft = std::numeric_limits<int>::max();
+	int aTop = std::numeric_limits<int>::max();
+	int aRight = std::numeric_limits<int>::min();
+	int aBottom = std::numeric_limits<int>::min();
+	for (int aBucket = 0; aBucket < ImageFont::kRenderBucketCount; aBucket++)
+		for (const RenderCommand* aCommand = gRenderHead[aBucket]; aCommand != nullptr; aCommand = aCommand->mNext)
+		{
+			const int x = int(float(aCommand->mDest.mX) + g->mTransX);
+			const int y = int(float(aCommand->mDest.mY) + g->mTransY);
+			aLeft = std::min(aLeft, x);
+			aTop = std::min(aTop, y);
+			aRight = std::max(aRight, x + aCommand->mSrc.mWidth);
+			aBottom = std::max(aBottom, y + aCommand->mSrc.mHeight);
+		}
+	const TRect<int> aBounds = aLeft <= aRight ? TRect<int>(aLeft, aTop, aRight - aLeft, aBottom - aTop) : TRect<int>();
+	return { g, theFont, theText, theColor, aBounds };
 }
 
 // A double truncated toward zero; values beyond the int range saturate and NaN gives 0.
@@ -740,6 +763,11 @@ void ImageFont::DrawStringEx(Graphics* g, int theX, int theY, std::string_view t
 
 	if (theWidth != nullptr)
 		*theWidth = ClampToInt(aMaxX - theX);
+	if (gDrawStringHook != nullptr && !gDrawStringHook(DrawnStringOf(g, this, theString, theColor)))
+	{
+		g->SetColorizeImages(wasColorizing);
+		return;
+	}
 
 	const Color anOldColor = g->GetColor();
 	for (int aBucket = 0; aBucket < kRenderBucketCount; aBucket++)

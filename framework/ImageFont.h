@@ -221,6 +221,27 @@ struct RenderCommand
 // NOTE: not recursive; nothing called while drawing may draw text with an ImageFont.
 extern std::mutex gRenderCritSec;
 
+// A string about to be drawn, as gDrawStringHook sees it: the context and font that draw it,
+// its text and colour, and the glyph cells of all its layers together, in the pixels of the
+// context's destination image.
+struct DrawnString
+{
+	Graphics* mGraphics;
+	const _Font* mFont;
+	std::string_view mText;
+	Color mColor;
+	TRect<int> mBounds;
+};
+
+// A hook for tests, like gGL and gDrawTriFunc: when set, it is called with every string an image
+// font draws (ImageFont::DrawStringEx) and every string the effect library draws through a
+// matrix, just before the glyphs reach the context; false leaves the string undrawn, with its
+// measures and drawn areas as they would be. It lets a test find each text on the screen. Null
+// in the program. NOTE: called in the middle of a string's drawing; it must not draw text, and the
+// text it is shown lives only as long as the call.
+using DrawStringHook = bool (*)(const DrawnString& theString);
+extern DrawStringHook gDrawStringHook;
+
 class ImageFont : public _Font
 {
 public:

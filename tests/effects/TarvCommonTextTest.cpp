@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TarvonTest
@@ -140,6 +141,40 @@ TEST_F(TarvCommonTextTest, GlyphsGoOutInBucketOrderAtTheirPositionsAndColours)
 		EXPECT_EQ(aCall.mDrawMode, anExpected.mDrawMode);
 		EXPECT_EQ(aCall.mClip, TRect<int>(0, 0, 801, 601));
 	}
+}
+
+// The framework's test hook sees a string drawn through a matrix with the screen rectangle
+// round its glyphs; answering false leaves it undrawn.
+// The strings seen, each with its own copy of the text, which the hook sees only during its call.
+std::vector<std::pair<Vorla::DrawnString, std::string>> gHookedStrings;
+bool gHookDraws = true;
+
+bool RecordString(const Vorla::DrawnString& theString)
+{
+	gHookedStrings.emplace_back(theString, std::string(theString.mText));
+	return gHookDraws;
+}
+
+TEST_F(TarvCommonTextTest, TheDrawStringHookSeesTheStringsScreenRectangle)
+{
+	auto aFont = Standard(kTwoLayers);
+	Vorla::gDrawStringHook = RecordString;
+	for (const bool aDraws : { true, false })
+	{
+		SCOPED_TRACE(aDraws);
+		gHookDraws = aDraws;
+		gHookedStrings.clear();
+		mTarget.mCalls.clear();
+		TarvDrawStringMatrix(&mGraphics, aFont.get(), Placement(), "AV", Color(255, 255, 255, 128));
+		EXPECT_EQ(mTarget.Calls("BltMatrix").size(), aDraws ? 4u : 0u);
+		ASSERT_EQ(gHookedStrings.size(), 1u);
+		EXPECT_EQ(gHookedStrings[0].second, "AV");
+		EXPECT_EQ(gHookedStrings[0].first.mFont, aFont.get());
+		EXPECT_EQ(gHookedStrings[0].first.mColor, Color(255, 255, 255, 128));
+		// A's cell round (110, 196) and V's round (124, 194), each 16 x 32 at scale 2.
+		EXPECT_EQ(gHookedStrings[0].first.mBounds, TRect<int>(102, 178, 30, 34));
+	}
+	Vorla::gDrawStringHook = nullptr;
 }
 
 TEST_F(TarvCommonTextTest, AScaledLayerUsesItsScaledGlyphs)

@@ -23,6 +23,7 @@
 #include <ostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TarvonTest
@@ -649,6 +650,58 @@ TEST_F(ImageFontTest, LayersDrawOneAfterTheOtherAcrossTheLine)
 	// The context keeps its colour and colorize flag.
 	EXPECT_EQ(g.mColor, Color::Black);
 	EXPECT_FALSE(g.mColorizeImages);
+}
+
+// The test hook sees each string with its font, colour and the cells of all its layers moved by
+// the context's translation; answering false leaves it undrawn, measured as before, and the
+// context's colorize flag as it was.
+// The strings seen, each with its own copy of the text, which the hook sees only during its call.
+std::vector<std::pair<Vorla::DrawnString, std::string>> gHookedStrings;
+bool gHookDraws = true;
+
+bool RecordString(const Vorla::DrawnString& theString)
+{
+	gHookedStrings.emplace_back(theString, std::string(theString.mText));
+	return gHookDraws;
+}
+
+// Sets the hook for one test, and clears it however the test ends.
+struct HookedStrings
+{
+	HookedStrings() { Vorla::gDrawStringHook = RecordString; }
+	~HookedStrings() { Vorla::gDrawStringHook = nullptr; }
+};
+
+TEST_F(ImageFontTest, TheDrawStringHookSeesEachStringAndMayLeaveItUndrawn)
+{
+	auto aFont = Standard(kTwoLayers + std::string("LayerSetOffset Fill (2 1);"));
+	ASSERT_TRUE(aFont->mFontData->mInitialized);
+	RecordingImage aTarget(200, 50);
+	Vorla::Graphics g(&aTarget);
+	g.Translate(3, 4);
+	const HookedStrings aHook;
+	for (const bool aDraws : { true, false })
+	{
+		SCOPED_TRACE(aDraws);
+		gHookDraws = aDraws;
+		aTarget.mCalls.clear();
+		gHookedStrings.clear();
+		std::list<TRect<int>> anAreas;
+		int aWidth = 0;
+		aFont->DrawStringEx(&g, 10, 20, "AB", Color(1, 2, 3, 200), &anAreas, &aWidth);
+		EXPECT_EQ(aWidth, 16);
+		EXPECT_EQ(anAreas.size(), 4u);
+		EXPECT_EQ(aTarget.Calls("Blt").size(), aDraws ? 4u : 0u);
+		ASSERT_EQ(gHookedStrings.size(), 1u);
+		const Vorla::DrawnString& aString = gHookedStrings.front().first;
+		EXPECT_EQ(aString.mGraphics, &g);
+		EXPECT_EQ(aString.mFont, aFont.get());
+		EXPECT_EQ(gHookedStrings.front().second, "AB");
+		EXPECT_EQ(aString.mColor, Color(1, 2, 3, 200));
+		// Main's cells from (13, 12), Fill's 2 right and 1 down: 18 wide, 17 high.
+		EXPECT_EQ(aString.mBounds, TRect<int>(13, 12, 18, 17));
+		EXPECT_FALSE(g.mColorizeImages);
+	}
 }
 
 TEST_F(ImageFontTest, LayerColoursMultiplyThenAddWithAClamp)

@@ -1,8 +1,9 @@
 // The board's messages on the drawn stand-in set, as a player reads them: the big crowd's red
 // letters, drawn straight on the lawn, read against it and stay over the boss, which stands
-// lower in the board's order than the interface; and the match-three mode's messages, shown in
-// the short band at the foot of the screen, fit its one line. With TARVON_WRITE_ART_REVIEW set,
-// the crowd's message over the boss is written as a review picture.
+// lower in the board's order than the interface, and read over every kind of stage in their dark
+// rim; and the match-three mode's messages, shown in the short band at the foot of the screen,
+// fit its one line. With TARVON_WRITE_ART_REVIEW set, the crowd's message over the boss and over
+// each stage is written as a review picture.
 #include "game/Board.h"
 
 #include "effects/TarvStringFile.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,61 @@ TEST_F(StandInBoardMessagesArtGLTest, TheBigCrowdsRedLettersReadOnTheLawnAndStay
 		<< aMessage.label;
 	aBoard.paused = false;
 }
+
+// The big crowd's warning over each kind of stage: its pure red letters read in their dark rim
+// over the day and night lawns, the pool, the fog and the roof.
+struct Stage
+{
+	const char* mName;
+	int mLevel;
+};
+
+void PrintTo(const Stage& theStage, std::ostream* theOut)
+{
+	*theOut << theStage.mName << " (level " << theStage.mLevel << ")";
+}
+
+class StandInBigCrowdGLTest : public StandInBoardMessagesArtGLTest, public testing::WithParamInterface<Stage>
+{
+};
+
+TEST_P(StandInBigCrowdGLTest, TheBigCrowdsRedLettersRead)
+{
+	FastStartLevel(GetParam().mLevel);
+	EndIntro();
+	Board& aBoard = *mApp->board;
+	RunUpdates(300);
+	aBoard.ClearAdviceImmediately();
+	aBoard.DisplayAdvice("[ADVICE_HUGE_WAVE]", MESSAGE_STYLE_HUGE_WAVE, ADVICE_HUGE_WAVE);
+	MessageWidget& aMessage = *aBoard.advice;
+	// The letters have closed in and hold, the game paused so that nothing else moves.
+	RunUpdates(uint32_t(aMessage.slideOffTime) / 2);
+	ASSERT_GT(aMessage.displayTime, aMessage.slideOffTime);
+	aBoard.paused = true;
+	const std::vector<uint32_t> aWith = Screen();
+	WriteReviewPicture(std::string("big-crowd-") + GetParam().mName);
+	const int aDisplayTime = aMessage.displayTime;
+	aMessage.displayTime = 0;
+	const std::vector<uint32_t> aWithout = Screen();
+	aMessage.displayTime = aDisplayTime;
+	aBoard.paused = false;
+
+	// The letters stand on the message line (y 330) across the screen's middle.
+	Vorla::_Font* aFont = Vorla::FONT_HOUSEOFTERROR28;
+	ASSERT_NE(aFont, nullptr);
+	const uint32_t kRed = 0xFFFF0000u;
+	int aChanged = 0;
+	EXPECT_GE(TextContrast(aWith, aWithout, 0, 330 - aFont->GetAscent() - 4, 800, aFont->GetHeight() + 8, &aChanged,
+				  &kRed),
+		NeededContrast(aFont->GetHeight()))
+		<< aMessage.label;
+	EXPECT_GT(aChanged, aFont->StringWidth(aMessage.label)) << aMessage.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StandInBigCrowdGLTest,
+	testing::Values(Stage { "day", 4 }, Stage { "night", 14 }, Stage { "pool", 24 }, Stage { "fog", 34 },
+		Stage { "roof", 44 }),
+	[](const testing::TestParamInfo<Stage>& theInfo) { return std::string(theInfo.param.mName); });
 
 TEST_F(StandInBoardMessagesArtGLTest, TheMatchThreeMessagesFitTheirBandsOneLine)
 {

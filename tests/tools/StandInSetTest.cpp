@@ -202,14 +202,22 @@ int NamedHeight(std::string_view theName)
 	return aValue > 36 ? 12 : aValue;
 }
 
-// The dark layers a font's name asks for: an outline or an inset shadow. The message fonts,
-// which the game writes in red and in yellow on the lawn, carry the outline too.
+// A font's outline in pixels: two for those whose names ask for one and for the fonts the game
+// writes in straight on the boards' pictures, the big message font (the big crowd's red warning
+// on the lawn) and the small one (the level's name); one for the plain 18-pixel one (the boss's
+// health); none for the others.
+int RimOf(std::string_view theName)
+{
+	if (theName.find("OUTLINE") != std::string_view::npos || theName == "FONT_HOUSEOFTERROR28" ||
+		theName == "FONT_HOUSEOFTERROR16")
+		return 2;
+	return theName == "FONT_DWARVENTARVCRAFT18" ? 1 : 0;
+}
+
+// The dark layers a font asks for: an outline or an inset shadow.
 size_t LayersOf(std::string_view theName)
 {
-	return theName.find("OUTLINE") != std::string_view::npos || theName.find("INSET") != std::string_view::npos ||
-			theName == "FONT_HOUSEOFTERROR28" || theName == "FONT_HOUSEOFTERROR16"
-		? 2
-		: 1;
+	return theName.find("INSET") != std::string_view::npos || RimOf(theName) > 0 ? 2 : 1;
 }
 
 TEST_F(StandInSetTest, FontsMeasureWithTheFacesAdvancesAndKerning)
@@ -279,7 +287,8 @@ TEST_F(StandInSetTest, ADrawnWordStaysInsideItsMeasuredBox)
 			g.SetColor(Vorla::Color(0, 0, 0));
 			g.DrawString("Hello", kLeft, kBaseline);
 		}
-		const int aReach = LayersOf(anEntry.mName) == 1 ? 0 : std::max(1, NamedHeight(anEntry.mName) / 12);
+		const int aReach =
+			LayersOf(anEntry.mName) == 1 ? 0 : std::max({ 1, NamedHeight(anEntry.mName) / 12, RimOf(anEntry.mName) });
 		const int aRight = kLeft + aFont->StringWidth("Hello") + aReach;
 		const int aTop = kBaseline - aFont->GetAscent();
 		const int aBottom = aTop + aFont->GetHeight() + aReach;

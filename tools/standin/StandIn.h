@@ -115,6 +115,9 @@ bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFo
 // The width the face itself gives theText at the font's size: the sum of its advances and its
 // pairs' kerning, each in whole pixels; -1 when the face cannot be read.
 int FaceStringWidth(std::string_view theName, std::string_view theText);
+// The width the stand-in pictures set words written into them in: theText theHeight pixels high
+// in the bold or the regular face, not shrunk to fit; -1 when the face cannot be read.
+int PictureWordsWidth(std::string_view theText, double theHeight, bool theBold);
 
 // ---- Text files ----
 

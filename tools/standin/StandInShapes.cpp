@@ -71,7 +71,7 @@ constexpr ImageShape kImageShapes[] = {
 	// The glyph sheet of the 28-pixel house-of-terror font, which nothing in the game draws:
 	// the atlas the font itself gets, 1024 pixels wide with its glyphs in two rows and their
 	// outline's two rows below (a test keeps the two the same size).
-	{ "FONT_IMAGE_HOUSEOFTERROR28", 1024, 124, 1, 1 },
+	{ "FONT_IMAGE_HOUSEOFTERROR28", 1024, 132, 1, 1 },
 	// The stone button's pieces: narrow ends and a narrow middle tile, so that a dialog's two
 	// buttons, each rounded up to whole tiles, still fit side by side in a narrow dialog.
 	{ "IMAGE_BUTTON_LEFT", 20, 60, 1, 1 },

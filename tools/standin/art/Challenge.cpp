@@ -14,8 +14,9 @@ namespace TarvonStandIn::Art
 namespace
 {
 
-// The back: planks of a garden shed, a dark band for the page's title at y 58 and a dark plate
-// for the trophy and its yellow count at the top right.
+// The back: planks of a garden shed and a dark band for the page's title at y 58. The trophy and
+// its yellow count at the top right stand on the dark planks themselves: the award screen's list
+// of achievements lies on this back too, with nothing there.
 void DrawChallengeBack(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -31,8 +32,6 @@ void DrawChallengeBack(const Cel& theCel)
 	}
 	FillRoundedRect(aCr, 180, 30, 440, 48, 12, 0x1A120Au, 0.85);
 	StrokeRoundedRect(aCr, 180, 30, 440, 48, 12, 0xB89040u, 2);
-	FillRoundedRect(aCr, 700, 22, 82, 64, 10, 0x1A120Au, 0.85);
-	StrokeRoundedRect(aCr, 700, 22, 82, 64, 10, 0xB89040u, 2);
 }
 
 // The frame over a button: a wooden border with the thumbnail's window and a plate for the

@@ -1,10 +1,11 @@
 // The stand-in image fonts, rendered with FreeType from a free face: the 95 printable ASCII
 // glyphs anti-aliased into an atlas, white on transparent, and a descriptor giving each
 // character its place in the atlas, the face's advance and the face's kerning pairs. A font
-// whose name asks for an outline gets a second, darkened layer of the glyphs grown by a pixel
-// under the first; one that asks for an inset gets a dark shadow layer a little down and right;
-// one whose name says a colour tints its glyphs' layer with it; the smallest regular ones are
-// emboldened a little, so their strokes reach a pixel. The one image id that names a
+// whose name asks for an outline, and the few the game writes straight on the varied pictures of
+// the boards, get a second, darkened layer of the glyphs grown by a pixel or two under the first;
+// one that asks for an inset gets a dark shadow layer a little down and right; one whose name
+// says a colour tints its glyphs' layer with it; the smallest regular ones are emboldened a
+// little, so their strokes reach a pixel. The one image id that names a
 // font's glyph sheet is drawn as that font's atlas.
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/StandIn.h"
@@ -36,7 +37,7 @@ constexpr char kFirstChar = ' ';
 constexpr char kLastChar = '~';
 // Atlas rows wrap at this width, so even the largest font stays a modest texture.
 constexpr int kAtlasWidth = 1024;
-// Free pixels around each glyph in the atlas: room for the outline and for filtering.
+// Free pixels around each glyph in the atlas, at least: room for the outline and for filtering.
 constexpr int kMargin = 1;
 constexpr uint32_t kClear = 0x00FFFFFF;
 
@@ -51,6 +52,8 @@ struct Style
 {
 	const char* mFaceFile;
 	Look mLook;
+	// An outline's width in pixels.
+	int mRim = 1;
 };
 
 Style StyleOf(std::string_view theName)
@@ -58,12 +61,20 @@ Style StyleOf(std::string_view theName)
 	const bool isBold = theName.find("BOLD") != std::string_view::npos ||
 		theName.find("DWARVEN") != std::string_view::npos || theName.find("HOUSEOFTERROR") != std::string_view::npos;
 	Look aLook = Look::Plain;
-	// The message fonts also get the dark rim: the game writes the big crowd's warning in the big
-	// one in pure red straight on the lawn, and the slot machine's line in the small one in
-	// yellow on the lawn, where neither colour alone reads; on their bands and panels the rim
-	// falls on dark ground and does not show.
-	if (theName.find("OUTLINE") != std::string_view::npos || theName == "FONT_HOUSEOFTERROR28" ||
-		theName == "FONT_HOUSEOFTERROR16")
+	int aRim = 1;
+	// The fonts the game writes in straight on the boards' pictures get the dark rim too: the big
+	// message font, in which the big crowd's warning comes in pure red over the lawn, the roof and
+	// the pool, and the small one of the level's name, the slot machine's line and the store's red
+	// notes, two pixels wide like the outline fonts' own (under the challenge pages' red records),
+	// for pure red reads against black alone; the plain 18-pixel one of the boss's health at the
+	// board's foot, one. On their bands and panels the rim falls on dark ground and does not show.
+	if (theName == "FONT_HOUSEOFTERROR28" || theName == "FONT_HOUSEOFTERROR16" ||
+		theName.find("OUTLINE") != std::string_view::npos)
+	{
+		aLook = Look::Outline;
+		aRim = 2;
+	}
+	else if (theName == "FONT_DWARVENTARVCRAFT18")
 		aLook = Look::Outline;
 	else if (theName.find("INSET") != std::string_view::npos)
 		aLook = Look::Shadow;
@@ -71,7 +82,7 @@ Style StyleOf(std::string_view theName)
 	// word such as "Cancel" little room: their letters are the narrower cut of the face.
 	if (aLook == Look::Shadow && isBold)
 		return { "DejaVuSansCondensed-Bold.ttf", aLook };
-	return { isBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", aLook };
+	return { isBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", aLook, aRim };
 }
 
 // A face opened at the pixel size whose line (ascender to descender) comes nearest the name's
@@ -263,6 +274,8 @@ struct RenderedGlyphs
 	std::vector<Glyph> mGlyphs;
 	int mCellAscent = 0;
 	int mCellDescent = 0;
+	// The free pixels around each glyph in its cell: the outline's width, at least kMargin.
+	int mMargin = kMargin;
 };
 
 bool RenderGlyphs(Face& theFace, std::string_view theName, RenderedGlyphs* theGlyphs, std::string* theError)
@@ -293,13 +306,13 @@ bool RenderGlyphs(Face& theFace, std::string_view theName, RenderedGlyphs* theGl
 
 // Places the cells on shelves of theCellHeight across the atlas, the glyph's top at its rise
 // above the baseline; returns the height of the block they fill.
-int PlaceCells(std::vector<Glyph>& theGlyphs, int theCellHeight)
+int PlaceCells(std::vector<Glyph>& theGlyphs, int theMargin, int theCellHeight)
 {
 	int aX = 0;
 	int aY = 0;
 	for (Glyph& aGlyph : theGlyphs)
 	{
-		const int aCellWidth = aGlyph.mWidth + 2 * kMargin;
+		const int aCellWidth = aGlyph.mWidth + 2 * theMargin;
 		if (aX + aCellWidth > kAtlasWidth)
 		{
 			aX = 0;
@@ -313,7 +326,7 @@ int PlaceCells(std::vector<Glyph>& theGlyphs, int theCellHeight)
 }
 
 // The white-on-transparent atlas of the placed glyphs; an outlined font's glyphs grown by the
-// margin go again theBlockOffset lower.
+// margin (a round pen of that radius) go again theBlockOffset lower.
 std::unique_ptr<ImageLib::Image> PaintAtlas(const RenderedGlyphs& theGlyphs, Look theLook, int theBlockHeight,
 	int theBlockOffset)
 {
@@ -328,10 +341,13 @@ std::unique_ptr<ImageLib::Image> PaintAtlas(const RenderedGlyphs& theGlyphs, Loo
 		const uint32_t anAlpha = std::max<uint32_t>(aPixel >> 24, theCoverage);
 		aPixel = anAlpha == 0 ? kClear : (anAlpha << 24) | 0xFFFFFFu;
 	};
+	const int aMargin = theGlyphs.mMargin;
+	// The pen's reach: a square of one pixel, rounded from two on.
+	auto isInPen = [&](int dx, int dy) { return dx * dx + dy * dy <= std::max(2, aMargin * aMargin + 1); };
 	for (const Glyph& aGlyph : theGlyphs.mGlyphs)
 	{
-		const int aLeft = aGlyph.mX + kMargin;
-		const int aTop = aGlyph.mY + kMargin + theGlyphs.mCellAscent - aGlyph.mTop;
+		const int aLeft = aGlyph.mX + aMargin;
+		const int aTop = aGlyph.mY + aMargin + theGlyphs.mCellAscent - aGlyph.mTop;
 		for (int y = 0; y < aGlyph.mRows; y++)
 			for (int x = 0; x < aGlyph.mWidth; x++)
 			{
@@ -340,9 +356,10 @@ std::unique_ptr<ImageLib::Image> PaintAtlas(const RenderedGlyphs& theGlyphs, Loo
 					continue;
 				aPut(aLeft + x, aTop + y, aCoverage);
 				if (theLook == Look::Outline)
-					for (int dy = -kMargin; dy <= kMargin; dy++)
-						for (int dx = -kMargin; dx <= kMargin; dx++)
-							aPut(aLeft + x + dx, theBlockOffset + aTop + y + dy, aCoverage);
+					for (int dy = -aMargin; dy <= aMargin; dy++)
+						for (int dx = -aMargin; dx <= aMargin; dx++)
+							if (isInPen(dx, dy))
+								aPut(aLeft + x + dx, theBlockOffset + aTop + y + dy, aCoverage);
 			}
 	}
 	return anAtlas;
@@ -354,15 +371,16 @@ std::string FontDefinitions(const Face& theFace, const RenderedGlyphs& theGlyphs
 	int theBlockOffset, bool* theKerns)
 {
 	std::vector<std::string> aChars, aWidths, aRects, aGrownRects, anOffsets, aPairs, aKernings;
-	const int aRise = theFace.mAscent - theGlyphs.mCellAscent - kMargin;
+	const int aMargin = theGlyphs.mMargin;
+	const int aRise = theFace.mAscent - theGlyphs.mCellAscent - aMargin;
 	for (const Glyph& aGlyph : theGlyphs.mGlyphs)
 	{
-		const int aCellWidth = aGlyph.mWidth + 2 * kMargin;
+		const int aCellWidth = aGlyph.mWidth + 2 * aMargin;
 		aChars.push_back(QuotedChar(aGlyph.mChar));
 		aWidths.push_back(std::to_string(aGlyph.mAdvance));
 		aRects.push_back(Rect(aGlyph.mX, aGlyph.mY, aCellWidth, theCellHeight));
 		aGrownRects.push_back(Rect(aGlyph.mX, aGlyph.mY + theBlockOffset, aCellWidth, theCellHeight));
-		anOffsets.push_back("(" + std::to_string(aGlyph.mLeft - kMargin) + " " + std::to_string(aRise) + ")");
+		anOffsets.push_back("(" + std::to_string(aGlyph.mLeft - aMargin) + " " + std::to_string(aRise) + ")");
 	}
 	// Pairs holding a quote or a backslash are left out: none of them kerns in a text face.
 	auto isPlain = [](char theChar) { return theChar != '\'' && theChar != '"' && theChar != '\\'; };
@@ -422,7 +440,11 @@ std::string FontLayers(const Face& theFace, std::string_view theName, std::strin
 		aText += "LayerSetOffset Shadow (" + aDrop + " " + aDrop + ");\n";
 	}
 	aLayer("Main", "Rects");
-	if (const char* aColour = NamedColour(theName))
+	// An outline font is the dark silhouette the game draws under the same text in its own
+	// colour (white under the challenge pages' red records): its letters are as dark as its rim.
+	if (theName.find("OUTLINE") != std::string_view::npos)
+		aText += "LayerSetColorMult Main (0 0 0 1);\n";
+	else if (const char* aColour = NamedColour(theName))
 		aText += "LayerSetColorMult Main " + std::string(aColour) + ";\n";
 	return aText;
 }
@@ -435,13 +457,15 @@ bool MakeFont(std::string_view theName, std::string_view theImageFile, StandInFo
 	Face aFace;
 	if (!aFace.Open(theName, theFaceFolder, theError))
 		return false;
-	const Look aLook = StyleOf(theName).mLook;
+	const Style aStyle = StyleOf(theName);
+	const Look aLook = aStyle.mLook;
 	RenderedGlyphs aGlyphs;
 	if (!RenderGlyphs(aFace, theName, &aGlyphs, theError))
 		return false;
+	aGlyphs.mMargin = aLook == Look::Outline ? std::max(kMargin, aStyle.mRim) : kMargin;
 
-	const int aCellHeight = aGlyphs.mCellAscent + aGlyphs.mCellDescent + 2 * kMargin;
-	const int aBlockHeight = PlaceCells(aGlyphs.mGlyphs, aCellHeight);
+	const int aCellHeight = aGlyphs.mCellAscent + aGlyphs.mCellDescent + 2 * aGlyphs.mMargin;
+	const int aBlockHeight = PlaceCells(aGlyphs.mGlyphs, aGlyphs.mMargin, aCellHeight);
 	// An outlined font keeps the grown glyphs in a second block below the plain ones.
 	const int aBlockOffset = aLook == Look::Outline ? aBlockHeight : 0;
 
@@ -496,22 +520,32 @@ int SetWidth(Face& theFace, std::string_view theText)
 	return aWidth;
 }
 
+// The face theWords are written in, at the size that fits theText in their width; its width in
+// *theWidth. False when the face cannot be read.
+bool OpenWords(Face& theFace, std::string_view theText, const Words& theWords, int* theWidth)
+{
+	if (theText.empty() ||
+		!theFace.OpenFile(theWords.mBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", kFaceFolder, theWords.mHeight,
+			theText, nullptr))
+		return false;
+	const double anInner = theWords.mMaxWidth - 2.0 * theWords.mEdge;
+	*theWidth = SetWidth(theFace, theText);
+	if (*theWidth > anInner && anInner > 0)
+	{
+		theFace.SetLineHeight(std::max(6.0, theWords.mHeight * anInner / *theWidth), nullptr);
+		*theWidth = SetWidth(theFace, theText);
+	}
+	return true;
+}
+
 } // namespace
 
 void DrawWords(cairo_t* theCr, std::string_view theText, double theCx, double theCy, const Words& theWords)
 {
 	Face aFace;
-	if (theText.empty() ||
-		!aFace.OpenFile(theWords.mBold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", kFaceFolder, theWords.mHeight, theText,
-			nullptr))
+	int aWidth = 0;
+	if (!OpenWords(aFace, theText, theWords, &aWidth))
 		return;
-	const double anInner = theWords.mMaxWidth - 2.0 * theWords.mEdge;
-	int aWidth = SetWidth(aFace, theText);
-	if (aWidth > anInner && anInner > 0)
-	{
-		aFace.SetLineHeight(std::max(6.0, theWords.mHeight * anInner / aWidth), nullptr);
-		aWidth = SetWidth(aFace, theText);
-	}
 
 	// The coverage of the whole line in an alpha surface, then painted through it as a mask.
 	const int aPad = theWords.mEdge + 1;
@@ -614,5 +648,14 @@ std::span<const Recipe> FontRecipes()
 }
 
 } // namespace Art
+
+int PictureWordsWidth(std::string_view theText, double theHeight, bool theBold)
+{
+	Face aFace;
+	int aWidth = 0;
+	Art::Words aWords { theHeight, 0, 0xFFFFFFu };
+	aWords.mBold = theBold;
+	return Art::OpenWords(aFace, theText, aWords, &aWidth) ? aWidth : -1;
+}
 
 } // namespace TarvonStandIn

@@ -414,7 +414,8 @@ void DrawPacket(const Cel& theCel)
 	FillRoundedRect(aCr, 1 * s, 1 * s, 48 * s, 68 * s, 4 * s, isGrey ? 0x8A8A8Au : Shade(aCard, 0.7));
 	FillRoundedRect(aCr, 3 * s, 3 * s, 44 * s, 64 * s, 3 * s, isGrey ? 0xA8A8A8u : aCard);
 	FillRoundedRect(aCr, 6 * s, 6 * s, 38 * s, 42 * s, 3 * s, isGrey ? 0xC0C0C0u : Shade(aCard, 1.5));
-	FillRoundedRect(aCr, 6 * s, 52 * s, 38 * s, 14 * s, 3 * s, isGrey ? 0xD0D0D0u : 0xF8F2DCu);
+	// White under the black cost, which the game greys with the card when it cannot be paid.
+	FillRoundedRect(aCr, 6 * s, 52 * s, 38 * s, 14 * s, 3 * s, isGrey ? 0xD0D0D0u : 0xFFFFFFu);
 	if (Has(theCel, "IMITATER"))
 	{
 		// The Imitater's own packet, the chooser's button and the store's item: its pale plant
@@ -442,13 +443,14 @@ void DrawFlagMeter(const Cel& theCel)
 	cairo_t* aCr = theCel.mCairo;
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
+	// Dark inside and deep green filled: the game writes its gold counter over the bar's middle.
 	if (theCel.mRow == 0)
 	{
 		FillRoundedRect(aCr, 0, 0, w, h, h / 2, 0x3A2A1Au);
-		FillRoundedRect(aCr, 4, 4, w - 8, h - 8, (h - 8) / 2, 0x6A5A4Au);
+		FillRoundedRect(aCr, 4, 4, w - 8, h - 8, (h - 8) / 2, 0x2A2016u);
 		return;
 	}
-	FillVertical(aCr, 0, 4, w, h - 8, 0x9AE05Au, 0x4AA02Au);
+	FillVertical(aCr, 0, 4, w, h - 8, 0x1A5C12u, 0x0E3E08u);
 }
 
 // The meter's parts: the zombie's head, the flag's pole and the flag, each in its cel's top left
@@ -877,7 +879,8 @@ void DrawWheelbarrow(const Cel& theCel)
 	cairo_line_to(aCr, w * 0.6, h * 0.62);
 	cairo_line_to(aCr, w * 0.18, h * 0.62);
 	cairo_close_path(aCr);
-	FillAndStroke(aCr, 0xC83A2Au, 0x6A1A12u, 2);
+	// A pale zinc tub: the store writes its red word for an item to come over it.
+	FillAndStroke(aCr, 0xA8B4BCu, 0x4A5660u, 2);
 	FillCircle(aCr, w * 0.25, h * 0.78, Radius(theCel, 0.13), 0x3A3A3Au);
 	FillCircle(aCr, w * 0.25, h * 0.78, Radius(theCel, 0.05), 0xB8B8B8u);
 }

@@ -223,9 +223,10 @@ void DrawQuitSign(const Cel& theCel)
 
 // A plank of the menu's sign column at (theX, theY), hung from two short ropes at its top, lighter
 // with a gold rim when lit.
-void DrawPlank(cairo_t* theCr, double theX, double theY, double theW, double theH, bool isLit)
+void DrawPlank(cairo_t* theCr, double theX, double theY, double theW, double theH, bool isLit,
+	uint32_t theWood = 0x9A6A3Au)
 {
-	FillRoundedRect(theCr, theX, theY, theW, theH, 6, isLit ? 0xC89458u : 0x9A6A3Au);
+	FillRoundedRect(theCr, theX, theY, theW, theH, 6, isLit ? 0xC89458u : theWood);
 	StrokeRoundedRect(theCr, theX + 1, theY + 1, theW - 2, theH - 2, 6, isLit ? 0xFFE070u : 0x4A2E14u, 2);
 	for (double aX : { theX + 18, theX + theW - 18 })
 		FillCircle(theCr, aX, theY + 5, 2.5, 0x4A2E14u);
@@ -253,7 +254,8 @@ void DrawWoodSign(const Cel& theCel)
 	}
 	else
 	{
-		DrawPlank(aCr, 40, 56, 260, 64, false);
+		// Dark wood: the game writes the player's name on it in a thin cream.
+		DrawPlank(aCr, 40, 56, 260, 64, false, 0x3E2812u);
 		// The game writes the player's name under it: the greeting holds for a new player too.
 		DrawWords(aCr, "Welcome,", 170, 72, { 16, 230, 0xFFF4D8u, 0x3A2410u, 1 });
 	}
@@ -411,14 +413,15 @@ void DrawLogo(const Cel& theCel)
 }
 
 // The loading bar: a strip of earth whose top the grass strip (laid 18 pixels higher) covers as
-// loading goes on.
+// loading goes on. The earth is nearly black: the title writes its link over it in gold, and in
+// orange under the mouse.
 void DrawLoadDirt(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
-	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 6, 0x6A4424u);
+	FillRoundedRect(aCr, 0, 0, theCel.mWidth, theCel.mHeight, 6, 0x2A1A0Cu);
 	for (int i = 0; i < 24; i++)
 		FillCircle(aCr, Noise(31, i, 0) * theCel.mWidth, theCel.mHeight * (0.45 + 0.45 * Noise(31, i, 1)),
-			1.5 + 1.5 * Noise(31, i, 2), 0x8A6440u);
+			1.5 + 1.5 * Noise(31, i, 2), 0x3A2818u);
 }
 
 void DrawLoadGrass(const Cel& theCel)
@@ -495,9 +498,10 @@ void DrawImitaterBay(const Cel& theCel)
 
 // The chooser's start and small buttons: a rounded slab of wood, lighter when lit and grey when
 // off. The big button's glow is added over its face while hovered, so it stays dim: its face
-// carries white and gold labels and stays darker than both. The small one (the chooser's almanac
-// and shop, the award screen's and the challenge pages' way back to the menu) carries the game's
-// dark-blue label, so it is pale wood, its lit picture paler still.
+// carries white and gold labels and stays darker than both; off, it is pale grey under the
+// game's dark grey label. The small one (the chooser's almanac and shop, the award screen's and
+// the challenge pages' way back to the menu) carries the game's dark-blue label, so it is pale
+// wood, its lit picture paler still.
 void DrawChooserButton(const Cel& theCel)
 {
 	cairo_t* aCr = theCel.mCairo;
@@ -505,7 +509,7 @@ void DrawChooserButton(const Cel& theCel)
 	const bool isSmall = Has(theCel, "BUTTON2");
 	const uint32_t aLit = isSmall ? 0xFFF0C8u : 0x2A1608u;
 	const uint32_t aPlain = isSmall ? 0xE8D4A8u : 0x4A2810u;
-	const uint32_t aColour = isOff ? 0x5A5A5Au : IsLit(theCel) ? aLit : aPlain;
+	const uint32_t aColour = isOff ? 0xB8B8B8u : IsLit(theCel) ? aLit : aPlain;
 	FillRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, aColour);
 	StrokeRoundedRect(aCr, 2, 2, theCel.mWidth - 4, theCel.mHeight - 4, theCel.mHeight * 0.3, 0x3A2410u, 2);
 }

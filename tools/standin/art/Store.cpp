@@ -81,13 +81,14 @@ void DrawStreet(const Cel& theCel)
 		FillCircle(aCr, i * w / 17.0, 330, 20 + 10 * Noise(aSeed, i, 3),
 			Mix(isNight ? 0x1E3A1Cu : 0x3E8A30u, isNight ? 0x142A12u : 0x2A6A22u, Noise(aSeed, i, 4)));
 	FillVertical(aCr, 0, 330, w, 110, isNight ? 0x24482Au : 0x5CAE40u, isNight ? 0x1A3A20u : 0x3F8A2Cu);
-	// The pavement with its slabs.
-	FillVertical(aCr, 0, 440, w, h - 440, isNight ? 0x9A9CA8u : 0xD8D4CAu, isNight ? 0x7A7C88u : 0xB8B2A6u);
+	// The pavement with its slabs: pale, for the store's grey page line at y 500, which at night
+	// lies in a street lamp's light.
+	FillVertical(aCr, 0, 440, w, h - 440, isNight ? 0x9A9CA8u : 0xF2F0EAu, isNight ? 0x7A7C88u : 0xD6D2C8u);
 	Line(aCr, 0, 442, w, 442, isNight ? 0x5A5C66u : 0x8A867Cu, 3);
 	for (double x = 40; x < w; x += 120)
 		Line(aCr, x, 444, x - 30, h, isNight ? 0x6A6C76u : 0xA29E94u, 1.5);
 	if (isNight)
-		Glow(aCr, 470, 520, 260, 0xFFF0C0u, 0.25);
+		Glow(aCr, 470, 520, 220, 0xFFF4D8u, 0.6);
 }
 
 // The car's body, bumper and wheels, the same closed and open.
