@@ -14,7 +14,7 @@
 #include "game/widget/GameSelector.h"
 #include "game/widget/NewOptionsDialog.h"
 #include "game/widget/SeedChooserScreen.h"
-#include "tests/game/StandInSetTestKit.h"
+#include "tests/game/ScreenTourTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
@@ -32,38 +32,17 @@ namespace TarvonTest
 namespace
 {
 
-class PresentedScreensGLTest : public WholeGameTest
+class PresentedScreensGLTest : public ScreenTourTest
 {
 protected:
-	PresentedScreensGLTest() { UseStandInArtSet(mResDir); }
-
 	// A returning player at level theLevel of the adventure at the main menu, its buttons awake.
-	testing::AssertionResult AtMenu(int theLevel)
+	testing::AssertionResult AtLevelOfMenu(int theLevel)
 	{
-		if (auto r = StartGame(); !r)
-			return r;
-		if (auto r = ReturningPlayer("Presto", [&](PlayerInfo& p) {
-				p.level = theLevel;
-				p.finishedAdventure = theLevel > 1 ? 1 : 0;
-				p.coins = 4000;
-			});
-			!r)
-			return r;
-		if (auto r = ReachMainMenu(); !r)
-			return r;
-		PushWindowFocus();
-		return PlayUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open");
-	}
-
-	// The board's menu button clicked, up to the in-level options open for a while.
-	testing::AssertionResult OpenBoardOptions()
-	{
-		const GameButton* aMenu = App().board->menuButton;
-		PushClick(App().board->mX + aMenu->x + aMenu->width / 2, App().board->mY + aMenu->y + aMenu->height / 2);
-		if (auto r = StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
-			!r)
-			return r;
-		return RunUpdates(30);
+		return AtMenu("Presto", [&](PlayerInfo& p) {
+			p.level = theLevel;
+			p.finishedAdventure = theLevel > 1 ? 1 : 0;
+			p.coins = 4000;
+		});
 	}
 
 	// The frame the loop presents next, which must be the whole screen drawn anew; both are
@@ -123,7 +102,7 @@ protected:
 // extra options, and, out at the menu and back, the continue dialog.
 TEST_F(PresentedScreensGLTest, TheBossLevelsDialogsAreDrawnOverTheBoss)
 {
-	ASSERT_TRUE(AtMenu(50));
+	ASSERT_TRUE(AtLevelOfMenu(50));
 	ASSERT_TRUE(ClickAdventureTablet());
 	ASSERT_TRUE(PlayUntil([&] { return App().board != nullptr; }, 3000, "level 5-10's board"));
 	ASSERT_TRUE(PlayUntilInPlay("level 5-10 in play"));
@@ -162,7 +141,7 @@ TEST_F(PresentedScreensGLTest, TheBossLevelsDialogsAreDrawnOverTheBoss)
 // Space during play pauses the level under its dialog.
 TEST_F(PresentedScreensGLTest, ThePauseDialogOverALevelInPlay)
 {
-	ASSERT_TRUE(AtMenu(11));
+	ASSERT_TRUE(AtLevelOfMenu(11));
 	ASSERT_TRUE(ClickAdventureTablet());
 	ASSERT_TRUE(PlayUntil([&] { return App().seedChooserScreen != nullptr || App().board != nullptr; }, 20000,
 		"the level"));
@@ -184,7 +163,7 @@ TEST_F(PresentedScreensGLTest, ThePauseDialogOverALevelInPlay)
 
 TEST_F(PresentedScreensGLTest, TheAwardScreen)
 {
-	ASSERT_TRUE(AtMenu(2));
+	ASSERT_TRUE(AtLevelOfMenu(2));
 	App().KillGameSelector();
 	App().ShowAwardScreen(AWARD_TYPE_LEVEL, false);
 	ASSERT_TRUE(RunUpdates(200));
@@ -195,7 +174,7 @@ TEST_F(PresentedScreensGLTest, TheAwardScreen)
 // inside it, at a present with the whole screen drawn anew right after it.
 TEST_F(PresentedScreensGLTest, TheStoreAndTheAlmanacOverTheMenu)
 {
-	ASSERT_TRUE(AtMenu(20));
+	ASSERT_TRUE(AtLevelOfMenu(20));
 	struct Case
 	{
 		const char* mName;

@@ -23,6 +23,7 @@
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "tests/game/ScreenTourTestKit.h"
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
@@ -41,10 +42,9 @@ namespace TarvonTest
 namespace
 {
 
-class ScreenTourWriter : public WholeGameTest
+class ScreenTourWriter : public ScreenTourTest
 {
 protected:
-	ScreenTourWriter() { UseStandInArtSet(mResDir); }
 	// A walk that met a missing track, picture, sound or font fails.
 	void TearDown() override { EXPECT_TRUE(NoMissingAssetTraces()); }
 
@@ -76,37 +76,6 @@ protected:
 		}
 	}
 
-	// The main-loop steps of theUpdates game updates, with the frames between pictures left
-	// unrasterized.
-	testing::AssertionResult Play(uint32_t theUpdates)
-	{
-		UnrasterizedFrames aFramesUnseen;
-		return RunUpdates(theUpdates);
-	}
-
-	// A returning player at the main menu, its buttons awake.
-	testing::AssertionResult AtMenu(const char* theName, const std::function<void(PlayerInfo&)>& theEdit)
-	{
-		if (auto r = StartGame(); !r)
-			return r;
-		if (auto r = ReturningPlayer(theName, theEdit); !r)
-			return r;
-		if (auto r = ReachMainMenu(); !r)
-			return r;
-		PushWindowFocus();
-		return PlayUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open");
-	}
-
-	// The board of theMode started from the menu, as its button would.
-	testing::AssertionResult StartMode(GameMode theMode)
-	{
-		App().KillGameSelector();
-		App().PreNewGame(theMode, false);
-		if (App().board == nullptr)
-			return testing::AssertionFailure() << "no board of mode " << int(theMode);
-		return testing::AssertionSuccess();
-	}
-
 	// Pictures of a board's opening: theCount of them theApart updates apart, named
 	// <theName>-<update>.
 	testing::AssertionResult Opening(const std::string& theName, int theCount, uint32_t theApart)
@@ -127,40 +96,12 @@ protected:
 	// theButton clicked and the dialog theId it opens pictured as theName once it has settled.
 	testing::AssertionResult OpenDialog(Vorla::Widget* theButton, int theId, const std::string& theName)
 	{
-		ClickMiddleOf(theButton);
-		if (auto r = StepUntil([&] { return App().GetDialog(theId) != nullptr; }, 200, theName); !r)
-			return r;
-		if (auto r = RunUpdates(30); !r)
-			return r;
+		if (auto r = OpenDialogBy(theButton, theId); !r)
+			return r << " (" << theName << ")";
 		Picture(theName);
 		return testing::AssertionSuccess();
 	}
-
-	// The board's menu button clicked, up to the in-level options.
-	testing::AssertionResult OpenBoardOptions()
-	{
-		const GameButton* aMenu = App().board->menuButton;
-		PushClick(App().board->mX + aMenu->x + aMenu->width / 2, App().board->mY + aMenu->y + aMenu->height / 2);
-		if (auto r = StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
-			!r)
-			return r;
-		return RunUpdates(30);
-	}
 };
-
-void AdventureAt(PlayerInfo& thePlayer, int theLevel)
-{
-	thePlayer.level = theLevel;
-}
-
-void FinishedAll(PlayerInfo& thePlayer)
-{
-	thePlayer.level = 1;
-	thePlayer.finishedAdventure = 1;
-	thePlayer.coins = 4000;
-	for (int i = 0; i < NUM_CHALLENGE_MODES; i++)
-		thePlayer.challengeRecords[i] = 1;
-}
 
 TEST_F(ScreenTourWriter, TitleNewPlayerAndLockedMenu)
 {
