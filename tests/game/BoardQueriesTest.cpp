@@ -10,6 +10,7 @@
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/PlantingTestKit.h"
 
 #include <gtest/gtest.h>
@@ -343,7 +344,7 @@ TEST_F(BoardQueriesTest, ToolButtonsOfTheGardens)
 	// Buttons stand from x 30, one button width per usable tool before them.
 	for (uint32_t& aPurchase : mPlayer->purchases)
 		aPurchase = 0;
-	mPlayer->purchases[14] = 1;
+	mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1;
 	mPlayer->finishedAdventure = 0;
 	Board& aGarden = Playing(GAME_MODE_ZEN_GARDEN);
 	Vorla::TRect<int> aRect(0, 5, 0, 0);

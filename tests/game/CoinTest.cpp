@@ -24,6 +24,7 @@
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
 #include "game/MessageWidget.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/PlayRecorder.h"
 #include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
@@ -629,11 +630,11 @@ TEST_F(CoinTest, FoundPresentsAndChocolateCountOnTheBoard)
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mHeld);
-		mPlayer->purchases[26] = aCase.mHeld;
+		mPlayer->purchases[STORE_ITEM_CHOCOLATE] = aCase.mHeld;
 		const int aFound = aBoard.presentsCollected;
 		Coin& aChocolate = Add(300, 200, COIN_CHOCOLATE, MOTION_FROM_SKY);
 		aChocolate.Collect();
-		EXPECT_EQ(mPlayer->purchases[26], aCase.mAfter);
+		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], aCase.mAfter);
 		EXPECT_EQ(aBoard.presentsCollected, aFound + 1);
 		EXPECT_EQ(aChocolate.fadeCount, 15);
 	}
@@ -890,22 +891,22 @@ TEST_F(CoinTest, CollectingShowsTheCoinBankAndTheAdviceOfItsKind)
 										"[ADVICE_CLICKED_ON_SUN]\nGood\n[ADVICE_CLICKED_ON_COIN]\nCoins\n"));
 	Board& aFirst = Level(1);
 	Add(300, 200, COIN_SUN, MOTION_FROM_SKY).MouseDown(310, 210, 1);
-	EXPECT_EQ(aFirst.helpIndex, 1);
-	EXPECT_TRUE(aFirst.helpDisplayed[1]);
+	EXPECT_EQ(aFirst.helpIndex, ADVICE_CLICKED_ON_SUN);
+	EXPECT_TRUE(aFirst.helpDisplayed[ADVICE_CLICKED_ON_SUN]);
 	EXPECT_STREQ(aFirst.advice->label, "Good");
 
 	Board& anEleventh = Level(11);
 	Coin& aSilver = Add(300, 200, COIN_SILVER_DOLLAR, MOTION_FROM_SKY);
 	aSilver.MouseDown(300, 200, 1);
 	EXPECT_EQ(anEleventh.coinBankFadeCount, 1000);
-	EXPECT_EQ(anEleventh.helpIndex, 2);
+	EXPECT_EQ(anEleventh.helpIndex, ADVICE_CLICKED_ON_COIN);
 
 	Board& aBoard = Level(12);
 	Add(300, 200, COIN_PRESENT_PLANT, MOTION_FROM_SKY).Collect();
 	EXPECT_STREQ(aBoard.advice->label, "A plant");
 	EXPECT_EQ(aBoard.helpIndex, ADVICE_NONE);
 	EXPECT_EQ(aBoard.coinBankFadeCount, 0);
-	mPlayer->purchases[26] = 0;
+	mPlayer->purchases[STORE_ITEM_CHOCOLATE] = 0;
 	Add(300, 200, COIN_CHOCOLATE, MOTION_FROM_SKY).Collect();
 	EXPECT_STREQ(aBoard.advice->label, "Chocolate");
 }

@@ -300,14 +300,14 @@ TEST_F(CutSceneTest, AContinuedSurvivalStageNeitherPansNorRollsInMowers)
 
 TEST_F(CutSceneTest, TheClockStandsDuringTheShovelLesson)
 {
-	for (int aState : { 15, 16, 17 })
+	for (TutorialState aState : { TUTORIAL_SHOVEL_PICKUP, TUTORIAL_SHOVEL_DIG, TUTORIAL_SHOVEL_KEEP_DIGGING })
 	{
 		SCOPED_TRACE(aState);
 		Board& aBoard = Intro(GAME_MODE_ADVENTURE, 3);
 		Step();
 		Step();
 		const int aTime = Scene().sceneTime;
-		aBoard.tutorialState = static_cast<TutorialState>(aState);
+		aBoard.tutorialState = aState;
 		Step();
 		EXPECT_EQ(Scene().sceneTime, aTime);
 		aBoard.tutorialState = TUTORIAL_OFF;
@@ -368,7 +368,7 @@ TEST_F(CutSceneTest, RevidZuzoOpensByTheFirstMatchingRow)
 		{ "final boss", GAME_MODE_ADVENTURE, 50, true, aNothing, 2300 },
 		{ "tree without food", GAME_MODE_TREE_OF_WISDOM, 1, true, aCoins(0, 0), 3200 },
 		{ "tree with food", GAME_MODE_TREE_OF_WISDOM, 1, true,
-			[](PlayerInfo& thePlayer) { thePlayer.purchases[28] = 1001; }, -1 },
+			[](PlayerInfo& thePlayer) { thePlayer.purchases[STORE_ITEM_TREE_FOOD] = 1001; }, -1 },
 		{ "first 3", GAME_MODE_ADVENTURE, 3, false, aNothing, -1 },
 	};
 	for (const Case& aCase : kCases)
@@ -493,7 +493,7 @@ TEST_F(CutSceneTest, LinesTriggerTheirActions)
 	// At 2406 the shovel lesson starts and he leaves, unless the intro is being skipped.
 	A().CrazyZuzoTalkIndex(2406);
 	Scene().AdvanceCrazyZuzoDialog(false);
-	EXPECT_EQ(aBoard.tutorialState, 15);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_SHOVEL_PICKUP);
 	EXPECT_EQ(A().crazyZuzoMessageIndex, -1);
 	A().CrazyZuzoTalkIndex(2406);
 	Scene().AdvanceCrazyZuzoDialog(true);
@@ -504,7 +504,7 @@ TEST_F(CutSceneTest, LinesTriggerTheirActions)
 	if (aBoard.menuButton != nullptr)
 		aBoard.menuButton->hidden = true;
 	Scene().AdvanceCrazyZuzoDialog(false);
-	EXPECT_EQ(mPlayer->purchases[28], 1005u);
+	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_TREE_FOOD], 1005u);
 	EXPECT_EQ(A().crazyZuzoMessageIndex, 3201);
 	if (aBoard.menuButton != nullptr)
 	{

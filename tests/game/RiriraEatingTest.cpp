@@ -209,7 +209,7 @@ TEST_F(RiriraEatingTest, AnEatenPeashooterGivesAdviceOnTheFirstLevelsWithFewPlan
 		aRirira.EatPlant(&aPea);
 		EXPECT_TRUE(aPea.dead);
 		EXPECT_EQ(aBoard.plantsEaten, anEaten + 1);
-		EXPECT_EQ(aBoard.helpDisplayed[57], aCase.advice);
+		EXPECT_EQ(aBoard.helpDisplayed[ADVICE_PEASHOOTER_DIED], aCase.advice);
 	}
 }
 

@@ -115,10 +115,10 @@ TEST_F(SeedPacketTest, APacketThatCannotBeUsedDoesNotFlash)
 	aPacket.FlashIfReady();
 	EXPECT_TRUE(EffectsOf(ParticleEffect::SeedPacketFlash).empty());
 	aBoard.sunMoney = 100;
-	aBoard.tutorialState = static_cast<TutorialState>(3);
+	aBoard.tutorialState = TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER;
 	aPacket.FlashIfReady();
 	EXPECT_EQ(EffectsOf(ParticleEffect::SeedPacketFlash).size(), 1u);
-	EXPECT_EQ(aBoard.tutorialState, 1);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER);
 }
 
 TEST_F(SeedPacketTest, FirstRechargesOfALevel)
@@ -173,7 +173,7 @@ TEST_F(SeedPacketTest, AClickOnAPacketRefusesOrTakesIt)
 	const Case kCases[] = {
 		{ "recharging", PEASHOOTER, false, 1000, 1, 0, 0, ADVICE_NONE },
 		{ "unaffordable", PEASHOOTER, true, 50, 1, 0, 70, ADVICE_NONE },
-		{ "gatling pea without a repeater", GATLING_PEA, true, 1000, 1, 0, 0, static_cast<AdviceType>(32) },
+		{ "gatling pea without a repeater", GATLING_PEA, true, 1000, 1, 0, 0, ADVICE_PLANT_NEEDS_REPEATER },
 		{ "taken", PEASHOOTER, true, 1000, 0, 1, 0, ADVICE_NONE },
 	};
 	for (const Case& aCase : kCases)
@@ -182,7 +182,7 @@ TEST_F(SeedPacketTest, AClickOnAPacketRefusesOrTakesIt)
 		mSounds->mPlays.clear();
 		Board& aBoard = Playing();
 		aBoard.sunMoney = aCase.sun;
-		aBoard.tutorialState = static_cast<TutorialState>(1);
+		aBoard.tutorialState = TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER;
 		SeedPacket& aPacket = Packet(aBoard, 2);
 		aPacket.SetPacketType(aCase.seed, SEED_NONE);
 		aPacket.active = aCase.active;
@@ -196,7 +196,8 @@ TEST_F(SeedPacketTest, AClickOnAPacketRefusesOrTakesIt)
 		}
 		const bool isTaken = aCase.lifts == 1;
 		EXPECT_EQ(aBoard.cursorObject->cursorType, isTaken ? HELD_BANK_PLANT : HELD_NOTHING);
-		EXPECT_EQ(aBoard.tutorialState, isTaken ? 2 : 1);
+		EXPECT_EQ(aBoard.tutorialState,
+			isTaken ? TUTORIAL_LEVEL_1_PLANT_PEASHOOTER : TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER);
 		if (isTaken)
 		{
 			EXPECT_EQ(aBoard.cursorObject->seedType, PEASHOOTER);

@@ -217,7 +217,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	}
 	ASSERT_EQ(anApp.playerInfo->numPottedPlants, 2);
 	ClickNow(400, 300);
-	EXPECT_EQ(aBoard.tutorialState, 22);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_PICKUP_WATER);
 	{
 		FewerDrawnFrames aFewer(anApp);
 		ASSERT_TRUE(StepUntil([&] { return anApp.crazyZuzoPhase == ZUZO_PHASE_OFF; }, 300, "Revid Zuzo's leaving"));
@@ -240,7 +240,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	ASSERT_GT(BubblePixels(aSprouts[0]), 20) << "the first sprout asks for water";
 	EXPECT_GT(WaterDropPixels(aSprouts[0]), 20);
 	ASSERT_TRUE(UseTool(GAME_OBJECT_WATERING_CAN, HELD_WATERING_CAN, aSprouts[0]));
-	EXPECT_EQ(aBoard.tutorialState, 24);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_KEEP_WATERING);
 	EXPECT_EQ(RecordOf(aSprouts[0]).timesFed, 1);
 
 	// Every sprout that asks for water gets it, until both ask for fertilizer; the store button
@@ -265,7 +265,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	ASSERT_EQ(NeedOf(aSprouts[0]), kNeedsFertilizer);
 	ASSERT_EQ(NeedOf(aSprouts[1]), kNeedsFertilizer);
 	EXPECT_EQ(aWaterings, 6) << "three feedings a stage";
-	EXPECT_EQ(aBoard.tutorialState, 25);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_VISIT_STORE);
 	EXPECT_FALSE(aBoard.storeButton->hidden);
 
 	// The store: Revid Zuzo's introduction clicked through, then its leave button.
@@ -310,7 +310,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	EXPECT_EQ(aStorePage, STORE_PAGE_GARDEN_CARE);
 	EXPECT_EQ(aFertilizerInStore, kZenConsumableBase + 5);
 	ASSERT_EQ(anApp.board, &aBoard);
-	EXPECT_EQ(aBoard.tutorialState, 26);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS);
 
 	// The fertilizer on both, each asking for it; the sprouts grow and the menu button leads on.
 	// (The store's visit has cleared the coins lying over the bubbles.)
@@ -323,7 +323,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 		EXPECT_EQ(WaterDropPixels(aSprout), 0) << "fertilizer " << i;
 		ASSERT_TRUE(UseTool(GAME_OBJECT_FERTILIZER, HELD_FERTILIZER, aSprout));
 	}
-	EXPECT_EQ(aBoard.tutorialState, 27);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_COMPLETED);
 	ASSERT_FALSE(aBoard.menuButton->hidden);
 	EXPECT_FALSE(aBoard.menuButton->disabled);
 	EXPECT_EQ(aBoard.menuButton->label, TarvStringTranslate("[CONTINUE_BUTTON]"));
