@@ -57,12 +57,6 @@ protected:
 		return anOrders;
 	}
 
-	Plant& AddPlant(int theCol, int theRow, SeedType theSeed = PEASHOOTER)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
 	Ririra& AddRirira(int theRow, RiriraType theType = RIRIRA)
 	{
 		Ririra* aRirira = mBoard->zombies.DataArrayAlloc();

@@ -119,13 +119,6 @@ protected:
 		return i;
 	}
 
-	Plant& AddPlant(int theCol, int theRow, SeedType theSeed)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
-
 	Ririra& AddZombie(int theRow, float theX, RiriraType theType = RIRIRA)
 	{
 		Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, -1);
