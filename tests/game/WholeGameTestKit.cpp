@@ -23,7 +23,6 @@
 #include "game/widget/VoveDialog.h"
 #include "game/widget/ChallengeScreen.h"
 #include "tests/game/StandInSetTestKit.h"
-#include "tools/standin/StandIn.h"
 #include "effects/TarvStringFile.h"
 
 #include <algorithm>
@@ -194,19 +193,6 @@ int WholeGameTest::DifferingPixels(const std::vector<uint32_t>& theOne, const st
 	for (size_t i = 0; i < theOne.size() && i < theOther.size(); i++)
 		aCount += theOne[i] != theOther[i] ? 1 : 0;
 	return aCount;
-}
-
-testing::AssertionResult WholeGameTest::ShowsFill(uint32_t thePixel, std::string_view theImage)
-{
-	const uint32_t aFill = TarvonStandIn::CelColor(theImage, 0);
-	for (int aShift : { 16, 8, 0 })
-	{
-		const int aDiff = static_cast<int>((thePixel >> aShift) & 0xFF) - static_cast<int>((aFill >> aShift) & 0xFF);
-		if (std::abs(aDiff) > 8)
-			return testing::AssertionFailure() << std::hex << thePixel << " is not the fill " << aFill << " of "
-											   << theImage;
-	}
-	return testing::AssertionSuccess();
 }
 
 void WholeGameTest::Redraw()

@@ -7,6 +7,7 @@
 #include "framework/Widget.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/game/StartedGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
 
@@ -199,8 +200,6 @@ protected:
 	static int FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage);
 	// How many of two equally long pixel reads differ.
 	static int DifferingPixels(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther);
-	// Whether the pixel shows a stand-in image's fill colour, a few steps off at most.
-	static testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
 	// The whole screen drawn anew.
 	void Redraw();
 	// Main-loop steps, StepOnce's, until theFrames more frames have been presented; the last one
