@@ -58,9 +58,9 @@ Board& ActorTest::MakeActorBoard(int theMode, StageBackground theBackground, App
 	return aBoard;
 }
 
-Plant& ActorTest::AddPlant(int theCol, int theRow, SeedType theSeed)
+Plant& ActorTest::AddPlant(int theCol, int theRow, SeedType theSeed, SeedType theImitated)
 {
-	Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
+	Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, theImitated);
 	EXPECT_NE(aPlant, nullptr);
 	return *aPlant;
 }

@@ -209,8 +209,8 @@ TEST_F(BoardQueriesTest, ABlastBreaksTheBossBallWithinItsRadiusAndAHundredAndTwe
 TEST_F(BoardQueriesTest, PlantsInABlastDieAndCountAsLost)
 {
 	Board& aBoard = Playing();
-	Plant& aHit = Add(2, 2, PEASHOOTER);
-	Plant& aSpared = Add(6, 2, PEASHOOTER);
+	Plant& aHit = AddPlant(2, 2, PEASHOOTER);
+	Plant& aSpared = AddPlant(6, 2, PEASHOOTER);
 	const Vorla::TRect<int> aRect = aHit.GetPlantRect();
 	aBoard.KillAllPlantsInRadius(aRect.mX + aRect.mWidth / 2, aRect.mY, 60);
 	EXPECT_TRUE(aHit.dead);
@@ -370,11 +370,11 @@ TEST_F(BoardQueriesTest, PlantingRequirementsOfTheUpgrades)
 	EXPECT_FALSE(aBoard.PlantingRequirementsMet(CATTAIL));
 	EXPECT_FALSE(aBoard.PlantingRequirementsMet(COB_CANNON));
 	EXPECT_TRUE(aBoard.PlantingRequirementsMet(PEASHOOTER));
-	Add(0, 0, REPEATER);
-	Add(1, 2, LILY_PAD);
+	AddPlant(0, 0, REPEATER);
+	AddPlant(1, 2, LILY_PAD);
 	EXPECT_TRUE(aBoard.PlantingRequirementsMet(GATLING_PEA));
 	EXPECT_TRUE(aBoard.PlantingRequirementsMet(CATTAIL));
-	Add(1, 2, PEASHOOTER);
+	AddPlant(1, 2, PEASHOOTER);
 	EXPECT_FALSE(aBoard.PlantingRequirementsMet(CATTAIL));
 	EXPECT_FALSE(aBoard.PlantUsesAcceleratedPricing(GATLING_PEA));
 	EXPECT_EQ(aBoard.GetCurrentPlantCost(GATLING_PEA, SEED_NONE), Plant::GetCost(GATLING_PEA, SEED_NONE));
@@ -430,7 +430,7 @@ TEST_F(BoardQueriesTest, BungeeTargetsUmbrellasMowersAndSpawnedOnlyKinds)
 		EXPECT_TRUE(aBoard.IsRiriraTypeSpawnedOnly(aType)) << aType;
 	EXPECT_FALSE(aBoard.IsRiriraTypeSpawnedOnly(DANCING_RIRIRA));
 
-	Plant& anUmbrella = Add(4, 2, UMBRELLA_LEAF);
+	Plant& anUmbrella = AddPlant(4, 2, UMBRELLA_LEAF);
 	EXPECT_EQ(aBoard.FindUmbrellaPlant(5, 3), &anUmbrella);
 	EXPECT_EQ(aBoard.FindUmbrellaPlant(6, 2), nullptr);
 

@@ -2,6 +2,7 @@
 // per-user folder, the board's button images as sized memory images, a small string table, a
 // current profile and the manual clock; boards made in a chosen mode and deleted by the fixture.
 #pragma once
+#include "effects/Attachment.h"
 #include "framework/MemoryImage.h"
 #include "game/Board.h"
 #include "game/VoveApp.h"
@@ -16,6 +17,19 @@ class PlayerInfo;
 namespace TarvonTest
 {
 
+// A live particle system: its effect, the point it was made at (its first emitter's centre) and
+// its render order.
+struct MadeEffect
+{
+	ParticleEffect effect;
+	float x, y;
+	int renderOrder;
+};
+
+// The entry of a live particle system of theEffect among the effects of theApp's attachment
+// theAttachment; null without one.
+const AttachmentEntry* AttachedParticle(VoveApp& theApp, AttachmentID theAttachment, ParticleEffect theEffect);
+
 class BoardTest : public AppTest
 {
 protected:
@@ -28,6 +42,10 @@ protected:
 	void DeleteBoard();
 	// Gives the application an initialised effect system of its own.
 	void StartEffectSystem();
+	// The live particle systems of the effect system with the point each was made at, and those
+	// of theEffect.
+	std::vector<MadeEffect> Effects();
+	std::vector<MadeEffect> EffectsOf(ParticleEffect theEffect);
 
 	std::unique_ptr<VoveApp> mApp;
 	Board* mBoard = nullptr;

@@ -75,21 +75,6 @@ protected:
 
 	void ClickPacket(int theIndex) { C().ZombiquariumPacketClicked(&B().seedBank->seedPackets[theIndex]); }
 
-	// The live particle systems of that effect with the point each was made at.
-	std::vector<MadeEffect> EffectsAt(ParticleEffect theEffect)
-	{
-		std::vector<MadeEffect> aPoints;
-		TarvParticleHolder* aHolder = A().effectSystem->particleHolder;
-		for (TarvParticleSystem& aSystem : aHolder->particleSystems)
-		{
-			if (aSystem.dead || aSystem.effectType != theEffect || aSystem.emitters.head == nullptr)
-				continue;
-			TarvParticleEmitter* anEmitter = aHolder->emitters.DataArrayGet(aSystem.emitters.head->value);
-			aPoints.push_back({ theEffect, anEmitter->center.x, anEmitter->center.y, aSystem.renderOrder });
-		}
-		return aPoints;
-	}
-
 	// The splash and the lesson's arrow are particle effects; one emitter each is enough.
 	ScopedParticleDefinitions mParticles { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 };
@@ -236,7 +221,7 @@ TEST_F(AquariumTest, TheSnorkelPacketAddsAMirroredSnorkelWithASplash)
 	EXPECT_GE(aNew->posY, 100.0f);
 	EXPECT_LE(aNew->posY, 400.0f);
 	EXPECT_EQ(mSounds->Count(kSplash), 1);
-	const std::vector<MadeEffect> aSplashes = EffectsAt(ParticleEffect::PlantingPool);
+	const std::vector<MadeEffect> aSplashes = EffectsOf(ParticleEffect::PlantingPool);
 	ASSERT_EQ(aSplashes.size(), 1u);
 	EXPECT_EQ(aSplashes[0].x, aNew->posX + 60.0f);
 	EXPECT_EQ(aSplashes[0].y, aNew->posY + 20.0f);
@@ -383,7 +368,7 @@ TEST_F(AquariumTest, TheArrowStandsOverItsPacket)
 		TarvParticleSystem* anArrow = A().ParticleTryToGet(B().tutorialParticleID);
 		ASSERT_NE(anArrow, nullptr);
 		const SeedBank& aBank = *B().seedBank;
-		const std::vector<MadeEffect> anArrows = EffectsAt(anArrow->effectType);
+		const std::vector<MadeEffect> anArrows = EffectsOf(anArrow->effectType);
 		ASSERT_EQ(anArrows.size(), 1u);
 		EXPECT_EQ(anArrows[0].x, static_cast<float>(aBank.x + aBank.seedPackets[aPacket].x));
 		EXPECT_EQ(anArrows[0].y, static_cast<float>(aBank.y + aBank.seedPackets[aPacket].y));

@@ -139,26 +139,6 @@ protected:
 		return aCount;
 	}
 
-	// The offset at which a particle of theEffect is attached to the coin; false without one.
-	bool AttachedAt(Coin& theCoin, ParticleEffect theEffect, float& theX, float& theY)
-	{
-		Attachment* anAttachment = A().effectSystem->attachmentHolder->attachments.DataArrayTryToGet(theCoin.attachmentId);
-		if (anAttachment == nullptr)
-			return false;
-		for (int i = 0; i < anAttachment->numEffects; i++)
-		{
-			const AttachmentEntry& anEntry = anAttachment->effects[i];
-			if (anEntry.effectKind != EffectType::Particle)
-				continue;
-			TarvParticleSystem* aSystem = A().ParticleTryToGet(anEntry.effectID);
-			if (aSystem == nullptr || aSystem->dead || aSystem->effectType != theEffect)
-				continue;
-			theX = anEntry.offset.m02;
-			theY = anEntry.offset.m12;
-			return true;
-		}
-		return false;
-	}
 
 	PlayRecorder* mSounds = new PlayRecorder();
 	ParticleParams mParticleParams[NUM_PARTICLES];
@@ -453,12 +433,11 @@ TEST_F(CoinTest, LandedCoinsGetTheirPickUpArrowAtTheirOffset)
 		Coin& aCoin = Add(300, 200, aCase.mType, MOTION_DROPPED);
 		EXPECT_TRUE(aCoin.needsBouncyArrow);
 		Land(aCoin);
-		float aDx = 0.0f;
-		float aDy = 0.0f;
-		ASSERT_TRUE(AttachedAt(aCoin, aCase.mEffect, aDx, aDy));
+		const AttachmentEntry* anArrow = AttachedParticle(A(), aCoin.attachmentId, aCase.mEffect);
+		ASSERT_NE(anArrow, nullptr);
 		// Offsets from (width / 2, height / 2 - 60).
-		EXPECT_FLOAT_EQ(aDx, aCoin.width / 2.0f + aCase.mDx);
-		EXPECT_FLOAT_EQ(aDy, aCoin.height / 2.0f - 60.0f + aCase.mDy);
+		EXPECT_FLOAT_EQ(anArrow->offset.m02, aCoin.width / 2.0f + aCase.mDx);
+		EXPECT_FLOAT_EQ(anArrow->offset.m12, aCoin.height / 2.0f - 60.0f + aCase.mDy);
 		EXPECT_TRUE(aCoin.hasBouncyArrow);
 	}
 	// Once a loot piece has dropped on level 11, money gets no arrow; nor on other levels.

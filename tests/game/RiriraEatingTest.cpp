@@ -17,10 +17,9 @@ class RiriraEatingTest : public RiriraActorTest
 protected:
 	Plant& Plant_(int theCol, int theRow, SeedType theSeed)
 	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		aPlant->asleep = false;
-		return *aPlant;
+		Plant& aPlant = AddPlant(theCol, theRow, theSeed);
+		aPlant.asleep = false;
+		return aPlant;
 	}
 	// Places the zombie so that its bite box overlaps the plant's box by theOverlap pixels.
 	void PlaceBefore(Ririra& theRirira, Plant& thePlant, int theOverlap = 20)

@@ -302,7 +302,7 @@ TEST_F(SeedPacketTest, ReelsPickFacesByTheirWeights)
 		SCOPED_TRACE(aCase.peashooters);
 		Board& aPeas = Playing(GAME_MODE_SLOT_MACHINE);
 		for (int i = 0; i < aCase.peashooters; i++)
-			Add(i, 0, PEASHOOTER);
+			AddPlant(i, 0, PEASHOOTER);
 		for (uint32_t aSeed = 1; aSeed <= 40; aSeed++)
 		{
 			Vorla::SRand(aSeed);
@@ -501,7 +501,7 @@ TEST_F(SeedPacketDrawTest, EndlessSurvivalShowsTheRisingPriceOfUpgrades)
 {
 	Board& aBoard = Playing(GAME_MODE_SURVIVAL_DAY_ENDLESS);
 	for (int aRow = 0; aRow < 3; aRow++)
-		Add(0, aRow, GATLING_PEA);
+		AddPlant(0, aRow, GATLING_PEA);
 	const int aBase = Plant::GetCost(GATLING_PEA, SEED_NONE);
 	DrawSeedPacket(&mGraphics, 0, 0, GATLING_PEA, SEED_NONE, 0, 255, true, false);
 	DrawSeedPacket(&mGraphics, 0, 0, GATLING_PEA, SEED_NONE, 0, 255, true, true);
