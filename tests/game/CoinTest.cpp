@@ -895,14 +895,6 @@ TEST_F(CoinTest, CollectingShowsTheCoinBankAndTheAdviceOfItsKind)
 class CoinDrawTest : public CoinTest
 {
 protected:
-	std::vector<DrawCall> BlitsOf(Vorla::Image* theImage)
-	{
-		std::vector<DrawCall> aBlits;
-		for (const DrawCall& aCall : mScreen.mCalls)
-			if (aCall.mSource == theImage)
-				aBlits.push_back(aCall);
-		return aBlits;
-	}
 	void DrawCoin(Coin& theCoin)
 	{
 		mScreen.mCalls.clear();
@@ -938,7 +930,7 @@ TEST_F(CoinDrawTest, GlowsSitBehindDiamondsPresentsAndChocolate)
 		SCOPED_TRACE(aCase.mType);
 		Coin& aCoin = Add(300, 200, aCase.mType, MOTION_FROM_SKY);
 		DrawCoin(aCoin);
-		const std::vector<DrawCall> aGlows = BlitsOf(mGlow.Get());
+		const std::vector<DrawCall> aGlows = CallsOf(mScreen, mGlow.Get());
 		ASSERT_EQ(aGlows.size(), 1u);
 		EXPECT_NEAR(aGlows[0].mX, aCoin.posX + aCase.mDx, 0.01);
 		EXPECT_NEAR(aGlows[0].mY, aCoin.posY + aCase.mDy, 0.01);
@@ -946,8 +938,8 @@ TEST_F(CoinDrawTest, GlowsSitBehindDiamondsPresentsAndChocolate)
 	// The award present glows only once collected.
 	Coin& anAwardPresent = Add(300, 200, COIN_AWARD_PRESENT, MOTION_FROM_SKY);
 	DrawCoin(anAwardPresent);
-	EXPECT_TRUE(BlitsOf(mGlow.Get()).empty());
-	EXPECT_EQ(BlitsOf(mPresent.Get()).size(), 1u);
+	EXPECT_TRUE(CallsOf(mScreen, mGlow.Get()).empty());
+	EXPECT_EQ(CallsOf(mScreen, mPresent.Get()).size(), 1u);
 }
 
 TEST_F(CoinDrawTest, SilverShowsItsStillImageOnlyInTheAirOrInFlight)
@@ -955,19 +947,19 @@ TEST_F(CoinDrawTest, SilverShowsItsStillImageOnlyInTheAirOrInFlight)
 	Level(12);
 	Coin& aCoin = Add(300, 100, COIN_SILVER_DOLLAR, MOTION_FROM_SKY);
 	DrawCoin(aCoin);
-	const std::vector<DrawCall> aGlow = BlitsOf(mCoinGlow.Get());
+	const std::vector<DrawCall> aGlow = CallsOf(mScreen, mCoinGlow.Get());
 	ASSERT_EQ(aGlow.size(), 1u);
 	EXPECT_NEAR(aGlow[0].mX, aCoin.posX - 14.0f, 0.01);
 	EXPECT_NEAR(aGlow[0].mY, aCoin.posY - 12.0f, 0.01);
-	EXPECT_EQ(BlitsOf(mSilver.Get()).size(), 1u);
+	EXPECT_EQ(CallsOf(mScreen, mSilver.Get()).size(), 1u);
 	Land(aCoin);
 	DrawCoin(aCoin);
-	EXPECT_TRUE(BlitsOf(mCoinGlow.Get()).empty());
-	EXPECT_TRUE(BlitsOf(mSilver.Get()).empty());
+	EXPECT_TRUE(CallsOf(mScreen, mCoinGlow.Get()).empty());
+	EXPECT_TRUE(CallsOf(mScreen, mSilver.Get()).empty());
 	aCoin.Collect();
 	aCoin.Update();
 	DrawCoin(aCoin);
-	EXPECT_EQ(BlitsOf(mSilver.Get()).size(), 1u);
+	EXPECT_EQ(CallsOf(mScreen, mSilver.Get()).size(), 1u);
 }
 
 TEST_F(CoinDrawTest, TheUsablePacketDimsInTheCursorAndBlinksBeforeItFades)
@@ -988,7 +980,7 @@ TEST_F(CoinDrawTest, TheUsablePacketDimsInTheCursorAndBlinksBeforeItFades)
 		aPacket.disappearCounter = aCase.mCounter;
 		aPacket.isBeingCollected = aCase.mCollected;
 		DrawCoin(aPacket);
-		const std::vector<DrawCall> aBlits = BlitsOf(mSeeds.Get());
+		const std::vector<DrawCall> aBlits = CallsOf(mScreen, mSeeds.Get());
 		ASSERT_FALSE(aBlits.empty());
 		EXPECT_EQ(aBlits[0].mColor.mRed, aCase.mGrey);
 	}

@@ -366,14 +366,6 @@ protected:
 	}
 	~SeedPacketDrawTest() override { FilterEffectDisposeForApp(); }
 
-	std::vector<DrawCall> BlitsOf(Vorla::Image* theImage)
-	{
-		std::vector<DrawCall> aBlits;
-		for (const DrawCall& aCall : mScreen.mCalls)
-			if (aCall.mSource == theImage)
-				aBlits.push_back(aCall);
-		return aBlits;
-	}
 
 	Recorder<Vorla::Image> mScreen { 800, 600 };
 	Vorla::Graphics mGraphics { &mScreen };
@@ -394,7 +386,7 @@ TEST_F(SeedPacketDrawTest, GreyLevelAndRechargeShadeOfAPacket)
 	SeedPacket& aPacket = Packet(aBoard, 0);
 	aPacket.SetPacketType(PEASHOOTER, SEED_NONE);
 	aPacket.Draw(&mGraphics);
-	std::vector<DrawCall> aBlits = BlitsOf(mSeeds.Get());
+	std::vector<DrawCall> aBlits = CallsOf(mScreen, mSeeds.Get());
 	ASSERT_EQ(aBlits.size(), 1u);
 	EXPECT_EQ(aBlits[0].mColor, Vorla::Color(128, 128, 128, 255));
 	EXPECT_EQ(aBlits[0].mSrc, Vorla::TRect<int>(100, 0, 50, 70));
@@ -409,7 +401,7 @@ TEST_F(SeedPacketDrawTest, GreyLevelAndRechargeShadeOfAPacket)
 	aPacket.WasPlanted();
 	aPacket.refreshCounter = 375;
 	aPacket.Draw(&mGraphics);
-	aBlits = BlitsOf(mSeeds.Get());
+	aBlits = CallsOf(mScreen, mSeeds.Get());
 	ASSERT_EQ(aBlits.size(), 2u);
 	EXPECT_EQ(aBlits[0].mColor, Vorla::Color(128, 128, 128, 255));
 	EXPECT_EQ(aBlits[1].mColor, Vorla::Color(64, 64, 64, 255));
@@ -421,7 +413,7 @@ TEST_F(SeedPacketDrawTest, GreyLevelAndRechargeShadeOfAPacket)
 	A().gameScene = APP_SCENE_LEVEL_INTRO;
 	aBoard.seedBank->cutSceneDarken = 100;
 	aPacket.Draw(&mGraphics);
-	aBlits = BlitsOf(mSeeds.Get());
+	aBlits = CallsOf(mScreen, mSeeds.Get());
 	ASSERT_EQ(aBlits.size(), 1u);
 	EXPECT_EQ(aBlits[0].mColor, Vorla::Color(100, 100, 100, 255));
 }
@@ -519,7 +511,7 @@ TEST_F(SeedPacketDrawTest, TheBankStretchesForTenPacketsAndShowsTheSun)
 	aBoard.seedBank->numPackets = 10;
 	aBoard.sunMoney = -25;
 	aBoard.seedBank->Draw(&mGraphics);
-	const std::vector<DrawCall> aBlits = BlitsOf(mBank.Get());
+	const std::vector<DrawCall> aBlits = CallsOf(mScreen, mBank.Get());
 	ASSERT_EQ(aBlits.size(), 2u);
 	EXPECT_EQ(aBlits[0].mX, 0.0);
 	EXPECT_EQ(aBlits[0].mSrc, Vorla::TRect<int>(0, 0, 446, 87));
@@ -584,7 +576,7 @@ TEST_F(SeedPacketDrawTest, TheConveyorBeltTurnsOneCelPerFourTicks)
 		mScreen.mCalls.clear();
 		aBoard.seedBank->conveyorMoveCounter = aCase.counter;
 		aBoard.seedBank->Draw(&mGraphics);
-		const std::vector<DrawCall> aBlits = BlitsOf(mBelt.Get());
+		const std::vector<DrawCall> aBlits = CallsOf(mScreen, mBelt.Get());
 		ASSERT_EQ(aBlits.size(), 1u);
 		EXPECT_EQ(aBlits[0].mSrc.mX, aCase.cel * 60);
 		EXPECT_EQ(aBlits[0].mX, 90.0);
