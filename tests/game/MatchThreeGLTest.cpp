@@ -42,10 +42,8 @@ protected:
 	// mini-game page.
 	testing::AssertionResult EnterMatchThree()
 	{
-		WholeGameApp& anApp = MakeApp();
-		anApp.Init();
-		if (anApp.mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		return PlayMiniGame("Ann", GAME_MODE_DADERODER, kEasy);

@@ -14,7 +14,6 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/GhoulmaskWidget.h"
-#include "game/widget/NewOptionsDialog.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "game/widget/TitleScreen.h"
 
@@ -267,18 +266,7 @@ TEST_F(ScreenArtGLTest, TheCreditsNoteCarriesItsWritingOnThePaper)
 	ASSERT_TRUE(StartGame());
 	ASSERT_TRUE(FinishedPlayerAtMenu("Notes", 1));
 	PushWindowFocus();
-	ClickMiddleOf(App().gameSelector->optionsButton);
-	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
-	ASSERT_TRUE(RunUpdates(3));
-	auto* anOptions = static_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	// For a player who has finished the adventure the options' main-menu button opens the credits;
-	// part of it lies under the back button, so the click goes where it shows.
-	const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
-	ASSERT_FALSE(aPoints.empty());
-	PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-	ASSERT_TRUE(StepUntil(
-		[&] { return App().awardScreen != nullptr && App().awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; }, 200,
-		"the credits note"));
+	ASSERT_TRUE(OpenCreditsNote());
 	// The note fades in over its first 180 updates.
 	ASSERT_TRUE(RunUpdates(uint32_t(App().awardScreen->fadeInCounter)));
 	Redraw();

@@ -67,10 +67,8 @@ protected:
 	uint32_t mStartSeed = 0;
 	testing::AssertionResult EnterMode(GameMode theMode)
 	{
-		MakeApp();
-		mApp->Init();
-		if (mApp->mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		if (auto r = FinishedPlayerAtMenu("Ann", kEasy); !r)

@@ -37,9 +37,8 @@ protected:
 	// Ann at the menu on Easy, the limbo page and the stormy night's button, up to its play.
 	testing::AssertionResult EnterStorm()
 	{
-		MakeApp().Init();
-		if (App().mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		if (auto r = FinishedPlayerAtMenu("Ann", kEasy); !r)

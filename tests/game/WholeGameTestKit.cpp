@@ -355,7 +355,7 @@ testing::AssertionResult WholeGameTest::FinishedPlayerAtMenu(const char* theName
 	return ChooseDifficulty(theDifficulty);
 }
 
-testing::AssertionResult WholeGameTest::OpenCredits()
+testing::AssertionResult WholeGameTest::OpenCreditsNote()
 {
 	ClickMiddleOf(mApp->gameSelector->optionsButton);
 	if (auto r = StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
@@ -367,14 +367,19 @@ testing::AssertionResult WholeGameTest::OpenCredits()
 	if (anOptions->backToMainButton->mLabel != TarvStringTranslate("[CREDITS]") ||
 		!anOptions->backToMainButton->mVisible)
 		return testing::AssertionFailure() << "the options show no credits button";
+	// Part of the button lies under the back button, so the click goes where it shows.
 	const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
 	if (aPoints.empty())
 		return testing::AssertionFailure() << "the credits button takes no click";
 	PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-	if (auto r = StepUntil(
-			[&] { return mApp->awardScreen != nullptr && mApp->awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; },
-			200, "the credits note");
-		!r)
+	return StepUntil(
+		[&] { return mApp->awardScreen != nullptr && mApp->awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; }, 200,
+		"the credits note");
+}
+
+testing::AssertionResult WholeGameTest::OpenCredits()
+{
+	if (auto r = OpenCreditsNote(); !r)
 		return r;
 	if (auto r = RunUpdates(3); !r)
 		return r;

@@ -187,8 +187,10 @@ protected:
 	// After Init: a returning player theName who has finished the adventure (at level 1), the
 	// main menu once its buttons show, and theDifficulty chosen in the options.
 	testing::AssertionResult FinishedPlayerAtMenu(const char* theName, int theDifficulty);
-	// From the main menu of a player who has finished the adventure: the options, their credits
-	// button, and the credits note's continue by Space, up to the credits screen made.
+	// From the main menu of a player who has finished the adventure: the options and their
+	// credits button, up to the credits note shown.
+	testing::AssertionResult OpenCreditsNote();
+	// OpenCreditsNote, and the note's continue by Space, up to the credits screen made.
 	testing::AssertionResult OpenCredits();
 	// After StartGame: a returning player theName past the first adventure (so no talk comes
 	// before the chooser), the adventure tablet clicked, up to the seed chooser open and choosing.

@@ -107,9 +107,8 @@ protected:
 	// the main menu.
 	testing::AssertionResult StartAtMenu(const char* theName, const std::function<void(PlayerInfo&)>& theEdit)
 	{
-		MakeApp().Init();
-		if (mApp->mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		mClock.SetWallSeconds(kNow);
 		if (auto r = ReturningPlayer(theName, theEdit); !r)
 			return r;
