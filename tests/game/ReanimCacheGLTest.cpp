@@ -51,9 +51,8 @@ protected:
 
 TEST_F(ReanimCacheGLTest, TheLoadedCacheDrawsAHalfSizePeashooterAndKeepsItsTexture)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	anApp.StartLoadingThread();
 	anApp.WaitForLoadingThread();
 	ASSERT_TRUE(anApp.mLoadingThreadCompleted);
@@ -97,9 +96,8 @@ TEST_F(ReanimCacheGLTest, TheLoadedCacheDrawsAHalfSizePeashooterAndKeepsItsTextu
 // once, as the live plant on the board shows it: green and blue at 64/255 of the wall-nut's.
 TEST_F(ReanimCacheGLTest, TheExplodeONutPictureIsTheWallNutTintedOnce)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	anApp.StartLoadingThread();
 	anApp.WaitForLoadingThread();
 	ASSERT_TRUE(anApp.mLoadingThreadCompleted);

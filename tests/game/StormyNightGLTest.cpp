@@ -474,8 +474,7 @@ class RainingSeedsGLTest : public StormyNightGLTest
 
 TEST_F(RainingSeedsGLTest, AFallingPacketIsClickedAndPlanted)
 {
-	MakeApp().Init();
-	ASSERT_FALSE(App().mShutdown);
+	ASSERT_TRUE(StartGame());
 	// Nothing here reads the screen.
 	UnrasterizedFrames aFramesUnseen;
 	ASSERT_TRUE(EnterMiniGame("Ann", GAME_MODE_ITS_RAINING_SEEDS));

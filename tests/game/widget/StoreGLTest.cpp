@@ -209,9 +209,8 @@ protected:
 
 TEST_F(StoreGLTest, TheGiftIntroductionOpensTheCarAndASeedSlotIsBoughtBeforeLevelThirtyFive)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_TRUE(ReturningPlayer("Ann",
 		[](PlayerInfo& thePlayer)
 		{
