@@ -7,6 +7,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,29 @@ std::vector<MadeEffect> BoardTest::Effects()
 		anEffects.push_back({ aSystem.effectType, anEmitter->center.x, anEmitter->center.y, aSystem.renderOrder });
 	}
 	return anEffects;
+}
+
+bool BoardTest::WithAnswer(int theDialogId, const std::function<void(Vorla::Dialog&)>& theAnswer,
+	const std::function<void()>& theStep)
+{
+	int anUpdates = 0;
+	bool isSeen = false;
+	UpdateScript anAnswerer([&] {
+		Vorla::Dialog* aDialog = mApp->GetDialog(theDialogId);
+		if (aDialog == nullptr)
+			return;
+		if (anUpdates++ > 50)
+		{
+			mApp->KillDialog(theDialogId);
+			return;
+		}
+		isSeen = true;
+		theAnswer(*aDialog);
+	});
+	mApp->mWidgetManager->AddWidget(&anAnswerer);
+	theStep();
+	mApp->mWidgetManager->RemoveWidget(&anAnswerer);
+	return isSeen;
 }
 
 std::vector<MadeEffect> BoardTest::EffectsOf(ParticleEffect theEffect)

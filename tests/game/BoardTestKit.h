@@ -9,10 +9,16 @@
 #include "tests/game/ScopedSwap.h"
 #include "tests/support/AppTestKit.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class PlayerInfo;
+
+namespace Vorla
+{
+class Dialog;
+}
 
 namespace TarvonTest
 {
@@ -46,6 +52,12 @@ protected:
 	// of theEffect.
 	std::vector<MadeEffect> Effects();
 	std::vector<MadeEffect> EffectsOf(ParticleEffect theEffect);
+	// Runs theStep with theAnswer acting inside the modal loop that waits for dialog
+	// theDialogId: at each update while the dialog is up, theAnswer looks at it and answers it;
+	// after 50 such updates the dialog is closed unanswered, so the wait always ends. Whether the
+	// dialog was seen.
+	bool WithAnswer(int theDialogId, const std::function<void(Vorla::Dialog&)>& theAnswer,
+		const std::function<void()>& theStep);
 
 	std::unique_ptr<VoveApp> mApp;
 	Board* mBoard = nullptr;

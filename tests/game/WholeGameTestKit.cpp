@@ -26,7 +26,6 @@
 #include "effects/TarvStringFile.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -100,18 +99,6 @@ UnrasterizedFrames::~UnrasterizedFrames()
 	Vorla::gGL.Clear = gRealClear;
 	Vorla::gGL.DrawArrays = gRealDrawArrays;
 	Vorla::gGL.DrawElements = gRealDrawElements;
-}
-
-UpdateScript::UpdateScript(std::function<void()> theStep)
-	: mStep(std::move(theStep))
-{
-	mZOrder = INT_MAX;
-	mMouseVisible = false;
-}
-
-void UpdateScript::Update()
-{
-	mStep();
 }
 
 testing::AssertionResult WholeGameTest::StartGame()

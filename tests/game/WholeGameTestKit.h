@@ -10,6 +10,7 @@
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/game/StartedGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -65,19 +66,6 @@ public:
 	~UnrasterizedFrames();
 	UnrasterizedFrames(const UnrasterizedFrames&) = delete;
 	UnrasterizedFrames& operator=(const UnrasterizedFrames&) = delete;
-};
-
-// Runs theStep at each update while it lies in the widget manager, after every other widget: for
-// the screens that wait in a loop of their own (the almanac and the store opened from the menu,
-// a dialog's WaitForResult), where a test's own steps do not run.
-class UpdateScript : public Vorla::Widget
-{
-public:
-	explicit UpdateScript(std::function<void()> theStep);
-	void Update() override;
-
-private:
-	std::function<void()> mStep;
 };
 
 class WholeGameTest : public StartedGameTest<WholeGameApp>

@@ -31,37 +31,6 @@ namespace TarvonTest
 namespace
 {
 
-// Runs inside the modal loop of a box: once dialog theDialogId is up, lets the test look at it
-// and answer it; gives up (closing it unanswered) after 50 updates.
-class ModalAnswerer : public Vorla::Widget
-{
-public:
-	ModalAnswerer(VoveApp& theApp, int theDialogId, std::function<void(Vorla::Dialog&)> theAnswer)
-		: mApp(theApp), mDialogId(theDialogId), mAnswer(std::move(theAnswer))
-	{
-	}
-	void Update() override
-	{
-		Vorla::Widget::Update();
-		Vorla::Dialog* aDialog = mApp.GetDialog(mDialogId);
-		if (aDialog == nullptr)
-			return;
-		if (mUpdates++ > 50)
-		{
-			mApp.KillDialog(mDialogId);
-			return;
-		}
-		mSeen = true;
-		mAnswer(*aDialog);
-	}
-
-	VoveApp& mApp;
-	int mDialogId;
-	std::function<void(Vorla::Dialog&)> mAnswer;
-	int mUpdates = 0;
-	bool mSeen = false;
-};
-
 class ZenScreenTest : public ZenGardenTest
 {
 protected:
@@ -104,16 +73,6 @@ protected:
 		Vorla::TRect<int> aRect;
 		B().GetZenButtonRect(theButton, aRect);
 		return aRect;
-	}
-	// Runs theStep with an answerer of dialog theDialogId in the widget manager.
-	bool WithAnswer(int theDialogId, const std::function<void(Vorla::Dialog&)>& theAnswer,
-		const std::function<void()>& theStep)
-	{
-		ModalAnswerer anAnswerer(A(), theDialogId, theAnswer);
-		A().mWidgetManager->AddWidget(&anAnswerer);
-		theStep();
-		A().mWidgetManager->RemoveWidget(&anAnswerer);
-		return anAnswerer.mSeen;
 	}
 
 	std::unique_ptr<Music> mMusic;
