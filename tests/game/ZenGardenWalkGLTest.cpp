@@ -25,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,10 +44,10 @@ constexpr int kNeedsFertilizer = 2;
 class ZenGardenWalkGLTest : public WholeGameTest
 {
 protected:
-	// Acts at each update while theWhile holds (a modal wait the test's own steps cannot reach):
-	// the clock moves 10 ms, then theAct runs until it answers true. After 3000 updates it gives
-	// up through theGiveUp, so the wait always ends.
-	class InsideWait : public Vorla::Widget
+	// While it lives, an UpdateScript acts at each update while theWhile holds (a modal wait the
+	// test's own steps cannot reach): the clock moves 10 ms, then theAct runs until it answers
+	// true. After 3000 updates it gives up through theGiveUp, so the wait always ends.
+	class InsideWait
 	{
 	public:
 		InsideWait(ZenGardenWalkGLTest* theTest, std::function<bool()> theWhile, std::function<bool()> theAct,
@@ -58,15 +57,12 @@ protected:
 			, mAct(std::move(theAct))
 			, mGiveUp(std::move(theGiveUp))
 		{
-			mZOrder = INT_MAX;
-			mMouseVisible = false;
-			mTest->mApp->mWidgetManager->AddWidget(this);
+			mTest->mApp->mWidgetManager->AddWidget(&mScript);
 		}
-		~InsideWait() override { mTest->mApp->mWidgetManager->RemoveWidget(this); }
 		InsideWait(const InsideWait&) = delete;
 		InsideWait& operator=(const InsideWait&) = delete;
 
-		void Update() override
+		void Update()
 		{
 			if (mDone || !mWhile())
 				return;
@@ -88,6 +84,8 @@ protected:
 		int mUpdates = 0;
 		bool mDone = false;
 		bool mGaveUp = false;
+		// Last, so that it leaves the widget manager first.
+		UpdateScript mScript { [this] { Update(); } };
 	};
 
 	// The live board plants showing records, in pool order.

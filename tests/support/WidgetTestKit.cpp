@@ -196,6 +196,12 @@ UpdateScript::UpdateScript(std::function<void()> theStep)
 	mMouseVisible = false;
 }
 
+UpdateScript::~UpdateScript()
+{
+	if (mParent != nullptr)
+		mParent->RemoveWidget(this);
+}
+
 void UpdateScript::Update()
 {
 	mStep();

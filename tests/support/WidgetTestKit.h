@@ -91,11 +91,15 @@ private:
 
 // Runs theStep at each update while it lies in the widget manager, after every other widget: for
 // the screens that wait in a loop of their own (the almanac and the store opened from the menu,
-// a dialog's WaitForResult), where a test's own steps do not run.
+// a dialog's WaitForResult), where a test's own steps do not run. It leaves its parent when it
+// goes, so a test that stops early leaves no script behind.
 class UpdateScript : public Vorla::Widget
 {
 public:
 	explicit UpdateScript(std::function<void()> theStep);
+	~UpdateScript() override;
+	UpdateScript(const UpdateScript&) = delete;
+	UpdateScript& operator=(const UpdateScript&) = delete;
 	void Update() override;
 
 private:
