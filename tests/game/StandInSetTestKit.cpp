@@ -1,12 +1,13 @@
 // The stand-in data sets of the game's tests; see StandInSetTestKit.h.
 #include "tests/game/StandInSetTestKit.h"
 
+#include "tests/support/ReviewPicture.h"
+
 #include "tools/standin/StandIn.h"
 #include "tools/standin/StandInStrings.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -34,13 +35,9 @@ ScopedStandInPak::ScopedStandInPak() : mSwap(gPakInterface, StandInPakInterface(
 testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage)
 {
 	const uint32_t aFill = TarvonStandIn::CelColor(theImage, 0);
-	for (int aShift : { 16, 8, 0 })
-	{
-		const int aDiff = static_cast<int>((thePixel >> aShift) & 0xFF) - static_cast<int>((aFill >> aShift) & 0xFF);
-		if (std::abs(aDiff) > 8)
-			return testing::AssertionFailure() << std::hex << thePixel << " is not the fill " << aFill << " of "
-											   << theImage;
-	}
+	if (!ChannelsNear(thePixel, aFill, 8))
+		return testing::AssertionFailure() << std::hex << thePixel << " is not the fill " << aFill << " of "
+										   << theImage;
 	return testing::AssertionSuccess();
 }
 
