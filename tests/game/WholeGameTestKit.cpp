@@ -649,6 +649,18 @@ testing::AssertionResult WholeGameTest::LeaveBoardToMainMenu()
 	return StepUntil(aLeft, 200, "the main menu again");
 }
 
+testing::AssertionResult WholeGameTest::LeaveAndReturnToTheLevel()
+{
+	if (auto r = LeaveBoardToMainMenu(); !r)
+		return r;
+	if (auto r = PlayUntil([&] { return mApp->gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open");
+		!r)
+		return r;
+	if (auto r = ClickAdventureTablet(); !r)
+		return r;
+	return PlayUntil([&] { return mApp->GetDialog(VOVE_DIALOG_CONTINUE) != nullptr; }, 3000, "the continue dialog");
+}
+
 testing::AssertionResult WholeGameTest::LeftToTheZombies(int theMaxSteps, bool* theMowerRan)
 {
 	Board* aBoard = mApp->board;

@@ -133,6 +133,9 @@ protected:
 	// From a board in play: its menu button, the options' main-menu button and, when it opens,
 	// the leave confirmation, up to the main menu.
 	testing::AssertionResult LeaveBoardToMainMenu();
+	// LeaveBoardToMainMenu, the menu once it rests and its adventure tablet, up to the continue
+	// dialog of the level kept.
+	testing::AssertionResult LeaveAndReturnToTheLevel();
 	// From the main menu: its avatar sign pressed once it takes clicks.
 	// NOTE: the stand-in menu puts its tablets over the sign, which then takes no click; it is
 	// pressed and released through its listener, as the widget manager would.
