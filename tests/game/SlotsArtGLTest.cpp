@@ -129,15 +129,6 @@ protected:
 	{
 		return theApp.gameScene == APP_SCENE_PLAYING && theApp.GetDialogCount() == 0 && theApp.board != nullptr;
 	}
-	// The live zombies as "type:health", for the reason of a lost level.
-	static std::string Zombies(Board& theBoard)
-	{
-		std::string aText = "zombies";
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.dead)
-				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth);
-		return aText;
-	}
 	// Steps with theAct every fifth one while in play, until the board is gone after a won level.
 	testing::AssertionResult PlayToTheEnd(const std::function<void(Board&)>& theAct)
 	{

@@ -355,17 +355,6 @@ protected:
 		}
 	}
 
-	// The live zombies as "type:health@x/row", for the reason of a lost or unfinished level.
-	static std::string Zombies(Board& theBoard)
-	{
-		std::string aText = "zombies";
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.dead)
-				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth) + "@" +
-					std::to_string(int(aRirira.posX)) + "/" + std::to_string(aRirira.row);
-		return aText;
-	}
-
 	// Plays one update: a step of the player every fifth, and the count of updates on which the
 	// belt was full (a packet the belt picks then is lost). A failure once the zombies have won.
 	testing::AssertionResult PlayUpdate(Board& theBoard, int theUpdate)

@@ -174,6 +174,17 @@ uint32_t WholeGameTest::ScreenPixel(int x, int y)
 	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
 }
 
+std::string WholeGameTest::Zombies(Board& theBoard)
+{
+	std::string aText = "zombies";
+	for (Ririra& aRirira : theBoard.zombies)
+		if (!aRirira.dead)
+			aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth) + "@" +
+				std::to_string(int(aRirira.posX)) + "/" + std::to_string(aRirira.row) + " " +
+				std::to_string(aRirira.phase);
+	return aText;
+}
+
 int WholeGameTest::DifferingPixels(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther)
 {
 	int aCount = 0;

@@ -187,6 +187,9 @@ protected:
 	// before the chooser), the adventure tablet clicked, up to the seed chooser open and choosing.
 	testing::AssertionResult OpenSeedChooser(const char* theName);
 
+	// The live zombies of theBoard as "type:health@x/row phase", for the reason of a lost or
+	// unfinished level.
+	static std::string Zombies(Board& theBoard);
 	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
 	static uint32_t ScreenPixel(int x, int y);
 	// How many pixels of the rectangle, every other one, show the stand-in image's fill.
