@@ -165,15 +165,6 @@ testing::AssertionResult WholeGameTest::UpdateUntil(const std::function<bool()>&
 	return testing::AssertionFailure() << theWhat << " not within " << theMaxUpdates << " updates";
 }
 
-uint32_t WholeGameTest::ScreenPixel(int x, int y)
-{
-	uint8_t aPixel[4] = {};
-	if (Vorla::gGL.Finish != nullptr)
-		Vorla::gGL.Finish();
-	Vorla::gGL.ReadPixels(x, 600 - 1 - y, 1, 1, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aPixel);
-	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
-}
-
 std::string WholeGameTest::Zombies(Board& theBoard)
 {
 	std::string aText = "zombies";

@@ -190,8 +190,6 @@ protected:
 	// The live zombies of theBoard as "type:health@x/row phase", for the reason of a lost or
 	// unfinished level.
 	static std::string Zombies(Board& theBoard);
-	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
-	static uint32_t ScreenPixel(int x, int y);
 	// How many pixels of the rectangle, every other one, show the stand-in image's fill.
 	static int FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage);
 	// How many of two equally long pixel reads differ.

@@ -129,6 +129,16 @@ uint32_t ScreenAt(const std::vector<uint32_t>& theScreen, int x, int y)
 	return theScreen[size_t(y) * kScreenWidth + size_t(x)];
 }
 
+uint32_t ScreenPixel(int theX, int theY)
+{
+	uint8_t aPixel[4] = {};
+	if (Vorla::gGL.Finish != nullptr)
+		Vorla::gGL.Finish();
+	Vorla::gGL.ReadPixels(theX, kScreenHeight - 1 - theY, 1, 1, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */,
+		aPixel);
+	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
+}
+
 bool ChannelsNear(uint32_t theA, uint32_t theB, int theSlack)
 {
 	for (int aShift : { 16, 8, 0 })

@@ -25,6 +25,9 @@ std::vector<uint32_t> ReadScreen(Vorla::WidgetManager* theManager);
 std::vector<uint32_t> ReadBoundFramebuffer();
 // The pixel at a point of a screen read back (ReadScreen, PresentedFrames).
 uint32_t ScreenAt(const std::vector<uint32_t>& theScreen, int x, int y);
+// A point of the 800 x 600 screen read from the bound framebuffer as 0xFFRRGGBB, once what
+// was drawn has finished.
+uint32_t ScreenPixel(int theX, int theY);
 // Whether two 0xAARRGGBB pixels lie within theSlack of each other in red, green and blue.
 bool ChannelsNear(uint32_t theA, uint32_t theB, int theSlack);
 // When asked: the whole screen drawn anew by theManager, read back and written as
