@@ -8,9 +8,9 @@
 #include "framework/Common.h"
 #include "framework/GLImage.h"
 #include "framework/Graphics.h"
-#include "framework/ImageLib.h"
 #include "framework/PakInterface.h"
 #include "tests/support/GLRendererTestKit.h"
+#include "tests/support/ImageFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +42,6 @@ std::ostream& operator<<(std::ostream& theStream, const Box& theBox)
 					 << theBox.mBottom << ") " << theBox.mCount << " px";
 }
 
-void WritePNG(const TempDir& theTemp, const std::string& theName, int theSize, uint32_t theColor)
-{
-	Vorla::MkDir(Vorla::GetFileDir(theTemp.File(theName)));
-	ImageLib::Image anImage;
-	anImage.mWidth = theSize;
-	anImage.mHeight = theSize;
-	anImage.mBits = new uint32_t[size_t(theSize) * size_t(theSize)];
-	std::fill(anImage.mBits, anImage.mBits + theSize * theSize, theColor);
-	ASSERT_TRUE(ImageLib::WritePNGImage(theTemp.File(theName), &anImage));
-}
-
 class AttachmentGLTest : public RendererFixture
 {
 protected:
@@ -70,8 +59,8 @@ protected:
 		delete mApp->mResourceManager;
 		mManager = new TarvResourceManager(mApp.get());
 		mApp->mResourceManager = mManager;
-		WritePNG(mTemp, "res/particles/SPARK.png", 4, 0xFF00FF00);
-		WritePNG(mTemp, "res/reanim/BLOCK.png", 8, 0xFFFF0000);
+		WritePNGFile(mTemp.File("res/particles/SPARK.png"), 4, 4, 0xFF00FF00);
+		WritePNGFile(mTemp.File("res/reanim/BLOCK.png"), 8, 8, 0xFFFF0000);
 		WriteEffectDefinitions(mTemp, "res/", true);
 		mTemp.Write("res/resources.xml", "<ResourceManifest>\n<Resources id=\"G\">\n</Resources>\n</ResourceManifest>\n");
 		ASSERT_TRUE(mManager->ParseResourcesFile("resources.xml"));

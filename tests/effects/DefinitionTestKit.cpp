@@ -2,8 +2,8 @@
 #include "tests/effects/DefinitionTestKit.h"
 
 #include "framework/Common.h"
-#include "framework/ImageLib.h"
 #include "framework/PakInterface.h"
+#include "tests/support/ImageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +48,7 @@ void DefinitionAppTest::WriteRes(const std::string& theName, const std::string& 
 
 void DefinitionAppTest::WritePNG(const std::string& theName, int theWidth, int theHeight, uint32_t theColor)
 {
-	Vorla::MkDir(Vorla::GetFileDir(mTemp.File("res/" + theName)));
-	ImageLib::Image anImage;
-	anImage.mWidth = theWidth;
-	anImage.mHeight = theHeight;
-	anImage.mBits = new uint32_t[size_t(theWidth) * size_t(theHeight)];
-	for (int i = 0; i < theWidth * theHeight; i++)
-		anImage.mBits[i] = theColor;
-	ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File("res/" + theName), &anImage));
+	WritePNGFile(mTemp.File("res/" + theName), theWidth, theHeight, theColor);
 }
 
 void DefinitionAppTest::WriteFont(const std::string& theDescriptorName)

@@ -9,9 +9,9 @@
 #include "framework/Common.h"
 #include "framework/GLImage.h"
 #include "framework/Graphics.h"
-#include "framework/ImageLib.h"
 #include "framework/PakInterface.h"
 #include "tests/support/GLRendererTestKit.h"
+#include "tests/support/ImageFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ protected:
 		std::string aText = "<fps>12</fps>\n";
 		for (const Quad& aQuad : kQuads)
 		{
-			WritePNG(std::string("res/reanim/") + aQuad.mName + ".png", aQuad.mColor);
+			WritePNGFile(mTemp.File(std::string("res/reanim/") + aQuad.mName + ".png"), 8, 8, aQuad.mColor);
 			// Half a pixel on, so that the half-pixel move of the matrix draws lands on whole pixels.
 			aText += Vorla::StrFormat(
 				"<track><name>%s</name><t><x>%d.5</x><y>%d.5</y><i>IMAGE_REANIM_%s</i></t></track>\n", aQuad.mName,
@@ -111,17 +111,6 @@ protected:
 		Vorla::SetResourceFolder("");
 		Vorla::SetAppDataFolder("");
 		RendererFixture::TearDown();
-	}
-
-	void WritePNG(const std::string& theName, uint32_t theColor)
-	{
-		ImageLib::Image anImage;
-		anImage.mWidth = 8;
-		anImage.mHeight = 8;
-		anImage.mBits = new uint32_t[64];
-		for (int i = 0; i < 64; i++)
-			anImage.mBits[i] = theColor;
-		ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File(theName), &anImage));
 	}
 
 	// Draws a reanimation of the type over a black screen; returns the driver draws it made.

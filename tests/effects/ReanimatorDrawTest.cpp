@@ -11,12 +11,12 @@
 #include "framework/Common.h"
 #include "framework/Graphics.h"
 #include "framework/ImageFont.h"
-#include "framework/ImageLib.h"
 #include "framework/MemoryImage.h"
 #include "framework/PakInterface.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/effects/ReanimDrawTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
+#include "tests/support/ImageFiles.h"
 #include "tests/support/SoftDrawTestKit.h"
 
 #include <gtest/gtest.h>
@@ -534,14 +534,7 @@ protected:
 		Vorla::SetResourceFolder(mTemp.Path().string());
 		if (gPakInterface != nullptr)
 			gPakInterface->RefreshModResourceDir();
-		Vorla::MkDir(mTemp.File("data"));
-		ImageLib::Image anImage;
-		anImage.mWidth = 16;
-		anImage.mHeight = 16;
-		anImage.mBits = new uint32_t[16 * 16];
-		for (int i = 0; i < 16 * 16; i++)
-			anImage.mBits[i] = Argb(255, 255, 255, 255);
-		ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File("data/font.png"), &anImage));
+		WritePNGFile(mTemp.File("data/font.png"), 16, 16, Argb(255, 255, 255, 255));
 		mTemp.Write("data/F.txt", "CreateLayer Main;\nLayerSetImage Main 'font.png';\nDefine Chars ('A' 'B');\n"
 								  "CreateHorzSpanRectList Rects (0 0 0 16) (8 8);\nLayerSetImageMap Main Chars Rects;\n"
 								  "LayerSetCharWidths Main Chars (8 8);\nLayerSetAscent Main 12;\n");

@@ -7,11 +7,11 @@
 #include "framework/Common.h"
 #include "framework/Graphics.h"
 #include "framework/ImageFont.h"
-#include "framework/ImageLib.h"
 #include "framework/PakInterface.h"
 #include "framework/VorlaMatrix.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
+#include "tests/support/ImageFiles.h"
 #include "tests/support/SoftDrawTestKit.h"
 
 #include <gtest/gtest.h>
@@ -59,21 +59,9 @@ protected:
 		Vorla::SetResourceFolder(mTemp.Path().string());
 		if (gPakInterface != nullptr)
 			gPakInterface->RefreshModResourceDir();
-		WriteAtlas(mTemp.File("data/font.png"), 48, 16);
+		WritePNGFile(mTemp.File("data/font.png"), 48, 16, Argb(255, 255, 255, 255));
 	}
 	void TearDown() override { Vorla::SetResourceFolder(""); }
-
-	static void WriteAtlas(const std::string& thePath, int theWidth, int theHeight)
-	{
-		Vorla::MkDir(Vorla::GetFileDir(thePath));
-		ImageLib::Image anImage;
-		anImage.mWidth = theWidth;
-		anImage.mHeight = theHeight;
-		anImage.mBits = new uint32_t[size_t(theWidth) * size_t(theHeight)];
-		for (int i = 0; i < theWidth * theHeight; i++)
-			anImage.mBits[i] = Argb(255, 255, 255, 255);
-		ASSERT_TRUE(ImageLib::WritePNGImage(thePath, &anImage));
-	}
 
 	std::unique_ptr<ImageFont> Load(const std::string& theText)
 	{

@@ -8,9 +8,9 @@
 #include "framework/Common.h"
 #include "framework/GLImage.h"
 #include "framework/Graphics.h"
-#include "framework/ImageLib.h"
 #include "framework/PakInterface.h"
 #include "tests/support/GLRendererTestKit.h"
+#include "tests/support/ImageFiles.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -61,18 +61,6 @@ protected:
 		RendererFixture::TearDown();
 	}
 
-	void WritePNG(const std::string& theName, int theWidth, int theHeight, uint32_t theColor)
-	{
-		Vorla::MkDir(Vorla::GetFileDir(mTemp.File("res/" + theName)));
-		ImageLib::Image anImage;
-		anImage.mWidth = theWidth;
-		anImage.mHeight = theHeight;
-		anImage.mBits = new uint32_t[size_t(theWidth) * size_t(theHeight)];
-		for (int i = 0; i < theWidth * theHeight; i++)
-			anImage.mBits[i] = theColor;
-		ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File("res/" + theName), &anImage));
-	}
-
 	TarvParticleSystem* StartFile(const std::string& theText, float x, float y)
 	{
 		mTemp.Write("res/particles/Effect.xml", theText);
@@ -90,7 +78,7 @@ protected:
 
 TEST_F(TarvParticleGLTest, AFullScreenEmitterFillsTheScreenWithItsExactColour)
 {
-	WritePNG("particles/DOT.png", 4, 4, 0xFFFFFFFF);
+	WritePNGFile(mTemp.File("res/particles/DOT.png"), 4, 4, 0xFFFFFFFF);
 	TarvParticleSystem* aSystem = StartFile("<Emitter><Image>IMAGE_DOT</Image><SpawnRate>100</SpawnRate>"
 											"<FullScreen>1</FullScreen><ParticleRed>0.2</ParticleRed>"
 											"<ParticleGreen>0.4</ParticleGreen><ParticleBlue>0.6</ParticleBlue></Emitter>",
@@ -109,7 +97,7 @@ TEST_F(TarvParticleGLTest, AFullScreenEmitterFillsTheScreenWithItsExactColour)
 
 TEST_F(TarvParticleGLTest, AnAdditiveParticleOverBlackShowsItsCelWhereItIs)
 {
-	WritePNG("particles/GLOW.png", 8, 8, 0xFF00FFFF);
+	WritePNGFile(mTemp.File("res/particles/GLOW.png"), 8, 8, 0xFF00FFFF);
 	TarvParticleSystem* aSystem = StartFile("<Emitter><Image>IMAGE_GLOW</Image><SpawnRate>100</SpawnRate>"
 											"<SpawnMaxLaunched>1</SpawnMaxLaunched><Additive>1</Additive></Emitter>",
 		200.5f, 100.5f);
@@ -128,7 +116,7 @@ TEST_F(TarvParticleGLTest, AnAdditiveParticleOverBlackShowsItsCelWhereItIs)
 
 TEST_F(TarvParticleGLTest, ATrailStripCoversThePixelsItsVerticesEnclose)
 {
-	WritePNG("particles/STREAK.png", 8, 8, 0xFFFFFFFF);
+	WritePNGFile(mTemp.File("res/particles/STREAK.png"), 8, 8, 0xFFFFFFFF);
 	mTemp.Write("res/particles/Streak.trail", "<Image>IMAGE_STREAK</Image><WidthOverLength>4</WidthOverLength>");
 	ASSERT_TRUE(TrailLoadADef(&mTrailDef, "particles/Streak.trail"));
 	Trail* aTrail = mTrails.AllocTrailFromDef(0, &mTrailDef);

@@ -5,13 +5,13 @@
 #include "tests/support/AppTestKit.h"
 #include "tests/support/GLRendererTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
+#include "tests/support/ImageFiles.h"
 #include "tests/support/SoftDrawTestKit.h"
 
 #include "framework/Common.h"
 #include "framework/GLImage.h"
 #include "framework/Graphics.h"
 #include "framework/ImageFont.h"
-#include "framework/ImageLib.h"
 #include "framework/MemoryImage.h"
 #include "framework/PakInterface.h"
 
@@ -30,21 +30,6 @@ namespace TarvonTest
 {
 namespace
 {
-
-// Writes a PNG of the given size whose pixels come from thePixel(x, y), making its folder.
-void WriteAtlas(const std::string& thePath, int theWidth, int theHeight,
-	const std::function<uint32_t(int, int)>& thePixel)
-{
-	Vorla::MkDir(Vorla::GetFileDir(thePath));
-	ImageLib::Image anImage;
-	anImage.mWidth = theWidth;
-	anImage.mHeight = theHeight;
-	anImage.mBits = new uint32_t[size_t(theWidth) * size_t(theHeight)];
-	for (int y = 0; y < theHeight; y++)
-		for (int x = 0; x < theWidth; x++)
-			anImage.mBits[y * theWidth + x] = thePixel(x, y);
-	ASSERT_TRUE(ImageLib::WritePNGImage(thePath, &anImage));
-}
 
 // Opaque pixels that tell their position, so misplaced glyphs show: red gives the 8-pixel cell,
 // green the column in it, blue the half. Fewer than 256 colours, so the atlas palettizes.
@@ -77,7 +62,7 @@ protected:
 		Vorla::SetResourceFolder(mTemp.Path().string());
 		if (gPakInterface != nullptr)
 			gPakInterface->RefreshModResourceDir();
-		WriteAtlas(mTemp.File("data/font.png"), 48, 16, PositionPixel);
+		WritePNGFile(mTemp.File("data/font.png"), 48, 16, PositionPixel);
 	}
 
 	void TearDown() override { Vorla::SetResourceFolder(""); }
@@ -316,7 +301,7 @@ TEST_F(ImageFontTest, SpanRectListFeedsAnImageMap)
 
 TEST_F(ImageFontTest, OutOfBoundsRectangleKeepsTheEntriesBeforeIt)
 {
-	WriteAtlas(mTemp.File("data/big.png"), 64, 64, PositionPixel);
+	WritePNGFile(mTemp.File("data/big.png"), 64, 64, PositionPixel);
 	auto aFont = Load("CreateLayer M; LayerSetImage M 'big.png';\n"
 		"LayerSetImageMap M ('a' 'b' 'c') ((0 0 4 30) (60 0 5 8) (0 0 1 1));");
 	ASSERT_EQ(Popups().size(), 1u);
@@ -879,7 +864,7 @@ protected:
 
 TEST_F(ImageFontGLTest, GlyphsOnTheScreenMatchGlyphsInMemory)
 {
-	WriteAtlas(mTemp.File("data/font.png"), 48, 16, PositionPixel);
+	WritePNGFile(mTemp.File("data/font.png"), 48, 16, PositionPixel);
 	mTemp.Write("data/F.txt", kStandardLayer);
 	ImageFont aFont(mApp.get(), "data/F.txt");
 	ASSERT_TRUE(aFont.mFontData->mInitialized);

@@ -2,8 +2,8 @@
 #include "tests/framework/ResourceManagerTestKit.h"
 
 #include "framework/Common.h"
-#include "framework/ImageLib.h"
 #include "framework/PakInterface.h"
+#include "tests/support/ImageFiles.h"
 
 namespace TarvonTest
 {
@@ -86,15 +86,7 @@ void ResourceAppTest::TearDown()
 void ResourceAppTest::WritePNG(const std::string& theName, int theWidth, int theHeight,
 	const std::function<uint32_t(int, int)>& thePixel)
 {
-	Vorla::MkDir(Vorla::GetFileDir(mTemp.File(theName)));
-	ImageLib::Image anImage;
-	anImage.mWidth = theWidth;
-	anImage.mHeight = theHeight;
-	anImage.mBits = new uint32_t[size_t(theWidth) * size_t(theHeight)];
-	for (int y = 0; y < theHeight; y++)
-		for (int x = 0; x < theWidth; x++)
-			anImage.mBits[y * theWidth + x] = thePixel(x, y);
-	ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File(theName), &anImage));
+	WritePNGFile(mTemp.File(theName), theWidth, theHeight, thePixel);
 }
 
 void ResourceAppTest::List(const std::string& theBody)

@@ -6,6 +6,8 @@
 #include "framework/Common.h"
 #include "framework/MTRand.h"
 
+#include <gtest/gtest.h>
+
 namespace TarvonTest
 {
 
@@ -54,6 +56,23 @@ Board& ActorTest::MakeActorBoard(int theMode, StageBackground theBackground, App
 	aBoard.background = theBackground;
 	mApp->gameScene = theScene;
 	return aBoard;
+}
+
+Plant& ActorTest::AddPlant(int theCol, int theRow, SeedType theSeed, SeedType theImitated)
+{
+	Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, theImitated);
+	EXPECT_NE(aPlant, nullptr);
+	return *aPlant;
+}
+
+Ririra& ActorTest::StandingZombie(RiriraType theType, int theRow, int theRectX)
+{
+	Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, -1);
+	EXPECT_NE(aRirira, nullptr);
+	aRirira->x = theRectX - aRirira->ririraRect.mX;
+	aRirira->posX = static_cast<float>(aRirira->x);
+	aRirira->speed = 0.0f;
+	return *aRirira;
 }
 
 } // namespace TarvonTest

@@ -22,6 +22,10 @@ protected:
 	void WriteReanimTracks(const std::string& theName, std::initializer_list<const char*> theTracks);
 	// A board in theMode with its background, scene and level set.
 	Board& MakeActorBoard(int theMode, StageBackground theBackground, AppScene theScene = APP_SCENE_PLAYING);
+	// A plant of theSeed (an imitater's of theImitated) the board plants at the cell.
+	Plant& AddPlant(int theCol, int theRow, SeedType theSeed = PEASHOOTER, SeedType theImitated = SEED_NONE);
+	// A standing zombie of theType in theRow whose rectangle starts at theRectX.
+	Ririra& StandingZombie(RiriraType theType, int theRow, int theRectX);
 	// The draws of the game's generator since theBefore, counted by replaying it (-1 past 200).
 	static int DrawsSince(const Vorla::MTRand& theBefore)
 	{

@@ -358,16 +358,6 @@ protected:
 		Click(theBoard.GridToPixelX(aCol, kRow) + 40, theBoard.GridToPixelY(aCol, kRow) + 50);
 	}
 
-	// The live zombies as "type:health", for the reason of a lost level.
-	static std::string Zombies(Board& theBoard)
-	{
-		std::string aText = "zombies";
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.dead)
-				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth);
-		return aText;
-	}
-
 	// The level played until the award screen shows.
 	testing::AssertionResult PlayLevelOne()
 	{

@@ -43,10 +43,8 @@ protected:
 	// The game at the main menu with a new player, then the tank in play.
 	testing::AssertionResult EnterTank()
 	{
-		WholeGameApp& anApp = MakeApp();
-		anApp.Init();
-		if (anApp.mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		return PlayMiniGame("Ann", GAME_MODE_ZOMBIQUARIUM);

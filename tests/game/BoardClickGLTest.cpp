@@ -90,7 +90,7 @@ TEST_F(BoardClickGLTest, APacketAndACellClickedPlantThereAndTheMenuButtonOpensTh
 	EXPECT_EQ(aBoard.sunMoney, aSun - Plant::GetCost(PEASHOOTER, SEED_NONE));
 	EXPECT_TRUE(aPacket.refreshing);
 	EXPECT_FALSE(aPacket.active);
-	EXPECT_EQ(aBoard.tutorialState, 3);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER);
 	EXPECT_EQ(aBoard.cursorObject->cursorType, HELD_NOTHING);
 	RunUpdates(1);
 	EXPECT_FALSE(aBoard.cursorPreview->visible);

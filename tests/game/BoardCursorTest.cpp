@@ -4,6 +4,7 @@
 #include "game/CursorObject.h"
 #include "game/Plant.h"
 #include "game/Resources.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/BoardInputTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
 
@@ -105,7 +106,7 @@ TEST_F(BoardCursorTest, TheGoldenCanIsDrawnWithItsReticle)
 	StartBoard(GAME_MODE_ZEN_GARDEN);
 	SizeImage(&Vorla::IMAGE_ZEN_GOLDTOOLRETICLE, 150, 150);
 	SizeImage(&Vorla::IMAGE_WATERINGCANGOLD, 40, 40);
-	A().playerInfo->purchases[13] = 1;
+	A().playerInfo->purchases[STORE_ITEM_GOLD_WATERING_CAN] = 1;
 	Hold(HELD_WATERING_CAN);
 	const std::vector<DrawCall> aCalls = DrawCursor();
 	ASSERT_EQ(aCalls.size(), 2u);

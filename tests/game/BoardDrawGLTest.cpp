@@ -53,29 +53,7 @@ protected:
 		EXPECT_EQ(mApp->gameScene, APP_SCENE_PLAYING);
 		return *mApp->board;
 	}
-
-	// One frame of every widget, read back whole (row 0 at the top) as 0xFFRRGGBB.
-	std::vector<uint32_t> DrawFrame()
-	{
-		mApp->mWidgetManager->MarkAllDirty();
-		mApp->mWidgetManager->DrawScreen();
-		std::vector<uint8_t> aBytes(800 * 600 * 4);
-		Vorla::gGL.ReadPixels(0, 0, 800, 600, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aBytes.data());
-		std::vector<uint32_t> aPixels(800 * 600);
-		for (int y = 0; y < 600; y++)
-			for (int x = 0; x < 800; x++)
-			{
-				const uint8_t* p = &aBytes[size_t((599 - y) * 800 + x) * 4];
-				aPixels[size_t(y * 800 + x)] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-			}
-		return aPixels;
-	}
 };
-
-uint32_t At(const std::vector<uint32_t>& thePixels, int x, int y)
-{
-	return thePixels[size_t(y * 800 + x)];
-}
 
 // The opaque colour theImage holds most often.
 uint32_t CommonestColor(Vorla::MemoryImage* theImage)
@@ -138,32 +116,32 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	aRirira->x = aPlant->x;
 	ASSERT_GT(aRirira->renderOrder, aPlant->renderOrder);
 
-	const std::vector<uint32_t> aBoth = DrawFrame();
+	const std::vector<uint32_t> aBoth = ReadScreen(mApp->mWidgetManager);
 	aRirira->visible = false;
-	const std::vector<uint32_t> aPlantOnly = DrawFrame();
+	const std::vector<uint32_t> aPlantOnly = ReadScreen(mApp->mWidgetManager);
 	aRirira->visible = true;
 	aPlant->visible = false;
-	const std::vector<uint32_t> aRiriraOnly = DrawFrame();
+	const std::vector<uint32_t> aRiriraOnly = ReadScreen(mApp->mWidgetManager);
 	aRirira->visible = false;
-	const std::vector<uint32_t> aNone = DrawFrame();
+	const std::vector<uint32_t> aNone = ReadScreen(mApp->mWidgetManager);
 	aRirira->visible = true;
 	aPlant->visible = true;
 	aMower->visible = false;
-	const std::vector<uint32_t> aNoMower = DrawFrame();
+	const std::vector<uint32_t> aNoMower = ReadScreen(mApp->mWidgetManager);
 	aMower->visible = true;
 
 	// The backdrop's own colour on an empty part of the vove (the image stands at x -220).
 	auto* aBackdrop = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_BACKGROUND1);
 	ASSERT_NE(aBackdrop, nullptr);
 	const uint32_t aGround = aBackdrop->GetBits()[500 * aBackdrop->mWidth + 100 + 220];
-	EXPECT_TRUE(IsNear(At(aBoth, 100, 500), aGround));
+	EXPECT_TRUE(IsNear(ScreenAt(aBoth, 100, 500), aGround));
 
 	// The seed bank's own colour in its top-left corner.
 	auto* aBankImage = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_SEEDBANK);
 	ASSERT_NE(aBankImage, nullptr);
 	ASSERT_NE(aBoard.seedBank, nullptr);
 	const uint32_t aBankColor = aBankImage->GetBits()[40 * aBankImage->mWidth + 6];
-	EXPECT_TRUE(IsNear(At(aBoth, aBoard.seedBank->x + 6, aBoard.seedBank->y + 40), aBankColor));
+	EXPECT_TRUE(IsNear(ScreenAt(aBoth, aBoard.seedBank->x + 6, aBoard.seedBank->y + 40), aBankColor));
 
 	// A packet's background in its plain corner, below its plant and right of its cost.
 	auto* aSeeds = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_SEEDS);
@@ -171,13 +149,14 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	const int aSeedsCel = aSeeds->mWidth / aSeeds->mNumCols;
 	const int aSeedsColumn = GetSeedPacketBackgroundColumn(aPacket.packetType, aPacket.imitaterType);
 	const uint32_t aPacketColor = aSeeds->GetBits()[66 * aSeeds->mWidth + aSeedsColumn * aSeedsCel + 46];
-	EXPECT_TRUE(IsNear(At(aBoth, aBoard.seedBank->x + aPacket.x + 46, aBoard.seedBank->y + aPacket.y + 66), aPacketColor));
+	EXPECT_TRUE(IsNear(
+		ScreenAt(aBoth, aBoard.seedBank->x + aPacket.x + 46, aBoard.seedBank->y + aPacket.y + 66), aPacketColor));
 
 	// The falling coin's picture, its top-left corner at the coin's place moved by (8, 10).
 	auto* aCoinImage = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_REANIM_COIN_SILVER_DOLLAR);
 	ASSERT_NE(aCoinImage, nullptr);
 	const uint32_t aCoinColor = aCoinImage->GetBits()[5 * aCoinImage->mWidth + 5];
-	EXPECT_TRUE(IsNear(At(aBoth, int(aCoin->posX) + 8 + 5, int(aCoin->posY) + 10 + 5), aCoinColor));
+	EXPECT_TRUE(IsNear(ScreenAt(aBoth, int(aCoin->posX) + 8 + 5, int(aCoin->posY) + 10 + 5), aCoinColor));
 
 	// The waiting mower's still picture and its shadow where the mower stands, the picture partly
 	// left of the screen: its commonest colour shows on hundreds of the pixels the mower changes.
@@ -189,10 +168,10 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	for (int y = std::max(int(aMower->posY), 0); y < std::min(int(aMower->posY) + 120, 600); y++)
 		for (int x = 0; x < 100; x++)
 		{
-			if (At(aBoth, x, y) == At(aNoMower, x, y))
+			if (ScreenAt(aBoth, x, y) == ScreenAt(aNoMower, x, y))
 				continue;
 			aChanged++;
-			aMowerColored += bool(IsNear(At(aBoth, x, y), aMowerColor));
+			aMowerColored += bool(IsNear(ScreenAt(aBoth, x, y), aMowerColor));
 		}
 	EXPECT_GT(aChanged, 500);
 	EXPECT_GT(aMowerColored, 200);
@@ -204,14 +183,14 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	for (int y = aPlant->y; y < aPlant->y + 80; y += 2)
 		for (int x = aPlant->x; x < aPlant->x + 80; x += 2)
 		{
-			const uint32_t aGroundHere = At(aNone, x, y);
-			const uint32_t aPlantColor = At(aPlantOnly, x, y);
-			const uint32_t aZombieColor = At(aRiriraOnly, x, y);
+			const uint32_t aGroundHere = ScreenAt(aNone, x, y);
+			const uint32_t aPlantColor = ScreenAt(aPlantOnly, x, y);
+			const uint32_t aZombieColor = ScreenAt(aRiriraOnly, x, y);
 			if (aPlantColor == aGroundHere || aZombieColor == aGroundHere || IsNear(aPlantColor, aZombieColor))
 				continue;
 			anOverlap++;
-			aZombieOnTop += bool(IsNear(At(aBoth, x, y), aZombieColor));
-			aPlantOnTop += bool(IsNear(At(aBoth, x, y), aPlantColor));
+			aZombieOnTop += bool(IsNear(ScreenAt(aBoth, x, y), aZombieColor));
+			aPlantOnTop += bool(IsNear(ScreenAt(aBoth, x, y), aPlantColor));
 		}
 	// The zombie's half-transparent edges mix with what lies below them.
 	ASSERT_GT(anOverlap, 10);
@@ -223,17 +202,17 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	for (int y = 575; y < 600; y++)
 		for (int x = 5; x < 200; x++)
 		{
-			const uint32_t p = At(aBoth, x, y);
+			const uint32_t p = ScreenAt(aBoth, x, y);
 			aRed += ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
 		}
 	EXPECT_GT(aRed, 10);
 
 	// At the end of the fade the board is white everywhere.
 	aBoard.boardFadeOutCounter = 0;
-	const std::vector<uint32_t> aFaded = DrawFrame();
+	const std::vector<uint32_t> aFaded = ReadScreen(mApp->mWidgetManager);
 	for (int y = 0; y < 600; y += 37)
 		for (int x = 0; x < 800; x += 41)
-			EXPECT_EQ(At(aFaded, x, y), 0xFFFFFFFFu) << x << "," << y;
+			EXPECT_EQ(ScreenAt(aFaded, x, y), 0xFFFFFFFFu) << x << "," << y;
 	mApp->Shutdown();
 }
 

@@ -57,12 +57,6 @@ protected:
 		return anOrders;
 	}
 
-	Plant& AddPlant(int theCol, int theRow, SeedType theSeed = PEASHOOTER)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
 	Ririra& AddRirira(int theRow, RiriraType theType = RIRIRA)
 	{
 		Ririra* aRirira = mBoard->zombies.DataArrayAlloc();
@@ -177,8 +171,8 @@ TEST_F(BoardDrawTest, FixedItemsFollowSceneBackgroundAndMode)
 			RENDER_ITEM_BOTTOM_UI, { 100001 } },
 		{ "bottom in the intro", APP_SCENE_LEVEL_INTRO, BACKGROUND_DAY, GAME_MODE_ADVENTURE, ADVICE_NONE,
 			RENDER_ITEM_BOTTOM_UI, { 800000 } },
-		{ "bottom with the chooser's advice", APP_SCENE_LEVEL_INTRO, BACKGROUND_DAY, GAME_MODE_ADVENTURE, AdviceType(62),
-			RENDER_ITEM_BOTTOM_UI, { 100001 } },
+		{ "bottom with the chooser's advice", APP_SCENE_LEVEL_INTRO, BACKGROUND_DAY, GAME_MODE_ADVENTURE,
+			ADVICE_CLICK_TO_CONTINUE, RENDER_ITEM_BOTTOM_UI, { 100001 } },
 		{ "coin bank", APP_SCENE_PLAYING, BACKGROUND_DAY, GAME_MODE_ADVENTURE, ADVICE_NONE, RENDER_ITEM_COIN_BANK,
 			{ 600000 } },
 		{ "top", APP_SCENE_PLAYING, BACKGROUND_DAY, GAME_MODE_ADVENTURE, ADVICE_NONE, RENDER_ITEM_TOP_UI, { 700000 } },
@@ -526,7 +520,7 @@ TEST_F(BoardBackdropTest, NightGravesShowInTheIntroOfGraveLevels)
 TEST_F(BoardBackdropTest, TheSodFlashesInTheSecondLessonStep)
 {
 	Make();
-	mBoard->tutorialState = TutorialState(2);
+	mBoard->tutorialState = TUTORIAL_LEVEL_1_PLANT_PEASHOOTER;
 	mBoard->mainCounter = 30;
 	RecordingImage aScreen(800, 600);
 	Vorla::Graphics g(&aScreen);

@@ -1,6 +1,5 @@
 // Shared pieces of the board drawing tests: stand-in images put into the game's image variables
-// for one test, a font that logs each text with its place and colour, and lookups of the calls a
-// recording image received for one source image.
+// for one test, and a font that logs each text with its place and colour.
 #pragma once
 #include "framework/Color.h"
 #include "framework/Graphics.h"
@@ -85,15 +84,4 @@ public:
 	static int X(const DrawCall& theCall) { return int(theCall.mX) - kLeft; }
 	static int Y(const DrawCall& theCall) { return int(theCall.mY) - kTop; }
 };
-
-// The calls the recording image got that drew theSource.
-inline std::vector<DrawCall> CallsOf(const RecordingImage& theDest, const Vorla::Image* theSource)
-{
-	std::vector<DrawCall> aCalls;
-	for (const DrawCall& aCall : theDest.mCalls)
-		if (aCall.mSource == theSource)
-			aCalls.push_back(aCall);
-	return aCalls;
-}
-
 } // namespace TarvonTest

@@ -9,6 +9,7 @@
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/ActorTestKit.h"
 #include "tests/game/BoardDrawTestKit.h"
 
@@ -115,7 +116,7 @@ TEST_F(BoardDrawUITest, TheZenToolBarShowsOwnedToolsWithTheirCounts)
 	Make(GAME_MODE_ZEN_GARDEN, APP_SCENE_PLAYING, BACKGROUND_ZEN_GARDEN);
 	mPlayer->finishedAdventure = 0;
 	// Fertilizer bought and used up.
-	mPlayer->purchases[14] = 1000;
+	mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1000;
 	{
 		ScopedFont aFont(Vorla::FONT_HOUSEOFTERROR16);
 		WideScreen aScreen;
@@ -146,7 +147,7 @@ TEST_F(BoardDrawUITest, TheZenToolBarShowsOwnedToolsWithTheirCounts)
 	for (int anItem : { 14, 15, 16, 26, 17, 19 })
 		mPlayer->purchases[anItem] = 1003;
 	mPlayer->finishedAdventure = 1;
-	mBoard->tutorialState = TutorialState(26);
+	mBoard->tutorialState = TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS;
 	mBoard->mainCounter = 30;
 	WideScreen aScreen;
 	mBoard->DrawZenButtons(aScreen.G());

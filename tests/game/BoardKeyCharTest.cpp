@@ -8,6 +8,7 @@
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <gtest/gtest.h>
 
@@ -111,10 +112,10 @@ TEST_F(BoardKeyCharTest, TheQuoteTakesTheShovelAndDropsItAgain)
 	A().mDebugKeysEnabled = false;
 	Board& aBoard = Banked(2);
 	aBoard.showShovel = true;
-	aBoard.tutorialState = static_cast<TutorialState>(15);
+	aBoard.tutorialState = TUTORIAL_SHOVEL_PICKUP;
 	Char('"');
 	EXPECT_EQ(aBoard.cursorObject->cursorType, HELD_SHOVEL);
-	EXPECT_EQ(aBoard.tutorialState, 16);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_SHOVEL_DIG);
 	EXPECT_EQ(Plays(KEY_SOUND_SHOVEL), 1);
 	Char('"');
 	EXPECT_EQ(aBoard.cursorObject->cursorType, HELD_NOTHING);
@@ -255,16 +256,17 @@ TEST_F(BoardKeyCharTest, DeveloperKeysActByStep)
 			{
 				EXPECT_EQ(b.debugTextMode, DEBUG_TEXT_NONE);
 			}},
-		{"the garden's chocolate", GAME_MODE_ZEN_GARDEN, 'c', [this](Board&) { mPlayer->purchases[26] = 999; },
+		{"the garden's chocolate", GAME_MODE_ZEN_GARDEN, 'c',
+			[this](Board&) { mPlayer->purchases[STORE_ITEM_CHOCOLATE] = 999; },
 			[this](Board&)
 			{
-				EXPECT_EQ(mPlayer->purchases[26], 1001u);
+				EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], 1001u);
 			}},
 		{"the garden's chocolate counts on", GAME_MODE_ZEN_GARDEN, 'c',
-			[this](Board&) { mPlayer->purchases[26] = 1003; },
+			[this](Board&) { mPlayer->purchases[STORE_ITEM_CHOCOLATE] = 1003; },
 			[this](Board&)
 			{
-				EXPECT_EQ(mPlayer->purchases[26], 1004u);
+				EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], 1004u);
 			}},
 		{"the garden leaves other keys to every board", GAME_MODE_ZEN_GARDEN, 'z', [](Board&) {},
 			[](Board& b)

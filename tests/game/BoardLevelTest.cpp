@@ -13,6 +13,7 @@
 #include "game/Challenge.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <gtest/gtest.h>
 
@@ -257,7 +258,7 @@ TEST_F(BoardLevelTest, TheBankSizeFollowsLevelModeAndSlots)
 	{
 		SCOPED_TRACE(aCase.name);
 		mPlayer->level = aCase.level;
-		mPlayer->purchases[21] = aCase.slots;
+		mPlayer->purchases[STORE_ITEM_SEED_SLOT] = aCase.slots;
 		Board& aBoard = MakeBoard(aCase.mode);
 		aBoard.level = aCase.mode == GAME_MODE_ADVENTURE ? aCase.level : 0;
 		EXPECT_EQ(aBoard.GetNumSeedsInBank(), aCase.packets);
@@ -293,7 +294,7 @@ TEST_F(BoardLevelTest, MowersGoIntoTheRowsThatTakeZombies)
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.name);
-		mPlayer->purchases[23] = aCase.roofCleaners;
+		mPlayer->purchases[STORE_ITEM_ROOF_CLEANER] = aCase.roofCleaners;
 		Board& aBoard = Level(aCase.mode, aCase.level);
 		aBoard.InitVoveMowers();
 		EXPECT_EQ(MowerRows(aBoard), aCase.rows);

@@ -7,6 +7,7 @@
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "game/widget/ToolTipWidget.h"
 #include "tests/game/BoardInputTestKit.h"
 
@@ -91,7 +92,7 @@ TEST_F(BoardMouseTest, TheGoldenCanHighlightsEveryTopPlantInReachAndItsPot)
 	B().UpdateMousePosition();
 	EXPECT_FALSE(aNear.highlighted);
 
-	A().playerInfo->purchases[13] = 1;
+	A().playerInfo->purchases[STORE_ITEM_GOLD_WATERING_CAN] = 1;
 	B().UpdateMousePosition();
 	EXPECT_TRUE(aPea.highlighted);
 	EXPECT_TRUE(aPot.highlighted);
@@ -147,7 +148,7 @@ TEST_F(BoardMouseTest, AHeldTallNutHighlightsTheTallNutItWouldMend)
 {
 	StartBoard();
 	// The plant-repair item lets a nut be mended.
-	A().playerInfo->purchases[29] = 1;
+	A().playerInfo->purchases[STORE_ITEM_FIRST_AID_WALL_NUT] = 1;
 	Plant& aNut = PlantAt(2, 2, TALL_NUT);
 	aNut.health = aNut.maxHealth / 3;
 	HoldPacketPlant(TALL_NUT);

@@ -159,11 +159,12 @@ TEST_F(BoardPlantingClickTest, TheFirstLessonMovesOnByThePlantsOnTheVove)
 		StartBoard();
 		if (aPlantsBefore > 0)
 			PlantAt(0, 0, PEASHOOTER);
-		B().tutorialState = static_cast<TutorialState>(2);
+		B().tutorialState = TUTORIAL_LEVEL_1_PLANT_PEASHOOTER;
 		B().sunMoney = 100;
 		HoldPacketPlant(PEASHOOTER);
 		ClickCell(2, 2);
-		EXPECT_EQ(B().tutorialState, aPlantsBefore == 0 ? 3 : 4);
+		EXPECT_EQ(B().tutorialState,
+			aPlantsBefore == 0 ? TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER : TUTORIAL_LEVEL_1_COMPLETED);
 	}
 }
 
@@ -272,11 +273,11 @@ TEST_F(BoardPlantingClickTest, WaterRefusalsNameTheRightAdvice)
 	HoldPacketPlant(PEASHOOTER);
 	Click(x, y);
 	EXPECT_EQ(AdviceText(), Text("[ADVICE_PLANT_NOT_ON_WATER]"));
-	EXPECT_EQ(B().helpIndex, 15);
+	EXPECT_EQ(B().helpIndex, ADVICE_PLANT_NOT_ON_WATER);
 	HoldPacketPlant(POTATO_MINE);
 	Click(x, y);
 	EXPECT_EQ(AdviceText(), Text("[ADVICE_POTATO_MINE_ON_LILY]"));
-	EXPECT_EQ(B().helpIndex, 9);
+	EXPECT_EQ(B().helpIndex, ADVICE_POTATO_MINE_ON_LILY);
 	// A refusal other than "only in water" says nothing for the water plants.
 	GridItemAt(GRIDITEM_CRATER, 2, 3);
 	B().ClearAdviceImmediately();

@@ -63,27 +63,27 @@ TEST_F(BoardPlantingTest, CanPlantAtAnswersByTheCellsContents)
 			PLANTING_OK },
 		{ "grave buster on grass", BACKGROUND_DAY, [](Board&) {}, GRAVE_BUSTER, PLANTING_ONLY_ON_GRAVES },
 		{ "gatling pea on an empty cell", BACKGROUND_DAY, [](Board&) {}, GATLING_PEA, PLANTING_NEEDS_BASE_PLANT },
-		{ "gatling pea on a repeater", BACKGROUND_DAY, [this](Board&) { Add(3, 2, REPEATER); }, GATLING_PEA,
+		{ "gatling pea on a repeater", BACKGROUND_DAY, [this](Board&) { AddPlant(3, 2, REPEATER); }, GATLING_PEA,
 			PLANTING_OK },
 		{ "gatling pea with free planting", BACKGROUND_DAY, [this](Board&) { A().freePlanting = true; }, GATLING_PEA,
 			PLANTING_OK },
 		{ "wall-nut on a damaged wall-nut, repair owned", BACKGROUND_DAY,
 			[this](Board&) {
 				mPlayer->purchases[kRepairItem] = 1;
-				Plant& aNut = Add(3, 2, WALL_NUT);
+				Plant& aNut = AddPlant(3, 2, WALL_NUT);
 				aNut.health = aNut.maxHealth * 2 / 3 - 1;
 			},
 			WALL_NUT, PLANTING_OK },
 		{ "wall-nut on a damaged wall-nut, no repair", BACKGROUND_DAY,
 			[this](Board&) {
-				Plant& aNut = Add(3, 2, WALL_NUT);
+				Plant& aNut = AddPlant(3, 2, WALL_NUT);
 				aNut.health = aNut.maxHealth * 2 / 3 - 1;
 			},
 			WALL_NUT, PLANTING_NOT_HERE },
 		{ "wall-nut on a wall-nut at two thirds", BACKGROUND_DAY,
 			[this](Board&) {
 				mPlayer->purchases[kRepairItem] = 1;
-				Plant& aNut = Add(3, 2, WALL_NUT);
+				Plant& aNut = AddPlant(3, 2, WALL_NUT);
 				aNut.health = aNut.maxHealth * 2 / 3;
 			},
 			WALL_NUT, PLANTING_NOT_HERE },
@@ -91,7 +91,7 @@ TEST_F(BoardPlantingTest, CanPlantAtAnswersByTheCellsContents)
 		{ "lily pad on a lily pad", BACKGROUND_POOL,
 			[this](Board& b) {
 				Water(b, 2);
-				Add(3, 2, LILY_PAD);
+				AddPlant(3, 2, LILY_PAD);
 			},
 			LILY_PAD, PLANTING_NOT_HERE },
 		{ "peashooter on water", BACKGROUND_POOL, [this](Board& b) { Water(b, 2); }, PEASHOOTER,
@@ -99,43 +99,43 @@ TEST_F(BoardPlantingTest, CanPlantAtAnswersByTheCellsContents)
 		{ "peashooter on a lily pad", BACKGROUND_POOL,
 			[this](Board& b) {
 				Water(b, 2);
-				Add(3, 2, LILY_PAD);
+				AddPlant(3, 2, LILY_PAD);
 			},
 			PEASHOOTER, PLANTING_OK },
 		{ "potato mine on a lily pad", BACKGROUND_POOL,
 			[this](Board& b) {
 				Water(b, 2);
-				Add(3, 2, LILY_PAD);
+				AddPlant(3, 2, LILY_PAD);
 			},
 			POTATO_MINE, PLANTING_NOT_ON_LILY },
 		{ "peashooter on the roof", BACKGROUND_ROOF, [](Board&) {}, PEASHOOTER, PLANTING_NEEDS_POT },
 		{ "flower pot on the roof", BACKGROUND_ROOF, [](Board&) {}, FLOWER_POT, PLANTING_OK },
-		{ "peashooter in a pot on the roof", BACKGROUND_ROOF, [this](Board&) { Add(3, 2, FLOWER_POT); }, PEASHOOTER,
-			PLANTING_OK },
+		{ "peashooter in a pot on the roof", BACKGROUND_ROOF, [this](Board&) { AddPlant(3, 2, FLOWER_POT); },
+			PEASHOOTER, PLANTING_OK },
 		{ "spikeweed on the roof", BACKGROUND_ROOF, [](Board&) {}, SPIKEWEED, PLANTING_NEEDS_GROUND },
 		{ "cattail on a lily pad", BACKGROUND_POOL,
 			[this](Board& b) {
 				Water(b, 2);
-				Add(3, 2, LILY_PAD);
+				AddPlant(3, 2, LILY_PAD);
 			},
 			CATTAIL, PLANTING_OK },
-		{ "cattail on a flower pot", BACKGROUND_DAY, [this](Board&) { Add(3, 2, FLOWER_POT); }, CATTAIL,
+		{ "cattail on a flower pot", BACKGROUND_DAY, [this](Board&) { AddPlant(3, 2, FLOWER_POT); }, CATTAIL,
 			PLANTING_NEEDS_BASE_PLANT },
 		{ "cattail on land", BACKGROUND_DAY, [](Board&) {}, CATTAIL, PLANTING_NEEDS_BASE_PLANT },
 		{ "cattail on land with free planting", BACKGROUND_DAY, [this](Board&) { A().freePlanting = true; }, CATTAIL,
 			PLANTING_NOT_HERE },
 		{ "peashooter on an imitater lily pad not yet turned", BACKGROUND_DAY,
-			[this](Board&) { Add(3, 2, IMITATER, LILY_PAD); }, PEASHOOTER, PLANTING_NOT_HERE },
+			[this](Board&) { AddPlant(3, 2, IMITATER, LILY_PAD); }, PEASHOOTER, PLANTING_NOT_HERE },
 		{ "coffee bean on a sleeping mushroom", BACKGROUND_DAY,
 			[this](Board&) {
-				Plant& aShroom = Add(3, 2, PUFF_SHROOM);
+				Plant& aShroom = AddPlant(3, 2, PUFF_SHROOM);
 				aShroom.asleep = true;
 				aShroom.wakeUpCountdown = 0;
 			},
 			COFFEE_BEAN, PLANTING_OK },
 		{ "coffee bean on a mushroom a bungee targets", BACKGROUND_DAY,
 			[this](Board&) {
-				Plant& aShroom = Add(3, 2, PUFF_SHROOM);
+				Plant& aShroom = AddPlant(3, 2, PUFF_SHROOM);
 				aShroom.asleep = true;
 				aShroom.wakeUpCountdown = 0;
 				aShroom.bungeeState = PLANT_BUNGEE_TARGETED;
@@ -143,7 +143,7 @@ TEST_F(BoardPlantingTest, CanPlantAtAnswersByTheCellsContents)
 			COFFEE_BEAN, PLANTING_NEEDS_SLEEPING },
 		{ "coffee bean on a mushroom waking up", BACKGROUND_DAY,
 			[this](Board&) {
-				Plant& aShroom = Add(3, 2, PUFF_SHROOM);
+				Plant& aShroom = AddPlant(3, 2, PUFF_SHROOM);
 				aShroom.asleep = true;
 				aShroom.wakeUpCountdown = 10;
 			},
@@ -162,9 +162,9 @@ TEST_F(BoardPlantingTest, CanPlantAtAnswersByTheCellsContents)
 			PLANTING_NOT_HERE },
 		{ "zombie packet on a grave takes the mode's answer", BACKGROUND_NIGHT,
 			[](Board& b) { b.AddAGraveStone(3, 2); }, IRIRIRA_RIRIRA, PLANTING_OK },
-		{ "pumpkin around a cob cannon", BACKGROUND_DAY, [this](Board&) { Add(2, 2, COB_CANNON); }, PUMPKIN,
+		{ "pumpkin around a cob cannon", BACKGROUND_DAY, [this](Board&) { AddPlant(2, 2, COB_CANNON); }, PUMPKIN,
 			PLANTING_NOT_HERE },
-		{ "pumpkin around a peashooter", BACKGROUND_DAY, [this](Board&) { Add(3, 2, PEASHOOTER); }, PUMPKIN,
+		{ "pumpkin around a peashooter", BACKGROUND_DAY, [this](Board&) { AddPlant(3, 2, PEASHOOTER); }, PUMPKIN,
 			PLANTING_OK },
 	};
 	for (const Case& aCase : kCases)
@@ -211,34 +211,34 @@ TEST_F(BoardPlantingTest, TheZenGardenTakesOnePlantPerCell)
 {
 	Board& aBoard = Playing(BACKGROUND_ZEN_GARDEN, GAME_MODE_ZEN_GARDEN);
 	EXPECT_EQ(aBoard.CanPlantAt(1, 1, PEASHOOTER), PLANTING_OK);
-	Add(1, 1, LILY_PAD);
+	AddPlant(1, 1, LILY_PAD);
 	EXPECT_EQ(aBoard.CanPlantAt(1, 1, PEASHOOTER), PLANTING_NOT_HERE);
 }
 
 TEST_F(BoardPlantingTest, ACobCannonNeedsTwoKernelPultsAlikeInPots)
 {
 	Board& aBoard = Playing(BACKGROUND_ROOF);
-	Add(3, 1, FLOWER_POT);
-	Add(4, 1, FLOWER_POT);
-	Add(3, 1, KERNEL_PULT);
-	Add(4, 1, KERNEL_PULT);
+	AddPlant(3, 1, FLOWER_POT);
+	AddPlant(4, 1, FLOWER_POT);
+	AddPlant(3, 1, KERNEL_PULT);
+	AddPlant(4, 1, KERNEL_PULT);
 	EXPECT_TRUE(aBoard.IsValidCobCannonSpot(3, 1));
 	EXPECT_TRUE(aBoard.HasValidCobCannonSpot());
 
 	Board& aMixed = Playing(BACKGROUND_DAY);
-	Add(3, 1, FLOWER_POT);
-	Add(3, 1, KERNEL_PULT);
-	Add(4, 1, KERNEL_PULT);
+	AddPlant(3, 1, FLOWER_POT);
+	AddPlant(3, 1, KERNEL_PULT);
+	AddPlant(4, 1, KERNEL_PULT);
 	EXPECT_FALSE(aMixed.IsValidCobCannonSpot(3, 1));
 	EXPECT_FALSE(aMixed.HasValidCobCannonSpot());
 	EXPECT_EQ(aMixed.CanPlantAt(3, 1, COB_CANNON), PLANTING_NEEDS_BASE_PLANT);
 
 	Board& anEdge = Playing(BACKGROUND_DAY);
-	Add(8, 1, KERNEL_PULT);
-	Add(7, 3, KERNEL_PULT);
+	AddPlant(8, 1, KERNEL_PULT);
+	AddPlant(7, 3, KERNEL_PULT);
 	EXPECT_FALSE(anEdge.IsValidCobCannonSpot(8, 1));
 	EXPECT_FALSE(anEdge.HasValidCobCannonSpot());
-	Add(8, 3, KERNEL_PULT);
+	AddPlant(8, 3, KERNEL_PULT);
 	EXPECT_TRUE(anEdge.HasValidCobCannonSpot());
 	EXPECT_EQ(anEdge.CanPlantAt(7, 3, COB_CANNON), PLANTING_OK);
 }
@@ -275,10 +275,10 @@ TEST_F(BoardPlantingTest, TheIceTrailCoversItsLeadingColumnAndRightOfIt)
 TEST_F(BoardPlantingTest, EachPriorityPicksItsPlantOfAFullCell)
 {
 	Board& aBoard = Playing(BACKGROUND_ROOF);
-	Plant* aPot = &Add(2, 1, FLOWER_POT);
-	Plant* aPea = &Add(2, 1, PEASHOOTER);
-	Plant* aPumpkin = &Add(2, 1, PUMPKIN);
-	Plant* aBean = &Add(2, 1, COFFEE_BEAN);
+	Plant* aPot = &AddPlant(2, 1, FLOWER_POT);
+	Plant* aPea = &AddPlant(2, 1, PEASHOOTER);
+	Plant* aPumpkin = &AddPlant(2, 1, PUMPKIN);
+	Plant* aBean = &AddPlant(2, 1, COFFEE_BEAN);
 	struct Case
 	{
 		PlantPriority priority;
@@ -309,7 +309,7 @@ TEST_F(BoardPlantingTest, EachPriorityPicksItsPlantOfAFullCell)
 	EXPECT_EQ(aBoard.GetTopPlantAt(2, 1, PICK_ONLY_NORMAL), nullptr);
 
 	Board& aCob = Playing();
-	Plant* aCannon = &Add(3, 4, COB_CANNON);
+	Plant* aCannon = &AddPlant(3, 4, COB_CANNON);
 	EXPECT_EQ(aCob.GetTopPlantAt(4, 4, PICK_ANY), aCannon);
 	EXPECT_EQ(aCob.GetTopPlantAt(5, 4, PICK_ANY), nullptr);
 }
@@ -317,12 +317,12 @@ TEST_F(BoardPlantingTest, EachPriorityPicksItsPlantOfAFullCell)
 TEST_F(BoardPlantingTest, CountsOfSunPlantsKindsAndEmptyPots)
 {
 	Board& aBoard = Playing(BACKGROUND_ROOF);
-	Add(0, 0, SUNFLOWER);
-	Add(1, 0, TWIN_SUNFLOWER);
-	Add(2, 0, PEASHOOTER);
-	Add(3, 0, FLOWER_POT);
-	Add(4, 0, FLOWER_POT);
-	Add(4, 0, PEASHOOTER);
+	AddPlant(0, 0, SUNFLOWER);
+	AddPlant(1, 0, TWIN_SUNFLOWER);
+	AddPlant(2, 0, PEASHOOTER);
+	AddPlant(3, 0, FLOWER_POT);
+	AddPlant(4, 0, FLOWER_POT);
+	AddPlant(4, 0, PEASHOOTER);
 	EXPECT_EQ(aBoard.CountSunFlowers(), 2);
 	EXPECT_EQ(aBoard.CountPlantByType(PEASHOOTER), 2);
 	EXPECT_EQ(aBoard.CountEmptyPotsOrLilies(FLOWER_POT), 1);

@@ -238,18 +238,25 @@ TEST_F(BoardPressTest, EmptyingTheCursorClearsOnlyThePlantingAdvice)
 {
 	struct Case
 	{
-		int advice;
+		AdviceType advice;
 		bool cleared;
 	};
 	const Case kCases[] = {
-		{ 4, false }, { 5, true }, { 11, true }, { 12, false }, { 22, false }, { 23, true }, { 28, true }, { 29, false },
-		{ -1, false },
+		{ ADVICE_CANT_AFFORD_PLANT, false },
+		{ ADVICE_GRAVEBUSTERS_ON_GRAVES, true },
+		{ ADVICE_PLANT_NEED_POT, true },
+		{ ADVICE_PLANT_NOT_ON_GRAVE, false },
+		{ ADVICE_DADERODER_USE_CRATER_2, false },
+		{ ADVICE_NOT_PASSED_LINE, true },
+		{ ADVICE_ONLY_ON_KERNELPULT, true },
+		{ ADVICE_ONLY_ON_MAGNETSHROOM, false },
+		{ ADVICE_NONE, false },
 	};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.advice);
 		StartBoard();
-		B().DisplayAdviceAgain("Some advice", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(aCase.advice));
+		B().DisplayAdviceAgain("Some advice", MESSAGE_STYLE_HINT_FAST, aCase.advice);
 		HoldPacketPlant(PEASHOOTER, 2);
 		B().ClearCursor();
 		EXPECT_EQ(B().advice->displayTime == 0, aCase.cleared);

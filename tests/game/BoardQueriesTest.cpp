@@ -10,6 +10,7 @@
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/PlantingTestKit.h"
 
 #include <gtest/gtest.h>
@@ -208,8 +209,8 @@ TEST_F(BoardQueriesTest, ABlastBreaksTheBossBallWithinItsRadiusAndAHundredAndTwe
 TEST_F(BoardQueriesTest, PlantsInABlastDieAndCountAsLost)
 {
 	Board& aBoard = Playing();
-	Plant& aHit = Add(2, 2, PEASHOOTER);
-	Plant& aSpared = Add(6, 2, PEASHOOTER);
+	Plant& aHit = AddPlant(2, 2, PEASHOOTER);
+	Plant& aSpared = AddPlant(6, 2, PEASHOOTER);
 	const Vorla::TRect<int> aRect = aHit.GetPlantRect();
 	aBoard.KillAllPlantsInRadius(aRect.mX + aRect.mWidth / 2, aRect.mY, 60);
 	EXPECT_TRUE(aHit.dead);
@@ -343,7 +344,7 @@ TEST_F(BoardQueriesTest, ToolButtonsOfTheGardens)
 	// Buttons stand from x 30, one button width per usable tool before them.
 	for (uint32_t& aPurchase : mPlayer->purchases)
 		aPurchase = 0;
-	mPlayer->purchases[14] = 1;
+	mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1;
 	mPlayer->finishedAdventure = 0;
 	Board& aGarden = Playing(GAME_MODE_ZEN_GARDEN);
 	Vorla::TRect<int> aRect(0, 5, 0, 0);
@@ -369,11 +370,11 @@ TEST_F(BoardQueriesTest, PlantingRequirementsOfTheUpgrades)
 	EXPECT_FALSE(aBoard.PlantingRequirementsMet(CATTAIL));
 	EXPECT_FALSE(aBoard.PlantingRequirementsMet(COB_CANNON));
 	EXPECT_TRUE(aBoard.PlantingRequirementsMet(PEASHOOTER));
-	Add(0, 0, REPEATER);
-	Add(1, 2, LILY_PAD);
+	AddPlant(0, 0, REPEATER);
+	AddPlant(1, 2, LILY_PAD);
 	EXPECT_TRUE(aBoard.PlantingRequirementsMet(GATLING_PEA));
 	EXPECT_TRUE(aBoard.PlantingRequirementsMet(CATTAIL));
-	Add(1, 2, PEASHOOTER);
+	AddPlant(1, 2, PEASHOOTER);
 	EXPECT_FALSE(aBoard.PlantingRequirementsMet(CATTAIL));
 	EXPECT_FALSE(aBoard.PlantUsesAcceleratedPricing(GATLING_PEA));
 	EXPECT_EQ(aBoard.GetCurrentPlantCost(GATLING_PEA, SEED_NONE), Plant::GetCost(GATLING_PEA, SEED_NONE));
@@ -429,7 +430,7 @@ TEST_F(BoardQueriesTest, BungeeTargetsUmbrellasMowersAndSpawnedOnlyKinds)
 		EXPECT_TRUE(aBoard.IsRiriraTypeSpawnedOnly(aType)) << aType;
 	EXPECT_FALSE(aBoard.IsRiriraTypeSpawnedOnly(DANCING_RIRIRA));
 
-	Plant& anUmbrella = Add(4, 2, UMBRELLA_LEAF);
+	Plant& anUmbrella = AddPlant(4, 2, UMBRELLA_LEAF);
 	EXPECT_EQ(aBoard.FindUmbrellaPlant(5, 3), &anUmbrella);
 	EXPECT_EQ(aBoard.FindUmbrellaPlant(6, 2), nullptr);
 

@@ -405,17 +405,17 @@ TEST_F(BoardSpawningTest, NothingSpawnsInTheLessonsOrOnceTheLevelEnds)
 	const struct
 	{
 		const char* mName;
-		int mTutorial;
+		TutorialState mTutorial;
 		bool mAward;
 		int mNextStage;
 		int mFade;
 	} kCases[] = {
-		{ "lesson 1", 1, false, 0, -1 },
-		{ "lesson 3", 3, false, 0, -1 },
-		{ "lesson 13", 13, false, 0, -1 },
-		{ "the award dropped", 0, true, 0, -1 },
-		{ "the next stage counts down", 0, false, 10, -1 },
-		{ "the fade started", 0, false, 0, 0 },
+		{ "lesson 1", TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER, false, 0, -1 },
+		{ "lesson 3", TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER, false, 0, -1 },
+		{ "lesson 13", TUTORIAL_SLOT_MACHINE_PULL, false, 0, -1 },
+		{ "the award dropped", TUTORIAL_OFF, true, 0, -1 },
+		{ "the next stage counts down", TUTORIAL_OFF, false, 10, -1 },
+		{ "the fade started", TUTORIAL_OFF, false, 0, 0 },
 	};
 	for (const auto& aCase : kCases)
 	{
@@ -424,7 +424,7 @@ TEST_F(BoardSpawningTest, NothingSpawnsInTheLessonsOrOnceTheLevelEnds)
 		aBoard.numWaves = 10;
 		aBoard.ririraCountDown = 100;
 		aBoard.riseFromGraveCounter = 50;
-		aBoard.tutorialState = static_cast<TutorialState>(aCase.mTutorial);
+		aBoard.tutorialState = aCase.mTutorial;
 		aBoard.levelAwardSpawned = aCase.mAward;
 		aBoard.nextSurvivalStageCounter = aCase.mNextStage;
 		aBoard.boardFadeOutCounter = aCase.mFade;
@@ -436,7 +436,7 @@ TEST_F(BoardSpawningTest, NothingSpawnsInTheLessonsOrOnceTheLevelEnds)
 	Board& aBoard = MakePlayingBoard();
 	aBoard.numWaves = 10;
 	aBoard.ririraCountDown = 100;
-	aBoard.tutorialState = static_cast<TutorialState>(4);
+	aBoard.tutorialState = TUTORIAL_LEVEL_1_COMPLETED;
 	aBoard.UpdateRiriraSpawning();
 	EXPECT_EQ(aBoard.ririraCountDown, 99);
 }

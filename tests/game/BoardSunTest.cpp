@@ -171,23 +171,23 @@ TEST_F(BoardSunTest, NoSkySunAtNightInTheLessonsOrAfterTheAward)
 		const char* mName;
 		int mMode;
 		StageBackground mBackground;
-		int mTutorial;
+		TutorialState mTutorial;
 		bool mAward;
 	} kCases[] = {
-		{ "night", GAME_MODE_ADVENTURE, BACKGROUND_NIGHT, 0, false },
-		{ "roof at night", GAME_MODE_ADVENTURE, BACKGROUND_NIGHT_ROOF, 0, false },
-		{ "lesson 13", GAME_MODE_ADVENTURE, BACKGROUND_DAY, 13, false },
-		{ "lesson 1 before planting", GAME_MODE_ADVENTURE, BACKGROUND_DAY, 1, false },
-		{ "the award dropped", GAME_MODE_ADVENTURE, BACKGROUND_DAY, 0, true },
-		{ "last stand", GAME_MODE_LAST_STAND, BACKGROUND_DAY, 0, false },
-		{ "a conveyor belt", GAME_MODE_WALL_NUT_BOWLING, BACKGROUND_DAY, 0, false },
+		{ "night", GAME_MODE_ADVENTURE, BACKGROUND_NIGHT, TUTORIAL_OFF, false },
+		{ "roof at night", GAME_MODE_ADVENTURE, BACKGROUND_NIGHT_ROOF, TUTORIAL_OFF, false },
+		{ "lesson 13", GAME_MODE_ADVENTURE, BACKGROUND_DAY, TUTORIAL_SLOT_MACHINE_PULL, false },
+		{ "lesson 1 before planting", GAME_MODE_ADVENTURE, BACKGROUND_DAY, TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER, false },
+		{ "the award dropped", GAME_MODE_ADVENTURE, BACKGROUND_DAY, TUTORIAL_OFF, true },
+		{ "last stand", GAME_MODE_LAST_STAND, BACKGROUND_DAY, TUTORIAL_OFF, false },
+		{ "a conveyor belt", GAME_MODE_WALL_NUT_BOWLING, BACKGROUND_DAY, TUTORIAL_OFF, false },
 	};
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mName);
 		Board& aBoard = MakePlayingBoard(aCase.mMode);
 		aBoard.background = aCase.mBackground;
-		aBoard.tutorialState = static_cast<TutorialState>(aCase.mTutorial);
+		aBoard.tutorialState = aCase.mTutorial;
 		aBoard.levelAwardSpawned = aCase.mAward;
 		aBoard.sunCountDown = 1;
 		aBoard.UpdateSunSpawning();

@@ -86,22 +86,22 @@ void ExpectLabel(Board& theBoard, const char* theKey, MessageStyle theStyle)
 TEST_F(BoardTutorialTest, NumberedAdviceShowsOncePerLevelUnlessShownAgain)
 {
 	Board& aBoard = Level(5);
-	aBoard.DisplayAdvice("first", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(7));
-	aBoard.DisplayAdvice("second", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(7));
+	aBoard.DisplayAdvice("first", MESSAGE_STYLE_HINT_FAST, ADVICE_TANGLEKELP_ON_WATER);
+	aBoard.DisplayAdvice("second", MESSAGE_STYLE_HINT_FAST, ADVICE_TANGLEKELP_ON_WATER);
 	EXPECT_EQ(std::string(aBoard.advice->label), "first");
-	EXPECT_TRUE(aBoard.helpDisplayed[7]);
-	aBoard.DisplayAdviceAgain("third", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(7));
+	EXPECT_TRUE(aBoard.helpDisplayed[ADVICE_TANGLEKELP_ON_WATER]);
+	aBoard.DisplayAdviceAgain("third", MESSAGE_STYLE_HINT_FAST, ADVICE_TANGLEKELP_ON_WATER);
 	EXPECT_EQ(std::string(aBoard.advice->label), "third");
-	aBoard.DisplayAdviceAgain("fourth", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(7));
+	aBoard.DisplayAdviceAgain("fourth", MESSAGE_STYLE_HINT_FAST, ADVICE_TANGLEKELP_ON_WATER);
 	EXPECT_EQ(std::string(aBoard.advice->label), "fourth");
-	EXPECT_EQ(aBoard.helpIndex, 7);
+	EXPECT_EQ(aBoard.helpIndex, ADVICE_TANGLEKELP_ON_WATER);
 
 	// Messages without a number, and numbers outside the table, always show and mark nothing.
-	for (int anId : {-1, 66, 1000})
+	for (AdviceType anId : {ADVICE_NONE, NUM_ADVICE_TYPES, AdviceType{1000}})
 	{
 		SCOPED_TRACE(anId);
-		aBoard.DisplayAdvice("one", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(anId));
-		aBoard.DisplayAdvice("two", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(anId));
+		aBoard.DisplayAdvice("one", MESSAGE_STYLE_HINT_FAST, anId);
+		aBoard.DisplayAdvice("two", MESSAGE_STYLE_HINT_FAST, anId);
 		EXPECT_EQ(std::string(aBoard.advice->label), "two");
 		EXPECT_EQ(aBoard.helpIndex, anId);
 	}
@@ -115,17 +115,17 @@ TEST_F(BoardTutorialTest, AdviceIsClearedOnlyForItsOwnNumberOrAny)
 {
 	const struct
 	{
-		int mClear;
+		AdviceType mClear;
 		bool mCleared;
-	} kCases[] = {{5, false}, {7, true}, {-1, true}};
+	} kCases[] = {{ADVICE_GRAVEBUSTERS_ON_GRAVES, false}, {ADVICE_TANGLEKELP_ON_WATER, true}, {ADVICE_NONE, true}};
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mClear);
 		Board& aBoard = Level(5);
-		aBoard.DisplayAdvice("shown", MESSAGE_STYLE_HINT_STAY, static_cast<AdviceType>(7));
-		aBoard.ClearAdvice(static_cast<AdviceType>(aCase.mClear));
+		aBoard.DisplayAdvice("shown", MESSAGE_STYLE_HINT_STAY, ADVICE_TANGLEKELP_ON_WATER);
+		aBoard.ClearAdvice(aCase.mClear);
 		EXPECT_EQ(aBoard.advice->displayTime == 0, aCase.mCleared);
-		EXPECT_EQ(aBoard.helpIndex, aCase.mCleared ? ADVICE_NONE : 7);
+		EXPECT_EQ(aBoard.helpIndex, aCase.mCleared ? ADVICE_NONE : ADVICE_TANGLEKELP_ON_WATER);
 	}
 
 	// The huge-wave look lets its letters leave; cleared at once it is gone.
@@ -155,11 +155,11 @@ constexpr int kSameHelp = -99;
 struct StepCase
 {
 	const char* mName;
-	int mState;
+	TutorialState mState;
 	// The board before the step.
 	bool mPlant = false;
 	int mWave = 0;
-	int mPresetHelp = 33;
+	AdviceType mPresetHelp = ADVICE_PLANT_NEEDS_MELONPULT;
 	bool mShown40 = false;
 	// What the step leaves.
 	const char* mLabel = kKeep;
@@ -178,81 +178,95 @@ std::vector<StepCase> StepCases()
 {
 	std::vector<StepCase> aCases = {
 		{.mName = "1 empty",
-			.mState = 1,
+			.mState = TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER,
 			.mLabel = "[ADVICE_CLICK_SEED_PACKET]",
 			.mStyle = MESSAGE_STYLE_TUTORIAL_LEVEL1,
-			.mHelp = -1,
+			.mHelp = ADVICE_NONE,
 			.mArrow = ARROW_PACKET_0},
 		{.mName = "1 planted",
-			.mState = 1,
+			.mState = TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER,
 			.mPlant = true,
 			.mLabel = "[ADVICE_ENOUGH_SUN]",
 			.mStyle = MESSAGE_STYLE_TUTORIAL_LEVEL1,
-			.mHelp = -1,
+			.mHelp = ADVICE_NONE,
 			.mTimer = 400},
 		{.mName = "2 empty",
-			.mState = 2,
+			.mState = TUTORIAL_LEVEL_1_PLANT_PEASHOOTER,
 			.mLabel = "[ADVICE_CLICK_ON_GRASS]",
 			.mStyle = MESSAGE_STYLE_TUTORIAL_LEVEL1,
-			.mHelp = -1,
+			.mHelp = ADVICE_NONE,
 			.mTimer = -1,
 			.mArrow = ARROW_OFF},
 		{.mName = "2 planted",
-			.mState = 2,
+			.mState = TUTORIAL_LEVEL_1_PLANT_PEASHOOTER,
 			.mPlant = true,
 			.mLabel = kCleared,
-			.mHelp = -1,
+			.mHelp = ADVICE_NONE,
 			.mTimer = -1,
 			.mArrow = ARROW_OFF},
 		{.mName = "3",
-			.mState = 3,
+			.mState = TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER,
 			.mLabel = "[ADVICE_PLANTED_PEASHOOTER]",
 			.mStyle = MESSAGE_STYLE_TUTORIAL_LEVEL1,
-			.mHelp = -1,
+			.mHelp = ADVICE_NONE,
 			.mSun = 400},
 		{.mName = "4",
-			.mState = 4,
+			.mState = TUTORIAL_LEVEL_1_COMPLETED,
 			.mLabel = "[ADVICE_RIRIRA_ONSLAUGHT]",
 			.mStyle = MESSAGE_STYLE_ONSLAUGHT,
-			.mHelp = -1,
+			.mHelp = ADVICE_NONE,
 			.mRirira = 99,
 			.mRiriraStart = 99},
-		{.mName = "5", .mState = 5, .mArrow = ARROW_PACKET_1},
-		{.mName = "9", .mState = 9, .mArrow = ARROW_PACKET_1},
-		{.mName = "6", .mState = 6, .mArrow = ARROW_OFF},
-		{.mName = "7", .mState = 7, .mArrow = ARROW_OFF},
-		{.mName = "10", .mState = 10, .mArrow = ARROW_OFF},
-		{.mName = "11", .mState = 11, .mArrow = ARROW_OFF},
-		{.mName = "8 before the first wave", .mState = 8, .mRirira = 999, .mRiriraStart = 999},
-		{.mName = "8 after it", .mState = 8, .mWave = 1},
+		{.mName = "5", .mState = TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER, .mArrow = ARROW_PACKET_1},
+		{.mName = "9", .mState = TUTORIAL_MORESUN_PICK_UP_SUNFLOWER, .mArrow = ARROW_PACKET_1},
+		{.mName = "6", .mState = TUTORIAL_LEVEL_2_PLANT_SUNFLOWER, .mArrow = ARROW_OFF},
+		{.mName = "7", .mState = TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER, .mArrow = ARROW_OFF},
+		{.mName = "10", .mState = TUTORIAL_MORESUN_PLANT_SUNFLOWER, .mArrow = ARROW_OFF},
+		{.mName = "11", .mState = TUTORIAL_MORESUN_REFRESH_SUNFLOWER, .mArrow = ARROW_OFF},
+		{.mName = "8 before the first wave", .mState = TUTORIAL_LEVEL_2_COMPLETED, .mRirira = 999, .mRiriraStart = 999},
+		{.mName = "8 after it", .mState = TUTORIAL_LEVEL_2_COMPLETED, .mWave = 1},
 		{.mName = "13",
-			.mState = 13,
+			.mState = TUTORIAL_SLOT_MACHINE_PULL,
 			.mLabel = "[ADVICE_SLOT_MACHINE_PULL]",
 			.mStyle = MESSAGE_STYLE_SLOT_MACHINE,
-			.mHelp = 40},
-		{.mName = "13 shown before", .mState = 13, .mShown40 = true},
-		{.mName = "14 over advice 40", .mState = 14, .mPresetHelp = 40, .mLabel = kCleared, .mHelp = -1},
-		{.mName = "14 over other advice", .mState = 14},
+			.mHelp = ADVICE_SLOT_MACHINE_PULL},
+		{.mName = "13 shown before", .mState = TUTORIAL_SLOT_MACHINE_PULL, .mShown40 = true},
+		{.mName = "14 over advice 40",
+			.mState = TUTORIAL_SLOT_MACHINE_COMPLETED,
+			.mPresetHelp = ADVICE_SLOT_MACHINE_PULL,
+			.mLabel = kCleared,
+			.mHelp = ADVICE_NONE},
+		{.mName = "14 over other advice", .mState = TUTORIAL_SLOT_MACHINE_COMPLETED},
 		{.mName = "15",
-			.mState = 15,
+			.mState = TUTORIAL_SHOVEL_PICKUP,
 			.mLabel = "[ADVICE_CLICK_SHOVEL]",
 			.mStyle = MESSAGE_STYLE_HINT_STAY,
-			.mHelp = -1,
+			.mHelp = ADVICE_NONE,
 			.mArrow = ARROW_SHOVEL},
 		{.mName = "16",
-			.mState = 16,
+			.mState = TUTORIAL_SHOVEL_DIG,
 			.mLabel = "[ADVICE_CLICK_PLANT]",
 			.mStyle = MESSAGE_STYLE_HINT_STAY,
-			.mHelp = -1,
+			.mHelp = ADVICE_NONE,
 			.mArrow = ARROW_OFF},
 		{.mName = "17",
-			.mState = 17,
+			.mState = TUTORIAL_SHOVEL_KEEP_DIGGING,
 			.mLabel = "[ADVICE_KEEP_DIGGING]",
 			.mStyle = MESSAGE_STYLE_HINT_STAY,
-			.mHelp = -1},
-		{.mName = "18", .mState = 18, .mLabel = kCleared, .mHelp = -1, .mSceneTime = 1500, .mZuzoDialog = 2410},
+			.mHelp = ADVICE_NONE},
+		{.mName = "18",
+			.mState = TUTORIAL_SHOVEL_COMPLETED,
+			.mLabel = kCleared,
+			.mHelp = ADVICE_NONE,
+			.mSceneTime = 1500,
+			.mZuzoDialog = 2410},
 	};
-	for (int aState : {0, 12, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30})
+	constexpr TutorialState kWithoutEntryAction[] = {TUTORIAL_OFF, TUTORIAL_MORESUN_COMPLETED,
+		TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL, TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL, TUTORIAL_ZOMBIQUARIUM_CLICK_TROPHY,
+		TUTORIAL_ZEN_GARDEN_PICKUP_WATER, TUTORIAL_ZEN_GARDEN_WATER_PLANT, TUTORIAL_ZEN_GARDEN_KEEP_WATERING,
+		TUTORIAL_ZEN_GARDEN_VISIT_STORE, TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS, TUTORIAL_ZEN_GARDEN_COMPLETED,
+		TUTORIAL_WHACK_A_RIRIRA_BEFORE_PICK_SEED, TUTORIAL_WHACK_A_RIRIRA_PICK_SEED, TUTORIAL_WHACK_A_RIRIRA_COMPLETED};
+	for (TutorialState aState : kWithoutEntryAction)
 		aCases.push_back({.mName = "no entry action", .mState = aState});
 	return aCases;
 }
@@ -266,10 +280,10 @@ TEST_F(BoardTutorialTest, EveryStepPerformsItsEntryAction)
 		if (aCase.mPlant)
 			aBoard.plants.DataArrayAlloc();
 		aBoard.currentWave = aCase.mWave;
-		aBoard.helpDisplayed[40] = aCase.mShown40;
+		aBoard.helpDisplayed[ADVICE_SLOT_MACHINE_PULL] = aCase.mShown40;
 		aBoard.advice->SetLabel(kSentinel, kSentinelStyle);
 		const int aSentinelTime = aBoard.advice->displayTime;
-		aBoard.helpIndex = static_cast<AdviceType>(aCase.mPresetHelp);
+		aBoard.helpIndex = aCase.mPresetHelp;
 		aBoard.tutorialTimer = 123;
 		aBoard.sunCountDown = 111;
 		aBoard.ririraCountDown = 222;
@@ -280,7 +294,7 @@ TEST_F(BoardTutorialTest, EveryStepPerformsItsEntryAction)
 		const ParticleSystemID anOldArrow = aBoard.tutorialParticleID;
 		ASSERT_NE(anOldArrow, 0u);
 
-		aBoard.SetTutorialState(static_cast<TutorialState>(aCase.mState));
+		aBoard.SetTutorialState(aCase.mState);
 
 		EXPECT_EQ(aBoard.tutorialState, aCase.mState);
 		if (aCase.mLabel == kKeep)
@@ -312,7 +326,7 @@ TEST_F(BoardTutorialTest, EveryStepPerformsItsEntryAction)
 TEST_F(BoardTutorialTest, LevelOneAsksForThePeashooterWhenItsTimerRunsOut)
 {
 	Board& aBoard = Level(1);
-	aBoard.tutorialState = static_cast<TutorialState>(1);
+	aBoard.tutorialState = TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER;
 	aBoard.tutorialTimer = 2;
 	aBoard.advice->SetLabel(kSentinel, kSentinelStyle);
 	aBoard.UpdateTutorial();
@@ -331,30 +345,30 @@ TEST_F(BoardTutorialTest, LevelTwoHintsAtTheTimerAndAtCountdown750BeforeTheFirst
 {
 	const struct
 	{
-		int mState;
+		TutorialState mState;
 		int mTimer;
 		int mCountDown;
 		int mWave;
 		const char* mLabel;
 		int mTimerAfter;
 	} kCases[] = {
-		{5, 1, 900, 0, "[ADVICE_PLANT_SUNFLOWER2]", -1},
-		{6, 1, 750, 0, "[ADVICE_PLANT_SUNFLOWER2]", -1},
-		{7, 1, 900, 0, "[ADVICE_PLANT_SUNFLOWER2]", -1},
-		{5, -1, 750, 0, "[ADVICE_PLANT_SUNFLOWER3]", -1},
-		{7, 9, 750, 0, "[ADVICE_PLANT_SUNFLOWER3]", 8},
-		{5, -1, 751, 0, kKeep, -1},
-		{5, -1, 749, 0, kKeep, -1},
-		{6, -1, 750, 1, kKeep, -1},
-		{4, 1, 750, 0, kKeep, 0},
-		{8, 1, 750, 0, kKeep, 0},
+		{TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER, 1, 900, 0, "[ADVICE_PLANT_SUNFLOWER2]", -1},
+		{TUTORIAL_LEVEL_2_PLANT_SUNFLOWER, 1, 750, 0, "[ADVICE_PLANT_SUNFLOWER2]", -1},
+		{TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER, 1, 900, 0, "[ADVICE_PLANT_SUNFLOWER2]", -1},
+		{TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER, -1, 750, 0, "[ADVICE_PLANT_SUNFLOWER3]", -1},
+		{TUTORIAL_LEVEL_2_REFRESH_SUNFLOWER, 9, 750, 0, "[ADVICE_PLANT_SUNFLOWER3]", 8},
+		{TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER, -1, 751, 0, kKeep, -1},
+		{TUTORIAL_LEVEL_2_PICK_UP_SUNFLOWER, -1, 749, 0, kKeep, -1},
+		{TUTORIAL_LEVEL_2_PLANT_SUNFLOWER, -1, 750, 1, kKeep, -1},
+		{TUTORIAL_LEVEL_1_COMPLETED, 1, 750, 0, kKeep, 0},
+		{TUTORIAL_LEVEL_2_COMPLETED, 1, 750, 0, kKeep, 0},
 	};
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(std::to_string(aCase.mState) + " timer " + std::to_string(aCase.mTimer) + " countdown " +
 			std::to_string(aCase.mCountDown) + " wave " + std::to_string(aCase.mWave));
 		Board& aBoard = Level(2);
-		aBoard.tutorialState = static_cast<TutorialState>(aCase.mState);
+		aBoard.tutorialState = aCase.mState;
 		aBoard.tutorialTimer = aCase.mTimer;
 		aBoard.ririraCountDown = aCase.mCountDown;
 		aBoard.currentWave = aCase.mWave;
@@ -368,11 +382,12 @@ TEST_F(BoardTutorialTest, LevelTwoHintsAtTheTimerAndAtCountdown750BeforeTheFirst
 
 TEST_F(BoardTutorialTest, TheFifthSunflowerHintIsAdvice60AndShowsOnce)
 {
-	for (int aState : {9, 10, 11})
+	for (TutorialState aState :
+		{TUTORIAL_MORESUN_PICK_UP_SUNFLOWER, TUTORIAL_MORESUN_PLANT_SUNFLOWER, TUTORIAL_MORESUN_REFRESH_SUNFLOWER})
 	{
 		SCOPED_TRACE(aState);
 		Board& aBoard = Level(3);
-		aBoard.tutorialState = static_cast<TutorialState>(aState);
+		aBoard.tutorialState = aState;
 		aBoard.tutorialTimer = 1;
 		aBoard.UpdateTutorial();
 		ExpectLabel(aBoard, "[ADVICE_PLANT_SUNFLOWER5]", MESSAGE_STYLE_TUTORIAL_LATER);
@@ -400,7 +415,7 @@ TEST_F(BoardTutorialTest, TheSunflowerReminderComesOncePerProfileOnTheLaterFirst
 	aFirst.UpdateTutorial();
 	ExpectLabel(aFirst, "[ADVICE_PLANT_SUNFLOWER4]", MESSAGE_STYLE_TUTORIAL_LATER_STAY);
 	EXPECT_EQ(aFirst.helpIndex, ADVICE_NONE);
-	EXPECT_EQ(aFirst.tutorialState, 9);
+	EXPECT_EQ(aFirst.tutorialState, TUTORIAL_MORESUN_PICK_UP_SUNFLOWER);
 	EXPECT_EQ(aFirst.tutorialTimer, 500);
 	EXPECT_EQ(Arrow(aFirst).x, 146.0f);
 	EXPECT_TRUE(gShownMoreSunTutorial);
@@ -412,7 +427,7 @@ TEST_F(BoardTutorialTest, TheSunflowerReminderComesOncePerProfileOnTheLaterFirst
 	BoardInitForPlayer();
 	Board& aThird = aReady(4);
 	aThird.UpdateTutorial();
-	EXPECT_EQ(aThird.tutorialState, 9);
+	EXPECT_EQ(aThird.tutorialState, TUTORIAL_MORESUN_PICK_UP_SUNFLOWER);
 }
 
 TEST_F(BoardTutorialTest, TheSunflowerReminderNeedsEveryCondition)
@@ -422,17 +437,17 @@ TEST_F(BoardTutorialTest, TheSunflowerReminderNeedsEveryCondition)
 		const char* mName;
 		int mLevel;
 		int mWave;
-		int mState;
+		TutorialState mState;
 		bool mFinished;
 		bool mPacketReady;
 		int mSunflowers = 0;
 	} kCases[] = {
-		{"level 5", 5, 5, 0, false, true},
-		{"wave 4", 6, 4, 0, false, true},
-		{"in a step", 7, 5, 12, false, true},
-		{"adventure finished", 7, 5, 0, true, true},
-		{"sunflower packet recharging", 3, 5, 0, false, false},
-		{"three sunflowers growing", 3, 5, 0, false, true, 3},
+		{"level 5", 5, 5, TUTORIAL_OFF, false, true},
+		{"wave 4", 6, 4, TUTORIAL_OFF, false, true},
+		{"in a step", 7, 5, TUTORIAL_MORESUN_COMPLETED, false, true},
+		{"adventure finished", 7, 5, TUTORIAL_OFF, true, true},
+		{"sunflower packet recharging", 3, 5, TUTORIAL_OFF, false, false},
+		{"three sunflowers growing", 3, 5, TUTORIAL_OFF, false, true, 3},
 	};
 	for (const auto& aCase : kCases)
 	{
@@ -440,7 +455,7 @@ TEST_F(BoardTutorialTest, TheSunflowerReminderNeedsEveryCondition)
 		mPlayer->finishedAdventure = aCase.mFinished ? 1 : 0;
 		Board& aBoard = Level(aCase.mLevel);
 		aBoard.currentWave = aCase.mWave;
-		aBoard.tutorialState = static_cast<TutorialState>(aCase.mState);
+		aBoard.tutorialState = aCase.mState;
 		aBoard.seedBank->seedPackets[1].active = aCase.mPacketReady;
 		for (int i = 0; i < aCase.mSunflowers; i++)
 			aBoard.plants.DataArrayAlloc()->seedType = SUNFLOWER;

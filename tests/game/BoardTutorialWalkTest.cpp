@@ -76,7 +76,7 @@ TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondP
 	for (int aStep = 0; aStep < 100 && aBoard.mainCounter == 0; aStep++)
 		RunUpdates(1);
 	ASSERT_EQ(aBoard.mainCounter, 1);
-	EXPECT_EQ(aBoard.tutorialState, 1);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER);
 	TarvParticleSystem* anArrow = anApp.ParticleTryToGet(aBoard.tutorialParticleID);
 	ASSERT_NE(anArrow, nullptr);
 	EXPECT_EQ(anArrow->effectType, ParticleEffect::SeedPacketPick);
@@ -84,7 +84,7 @@ TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondP
 	WriteReviewPicture("tutorial-1-pick-a-packet");
 
 	ClickPacket(aBoard, 0);
-	EXPECT_EQ(aBoard.tutorialState, 2);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_LEVEL_1_PLANT_PEASHOOTER);
 	EXPECT_EQ(aBoard.tutorialParticleID, 0u);
 	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_CLICK_ON_GRASS"));
 	WriteReviewPicture("tutorial-2-plant-it");
@@ -92,7 +92,7 @@ TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondP
 	Plant* aPea = aBoard.GetTopPlantAt(2, 2, PICK_ANY);
 	ASSERT_NE(aPea, nullptr);
 	EXPECT_EQ(aPea->seedType, PEASHOOTER);
-	EXPECT_EQ(aBoard.tutorialState, 3);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER);
 	EXPECT_EQ(aBoard.sunMoney, 150);
 	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_PLANTED_PEASHOOTER"));
 	WriteReviewPicture("tutorial-3-planted");
@@ -100,14 +100,14 @@ TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondP
 	// The recharge: no wave and no countdown while the lesson holds the waves.
 	const int aCountDown = aBoard.ririraCountDown;
 	SeedPacket& aPacket = aBoard.seedBank->seedPackets[0];
-	for (int i = 0; i < 751 && aBoard.tutorialState == 3; i++)
+	for (int i = 0; i < 751 && aBoard.tutorialState == TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER; i++)
 	{
 		RunUpdates(1);
 		ASSERT_EQ(aBoard.currentWave, 0);
 		ASSERT_EQ(aBoard.ririraCountDown, aCountDown);
 	}
 	EXPECT_TRUE(aPacket.active);
-	EXPECT_EQ(aBoard.tutorialState, 1);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER);
 	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_ENOUGH_SUN"));
 	WriteReviewPicture("tutorial-4-enough-sun");
 	RunUpdates(399);
@@ -117,7 +117,7 @@ TEST_F(BoardTutorialWalkGLTest, LevelOneTutorialHoldsTheFirstWaveUntilTheSecondP
 
 	ClickPacket(aBoard, 0);
 	ClickCell(aBoard, 3, 2);
-	EXPECT_EQ(aBoard.tutorialState, 4);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_LEVEL_1_COMPLETED);
 	EXPECT_EQ(Label(aBoard), StandInText("ADVICE_RIRIRA_ONSLAUGHT"));
 	WriteReviewPicture("tutorial-5-here-they-come");
 	EXPECT_EQ(aBoard.ririraCountDown, 99);

@@ -75,21 +75,6 @@ protected:
 
 	void ClickPacket(int theIndex) { C().ZombiquariumPacketClicked(&B().seedBank->seedPackets[theIndex]); }
 
-	// The live particle systems of that effect with the point each was made at.
-	std::vector<MadeEffect> EffectsAt(ParticleEffect theEffect)
-	{
-		std::vector<MadeEffect> aPoints;
-		TarvParticleHolder* aHolder = A().effectSystem->particleHolder;
-		for (TarvParticleSystem& aSystem : aHolder->particleSystems)
-		{
-			if (aSystem.dead || aSystem.effectType != theEffect || aSystem.emitters.head == nullptr)
-				continue;
-			TarvParticleEmitter* anEmitter = aHolder->emitters.DataArrayGet(aSystem.emitters.head->value);
-			aPoints.push_back({ theEffect, anEmitter->center.x, anEmitter->center.y, aSystem.renderOrder });
-		}
-		return aPoints;
-	}
-
 	// The splash and the lesson's arrow are particle effects; one emitter each is enough.
 	ScopedParticleDefinitions mParticles { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 };
@@ -141,7 +126,7 @@ TEST_F(AquariumTest, AClickInTheTankBuysABrainWithinItsLimit)
 TEST_F(AquariumTest, ABrainLandsAtTheClickAndClearsTheFeedingHint)
 {
 	Tank();
-	ASSERT_EQ(B().helpIndex, 50);
+	ASSERT_EQ(B().helpIndex, ADVICE_ZOMBIQUARIUM_CLICK_TO_FEED);
 	B().sunMoney = 5;
 	ClickTank(300, 200);
 	const std::vector<GridItem*> aBrains = Brains();
@@ -236,7 +221,7 @@ TEST_F(AquariumTest, TheSnorkelPacketAddsAMirroredSnorkelWithASplash)
 	EXPECT_GE(aNew->posY, 100.0f);
 	EXPECT_LE(aNew->posY, 400.0f);
 	EXPECT_EQ(mSounds->Count(kSplash), 1);
-	const std::vector<MadeEffect> aSplashes = EffectsAt(ParticleEffect::PlantingPool);
+	const std::vector<MadeEffect> aSplashes = EffectsOf(ParticleEffect::PlantingPool);
 	ASSERT_EQ(aSplashes.size(), 1u);
 	EXPECT_EQ(aSplashes[0].x, aNew->posX + 60.0f);
 	EXPECT_EQ(aSplashes[0].y, aNew->posY + 20.0f);
@@ -278,10 +263,10 @@ TEST_F(AquariumTest, BuyingTheSnorkelInTheLessonEndsItsFirstStep)
 	Tank();
 	B().sunMoney = 110;
 	C().ZombiquariumUpdate();
-	ASSERT_EQ(B().tutorialState, 19);
-	ASSERT_EQ(B().helpIndex, 51);
+	ASSERT_EQ(B().tutorialState, TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL);
+	ASSERT_EQ(B().helpIndex, ADVICE_ZOMBIQUARIUM_SNORKEL);
 	ClickPacket(0);
-	EXPECT_EQ(B().tutorialState, 20);
+	EXPECT_EQ(B().tutorialState, TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL);
 	EXPECT_EQ(B().tutorialParticleID, 0u);
 	EXPECT_EQ(B().helpIndex, ADVICE_NONE);
 }
@@ -318,36 +303,43 @@ TEST_F(AquariumTest, TheLessonFollowsTheSunHeld)
 	{
 		const char* name;
 		int sun;
-		int tutorialBefore;
-		int tutorialAfter;
+		TutorialState tutorialBefore;
+		TutorialState tutorialAfter;
 		// -1 no arrow, else the packet it points at.
 		int arrowPacket;
-		int advice;
+		AdviceType advice;
 	};
 	const Case kCases[] = {
-		{ "enough for a snorkel", 110, 0, 19, 0, 51 },
-		{ "not quite enough", 109, 0, 0, -1, 50 },
-		{ "spent below a snorkel", 99, 19, 0, -1, ADVICE_NONE },
-		{ "between the two marks the arrow stays", 105, 19, 19, 0, 51 },
-		{ "enough for the trophy", 1000, 20, 21, 1, 48 },
-		{ "spent below the trophy", 999, 21, 20, -1, 47 },
-		{ "almost there", 900, 20, 20, -1, 47 },
+		{ "enough for a snorkel", 110, TUTORIAL_OFF, TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL, 0,
+			ADVICE_ZOMBIQUARIUM_SNORKEL },
+		{ "not quite enough", 109, TUTORIAL_OFF, TUTORIAL_OFF, -1, ADVICE_ZOMBIQUARIUM_CLICK_TO_FEED },
+		{ "spent below a snorkel", 99, TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL, TUTORIAL_OFF, -1, ADVICE_NONE },
+		{ "between the two marks the arrow stays", 105, TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL,
+			TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL, 0, ADVICE_ZOMBIQUARIUM_SNORKEL },
+		{ "enough for the trophy", 1000, TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL, TUTORIAL_ZOMBIQUARIUM_CLICK_TROPHY, 1,
+			ADVICE_ZOMBIQUARIUM_COLLECT_TROPHY },
+		{ "spent below the trophy", 999, TUTORIAL_ZOMBIQUARIUM_CLICK_TROPHY, TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL, -1,
+			ADVICE_ALMOST_THERE },
+		{ "almost there", 900, TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL, TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL, -1,
+			ADVICE_ALMOST_THERE },
 	};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.name);
 		Tank();
-		B().helpDisplayed[49] = true;
-		B().tutorialState = static_cast<TutorialState>(aCase.tutorialBefore);
-		if (aCase.tutorialBefore == 19)
+		B().helpDisplayed[ADVICE_ZOMBIQUARIUM_COLLECT_SUN] = true;
+		B().tutorialState = aCase.tutorialBefore;
+		if (aCase.tutorialBefore == TUTORIAL_ZOMBIQUARIUM_BUY_SNORKEL)
 		{
 			B().TutorialArrowShow(0, 0);
-			B().DisplayAdvice("[ADVICE_ZOMBIQUARIUM_BUY_SNORKEL]", MESSAGE_STYLE_HINT_TALL_FAST, static_cast<AdviceType>(51));
+			B().DisplayAdvice(
+				"[ADVICE_ZOMBIQUARIUM_BUY_SNORKEL]", MESSAGE_STYLE_HINT_TALL_FAST, ADVICE_ZOMBIQUARIUM_SNORKEL);
 		}
-		if (aCase.tutorialBefore == 21)
+		if (aCase.tutorialBefore == TUTORIAL_ZOMBIQUARIUM_CLICK_TROPHY)
 		{
 			B().TutorialArrowShow(0, 0);
-			B().DisplayAdvice("[ADVICE_ZOMBIQUARIUM_CLICK_TROPHY]", MESSAGE_STYLE_HINT_TALL_FAST, static_cast<AdviceType>(48));
+			B().DisplayAdvice("[ADVICE_ZOMBIQUARIUM_CLICK_TROPHY]", MESSAGE_STYLE_HINT_TALL_FAST,
+				ADVICE_ZOMBIQUARIUM_COLLECT_TROPHY);
 		}
 		B().sunMoney = aCase.sun;
 		C().ZombiquariumUpdate();
@@ -369,14 +361,14 @@ TEST_F(AquariumTest, TheArrowStandsOverItsPacket)
 		SCOPED_TRACE(aPacket);
 		Tank();
 		A().effectSystem->EffectSystemFreeAll();
-		B().helpDisplayed[49] = true;
-		B().tutorialState = static_cast<TutorialState>(aPacket == 0 ? 0 : 20);
+		B().helpDisplayed[ADVICE_ZOMBIQUARIUM_COLLECT_SUN] = true;
+		B().tutorialState = aPacket == 0 ? TUTORIAL_OFF : TUTORIAL_ZOMBIQUARIUM_BOUGHT_SNORKEL;
 		B().sunMoney = aPacket == 0 ? 110 : 1000;
 		C().ZombiquariumUpdate();
 		TarvParticleSystem* anArrow = A().ParticleTryToGet(B().tutorialParticleID);
 		ASSERT_NE(anArrow, nullptr);
 		const SeedBank& aBank = *B().seedBank;
-		const std::vector<MadeEffect> anArrows = EffectsAt(anArrow->effectType);
+		const std::vector<MadeEffect> anArrows = EffectsOf(anArrow->effectType);
 		ASSERT_EQ(anArrows.size(), 1u);
 		EXPECT_EQ(anArrows[0].x, static_cast<float>(aBank.x + aBank.seedPackets[aPacket].x));
 		EXPECT_EQ(anArrows[0].y, static_cast<float>(aBank.y + aBank.seedPackets[aPacket].y));
@@ -387,10 +379,10 @@ TEST_F(AquariumTest, TheCollectSunHintWaitsForQuietAndNamesTheGoal)
 {
 	Tank();
 	C().ZombiquariumUpdate();
-	EXPECT_FALSE(B().helpDisplayed[49]);
+	EXPECT_FALSE(B().helpDisplayed[ADVICE_ZOMBIQUARIUM_COLLECT_SUN]);
 	B().ClearAdviceImmediately();
 	C().ZombiquariumUpdate();
-	EXPECT_EQ(B().helpIndex, 49);
+	EXPECT_EQ(B().helpIndex, ADVICE_ZOMBIQUARIUM_COLLECT_SUN);
 	EXPECT_EQ(std::string(B().advice->label),
 		TarvReplaceNumberString(TarvStringTranslate("[ADVICE_ZOMBIQUARIUM_COLLECT_SUN]"), "{SCORE}", 1000));
 	EXPECT_NE(std::string(B().advice->label).find("1000"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "game/Coin.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 
 #include <gtest/gtest.h>
 
@@ -430,7 +431,7 @@ TEST_F(RainingSeedsTest, AFinishedAdventureRainsOnlyOwnedRecommendedPlainTypes)
 {
 	Rain(1, 1);
 	// Two store plants bought: upgrades still never fall, and the others are not owned.
-	mPlayer->purchases[0] = 1;
+	mPlayer->purchases[STORE_ITEM_GATLING_PEA] = 1;
 	mPlayer->purchases[CATTAIL - GATLING_PEA] = 1;
 	for (int i = 0; i < 300; i++)
 	{

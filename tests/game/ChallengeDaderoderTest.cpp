@@ -372,7 +372,7 @@ TEST_F(DaderoderTest, NewGemsOfAColumnStartAboveTheScreenOneAboveTheOther)
 	At(0, 2)->Die();
 	At(0, 3)->Die();
 	At(0, 4)->Die();
-	B().DisplayAdvice("stuck", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(59));
+	B().DisplayAdvice("stuck", MESSAGE_STYLE_HINT_FAST, ADVICE_DADERODER_NO_MOVES);
 	DaderoderBoardState anOld;
 	C().LoadDaderoderBoardState(anOld);
 	DaderoderBoardState aNew;
@@ -523,11 +523,11 @@ TEST_F(DaderoderTest, ADragResolvesPastNinePixelsInItsMainDirection)
 	{
 		SCOPED_TRACE(aCase.name);
 		Lay(GAME_MODE_DADERODER, kNoMoves);
-		B().DisplayAdvice("drag", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(17));
+		B().DisplayAdvice("drag", MESSAGE_STYLE_HINT_FAST, ADVICE_DADERODER_DRAG_TO_MATCH_3);
 		Plant* aGem = At(1, 1);
 		Drag(1, 1, aCase.dx, aCase.dy);
 		EXPECT_EQ(C().daderoderMouseCapture, aCase.resolved ? 0 : 1);
-		EXPECT_EQ(B().helpIndex, aCase.resolved ? ADVICE_NONE : static_cast<AdviceType>(17));
+		EXPECT_EQ(B().helpIndex, aCase.resolved ? ADVICE_NONE : ADVICE_DADERODER_DRAG_TO_MATCH_3);
 		EXPECT_EQ(aGem->x, PixelX(1, 1) + aCase.nudgeX);
 		EXPECT_EQ(aGem->y, PixelY(1, 1) + aCase.nudgeY);
 		EXPECT_EQ(mSounds->Count(kFloop), aCase.resolved ? 1 : 0);
@@ -538,7 +538,7 @@ TEST_F(DaderoderTest, ADragResolvesPastNinePixelsInItsMainDirection)
 TEST_F(DaderoderTest, AValidDragExchangesTheGemsWhichThenGlide)
 {
 	Lay(GAME_MODE_DADERODER, kOneMove);
-	B().DisplayAdvice("stuck", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(59));
+	B().DisplayAdvice("stuck", MESSAGE_STYLE_HINT_FAST, ADVICE_DADERODER_NO_MOVES);
 	Plant* aWallnut = At(2, 2);
 	Plant* aPeashooter = At(3, 2);
 	Drag(2, 2, 15, 4);
@@ -714,7 +714,7 @@ TEST_F(DaderoderTest, TheFirstMatchFillsTheBankAndACraterAddsTheRepair)
 			kPackets.push_back(DADERODER_CRATER);
 		EXPECT_EQ(Packets(), kPackets);
 		EXPECT_EQ(B().seedBank->numPackets, aCrater ? 5 : 4);
-		EXPECT_EQ(B().helpIndex, 20);
+		EXPECT_EQ(B().helpIndex, ADVICE_DADERODER_SAVE_SUN);
 		EXPECT_EQ(LiveCoins(COIN_SUN).size(), 1u);
 	}
 	// A crater outside the gem rows and columns does not count.
@@ -730,7 +730,7 @@ TEST_F(DaderoderTest, LaterMatchesCountTowardSeventyFiveWithTheirAdvice)
 	Empty();
 	FirstMatchPackets();
 	C().DaderoderScore(0, 0, 3, true);
-	EXPECT_EQ(B().helpIndex, 18);
+	EXPECT_EQ(B().helpIndex, ADVICE_DADERODER_MATCH_3);
 	EXPECT_EQ(std::string(B().advice->label),
 		TarvReplaceNumberString(TarvStringTranslate("[ADVICE_DADERODER_MATCH_3]"), "{SCORE}", 75));
 	EXPECT_EQ(std::string(B().advice->label).find("{SCORE}"), std::string::npos);
@@ -860,7 +860,7 @@ TEST_F(DaderoderTest, AnEatenGemLeavesACraterAndTheRepairPacketComes)
 	EXPECT_EQ(B().seedBank->numPackets, 5);
 	EXPECT_EQ(Packet(4).packetType, DADERODER_CRATER);
 	EXPECT_TRUE(Packet(4).active);
-	EXPECT_EQ(B().helpIndex, 21);
+	EXPECT_EQ(B().helpIndex, ADVICE_DADERODER_USE_CRATER_1);
 	EXPECT_EQ(C().state, CHALLENGE_STATE_NORMAL) << "a move is still there";
 
 	// Eating the gem the one move needs leaves the board stuck.
@@ -901,7 +901,7 @@ TEST_F(DaderoderTest, TheRepairAdviceComesWhenTheRepairCanBePaid)
 	EXPECT_EQ(B().helpIndex, ADVICE_NONE);
 	B().sunMoney = 200;
 	C().UpdateDaderoder();
-	EXPECT_EQ(B().helpIndex, 22);
+	EXPECT_EQ(B().helpIndex, ADVICE_DADERODER_USE_CRATER_2);
 	EXPECT_EQ(std::string(B().advice->label), TarvStringTranslate("[ADVICE_DADERODER_USE_CRATER_2]"));
 	// Once a level.
 	B().ClearAdviceImmediately();
@@ -982,12 +982,12 @@ TEST_F(DaderoderTest, AStuckBoardSaysSoAndShufflesFiveHundredUpdatesLater)
 {
 	ScopedParticleDefinitions aParticles(ScopedParticleDefinitions::ONE_EMITTER_EACH);
 	Lay(GAME_MODE_DADERODER, kNoMoves);
-	B().helpDisplayed[59] = true;
+	B().helpDisplayed[ADVICE_DADERODER_NO_MOVES] = true;
 	C().state = CHALLENGE_STATE_DADERODER_FALLING;
 	C().UpdateDaderoder();
 	EXPECT_EQ(C().state, CHALLENGE_STATE_DADERODER_NO_MATCHES);
 	EXPECT_EQ(C().stateCounter, 500 - 1) << "set, then counted in the same update";
-	EXPECT_EQ(B().helpIndex, 59) << "shown again";
+	EXPECT_EQ(B().helpIndex, ADVICE_DADERODER_NO_MOVES) << "shown again";
 	EXPECT_EQ(std::string(B().advice->label), TarvStringTranslate("[ADVICE_DADERODER_NO_MOVES]"));
 	for (int i = 0; i < 498; i++)
 		C().UpdateDaderoder();

@@ -40,9 +40,6 @@ namespace
 
 using Cell = std::tuple<int, int, int>; // seed, column, row
 
-constexpr AdviceType kNotPassed = static_cast<AdviceType>(53);
-constexpr AdviceType kLeftOf = static_cast<AdviceType>(54);
-
 // Words the global generator has drawn since theBefore (at most 5000).
 int DrawsSince(Vorla::MTRand theBefore)
 {
@@ -504,8 +501,10 @@ TEST_F(IRiriraTest, ADropOnTheWrongSideOfTheLineKeepsThePacketAndSaysWhy)
 		AdviceType advice;
 		const char* text;
 	} kCases[] = {
-		{ "a zombie left of the line", IRIRIRA_BUCKETHEAD_RIRIRA, 4, kNotPassed, "[ADVICE_I_RIRIRA_NOT_PASSED_LINE]" },
-		{ "a bungee right of it", IRIRIRA_BUNGEE_RIRIRA, 5, kLeftOf, "[ADVICE_I_RIRIRA_LEFT_OF_LINE]" },
+		{ "a zombie left of the line", IRIRIRA_BUCKETHEAD_RIRIRA, 4, ADVICE_I_RIRIRA_NOT_PASSED_LINE,
+			"[ADVICE_I_RIRIRA_NOT_PASSED_LINE]" },
+		{ "a bungee right of it", IRIRIRA_BUNGEE_RIRIRA, 5, ADVICE_I_RIRIRA_LEFT_OF_LINE,
+			"[ADVICE_I_RIRIRA_LEFT_OF_LINE]" },
 	};
 	for (const auto& aCase : kCases)
 	{
@@ -548,7 +547,8 @@ TEST_F(IRiriraTest, APaidDropPlacesTheZombieAndStartsThePacketsRecharge)
 		Playing(61);
 		A().freePlanting = aCase.free;
 		B().sunMoney = 500;
-		B().DisplayAdvice("[ADVICE_I_RIRIRA_NOT_PASSED_LINE]", MESSAGE_STYLE_HINT_LONG, kNotPassed);
+		B().DisplayAdvice(
+			"[ADVICE_I_RIRIRA_NOT_PASSED_LINE]", MESSAGE_STYLE_HINT_LONG, ADVICE_I_RIRIRA_NOT_PASSED_LINE);
 		Hold(IRIRIRA_BUCKETHEAD_RIRIRA);
 		const int aSlot = B().cursorObject->seedBankIndex;
 		const int aCost = B().GetCurrentPlantCost(IRIRIRA_BUCKETHEAD_RIRIRA, SEED_NONE);

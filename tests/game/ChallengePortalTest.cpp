@@ -313,12 +313,12 @@ TEST_F(PortalTest, AMoveIsAnnouncedAndComesOnTime)
 		const size_t anItems = Items().size();
 		const AdviceType aBefore = B().helpIndex;
 		C().UpdatePortalCombat();
-		if (B().helpIndex == 43 && aBefore != 43)
+		if (B().helpIndex == ADVICE_PORTAL_RELOCATING && aBefore != ADVICE_PORTAL_RELOCATING)
 			aWarnings.push_back(anUpdate);
 		if (Items().size() != anItems)
 		{
 			aMoves.push_back(anUpdate);
-			EXPECT_NE(B().helpIndex, 43);
+			EXPECT_NE(B().helpIndex, ADVICE_PORTAL_RELOCATING);
 		}
 		// The closing portal is removed once its animation is done; here at once.
 		for (GridItem* anItem : Items())
@@ -336,7 +336,7 @@ TEST_F(PortalTest, AfterTheAwardNoPortalMoves)
 {
 	Combat();
 	C().stateCounter = 500;
-	B().DisplayAdviceAgain("[ADVICE_PORTAL_RELOCATING]", MESSAGE_STYLE_HINT_FAST, static_cast<AdviceType>(43));
+	B().DisplayAdviceAgain("[ADVICE_PORTAL_RELOCATING]", MESSAGE_STYLE_HINT_FAST, ADVICE_PORTAL_RELOCATING);
 	B().levelAwardSpawned = true;
 	for (int i = 0; i < 600; i++)
 		C().UpdatePortalCombat();

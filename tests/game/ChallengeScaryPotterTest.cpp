@@ -2,6 +2,7 @@
 // replay of its picks, what an opened vase lets out, the hammer's swing, the jack's blast, the
 // completion and the puzzle stages (award stages, the reward coin, clearing between stages), and
 // adventure level 35 from its first stage to the second through Revid Zuzo's talk.
+#include "game/system/StoreItem.h"
 #include "tests/game/ChallengeTestKit.h"
 #include "tests/game/PlantingTestKit.h"
 #include "tests/game/ScopedSwap.h"
@@ -486,11 +487,11 @@ TEST_F(ScaryPotterTest, TheFirstPlainZombieVaseBringsTheBossAndLaterOnesNothing)
 TEST_F(ScaryPotterTest, TheFirstVaseOpenedTurnsTheShovelAdviceIntoTheFinishAdvice)
 {
 	Playing(GAME_MODE_ADVENTURE, 35);
-	ASSERT_EQ(B().helpIndex, 46);
+	ASSERT_EQ(B().helpIndex, ADVICE_USE_SHOVEL_ON_POTS);
 	C().ScaryPotterOpenPot(Vases().front());
-	EXPECT_EQ(B().helpIndex, 45);
+	EXPECT_EQ(B().helpIndex, ADVICE_DESTROY_POTS_TO_FINISH_LEVEL);
 	C().ScaryPotterOpenPot(Vases().front());
-	EXPECT_EQ(B().helpIndex, 45);
+	EXPECT_EQ(B().helpIndex, ADVICE_DESTROY_POTS_TO_FINISH_LEVEL);
 }
 
 TEST_F(ScaryPotterTest, TheLastVaseCompletesOnlyWithNoEnemyLeftThenTheDeathDoes)
@@ -745,7 +746,7 @@ TEST_F(ScaryPotterTest, TheNextStageClearsTheBoardAndCountsTheStage)
 	B().levelAwardSpawned = true;
 	B().nextSurvivalStageCounter = 5;
 	B().progressMeterWidth = 90;
-	B().DisplayAdvice("[ADVICE_USE_SHOVEL_ON_POTS]", MESSAGE_STYLE_HINT_STAY, static_cast<AdviceType>(46));
+	B().DisplayAdvice("[ADVICE_USE_SHOVEL_ON_POTS]", MESSAGE_STYLE_HINT_STAY, ADVICE_USE_SHOVEL_ON_POTS);
 	mSounds->mPlays.clear();
 
 	C().PuzzleNextStageClear();
@@ -825,7 +826,7 @@ TEST_F(ScaryPotterTest, LevelThirtyFiveMovesToItsSecondStageThroughRevidZuzosTal
 
 	mSounds->mPlays.clear();
 	// A player who has bought the rake (store item 24) gets it with the new vases.
-	mPlayer->purchases[24] = 3;
+	mPlayer->purchases[STORE_ITEM_RAKE] = 3;
 	A().MakeTypingChecks();
 	for (int i = 0; i < 10 && A().crazyZuzoMessageIndex != 2702; i++)
 	{

@@ -81,7 +81,7 @@ TEST_F(ChallengeSlotsTest, APullPaysSpinsTheThreeReelsAndPlaysThePull)
 	EXPECT_EQ(Machine()->loopType, ReanimLoopType::OnceAndHold);
 	EXPECT_EQ(Machine()->animRate, 36.0f);
 	EXPECT_EQ(C().state, CHALLENGE_STATE_SLOT_MACHINE_ROLLING);
-	EXPECT_EQ(B().tutorialState, static_cast<TutorialState>(14));
+	EXPECT_EQ(B().tutorialState, TUTORIAL_SLOT_MACHINE_COMPLETED);
 	EXPECT_EQ(B().helpIndex, ADVICE_NONE);
 	EXPECT_EQ(B().advice->displayTime, 0);
 	EXPECT_EQ(C().slotMachineRollCount, 1);
@@ -248,13 +248,13 @@ TEST_F(ChallengeSlotsTest, TheSunHeldFillsTheMeterAndWinsAtTwoThousand)
 		B().sunMoney = aCase.sun;
 		C().UpdateSlotMachine();
 		EXPECT_EQ(B().progressMeterWidth, aCase.meter);
-		EXPECT_EQ(B().helpDisplayed[47], aCase.almostThere);
+		EXPECT_EQ(B().helpDisplayed[ADVICE_ALMOST_THERE], aCase.almostThere);
 		EXPECT_EQ(B().HasLevelAwardDropped(), aCase.award);
 		if (aCase.almostThere && !aCase.award)
 		{
 			EXPECT_EQ(Advice(), TarvStringTranslate("[ADVICE_ALMOST_THERE]"));
 			EXPECT_EQ(B().advice->style, MESSAGE_STYLE_HINT_FAST);
-			EXPECT_EQ(B().helpIndex, static_cast<AdviceType>(47));
+			EXPECT_EQ(B().helpIndex, ADVICE_ALMOST_THERE);
 		}
 		if (!aCase.award)
 			continue;
@@ -273,10 +273,10 @@ TEST_F(ChallengeSlotsTest, TheCollectAdviceComesOnceThenSpinAgainWheneverTheReel
 	C().UpdateSlotMachine();
 	EXPECT_EQ(Advice(), FillIn(StandInText("ADVICE_SLOT_MACHINE_COLLECT_SUN"), "SCORE", "2000"));
 	EXPECT_EQ(B().advice->style, MESSAGE_STYLE_SLOT_MACHINE);
-	EXPECT_EQ(B().helpIndex, static_cast<AdviceType>(44));
+	EXPECT_EQ(B().helpIndex, ADVICE_SLOT_MACHINE_COLLECT_SUN);
 	// Up, it stays.
 	C().UpdateSlotMachine();
-	EXPECT_EQ(B().helpIndex, static_cast<AdviceType>(44));
+	EXPECT_EQ(B().helpIndex, ADVICE_SLOT_MACHINE_COLLECT_SUN);
 
 	for (int aTime = 0; aTime < 2; aTime++)
 	{
@@ -285,7 +285,7 @@ TEST_F(ChallengeSlotsTest, TheCollectAdviceComesOnceThenSpinAgainWheneverTheReel
 		C().UpdateSlotMachine();
 		EXPECT_EQ(Advice(), FillIn(StandInText("ADVICE_SLOT_MACHINE_SPIN_AGAIN"), "SCORE", "2000"));
 		EXPECT_EQ(B().advice->style, MESSAGE_STYLE_SLOT_MACHINE);
-		EXPECT_EQ(B().helpIndex, static_cast<AdviceType>(55));
+		EXPECT_EQ(B().helpIndex, ADVICE_SLOT_MACHINE_SPIN_AGAIN);
 	}
 
 	// Not while the reels spin.

@@ -301,7 +301,7 @@ TEST_F(ChallengeTest, OnlyTheFirstStageOfSurvivalAndTheLastStandShowsTheFlagsAdv
 TEST_F(ChallengeTest, TheSlotMachineStartsItsLesson)
 {
 	Playing(GAME_MODE_SLOT_MACHINE);
-	EXPECT_EQ(B().tutorialState, 13);
+	EXPECT_EQ(B().tutorialState, TUTORIAL_SLOT_MACHINE_PULL);
 }
 
 TEST_F(ChallengeTest, TheAquariumStartsWithTwoMirroredSnorkelsSomewhereInTheTank)
@@ -512,7 +512,7 @@ TEST_F(ChallengeTest, APressOnAMatchThreePlantStartsADragUntilTheAward)
 	B().ClearAdviceImmediately();
 	C().daderoderMouseCapture = 1;
 	EXPECT_FALSE(C().MouseUp(130, 234));
-	EXPECT_EQ(B().helpIndex, 17);
+	EXPECT_EQ(B().helpIndex, ADVICE_DADERODER_DRAG_TO_MATCH_3);
 	EXPECT_EQ(std::string(B().advice->label), TarvStringTranslate("[ADVICE_DADERODER_DRAG_TO_MATCH_3]"));
 
 	C().state = CHALLENGE_STATE_DADERODER_FALLING;

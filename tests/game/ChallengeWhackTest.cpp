@@ -728,7 +728,7 @@ TEST_F(WhackTest, TheTutorialStepsRunOnTheBoardsTimer)
 	EXPECT_EQ(B().tutorialState, TUTORIAL_OFF);
 	B().sunMoney = 25;
 	C().WhackARiriraUpdate();
-	EXPECT_EQ(B().tutorialState, 28);
+	EXPECT_EQ(B().tutorialState, TUTORIAL_WHACK_A_RIRIRA_BEFORE_PICK_SEED);
 	EXPECT_EQ(B().tutorialTimer, 1500);
 	struct Step
 	{

@@ -24,6 +24,7 @@
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
 #include "game/MessageWidget.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/PlayRecorder.h"
 #include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
@@ -138,26 +139,6 @@ protected:
 		return aCount;
 	}
 
-	// The offset at which a particle of theEffect is attached to the coin; false without one.
-	bool AttachedAt(Coin& theCoin, ParticleEffect theEffect, float& theX, float& theY)
-	{
-		Attachment* anAttachment = A().effectSystem->attachmentHolder->attachments.DataArrayTryToGet(theCoin.attachmentId);
-		if (anAttachment == nullptr)
-			return false;
-		for (int i = 0; i < anAttachment->numEffects; i++)
-		{
-			const AttachmentEntry& anEntry = anAttachment->effects[i];
-			if (anEntry.effectKind != EffectType::Particle)
-				continue;
-			TarvParticleSystem* aSystem = A().ParticleTryToGet(anEntry.effectID);
-			if (aSystem == nullptr || aSystem->dead || aSystem->effectType != theEffect)
-				continue;
-			theX = anEntry.offset.m02;
-			theY = anEntry.offset.m12;
-			return true;
-		}
-		return false;
-	}
 
 	PlayRecorder* mSounds = new PlayRecorder();
 	ParticleParams mParticleParams[NUM_PARTICLES];
@@ -452,12 +433,11 @@ TEST_F(CoinTest, LandedCoinsGetTheirPickUpArrowAtTheirOffset)
 		Coin& aCoin = Add(300, 200, aCase.mType, MOTION_DROPPED);
 		EXPECT_TRUE(aCoin.needsBouncyArrow);
 		Land(aCoin);
-		float aDx = 0.0f;
-		float aDy = 0.0f;
-		ASSERT_TRUE(AttachedAt(aCoin, aCase.mEffect, aDx, aDy));
+		const AttachmentEntry* anArrow = AttachedParticle(A(), aCoin.attachmentId, aCase.mEffect);
+		ASSERT_NE(anArrow, nullptr);
 		// Offsets from (width / 2, height / 2 - 60).
-		EXPECT_FLOAT_EQ(aDx, aCoin.width / 2.0f + aCase.mDx);
-		EXPECT_FLOAT_EQ(aDy, aCoin.height / 2.0f - 60.0f + aCase.mDy);
+		EXPECT_FLOAT_EQ(anArrow->offset.m02, aCoin.width / 2.0f + aCase.mDx);
+		EXPECT_FLOAT_EQ(anArrow->offset.m12, aCoin.height / 2.0f - 60.0f + aCase.mDy);
 		EXPECT_TRUE(aCoin.hasBouncyArrow);
 	}
 	// Once a loot piece has dropped on level 11, money gets no arrow; nor on other levels.
@@ -629,11 +609,11 @@ TEST_F(CoinTest, FoundPresentsAndChocolateCountOnTheBoard)
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mHeld);
-		mPlayer->purchases[26] = aCase.mHeld;
+		mPlayer->purchases[STORE_ITEM_CHOCOLATE] = aCase.mHeld;
 		const int aFound = aBoard.presentsCollected;
 		Coin& aChocolate = Add(300, 200, COIN_CHOCOLATE, MOTION_FROM_SKY);
 		aChocolate.Collect();
-		EXPECT_EQ(mPlayer->purchases[26], aCase.mAfter);
+		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], aCase.mAfter);
 		EXPECT_EQ(aBoard.presentsCollected, aFound + 1);
 		EXPECT_EQ(aChocolate.fadeCount, 15);
 	}
@@ -890,22 +870,22 @@ TEST_F(CoinTest, CollectingShowsTheCoinBankAndTheAdviceOfItsKind)
 										"[ADVICE_CLICKED_ON_SUN]\nGood\n[ADVICE_CLICKED_ON_COIN]\nCoins\n"));
 	Board& aFirst = Level(1);
 	Add(300, 200, COIN_SUN, MOTION_FROM_SKY).MouseDown(310, 210, 1);
-	EXPECT_EQ(aFirst.helpIndex, 1);
-	EXPECT_TRUE(aFirst.helpDisplayed[1]);
+	EXPECT_EQ(aFirst.helpIndex, ADVICE_CLICKED_ON_SUN);
+	EXPECT_TRUE(aFirst.helpDisplayed[ADVICE_CLICKED_ON_SUN]);
 	EXPECT_STREQ(aFirst.advice->label, "Good");
 
 	Board& anEleventh = Level(11);
 	Coin& aSilver = Add(300, 200, COIN_SILVER_DOLLAR, MOTION_FROM_SKY);
 	aSilver.MouseDown(300, 200, 1);
 	EXPECT_EQ(anEleventh.coinBankFadeCount, 1000);
-	EXPECT_EQ(anEleventh.helpIndex, 2);
+	EXPECT_EQ(anEleventh.helpIndex, ADVICE_CLICKED_ON_COIN);
 
 	Board& aBoard = Level(12);
 	Add(300, 200, COIN_PRESENT_PLANT, MOTION_FROM_SKY).Collect();
 	EXPECT_STREQ(aBoard.advice->label, "A plant");
 	EXPECT_EQ(aBoard.helpIndex, ADVICE_NONE);
 	EXPECT_EQ(aBoard.coinBankFadeCount, 0);
-	mPlayer->purchases[26] = 0;
+	mPlayer->purchases[STORE_ITEM_CHOCOLATE] = 0;
 	Add(300, 200, COIN_CHOCOLATE, MOTION_FROM_SKY).Collect();
 	EXPECT_STREQ(aBoard.advice->label, "Chocolate");
 }
@@ -915,14 +895,6 @@ TEST_F(CoinTest, CollectingShowsTheCoinBankAndTheAdviceOfItsKind)
 class CoinDrawTest : public CoinTest
 {
 protected:
-	std::vector<DrawCall> BlitsOf(Vorla::Image* theImage)
-	{
-		std::vector<DrawCall> aBlits;
-		for (const DrawCall& aCall : mScreen.mCalls)
-			if (aCall.mSource == theImage)
-				aBlits.push_back(aCall);
-		return aBlits;
-	}
 	void DrawCoin(Coin& theCoin)
 	{
 		mScreen.mCalls.clear();
@@ -958,7 +930,7 @@ TEST_F(CoinDrawTest, GlowsSitBehindDiamondsPresentsAndChocolate)
 		SCOPED_TRACE(aCase.mType);
 		Coin& aCoin = Add(300, 200, aCase.mType, MOTION_FROM_SKY);
 		DrawCoin(aCoin);
-		const std::vector<DrawCall> aGlows = BlitsOf(mGlow.Get());
+		const std::vector<DrawCall> aGlows = CallsOf(mScreen, mGlow.Get());
 		ASSERT_EQ(aGlows.size(), 1u);
 		EXPECT_NEAR(aGlows[0].mX, aCoin.posX + aCase.mDx, 0.01);
 		EXPECT_NEAR(aGlows[0].mY, aCoin.posY + aCase.mDy, 0.01);
@@ -966,8 +938,8 @@ TEST_F(CoinDrawTest, GlowsSitBehindDiamondsPresentsAndChocolate)
 	// The award present glows only once collected.
 	Coin& anAwardPresent = Add(300, 200, COIN_AWARD_PRESENT, MOTION_FROM_SKY);
 	DrawCoin(anAwardPresent);
-	EXPECT_TRUE(BlitsOf(mGlow.Get()).empty());
-	EXPECT_EQ(BlitsOf(mPresent.Get()).size(), 1u);
+	EXPECT_TRUE(CallsOf(mScreen, mGlow.Get()).empty());
+	EXPECT_EQ(CallsOf(mScreen, mPresent.Get()).size(), 1u);
 }
 
 TEST_F(CoinDrawTest, SilverShowsItsStillImageOnlyInTheAirOrInFlight)
@@ -975,19 +947,19 @@ TEST_F(CoinDrawTest, SilverShowsItsStillImageOnlyInTheAirOrInFlight)
 	Level(12);
 	Coin& aCoin = Add(300, 100, COIN_SILVER_DOLLAR, MOTION_FROM_SKY);
 	DrawCoin(aCoin);
-	const std::vector<DrawCall> aGlow = BlitsOf(mCoinGlow.Get());
+	const std::vector<DrawCall> aGlow = CallsOf(mScreen, mCoinGlow.Get());
 	ASSERT_EQ(aGlow.size(), 1u);
 	EXPECT_NEAR(aGlow[0].mX, aCoin.posX - 14.0f, 0.01);
 	EXPECT_NEAR(aGlow[0].mY, aCoin.posY - 12.0f, 0.01);
-	EXPECT_EQ(BlitsOf(mSilver.Get()).size(), 1u);
+	EXPECT_EQ(CallsOf(mScreen, mSilver.Get()).size(), 1u);
 	Land(aCoin);
 	DrawCoin(aCoin);
-	EXPECT_TRUE(BlitsOf(mCoinGlow.Get()).empty());
-	EXPECT_TRUE(BlitsOf(mSilver.Get()).empty());
+	EXPECT_TRUE(CallsOf(mScreen, mCoinGlow.Get()).empty());
+	EXPECT_TRUE(CallsOf(mScreen, mSilver.Get()).empty());
 	aCoin.Collect();
 	aCoin.Update();
 	DrawCoin(aCoin);
-	EXPECT_EQ(BlitsOf(mSilver.Get()).size(), 1u);
+	EXPECT_EQ(CallsOf(mScreen, mSilver.Get()).size(), 1u);
 }
 
 TEST_F(CoinDrawTest, TheUsablePacketDimsInTheCursorAndBlinksBeforeItFades)
@@ -1008,7 +980,7 @@ TEST_F(CoinDrawTest, TheUsablePacketDimsInTheCursorAndBlinksBeforeItFades)
 		aPacket.disappearCounter = aCase.mCounter;
 		aPacket.isBeingCollected = aCase.mCollected;
 		DrawCoin(aPacket);
-		const std::vector<DrawCall> aBlits = BlitsOf(mSeeds.Get());
+		const std::vector<DrawCall> aBlits = CallsOf(mScreen, mSeeds.Get());
 		ASSERT_FALSE(aBlits.empty());
 		EXPECT_EQ(aBlits[0].mColor.mRed, aCase.mGrey);
 	}

@@ -300,14 +300,14 @@ TEST_F(CutSceneTest, AContinuedSurvivalStageNeitherPansNorRollsInMowers)
 
 TEST_F(CutSceneTest, TheClockStandsDuringTheShovelLesson)
 {
-	for (int aState : { 15, 16, 17 })
+	for (TutorialState aState : { TUTORIAL_SHOVEL_PICKUP, TUTORIAL_SHOVEL_DIG, TUTORIAL_SHOVEL_KEEP_DIGGING })
 	{
 		SCOPED_TRACE(aState);
 		Board& aBoard = Intro(GAME_MODE_ADVENTURE, 3);
 		Step();
 		Step();
 		const int aTime = Scene().sceneTime;
-		aBoard.tutorialState = static_cast<TutorialState>(aState);
+		aBoard.tutorialState = aState;
 		Step();
 		EXPECT_EQ(Scene().sceneTime, aTime);
 		aBoard.tutorialState = TUTORIAL_OFF;
@@ -368,7 +368,7 @@ TEST_F(CutSceneTest, RevidZuzoOpensByTheFirstMatchingRow)
 		{ "final boss", GAME_MODE_ADVENTURE, 50, true, aNothing, 2300 },
 		{ "tree without food", GAME_MODE_TREE_OF_WISDOM, 1, true, aCoins(0, 0), 3200 },
 		{ "tree with food", GAME_MODE_TREE_OF_WISDOM, 1, true,
-			[](PlayerInfo& thePlayer) { thePlayer.purchases[28] = 1001; }, -1 },
+			[](PlayerInfo& thePlayer) { thePlayer.purchases[STORE_ITEM_TREE_FOOD] = 1001; }, -1 },
 		{ "first 3", GAME_MODE_ADVENTURE, 3, false, aNothing, -1 },
 	};
 	for (const Case& aCase : kCases)
@@ -493,7 +493,7 @@ TEST_F(CutSceneTest, LinesTriggerTheirActions)
 	// At 2406 the shovel lesson starts and he leaves, unless the intro is being skipped.
 	A().CrazyZuzoTalkIndex(2406);
 	Scene().AdvanceCrazyZuzoDialog(false);
-	EXPECT_EQ(aBoard.tutorialState, 15);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_SHOVEL_PICKUP);
 	EXPECT_EQ(A().crazyZuzoMessageIndex, -1);
 	A().CrazyZuzoTalkIndex(2406);
 	Scene().AdvanceCrazyZuzoDialog(true);
@@ -504,49 +504,13 @@ TEST_F(CutSceneTest, LinesTriggerTheirActions)
 	if (aBoard.menuButton != nullptr)
 		aBoard.menuButton->hidden = true;
 	Scene().AdvanceCrazyZuzoDialog(false);
-	EXPECT_EQ(mPlayer->purchases[28], 1005u);
+	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_TREE_FOOD], 1005u);
 	EXPECT_EQ(A().crazyZuzoMessageIndex, 3201);
 	if (aBoard.menuButton != nullptr)
 	{
 		EXPECT_FALSE(aBoard.menuButton->hidden);
 	}
 }
-
-// Answers the seed-slot offer from inside the modal loop that waits for it, keeping what the
-// dialog showed; gives up (closing it unanswered) after 50 updates.
-class OfferAnswerer : public Vorla::Widget
-{
-public:
-	OfferAnswerer(VoveApp& theApp, int theButton) : mApp(theApp), mButton(theButton) {}
-	void Update() override
-	{
-		Vorla::Widget::Update();
-		Vorla::Dialog* aDialog = mApp.GetDialog(VOVE_DIALOG_UPGRADE);
-		if (aDialog == nullptr)
-			return;
-		if (mUpdates++ > 50)
-		{
-			mApp.KillDialog(VOVE_DIALOG_UPGRADE);
-			return;
-		}
-		mHeader = aDialog->mHeader;
-		mLines = aDialog->mLines;
-		mPos = { aDialog->mX - (800 - aDialog->mWidth) / 2, aDialog->mY - (600 - aDialog->mHeight) / 2 };
-		mCoinBank = mApp.board != nullptr ? mApp.board->coinBankFadeCount : -1;
-		mModal = mApp.mWidgetManager->mBaseModalWidget == aDialog;
-		aDialog->ButtonDepress(mButton);
-	}
-
-	VoveApp& mApp;
-	int mButton;
-	int mUpdates = 0;
-	std::string mHeader;
-	std::string mLines;
-	// The dialog's place relative to the centre of the screen.
-	Vorla::TPoint<int> mPos { 0, 0 };
-	int mCoinBank = -1;
-	bool mModal = false;
-};
 
 TEST_F(CutSceneTest, TheSeedSlotOfferTakesItsAnswer)
 {
@@ -583,19 +547,35 @@ TEST_F(CutSceneTest, TheSeedSlotOfferTakesItsAnswer)
 		const int aBankWidth = aBoard.seedBank->width;
 		const int aPackets = aBoard.seedBank->numPackets;
 		std::filesystem::remove(mPlayer->GetUserFileName());
-		OfferAnswerer anAnswerer(A(), aCase.mButton);
-		A().mWidgetManager->AddWidget(&anAnswerer);
-		A().CrazyZuzoEnter();
-		A().CrazyZuzoTalkIndex(aCase.mAskedAfter);
-		Scene().AdvanceCrazyZuzoDialog(false);
-		A().mWidgetManager->RemoveWidget(&anAnswerer);
+		// What the offer showed, kept as it is answered.
+		std::string aHeader;
+		std::string aLines;
+		// The dialog's place relative to the centre of the screen.
+		Vorla::TPoint<int> aPos { 0, 0 };
+		int aCoinBank = -1;
+		bool isModal = false;
+		WithAnswer(
+			VOVE_DIALOG_UPGRADE,
+			[&](Vorla::Dialog& theOffer) {
+				aHeader = theOffer.mHeader;
+				aLines = theOffer.mLines;
+				aPos = { theOffer.mX - (800 - theOffer.mWidth) / 2, theOffer.mY - (600 - theOffer.mHeight) / 2 };
+				aCoinBank = A().board != nullptr ? A().board->coinBankFadeCount : -1;
+				isModal = A().mWidgetManager->mBaseModalWidget == &theOffer;
+				theOffer.ButtonDepress(aCase.mButton);
+			},
+			[&] {
+				A().CrazyZuzoEnter();
+				A().CrazyZuzoTalkIndex(aCase.mAskedAfter);
+				Scene().AdvanceCrazyZuzoDialog(false);
+			});
 
 		EXPECT_EQ(A().GetDialog(VOVE_DIALOG_UPGRADE), nullptr);
-		EXPECT_TRUE(anAnswerer.mModal);
-		EXPECT_EQ(anAnswerer.mHeader, A().GetMoneyString(aPrice));
-		EXPECT_EQ(anAnswerer.mLines, "Hold " + std::to_string(aCase.mBought + 7) + " seeds");
-		EXPECT_EQ(anAnswerer.mPos, Vorla::TPoint<int>(120, 130));
-		EXPECT_GT(anAnswerer.mCoinBank, 90);
+		EXPECT_TRUE(isModal);
+		EXPECT_EQ(aHeader, A().GetMoneyString(aPrice));
+		EXPECT_EQ(aLines, "Hold " + std::to_string(aCase.mBought + 7) + " seeds");
+		EXPECT_EQ(aPos, Vorla::TPoint<int>(120, 130));
+		EXPECT_GT(aCoinBank, 90);
 		EXPECT_EQ(A().crazyZuzoMessageIndex, aCase.mThen);
 		const bool isYes = aCase.mButton == Vorla::DIALOG_BUTTON_YES;
 		EXPECT_EQ(mPlayer->coins, isYes ? 3000 - aPrice : 3000);

@@ -43,10 +43,7 @@ constexpr int kCorner = 12;
 
 bool Near(uint32_t thePixel, uint32_t theRgb)
 {
-	for (int aShift : { 16, 8, 0 })
-		if (std::abs(int((thePixel >> aShift) & 0xFF) - int((theRgb >> aShift) & 0xFF)) > 6)
-			return false;
-	return true;
+	return ChannelsNear(thePixel, theRgb, 6);
 }
 
 // A framed rectangle of the screen, and the columns of its top edge a header covers.

@@ -2,7 +2,6 @@
 // picture, cel and place on each kind of ground, the ladder, what a see-through vase shows, the
 // eaten puzzle brain, and the fog's colour pulse and its doubled last column.
 #include "effects/Reanimator.h"
-#include "framework/ImageLib.h"
 #include "framework/MemoryImage.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
@@ -12,6 +11,7 @@
 #include "game/Resources.h"
 #include "tests/game/ActorTestKit.h"
 #include "tests/game/BoardDrawTestKit.h"
+#include "tests/support/ImageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +53,7 @@ protected:
 	// A sun of one part, so that each sun drawn leaves one call.
 	void WriteSun()
 	{
-		ImageLib::Image aPicture;
-		aPicture.mWidth = 10;
-		aPicture.mHeight = 10;
-		aPicture.mBits = new uint32_t[100];
-		for (int i = 0; i < 100; i++)
-			aPicture.mBits[i] = 0xFFFFE020;
-		ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File("res/reanim/Sun_Sun1.png"), &aPicture));
+		WritePNGFile(mTemp.File("res/reanim/Sun_Sun1.png"), 10, 10, 0xFFFFE020);
 		WriteReanim("Sun", "<fps>12</fps><track><name>Sun1</name><t><x>0</x><y>0</y><f>0</f>"
 						   "<i>IMAGE_REANIM_Sun_Sun1</i></t><t><x>0</x></t></track>");
 	}

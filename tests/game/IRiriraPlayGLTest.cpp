@@ -48,10 +48,8 @@ protected:
 	// The game at its main menu with Ann on Easy, then the first puzzle by its button.
 	testing::AssertionResult EnterPuzzle()
 	{
-		MakeApp();
-		mApp->Init();
-		if (mApp->mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		if (auto r = FinishedPlayerAtMenu("Ann", kEasy); !r)

@@ -110,9 +110,8 @@ protected:
 	// The game at its main menu with Ann, then the case's board just made, its intro set up.
 	void StartBoard(const IntroCase& theCase)
 	{
-		WholeGameApp& anApp = MakeApp();
-		anApp.Init();
-		ASSERT_FALSE(anApp.mShutdown);
+		ASSERT_TRUE(StartGame());
+		WholeGameApp& anApp = App();
 		ASSERT_TRUE(ReturningPlayer("Ann",
 			[&theCase](PlayerInfo& thePlayer)
 			{

@@ -1,7 +1,6 @@
 // The day level in play and the screen read-back shared by the GL tests of the board's actors.
 #include "tests/game/LevelGLTestKit.h"
 
-#include "framework/GLFunctions.h"
 #include "framework/MemoryImage.h"
 #include "game/Board.h"
 #include "game/CutScene.h"
@@ -14,17 +13,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace TarvonTest
 {
-
-uint32_t ScreenPixel(int theX, int theY)
-{
-	uint8_t aPixel[4] = {};
-	Vorla::gGL.ReadPixels(theX, 600 - 1 - theY, 1, 1, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aPixel);
-	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
-}
 
 bool IsBlack(uint32_t thePixel)
 {
@@ -33,12 +24,8 @@ bool IsBlack(uint32_t thePixel)
 
 testing::AssertionResult IsNear(uint32_t thePixel, uint32_t theColor)
 {
-	for (int aShift : { 16, 8, 0 })
-	{
-		const int aDiff = static_cast<int>((thePixel >> aShift) & 0xFF) - static_cast<int>((theColor >> aShift) & 0xFF);
-		if (std::abs(aDiff) > 8)
-			return testing::AssertionFailure() << std::hex << thePixel << " is not " << theColor;
-	}
+	if (!ChannelsNear(thePixel, theColor, 8))
+		return testing::AssertionFailure() << std::hex << thePixel << " is not " << theColor;
 	return testing::AssertionSuccess();
 }
 

@@ -24,8 +24,6 @@ namespace TarvonTest
 
 using LevelApp = CommandLineVoveApp;
 
-// A point of the 800 x 600 screen as 0xAARRGGBB, read from the default framebuffer.
-uint32_t ScreenPixel(int theX, int theY);
 bool IsBlack(uint32_t thePixel);
 // Textures may hold the colours a few steps off.
 testing::AssertionResult IsNear(uint32_t thePixel, uint32_t theColor);

@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <set>
 #include <string>
@@ -29,40 +28,6 @@ namespace TarvonTest
 {
 namespace
 {
-
-// Answers the locked message, which waits in a loop of its own, from inside that loop: each
-// update while the box is open moves the clock on, and the first takes the box's OK.
-class LockedMessageAnswer : public Vorla::Widget
-{
-public:
-	explicit LockedMessageAnswer(ManualClock& theClock) : mClock(theClock)
-	{
-		mZOrder = INT_MAX;
-		mMouseVisible = false;
-	}
-
-	void Update() override
-	{
-		Vorla::Dialog* aBox = gVoveApp->GetDialog(VOVE_DIALOG_MESSAGE);
-		if (aBox == nullptr)
-			return;
-		mClock.Advance(10);
-		if (!mAnswering)
-		{
-			mAnswered++;
-			mAnswering = true;
-		}
-		aBox->mResult = Vorla::DIALOG_BUTTON_OK;
-	}
-
-	void Reset() { mAnswering = false; }
-
-	int mAnswered = 0;
-
-private:
-	ManualClock& mClock;
-	bool mAnswering = false;
-};
 
 class MainMenuArtGLTest : public WholeGameTest
 {
@@ -139,7 +104,22 @@ TEST_F(MainMenuArtGLTest, TheTabletsLieApartInsideTheirQuadrilateralsAndTakeThei
 		}
 		return Vorla::TPoint<int>(theTablet->mX + int(aSumX / 4), theTablet->mY + int(aSumY / 4));
 	};
-	LockedMessageAnswer anAnswer(mClock);
+	// The locked message waits in a loop of its own and is answered from inside it: each update
+	// while the box is open moves the clock on, and the first of each box takes its OK.
+	int anAnswers = 0;
+	bool isAnswering = false;
+	UpdateScript anAnswer([&] {
+		Vorla::Dialog* aBox = App().GetDialog(VOVE_DIALOG_MESSAGE);
+		if (aBox == nullptr)
+			return;
+		mClock.Advance(10);
+		if (!isAnswering)
+		{
+			anAnswers++;
+			isAnswering = true;
+		}
+		aBox->mResult = Vorla::DIALOG_BUTTON_OK;
+	});
 	App().mWidgetManager->AddWidget(&anAnswer);
 	PushWindowFocus();
 	int anAnswered = 0;
@@ -147,11 +127,11 @@ TEST_F(MainMenuArtGLTest, TheTabletsLieApartInsideTheirQuadrilateralsAndTakeThei
 	{
 		SCOPED_TRACE(aTablet->mId);
 		const Vorla::TPoint<int> aClick = aCentre(aTablet);
-		anAnswer.Reset();
+		isAnswering = false;
 		PushClick(aClick.mX, aClick.mY);
-		EXPECT_TRUE(StepUntil([&] { return anAnswer.mAnswered > anAnswered && App().GetDialog(VOVE_DIALOG_MESSAGE) == nullptr; },
+		EXPECT_TRUE(StepUntil([&] { return anAnswers > anAnswered && App().GetDialog(VOVE_DIALOG_MESSAGE) == nullptr; },
 			200, "the locked message, answered"));
-		anAnswered = anAnswer.mAnswered;
+		anAnswered = anAnswers;
 		EXPECT_EQ(App().gameSelector, aMenu);
 	}
 	App().mWidgetManager->RemoveWidget(&anAnswer);

@@ -40,9 +40,8 @@ using MainMenuWalkGLTest = WholeGameTest;
 
 TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_EQ(anApp.playerInfo, nullptr);
 	// The walk reads the screen only where it draws the menu anew.
 	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
@@ -132,9 +131,8 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 
 TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyTakeClicks)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_TRUE(ReturningPlayer("Ann", [](PlayerInfo& thePlayer) {
 		thePlayer.level = 1;
 		thePlayer.finishedAdventure = 1;

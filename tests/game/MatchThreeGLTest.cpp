@@ -42,10 +42,8 @@ protected:
 	// mini-game page.
 	testing::AssertionResult EnterMatchThree()
 	{
-		WholeGameApp& anApp = MakeApp();
-		anApp.Init();
-		if (anApp.mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		return PlayMiniGame("Ann", GAME_MODE_DADERODER, kEasy);
@@ -245,12 +243,7 @@ TEST_F(MatchThreeGLTest, WithoutMovesZombiesEatGemsIntoCratersAndReachTheHouse)
 					for (int y = aTop + 4; y < aTop + aCraterImage->GetCelHeight() - 4; y += 3)
 						for (int x = aLeft + 4; x < aLeft + aCraterImage->GetCelWidth() - 4; x += 3)
 						{
-							const uint32_t aPixel = ScreenPixel(x, y);
-							bool aNear = true;
-							for (int aShift : {16, 8, 0})
-								aNear = aNear &&
-									std::abs(int((aPixel >> aShift) & 0xFF) - int((aCraterFill >> aShift) & 0xFF)) <= 8;
-							aCount += aNear ? 1 : 0;
+							aCount += ChannelsNear(ScreenPixel(x, y), aCraterFill, 8) ? 1 : 0;
 						}
 					aCraterPixels = aCount;
 				}

@@ -19,22 +19,6 @@ namespace
 class PlantAttackTest : public ActorTest
 {
 protected:
-	Plant& Add(int theCol, int theRow, SeedType theSeed)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
-	// A standing zombie whose rectangle starts at theRectX.
-	Ririra& Zombie(RiriraType theType, int theRow, int theRectX)
-	{
-		Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, -1);
-		EXPECT_NE(aRirira, nullptr);
-		aRirira->x = theRectX - aRirira->ririraRect.mX;
-		aRirira->posX = static_cast<float>(aRirira->x);
-		aRirira->speed = 0.0f;
-		return *aRirira;
-	}
 	std::vector<Projectile*> Shots()
 	{
 		std::vector<Projectile*> aShots;
@@ -97,12 +81,12 @@ TEST_F(PlantAttackTest, WhomEachPlantAimsAt)
 	{
 		SCOPED_TRACE(aCase.name);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-		Plant& aPlant = Add(2, 2, aCase.seed);
+		Plant& aPlant = AddPlant(2, 2, aCase.seed);
 		ASSERT_EQ(aPlant.x, 200);
 		std::vector<Ririra*> aRiriras;
 		for (const Placed& aPlaced : aCase.zombies)
 		{
-			Ririra& aRirira = Zombie(aPlaced.type, aPlaced.row, aPlaced.rectX);
+			Ririra& aRirira = StandingZombie(aPlaced.type, aPlaced.row, aPlaced.rectX);
 			aRirira.phase = aPlaced.phase;
 			aRirira.isEating = aPlaced.eating;
 			if (aPlaced.hasObject >= 0)
@@ -117,7 +101,7 @@ TEST_F(PlantAttackTest, WhomEachPlantAimsAt)
 TEST_F(PlantAttackTest, TheLaunchTimerResetsToTheRateLessADrawOfFifteen)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aPea = Add(2, 2, PEASHOOTER);
+	Plant& aPea = AddPlant(2, 2, PEASHOOTER);
 	for (uint32_t aSeed : { 7u, 99u, 2024u })
 	{
 		aPea.launchCountdown = 1;
@@ -142,9 +126,9 @@ TEST_F(PlantAttackTest, VolleysOfOneLaunchCycle)
 	{
 		SCOPED_TRACE(aCase.seed);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		Plant& aPlant = Add(3, 2, aCase.seed);
-		Ririra& aAhead = Zombie(RIRIRA, 2, 600);
-		Ririra& aBehind = Zombie(RIRIRA, 2, 100);
+		Plant& aPlant = AddPlant(3, 2, aCase.seed);
+		Ririra& aAhead = StandingZombie(RIRIRA, 2, 600);
+		Ririra& aBehind = StandingZombie(RIRIRA, 2, 100);
 		aPlant.launchCountdown = 1;
 		aPlant.Update();
 		while (aPlant.launchCountdown > 1)
@@ -164,8 +148,8 @@ TEST_F(PlantAttackTest, VolleysOfOneLaunchCycle)
 TEST_F(PlantAttackTest, ACattailAttacksTwicePerCycle)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_POOL);
-	Plant& aCattail = Add(3, 2, CATTAIL);
-	Ririra& aRirira = Zombie(RIRIRA, 4, 600);
+	Plant& aCattail = AddPlant(3, 2, CATTAIL);
+	Ririra& aRirira = StandingZombie(RIRIRA, 4, 600);
 	aCattail.launchCountdown = 1;
 	aCattail.Update();
 	while (aCattail.launchCountdown > 1)
@@ -185,7 +169,7 @@ TEST_F(PlantAttackTest, ACattailAttacksTwicePerCycle)
 TEST_F(PlantAttackTest, TheSchedulesOfLongShotAnimations)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-	Plant& aGatling = Add(1, 1, GATLING_PEA);
+	Plant& aGatling = AddPlant(1, 1, GATLING_PEA);
 	aGatling.shootingCountdown = 100;
 	std::vector<int> aPeas;
 	for (size_t aCount = 0; aGatling.shootingCountdown > 1;)
@@ -199,8 +183,8 @@ TEST_F(PlantAttackTest, TheSchedulesOfLongShotAnimations)
 	}
 	EXPECT_EQ(aPeas, (std::vector<int> { 68, 51, 35, 18 }));
 
-	Plant& aGloom = Add(3, 3, GLOOM_SHROOM);
-	Ririra& aRirira = Zombie(RIRIRA, 3, 330);
+	Plant& aGloom = AddPlant(3, 3, GLOOM_SHROOM);
+	Ririra& aRirira = StandingZombie(RIRIRA, 3, 330);
 	aRirira.bodyHealth = 1000;
 	aGloom.shootingCountdown = 200;
 	std::vector<int> aPulses;
@@ -252,8 +236,8 @@ TEST_F(PlantAttackTest, WhereShotsStart)
 		SCOPED_TRACE(aCase.name);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 		if (aCase.inPot)
-			Add(3, 2, FLOWER_POT);
-		Plant& aPlant = Add(3, 2, aCase.seed);
+			AddPlant(3, 2, FLOWER_POT);
+		Plant& aPlant = AddPlant(3, 2, aCase.seed);
 		aPlant.Fire(nullptr, 2, aCase.weapon);
 		const std::vector<Projectile*> aShots = Shots();
 		ASSERT_EQ(aShots.size(), 1u);
@@ -286,8 +270,8 @@ TEST_F(PlantAttackTest, LobbedShotsAimAtTheirTargetsLead)
 	{
 		SCOPED_TRACE(aCase.name);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		Plant& aPult = Add(1, 2, CABBAGE_PULT);
-		Ririra& aRirira = Zombie(aCase.type, 2, 600);
+		Plant& aPult = AddPlant(1, 2, CABBAGE_PULT);
+		Ririra& aRirira = StandingZombie(aCase.type, 2, 600);
 		aRirira.phase = aCase.phase;
 		if (aCase.hasObject >= 0)
 			aRirira.hasObject = aCase.hasObject != 0;
@@ -306,13 +290,13 @@ TEST_F(PlantAttackTest, LobbedShotsAimAtTheirTargetsLead)
 
 	// Without a target the lob goes 700 across at ground height; close by it creeps at a third.
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aMelon = Add(1, 2, MELON_PULT);
+	Plant& aMelon = AddPlant(1, 2, MELON_PULT);
 	aMelon.Fire(nullptr, 2, WEAPON_PRIMARY);
 	ASSERT_EQ(Shots().size(), 1u);
 	EXPECT_FLOAT_EQ(Shots()[0]->velX, (700.0f - (aMelon.x + 25.0f)) / 120.0f);
 	EXPECT_FLOAT_EQ(Shots()[0]->velZ, -7.0f);
 	Shots()[0]->dead = true;
-	Ririra& aClose = Zombie(RIRIRA, 2, 80);
+	Ririra& aClose = StandingZombie(RIRIRA, 2, 80);
 	aMelon.Fire(&aClose, 2, WEAPON_PRIMARY);
 	ASSERT_EQ(Shots().size(), 1u);
 	EXPECT_FLOAT_EQ(Shots()[0]->velX, 1.0f / 3.0f);
@@ -321,7 +305,7 @@ TEST_F(PlantAttackTest, LobbedShotsAimAtTheirTargetsLead)
 TEST_F(PlantAttackTest, AStarfruitSendsFiveStarsOneBackUpDownAndTwoForward)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aStar = Add(4, 2, STARFRUIT);
+	Plant& aStar = AddPlant(4, 2, STARFRUIT);
 	aStar.Fire(nullptr, 2, WEAPON_PRIMARY);
 	const std::vector<Projectile*> aShots = Shots();
 	ASSERT_EQ(aShots.size(), 5u);
@@ -345,8 +329,8 @@ TEST_F(PlantAttackTest, AThreepeaterShootsIntoTheRowsZombiesCanWalk)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 	SetGrassRows(0, 4);
-	Plant& aThree = Add(2, 0, THREEPEATER);
-	Zombie(RIRIRA, 1, 600);
+	Plant& aThree = AddPlant(2, 0, THREEPEATER);
+	StandingZombie(RIRIRA, 1, 600);
 	aThree.launchCountdown = 1;
 	aThree.UpdateShooter();
 	EXPECT_EQ(aThree.shootingCountdown, 35);
@@ -366,8 +350,8 @@ TEST_F(PlantAttackTest, AThreepeaterShootsIntoTheRowsZombiesCanWalk)
 	// Without a zombie in reach of any head it does not shoot.
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 	SetGrassRows(0, 4);
-	Plant& aLonely = Add(2, 0, THREEPEATER);
-	Zombie(RIRIRA, 3, 600);
+	Plant& aLonely = AddPlant(2, 0, THREEPEATER);
+	StandingZombie(RIRIRA, 3, 600);
 	aLonely.launchCountdown = 1;
 	aLonely.UpdateShooter();
 	EXPECT_EQ(aLonely.shootingCountdown, 0);
@@ -382,8 +366,8 @@ TEST_F(PlantAttackTest, AKernelPultButtersOneShotInFour)
 	{
 		SCOPED_TRACE(aSeed);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		Plant& aPult = Add(1, 2, KERNEL_PULT);
-		Zombie(RIRIRA, 2, 600);
+		Plant& aPult = AddPlant(1, 2, KERNEL_PULT);
+		StandingZombie(RIRIRA, 2, 600);
 		aPult.launchCountdown = 1;
 		Vorla::SRand(aSeed);
 		aPult.UpdateShooter();
@@ -407,10 +391,10 @@ TEST_F(PlantAttackTest, AKernelPultButtersOneShotInFour)
 TEST_F(PlantAttackTest, RowDamageHitsOnlyZombiesOnThePlantsGroundLevel)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-	Plant& aFume = Add(2, 2, FUME_SHROOM);
-	Ririra& aLow = Zombie(RIRIRA, 2, 350);
-	Ririra& aHigh = Zombie(RIRIRA, 2, 400);
-	Ririra& aFar = Zombie(RIRIRA, 2, 700);
+	Plant& aFume = AddPlant(2, 2, FUME_SHROOM);
+	Ririra& aLow = StandingZombie(RIRIRA, 2, 350);
+	Ririra& aHigh = StandingZombie(RIRIRA, 2, 400);
+	Ririra& aFar = StandingZombie(RIRIRA, 2, 700);
 	aHigh.onHighGround = true;
 	const int aHealth = aLow.bodyHealth;
 	aFume.Fire(nullptr, 2, WEAPON_PRIMARY);
@@ -423,9 +407,9 @@ TEST_F(PlantAttackTest, RowDamageHitsOnlyZombiesOnThePlantsGroundLevel)
 TEST_F(PlantAttackTest, AZomboniCrossingSpikesTakesTheirFullForceAndCrushesThem)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aSpikes = Add(2, 2, SPIKEWEED);
-	Ririra& aZomboni = Zombie(ZOMBONI, 2, 210);
-	Ririra& aWalker = Zombie(RIRIRA, 2, 215);
+	Plant& aSpikes = AddPlant(2, 2, SPIKEWEED);
+	Ririra& aZomboni = StandingZombie(ZOMBONI, 2, 210);
+	Ririra& aWalker = StandingZombie(RIRIRA, 2, 215);
 	aZomboni.bodyHealth = 5000;
 	aWalker.bodyHealth = 1000;
 	aSpikes.DoRowAreaDamage(20, 33);

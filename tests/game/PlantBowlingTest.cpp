@@ -40,11 +40,10 @@ protected:
 
 	Plant& Nut(int theCol, int theRow, SeedType theSeed, float theRate = 0.0f)
 	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		if (Reanimation* aBody = mApp->ReanimationTryToGet(aPlant->bodyReanimId))
+		Plant& aPlant = AddPlant(theCol, theRow, theSeed);
+		if (Reanimation* aBody = mApp->ReanimationTryToGet(aPlant.bodyReanimId))
 			aBody->animRate = theRate;
-		return *aPlant;
+		return aPlant;
 	}
 	// A standing zombie whose rectangle starts 10 px into the nut.
 	Ririra& ZombieAt(RiriraType theType, const Plant& theNut, int theRow)

@@ -27,12 +27,6 @@ namespace
 class PlantDrawTest : public ActorTest
 {
 protected:
-	Plant& Add(int theCol, int theRow, SeedType theSeed, SeedType theImitated = SEED_NONE)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, theImitated);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
 	Reanimation& Body(Plant& thePlant)
 	{
 		Reanimation* aBody = A().ReanimationTryToGet(thePlant.bodyReanimId);
@@ -130,9 +124,9 @@ TEST_F(PlantDrawTest, DrawHeightOffsetsOfPotsWaterAndTheLastRow)
 		aBoard.gridSquareType[aCase.col][aCase.row] = aCase.onWater ? CELL_WATER : CELL_GRASS;
 		Plant* aPlant = nullptr;
 		if (aCase.inPot)
-			aPlant = &Add(aCase.col, aCase.row, FLOWER_POT);
+			aPlant = &AddPlant(aCase.col, aCase.row, FLOWER_POT);
 		if (aCase.seed != FLOWER_POT)
-			aPlant = &Add(aCase.col, aCase.row, aCase.seed);
+			aPlant = &AddPlant(aCase.col, aCase.row, aCase.seed);
 		EXPECT_NEAR(PlantDrawHeightOffset(&aBoard, aPlant, aCase.seed, aCase.col, aCase.row), aCase.offset, 1e-4f);
 	}
 }
@@ -157,7 +151,7 @@ TEST_F(PlantDrawTest, TheBodyIsPlacedScaledAndMirroredByKind)
 	{
 		SCOPED_TRACE(aCase.name);
 		MakeActorBoard(aCase.mode, BACKGROUND_DAY);
-		Plant& aPlant = Add(2, 1, aCase.seed);
+		Plant& aPlant = AddPlant(2, 1, aCase.seed);
 		aPlant.UpdateReanim();
 		const Reanimation& aBody = Body(aPlant);
 		EXPECT_FLOAT_EQ(aBody.overlayMatrix.m02, aCase.x);
@@ -172,8 +166,8 @@ TEST_F(PlantDrawTest, BodyColoursFollowGloveHighlightAndGlow)
 	Board& aBoard = MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 	ASSERT_NE(aBoard.cursorObject, nullptr);
 	CursorObject& aCursor = *aBoard.cursorObject;
-	Plant& aPea = Add(2, 1, PEASHOOTER);
-	Plant& aCopy = Add(3, 1, PEASHOOTER, IMITATER);
+	Plant& aPea = AddPlant(2, 1, PEASHOOTER);
+	Plant& aCopy = AddPlant(3, 1, PEASHOOTER, IMITATER);
 
 	aPea.UpdateReanimColor();
 	EXPECT_EQ(Body(aPea).colorOverride, Vorla::Color::White);
@@ -220,10 +214,10 @@ TEST_F(PlantDrawTest, UpgradeBasesFlashWhileTheCursorHoldsTheirUpgrade)
 {
 	Board& aBoard = MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 	CursorObject& aCursor = *aBoard.cursorObject;
-	Plant& aRepeater = Add(1, 0, REPEATER);
-	Plant& aPea = Add(2, 0, PEASHOOTER);
-	Plant& aLeftKernel = Add(3, 1, KERNEL_PULT);
-	Plant& aRightKernel = Add(4, 1, KERNEL_PULT);
+	Plant& aRepeater = AddPlant(1, 0, REPEATER);
+	Plant& aPea = AddPlant(2, 0, PEASHOOTER);
+	Plant& aLeftKernel = AddPlant(3, 1, KERNEL_PULT);
+	Plant& aRightKernel = AddPlant(4, 1, KERNEL_PULT);
 	aBoard.mainCounter = 37;
 	const Vorla::Color aFlash = GetFlashingColor(37, 90);
 	ASSERT_NE(aFlash, Vorla::Color::White);
@@ -292,7 +286,7 @@ TEST_F(PlantDrawTest, ShadowsByKindAndStage)
 		{
 			SCOPED_TRACE(testing::Message() << aCase.name << " on background " << aBackground);
 			MakeActorBoard(GAME_MODE_ADVENTURE, aBackground);
-			Plant& aPlant = Add(2, 1, aCase.seed);
+			Plant& aPlant = AddPlant(2, 1, aCase.seed);
 			RecordingImage aDest(800, 600);
 			Vorla::Graphics g(&aDest);
 			aPlant.DrawShadow(&g, 0.0f, 0.0f);
@@ -319,24 +313,24 @@ TEST_F(PlantDrawTest, ShadowsThatMoveWithTheirPlantOrAreNotDrawn)
 	};
 	for (SeedType aSeed : { GRAVE_BUSTER, LILY_PAD, TANGLE_KELP, SPIKEWEED, SEA_SHROOM, STARFRUIT, CATTAIL, SPIKEROCK,
 			 COB_CANNON })
-		EXPECT_TRUE(aDrawsOf(Add(5, 3, aSeed)).empty()) << aSeed;
-	Plant& aLifted = Add(6, 3, PEASHOOTER);
+		EXPECT_TRUE(aDrawsOf(AddPlant(5, 3, aSeed)).empty()) << aSeed;
+	Plant& aLifted = AddPlant(6, 3, PEASHOOTER);
 	aLifted.bungeeState = PLANT_BUNGEE_LIFTED;
 	EXPECT_TRUE(aDrawsOf(aLifted).empty());
 
 	// A coffee bean on a plant leaves the shadow to the plant.
-	Add(1, 1, PEASHOOTER);
-	EXPECT_TRUE(aDrawsOf(Add(1, 1, COFFEE_BEAN)).empty());
+	AddPlant(1, 1, PEASHOOTER);
+	EXPECT_TRUE(aDrawsOf(AddPlant(1, 1, COFFEE_BEAN)).empty());
 
 	// A squash in the air keeps its shadow on its cell.
-	Plant& aSquash = Add(2, 2, SQUASH);
+	Plant& aSquash = AddPlant(2, 2, SQUASH);
 	aSquash.y -= 50;
 	std::vector<PlacedImage> aDraws = aDrawsOf(aSquash);
 	ASSERT_EQ(aDraws.size(), 1u);
 	EXPECT_FLOAT_EQ(aDraws[0].centerY, 50.0f + 56.0f + 10.0f);
 
 	// A growing sun-shroom's shadow grows with its body's animation time.
-	Plant& aSunShroom = Add(3, 2, SUN_SHROOM);
+	Plant& aSunShroom = AddPlant(3, 2, SUN_SHROOM);
 	aSunShroom.state = STATE_SUN_SHROOM_GROWING;
 	Body(aSunShroom).animTime = 0.5f;
 	aDraws = aDrawsOf(aSunShroom);
@@ -372,7 +366,7 @@ TEST_F(PlantDrawTest, ZenGardenPlantsTakeTheirRecordsGrowthAndFacing)
 		PottedPlant& aRecord = mPlayer->pottedPlants[2];
 		aRecord.plantAge = aCase.age;
 		aRecord.facing = aCase.facing;
-		Plant& aPlant = Add(2, 1, MARIGOLD);
+		Plant& aPlant = AddPlant(2, 1, MARIGOLD);
 		aPlant.pottedPlantIndex = 2;
 		aPlant.stateCountdown = aCase.countdown;
 		aPlant.UpdateReanim();
@@ -394,7 +388,7 @@ TEST_F(PlantDrawTest, BlinksWithoutAHeadOrAFaceAreTraced)
 	LogCapture aLogs;
 
 	// A body with a stem but nothing attached to it has no head to blink on.
-	Plant& aPea = Add(2, 1, PEASHOOTER);
+	Plant& aPea = AddPlant(2, 1, PEASHOOTER);
 	Reanimation* aBareBody = A().AddReanimation(0, 0, 0, ReanimationType::PeaShooterSingle);
 	ASSERT_NE(aBareBody, nullptr);
 	EXPECT_EQ(aPea.AttachBlinkAnim(aBareBody), nullptr);
@@ -406,7 +400,7 @@ TEST_F(PlantDrawTest, BlinksWithoutAHeadOrAFaceAreTraced)
 
 	// A sunflower without a face or idle track blinks unattached.
 	aLogs.Clear();
-	Plant& aFlower = Add(3, 1, SUNFLOWER);
+	Plant& aFlower = AddPlant(3, 1, SUNFLOWER);
 	aFlower.DoBlink();
 	EXPECT_TRUE(aLogs.Contains("Missing anim_idle for blink"));
 	EXPECT_NE(aFlower.blinkReanimId, 0u);
@@ -418,7 +412,7 @@ TEST_F(PlantDrawTest, AWallNutCracksAtTwoThirdsAndOneThirdOfItsHealth)
 	ScopedImage aCracked1(Vorla::IMAGE_REANIM_WALLNUT_CRACKED1, 4, 4);
 	ScopedImage aCracked2(Vorla::IMAGE_REANIM_WALLNUT_CRACKED2, 4, 4);
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aNut = Add(2, 1, WALL_NUT);
+	Plant& aNut = AddPlant(2, 1, WALL_NUT);
 	struct Case
 	{
 		int health;

@@ -25,12 +25,6 @@ namespace
 class PlantProductionTest : public ActorTest
 {
 protected:
-	Plant& Add(int theCol, int theRow, SeedType theSeed)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
 	std::vector<Coin*> Coins()
 	{
 		std::vector<Coin*> aCoins;
@@ -59,7 +53,7 @@ TEST_F(PlantProductionTest, ASunflowersFirstSunComesSoonerThanTheRest)
 		SCOPED_TRACE(aSeed);
 		Vorla::SRand(aSeed);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		Plant& aFlower = Add(1, 1, SUNFLOWER);
+		Plant& aFlower = AddPlant(1, 1, SUNFLOWER);
 		const int aFirst = UpdatesToFirstCoin(aFlower);
 		EXPECT_GE(aFirst, 300);
 		EXPECT_LE(aFirst, 1250);
@@ -75,7 +69,7 @@ TEST_F(PlantProductionTest, ASunflowersFirstSunComesSoonerThanTheRest)
 TEST_F(PlantProductionTest, AProducerGlowsBeforeItsSun)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aFlower = Add(1, 1, SUNFLOWER);
+	Plant& aFlower = AddPlant(1, 1, SUNFLOWER);
 	aFlower.launchCountdown = 102;
 	aFlower.UpdateProductionPlant();
 	EXPECT_EQ(aFlower.glowCountdown, 0);
@@ -105,7 +99,7 @@ TEST_F(PlantProductionTest, WhatEachProducerDrops)
 	{
 		SCOPED_TRACE(aCase.name);
 		MakeActorBoard(aCase.mode, BACKGROUND_NIGHT);
-		Plant& aPlant = Add(1, 1, aCase.seed);
+		Plant& aPlant = AddPlant(1, 1, aCase.seed);
 		aPlant.launchCountdown = 1;
 		aPlant.UpdateProductionPlant();
 		std::vector<CoinType> aTypes;
@@ -124,7 +118,7 @@ TEST_F(PlantProductionTest, AMarigoldDropsGoldOneTimeInTen)
 		SCOPED_TRACE(aSeed);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 		mBoard->numWaves = 10;
-		Plant& aMarigold = Add(1, 1, MARIGOLD);
+		Plant& aMarigold = AddPlant(1, 1, MARIGOLD);
 		aMarigold.launchCountdown = 1;
 		Vorla::SRand(aSeed);
 		aMarigold.UpdateProductionPlant();
@@ -163,7 +157,7 @@ TEST_F(PlantProductionTest, NothingIsProducedOnLevelsThatDoNotAllowIt)
 		MakeActorBoard(aCase.mode, BACKGROUND_DAY);
 		ASSERT_NE(mBoard->challenge, nullptr);
 		mBoard->challenge->state = aCase.state;
-		Plant& aFlower = Add(1, 1, SUNFLOWER);
+		Plant& aFlower = AddPlant(1, 1, SUNFLOWER);
 		aFlower.launchCountdown = 1;
 		aFlower.UpdateProductionPlant();
 		EXPECT_EQ(Coins().size(), aCase.produces ? 1u : 0u);
@@ -176,7 +170,7 @@ TEST_F(PlantProductionTest, ACobCannonArmsIsClickedAndLaunches)
 {
 	WriteReanimTracks("CobCannon", { "anim_idle", "anim_unarmed_idle", "anim_charge", "anim_shooting", "CobCannon_cob" });
 	Board& aBoard = MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aCannon = Add(2, 2, COB_CANNON);
+	Plant& aCannon = AddPlant(2, 2, COB_CANNON);
 	EXPECT_EQ(aCannon.state, STATE_COB_UNARMED);
 	EXPECT_EQ(aCannon.stateCountdown, 500);
 	for (int i = 0; i < 499; i++)
@@ -237,7 +231,7 @@ TEST_F(PlantProductionTest, ACobCannonArmsIsClickedAndLaunches)
 TEST_F(PlantProductionTest, AMagnetShroomPullsTheNearestBucket)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-	Plant& aMagnet = Add(2, 2, MAGNET_SHROOM);
+	Plant& aMagnet = AddPlant(2, 2, MAGNET_SHROOM);
 	Ririra* aSameRow = mBoard->AddRiriraInRow(BUCKETHEAD_RIRIRA, 2, -1);
 	Ririra* aRowBelow = mBoard->AddRiriraInRow(BUCKETHEAD_RIRIRA, 3, -1);
 	ASSERT_NE(aRowBelow, nullptr);
@@ -260,7 +254,7 @@ TEST_F(PlantProductionTest, AMagnetShroomPullsTheNearestBucket)
 TEST_F(PlantProductionTest, AMagnetShroomWithNothingToTakeFromZombiesPullsALadder)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-	Plant& aMagnet = Add(2, 2, MAGNET_SHROOM);
+	Plant& aMagnet = AddPlant(2, 2, MAGNET_SHROOM);
 	GridItem* aFar = mBoard->gridItems.DataArrayAlloc();
 	aFar->gridItemType = GRIDITEM_LADDER;
 	aFar->gridX = 5;
@@ -281,7 +275,7 @@ TEST_F(PlantProductionTest, AMagnetShroomWithNothingToTakeFromZombiesPullsALadde
 TEST_F(PlantProductionTest, AGoldMagnetBanksTheCoinsThatArrive)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aMagnet = Add(2, 2, GOLD_MAGNET);
+	Plant& aMagnet = AddPlant(2, 2, GOLD_MAGNET);
 	aMagnet.state = STATE_MAGNET_RECHARGING;
 	aMagnet.stateCountdown = 100;
 	const MagnetItemType kItems[] = { MAGNET_ITEM_SILVER_COIN, MAGNET_ITEM_GOLD_COIN, MAGNET_ITEM_DIAMOND };

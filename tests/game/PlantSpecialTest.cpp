@@ -34,22 +34,6 @@ protected:
 		mListener.reset();
 	}
 
-	Plant& Add(int theCol, int theRow, SeedType theSeed)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
-	// A standing zombie whose rectangle starts at theRectX.
-	Ririra& Zombie(RiriraType theType, int theRow, int theRectX)
-	{
-		Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, -1);
-		EXPECT_NE(aRirira, nullptr);
-		aRirira->x = theRectX - aRirira->ririraRect.mX;
-		aRirira->posX = static_cast<float>(aRirira->x);
-		aRirira->speed = 0.0f;
-		return *aRirira;
-	}
 	int LiveZombies()
 	{
 		int aCount = 0;
@@ -96,9 +80,9 @@ TEST_F(PlantSpecialTest, ACherryBombEarnsItsAchievementFromTenKills)
 		mPlayer->earnedAchievements[ACHIEVEMENT_EXPLODONATOR] = false;
 		mPlayer->shownAchievements[ACHIEVEMENT_EXPLODONATOR] = false;
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		Plant& aBomb = Add(3, 2, CHERRY_BOMB);
+		Plant& aBomb = AddPlant(3, 2, CHERRY_BOMB);
 		for (int i = 0; i < aCase.zombies; i++)
-			Zombie(RIRIRA, 1 + i % 3, 300 + (i % 4) * 10);
+			StandingZombie(RIRIRA, 1 + i % 3, 300 + (i % 4) * 10);
 		aBomb.DoSpecial();
 		EXPECT_TRUE(aBomb.dead);
 		EXPECT_EQ(LiveZombies(), 0);
@@ -110,9 +94,9 @@ TEST_F(PlantSpecialTest, ACherryBombEarnsItsAchievementFromTenKills)
 TEST_F(PlantSpecialTest, AJalapenoBurnsItsRowAndMeltsItsIceTrail)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aPepper = Add(1, 2, JALAPENO);
-	Ririra& aFar = Zombie(RIRIRA, 2, 700);
-	Ririra& aNextRow = Zombie(RIRIRA, 3, 300);
+	Plant& aPepper = AddPlant(1, 2, JALAPENO);
+	Ririra& aFar = StandingZombie(RIRIRA, 2, 700);
+	Ririra& aNextRow = StandingZombie(RIRIRA, 3, 300);
 	mBoard->iceTimer[2] = 500;
 	aPepper.DoSpecial();
 	EXPECT_TRUE(aPepper.dead);
@@ -124,9 +108,9 @@ TEST_F(PlantSpecialTest, AJalapenoBurnsItsRowAndMeltsItsIceTrail)
 TEST_F(PlantSpecialTest, AnIceShroomFreezesEveryRow)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-	Plant& anIce = Add(0, 0, ICE_SHROOM);
-	Ririra& aNear = Zombie(RIRIRA, 0, 200);
-	Ririra& aFar = Zombie(RIRIRA, 4, 750);
+	Plant& anIce = AddPlant(0, 0, ICE_SHROOM);
+	Ririra& aNear = StandingZombie(RIRIRA, 0, 200);
+	Ririra& aFar = StandingZombie(RIRIRA, 4, 750);
 	anIce.DoSpecial();
 	EXPECT_TRUE(anIce.dead);
 	EXPECT_EQ(mBoard->iceTrapCounter, 300);
@@ -137,7 +121,7 @@ TEST_F(PlantSpecialTest, AnIceShroomFreezesEveryRow)
 TEST_F(PlantSpecialTest, AFusedMushroomGoesOffAHundredUpdatesAfterWaking)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-	Plant& aDoom = Add(2, 2, DOOM_SHROOM);
+	Plant& aDoom = AddPlant(2, 2, DOOM_SHROOM);
 	ASSERT_FALSE(aDoom.asleep);
 	aDoom.UpdateAbilities();
 	EXPECT_EQ(aDoom.state, STATE_ACTIVATED);
@@ -145,7 +129,7 @@ TEST_F(PlantSpecialTest, AFusedMushroomGoesOffAHundredUpdatesAfterWaking)
 
 	// Asleep on a day board it never goes off.
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aSleepy = Add(2, 2, ICE_SHROOM);
+	Plant& aSleepy = AddPlant(2, 2, ICE_SHROOM);
 	ASSERT_TRUE(aSleepy.asleep);
 	EXPECT_EQ(Run(aSleepy, 300), 300);
 	EXPECT_NE(aSleepy.state, STATE_ACTIVATED);
@@ -154,10 +138,10 @@ TEST_F(PlantSpecialTest, AFusedMushroomGoesOffAHundredUpdatesAfterWaking)
 TEST_F(PlantSpecialTest, ADoomShroomTakesThePlantsOfItsCellWithIt)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-	Plant& aPot = Add(2, 2, FLOWER_POT);
-	Plant& aDoom = Add(2, 2, DOOM_SHROOM);
-	Plant& aNeighbour = Add(3, 2, PEASHOOTER);
-	Ririra& aFar = Zombie(RIRIRA, 0, 420);
+	Plant& aPot = AddPlant(2, 2, FLOWER_POT);
+	Plant& aDoom = AddPlant(2, 2, DOOM_SHROOM);
+	Plant& aNeighbour = AddPlant(3, 2, PEASHOOTER);
+	Ririra& aFar = StandingZombie(RIRIRA, 0, 420);
 	aDoom.DoSpecial();
 	EXPECT_TRUE(aDoom.dead);
 	EXPECT_TRUE(aPot.dead);
@@ -171,8 +155,8 @@ TEST_F(PlantSpecialTest, ADoomShroomTakesThePlantsOfItsCellWithIt)
 	// On the pool the lily pad under it goes too, and the crater takes the water cell.
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_POOL);
 	mBoard->gridSquareType[4][2] = CELL_WATER;
-	Plant& aLily = Add(4, 2, LILY_PAD);
-	Plant& aPoolDoom = Add(4, 2, DOOM_SHROOM);
+	Plant& aLily = AddPlant(4, 2, LILY_PAD);
+	Plant& aPoolDoom = AddPlant(4, 2, DOOM_SHROOM);
 	aPoolDoom.DoSpecial();
 	EXPECT_TRUE(aLily.dead);
 	aCrater = mBoard->GetCraterAt(4, 2);
@@ -183,7 +167,7 @@ TEST_F(PlantSpecialTest, ADoomShroomTakesThePlantsOfItsCellWithIt)
 TEST_F(PlantSpecialTest, APotatoMineRisesAfterFifteenHundredAndGoesOffUnderAZombie)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aMine = Add(2, 2, POTATO_MINE);
+	Plant& aMine = AddPlant(2, 2, POTATO_MINE);
 	ASSERT_EQ(aMine.state, STATE_IDLE);
 	Run(aMine, 1499);
 	EXPECT_EQ(aMine.state, STATE_IDLE);
@@ -194,7 +178,7 @@ TEST_F(PlantSpecialTest, APotatoMineRisesAfterFifteenHundredAndGoesOffUnderAZomb
 	Played(aMine);
 	aMine.UpdateAbilities();
 	EXPECT_EQ(aMine.state, STATE_POTATO_ARMED);
-	Ririra& aFar = Zombie(RIRIRA, 2, 500);
+	Ririra& aFar = StandingZombie(RIRIRA, 2, 500);
 	aMine.UpdateAbilities();
 	EXPECT_FALSE(aMine.dead);
 	aFar.x = aMine.x + 10 - aFar.ririraRect.mX;
@@ -212,7 +196,7 @@ TEST_F(PlantSpecialTest, AnArmedMinesLightQuickensAsAZombieComes)
 {
 	WriteReanimTracks("PotatoMine", { "anim_idle", "anim_rise", "anim_armed", "anim_light", "anim_glow" });
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aMine = Add(2, 2, POTATO_MINE);
+	Plant& aMine = AddPlant(2, 2, POTATO_MINE);
 	aMine.stateCountdown = 0;
 	aMine.UpdateAbilities();
 	ASSERT_EQ(aMine.state, STATE_POTATO_RISING);
@@ -224,7 +208,7 @@ TEST_F(PlantSpecialTest, AnArmedMinesLightQuickensAsAZombieComes)
 	EXPECT_EQ(aLight->frameCount, 10);
 
 	const Vorla::TRect<int> aReach = aMine.GetPlantAttackRect(WEAPON_PRIMARY);
-	Ririra& aComing = Zombie(RIRIRA, 2, 700);
+	Ririra& aComing = StandingZombie(RIRIRA, 2, 700);
 	struct Case
 	{
 		int distance;
@@ -244,10 +228,10 @@ TEST_F(PlantSpecialTest, AnArmedMinesLightQuickensAsAZombieComes)
 TEST_F(PlantSpecialTest, ABloverBlowsFliersAwayAndTheFogWithThem)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aBlover = Add(1, 1, BLOVER);
-	Ririra& aBalloon = Zombie(BALLOON_RIRIRA, 3, 600);
+	Plant& aBlover = AddPlant(1, 1, BLOVER);
+	Ririra& aBalloon = StandingZombie(BALLOON_RIRIRA, 3, 600);
 	aBalloon.phase = PHASE_BALLOON_FLYING;
-	Ririra& aWalker = Zombie(RIRIRA, 1, 600);
+	Ririra& aWalker = StandingZombie(RIRIRA, 1, 600);
 	aBlover.DoSpecial();
 	EXPECT_EQ(aBlover.state, STATE_ACTIVATED);
 	EXPECT_TRUE(aBalloon.blowingAway);
@@ -260,9 +244,9 @@ TEST_F(PlantSpecialTest, ABloverBlowsFliersAwayAndTheFogWithThem)
 TEST_F(PlantSpecialTest, ASquashKeepsItsTargetOverACloserZombie)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aSquash = Add(2, 2, SQUASH);
-	Ririra& aFirst = Zombie(RIRIRA, 2, 320);
-	Ririra& aCloser = Zombie(RIRIRA, 2, 290);
+	Plant& aSquash = AddPlant(2, 2, SQUASH);
+	Ririra& aFirst = StandingZombie(RIRIRA, 2, 320);
+	Ririra& aCloser = StandingZombie(RIRIRA, 2, 290);
 	EXPECT_EQ(aSquash.FindSquashTarget(), &aCloser);
 	aSquash.targetRiriraId = mBoard->RiriraGetID(&aFirst);
 	EXPECT_EQ(aSquash.FindSquashTarget(), &aFirst);
@@ -276,8 +260,8 @@ TEST_F(PlantSpecialTest, ASquashLandsOnTheLeadAndCrushesIt)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
 	ListenToSounds();
-	Plant& aSquash = Add(2, 2, SQUASH);
-	Ririra& aTarget = Zombie(RIRIRA, 2, 330);
+	Plant& aSquash = AddPlant(2, 2, SQUASH);
+	Ririra& aTarget = StandingZombie(RIRIRA, 2, 330);
 	aTarget.bodyHealth = 5000;
 	aSquash.UpdateAbilities();
 	ASSERT_EQ(aSquash.state, STATE_SQUASH_LOOKING);
@@ -295,10 +279,10 @@ TEST_F(PlantSpecialTest, ASquashLandingInWaterSplashesWithoutTheThump)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_POOL);
 	ListenToSounds();
-	Plant& aSquash = Add(2, 2, SQUASH);
+	Plant& aSquash = AddPlant(2, 2, SQUASH);
 	for (int aCol = 0; aCol < MAX_GRID_SIZE_X; aCol++)
 		mBoard->gridSquareType[aCol][2] = CELL_WATER;
-	Ririra& aTarget = Zombie(RIRIRA, 2, 330);
+	Ririra& aTarget = StandingZombie(RIRIRA, 2, 330);
 	aTarget.bodyHealth = 5000;
 	aSquash.UpdateAbilities();
 	Run(aSquash, 80 + 45 + 50 + 10);
@@ -312,9 +296,9 @@ TEST_F(PlantSpecialTest, ASquashLandingInWaterSplashesWithoutTheThump)
 TEST_F(PlantSpecialTest, AChomperHurtsAGargantuarAndSwallowsAWalker)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aChomper = Add(2, 2, CHOMPER);
+	Plant& aChomper = AddPlant(2, 2, CHOMPER);
 	ASSERT_EQ(aChomper.state, STATE_READY);
-	Ririra& aGiant = Zombie(GARGANTUAR, 2, 300);
+	Ririra& aGiant = StandingZombie(GARGANTUAR, 2, 300);
 	const int aHealth = aGiant.bodyHealth;
 	aChomper.UpdateAbilities();
 	ASSERT_EQ(aChomper.state, STATE_CHOMPER_BITING);
@@ -326,7 +310,7 @@ TEST_F(PlantSpecialTest, AChomperHurtsAGargantuarAndSwallowsAWalker)
 	EXPECT_EQ(aChomper.state, STATE_READY);
 
 	aGiant.dead = true;
-	Ririra& aWalker = Zombie(RIRIRA, 2, 300);
+	Ririra& aWalker = StandingZombie(RIRIRA, 2, 300);
 	Run(aChomper, 71);
 	EXPECT_EQ(aChomper.state, STATE_CHOMPER_CAUGHT);
 	EXPECT_TRUE(aWalker.dead || aWalker.IsDeadOrDying());
@@ -347,8 +331,8 @@ TEST_F(PlantSpecialTest, AChomperHurtsAGargantuarAndSwallowsAWalker)
 TEST_F(PlantSpecialTest, AChomperMissesABouncingPogo)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aChomper = Add(2, 2, CHOMPER);
-	Ririra& aPogo = Zombie(POGO_RIRIRA, 2, 300);
+	Plant& aChomper = AddPlant(2, 2, CHOMPER);
+	Ririra& aPogo = StandingZombie(POGO_RIRIRA, 2, 300);
 	aChomper.state = STATE_CHOMPER_BITING;
 	aChomper.stateCountdown = 1;
 	aPogo.phase = PHASE_POGO_BOUNCING;
@@ -361,8 +345,8 @@ TEST_F(PlantSpecialTest, ATangleKelpDragsAtFiftyAndBothGoAtZero)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_POOL);
 	mBoard->gridSquareType[2][2] = CELL_WATER;
-	Plant& aKelp = Add(2, 2, TANGLE_KELP);
-	Ririra& aSwimmer = Zombie(RIRIRA, 2, 230);
+	Plant& aKelp = AddPlant(2, 2, TANGLE_KELP);
+	Ririra& aSwimmer = StandingZombie(RIRIRA, 2, 230);
 	aSwimmer.inPool = true;
 	aKelp.UpdateAbilities();
 	ASSERT_EQ(aKelp.state, STATE_KELP_GRABBING);
@@ -376,7 +360,7 @@ TEST_F(PlantSpecialTest, ASpikerockWearsDownOverNineHits)
 {
 	WriteReanimTracks("SpikeRock", { "anim_idle", "bigspike1", "bigspike2", "bigspike3" });
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aRock = Add(2, 2, SPIKEROCK);
+	Plant& aRock = AddPlant(2, 2, SPIKEROCK);
 	ASSERT_EQ(aRock.health, 450);
 	// Its big spikes go one by one: the third at 300 health (3 hits), the second at 150 (6 hits).
 	Reanimation* aBody = mApp->ReanimationTryToGet(aRock.bodyReanimId);
@@ -409,8 +393,8 @@ TEST_F(PlantSpecialTest, ASpikerockWearsDownOverNineHits)
 TEST_F(PlantSpecialTest, SpikesStrikeOnTheirScheduleAndAZomboniCrushesASpikeweed)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aWeed = Add(2, 2, SPIKEWEED);
-	Ririra& aWalker = Zombie(RIRIRA, 2, 210);
+	Plant& aWeed = AddPlant(2, 2, SPIKEWEED);
+	Ririra& aWalker = StandingZombie(RIRIRA, 2, 210);
 	aWalker.bodyHealth = 1000;
 	aWeed.UpdateAbilities();
 	ASSERT_EQ(aWeed.state, STATE_SPIKE_ATTACKING);
@@ -421,7 +405,7 @@ TEST_F(PlantSpecialTest, SpikesStrikeOnTheirScheduleAndAZomboniCrushesASpikeweed
 	EXPECT_EQ(aWalker.bodyHealth, 1000 - 20);
 
 	aWalker.dead = true;
-	Ririra& aZomboni = Zombie(ZOMBONI, 2, 210);
+	Ririra& aZomboni = StandingZombie(ZOMBONI, 2, 210);
 	const int aHealth = aZomboni.bodyHealth;
 	Run(aWeed, 30);
 	EXPECT_TRUE(aWeed.dead);
@@ -436,7 +420,7 @@ TEST_F(PlantSpecialTest, AGraveBusterEatsItsStoneFourHundredUpdatesAfterLanding)
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
 		GridItem* aStone = mBoard->AddAGraveStone(4, 1);
 		ASSERT_NE(aStone, nullptr);
-		Plant& aBuster = Add(4, 1, GRAVE_BUSTER);
+		Plant& aBuster = AddPlant(4, 1, GRAVE_BUSTER);
 		ASSERT_EQ(aBuster.state, STATE_GRAVE_BUSTER_LANDING);
 		if (!hasStone)
 			aStone->GridItemDie();
@@ -452,9 +436,9 @@ TEST_F(PlantSpecialTest, AGraveBusterEatsItsStoneFourHundredUpdatesAfterLanding)
 TEST_F(PlantSpecialTest, AScaredyShroomHidesFromANearZombieAndHoldsItsFire)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-	Plant& aScaredy = Add(2, 2, SCAREDY_SHROOM);
+	Plant& aScaredy = AddPlant(2, 2, SCAREDY_SHROOM);
 	ASSERT_EQ(aScaredy.state, STATE_READY);
-	Ririra& aNear = Zombie(RIRIRA, 3, 300);
+	Ririra& aNear = StandingZombie(RIRIRA, 3, 300);
 	aScaredy.UpdateScaredyShroom();
 	EXPECT_EQ(aScaredy.state, STATE_SCAREDY_HIDING);
 	EXPECT_EQ(aScaredy.launchCountdown, aScaredy.launchRate);
@@ -478,7 +462,7 @@ TEST_F(PlantSpecialTest, AScaredyShroomHidesFromANearZombieAndHoldsItsFire)
 TEST_F(PlantSpecialTest, AnUmbrellaLeafOpensForFiveUpdatesThenCoversTheNextRow)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& anUmbrella = Add(3, 1, UMBRELLA_LEAF);
+	Plant& anUmbrella = AddPlant(3, 1, UMBRELLA_LEAF);
 	const int anOrder = anUmbrella.renderOrder;
 	anUmbrella.DoSpecial();
 	EXPECT_EQ(anUmbrella.state, STATE_UMBRELLA_OPENING);

@@ -25,12 +25,6 @@ namespace
 class PlantTest : public ActorTest
 {
 protected:
-	Plant& Add(int theCol, int theRow, SeedType theSeed, SeedType theImitated = SEED_NONE)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, theImitated);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
 	Reanimation* Reanim(ReanimationID theId) { return A().ReanimationTryToGet(theId); }
 };
 
@@ -58,7 +52,7 @@ TEST_F(PlantTest, SetUpGivesEachKindItsHealthAndSize)
 	{
 		SCOPED_TRACE(aCase.name);
 		MakeActorBoard(aCase.mode, BACKGROUND_DAY);
-		Plant& aPlant = Add(1, 1, aCase.seed);
+		Plant& aPlant = AddPlant(1, 1, aCase.seed);
 		EXPECT_EQ(aPlant.health, aCase.health);
 		EXPECT_EQ(aPlant.maxHealth, aCase.health);
 		EXPECT_EQ(aPlant.width, aCase.width);
@@ -71,7 +65,7 @@ TEST_F(PlantTest, SetUpGivesEachKindItsHealthAndSize)
 TEST_F(PlantTest, RenderOrdersOfPlantBodyAndHead)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aPea = Add(2, 1, PEASHOOTER);
+	Plant& aPea = AddPlant(2, 1, PEASHOOTER);
 	EXPECT_EQ(aPea.renderOrder, 312605);
 	ASSERT_NE(Reanim(aPea.bodyReanimId), nullptr);
 	EXPECT_EQ(Reanim(aPea.bodyReanimId)->renderOrder, 312606);
@@ -84,10 +78,10 @@ TEST_F(PlantTest, RenderOrdersOfPlantBodyAndHead)
 		int offset;
 	};
 	for (const Case& aCase : { Case { PUMPKIN, 5 }, Case { COFFEE_BEAN, 10 }, Case { FLOWER_POT, -5 } })
-		EXPECT_EQ(Add(2, 1, aCase.seed).renderOrder, 312605 + aCase.offset) << aCase.seed;
+		EXPECT_EQ(AddPlant(2, 1, aCase.seed).renderOrder, 312605 + aCase.offset) << aCase.seed;
 
 	MakeActorBoard(GAME_MODE_WALL_NUT_BOWLING, BACKGROUND_DAY);
-	EXPECT_EQ(Add(2, 1, WALL_NUT).renderOrder, 305000 + 10000 + 605);
+	EXPECT_EQ(AddPlant(2, 1, WALL_NUT).renderOrder, 305000 + 10000 + 605);
 }
 
 // The draws set-up takes from the generator, checked against a fresh generator of the same seed.
@@ -119,7 +113,7 @@ TEST_F(PlantTest, SetUpDrawsAFixedNumberOfValuesPerKind)
 		for (uint32_t aSeed : { 7u, 1234u })
 		{
 			Vorla::SRand(aSeed);
-			Add(3, 2, aCase.seed);
+			AddPlant(3, 2, aCase.seed);
 			const int aNext = Vorla::Rand();
 			Vorla::MTRand aReference(aSeed);
 			for (int i = 0; i < aCase.draws; i++)
@@ -132,7 +126,7 @@ TEST_F(PlantTest, SetUpDrawsAFixedNumberOfValuesPerKind)
 TEST_F(PlantTest, ALitCherryBombShakesWithTwoDrawsPerUpdate)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aBomb = Add(3, 2, CHERRY_BOMB);
+	Plant& aBomb = AddPlant(3, 2, CHERRY_BOMB);
 	EXPECT_EQ(aBomb.specialCountdown, 100);
 	Vorla::SRand(99);
 	aBomb.Update();
@@ -164,7 +158,7 @@ TEST_F(PlantTest, OnBoardPlantsRunOnlyInThePlayingScene)
 	{
 		SCOPED_TRACE(aCase.name);
 		MakeActorBoard(aCase.mode, BACKGROUND_DAY, aCase.scene);
-		Plant& aPlant = Add(3, 2, SUNFLOWER);
+		Plant& aPlant = AddPlant(3, 2, SUNFLOWER);
 		aPlant.onBoard = aCase.onBoard;
 		const int aCounter = aPlant.animCounter;
 		aPlant.Update();
@@ -176,7 +170,7 @@ TEST_F(PlantTest, OnBoardPlantsRunOnlyInThePlayingScene)
 TEST_F(PlantTest, AFrozenPlantDoesNotActEither)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY, APP_SCENE_LEVEL_INTRO);
-	Plant& aBomb = Add(3, 2, CHERRY_BOMB);
+	Plant& aBomb = AddPlant(3, 2, CHERRY_BOMB);
 	aBomb.specialCountdown = 100;
 	aBomb.Update();
 	EXPECT_EQ(aBomb.specialCountdown, 100);
@@ -197,7 +191,7 @@ TEST_F(PlantTest, ASunShroomsWaitToGrowFollowsTheDifficulty)
 		SCOPED_TRACE(aCase.difficulty);
 		A().mDifficulty = aCase.difficulty;
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-		Plant& aShroom = Add(3, 2, SUN_SHROOM);
+		Plant& aShroom = AddPlant(3, 2, SUN_SHROOM);
 		EXPECT_EQ(aShroom.state, STATE_SUN_SHROOM_SMALL);
 		EXPECT_EQ(aShroom.stateCountdown, aCase.countdown);
 	}
@@ -214,7 +208,7 @@ TEST_F(PlantTest, AWakingPlantYawnsSixtyUpdatesBeforeItWakes)
 	A().muteGameSounds = false;
 	ScopedSoundId aWakeUp(Vorla::SOUND_WAKEUP, 4242);
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aShroom = Add(3, 2, PUFF_SHROOM);
+	Plant& aShroom = AddPlant(3, 2, PUFF_SHROOM);
 	ASSERT_TRUE(aShroom.asleep);
 	aShroom.wakeUpCountdown = 100;
 	const std::string aYawn = "instance 4242";
@@ -234,7 +228,7 @@ TEST_F(PlantTest, AWakingPlantYawnsSixtyUpdatesBeforeItWakes)
 TEST_F(PlantTest, SquishedAndActivatedPlantsAreRemovedByTheirCountdown)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aPea = Add(3, 2, PEASHOOTER);
+	Plant& aPea = AddPlant(3, 2, PEASHOOTER);
 	aPea.Squish();
 	EXPECT_TRUE(aPea.squished);
 	EXPECT_EQ(aPea.renderOrder, 301000 + 2 * 10000 + 8);
@@ -245,7 +239,7 @@ TEST_F(PlantTest, SquishedAndActivatedPlantsAreRemovedByTheirCountdown)
 	aPea.UpdateAbilities();
 	EXPECT_TRUE(aPea.dead);
 
-	Plant& aNut = Add(4, 2, WALL_NUT);
+	Plant& aNut = AddPlant(4, 2, WALL_NUT);
 	aNut.state = STATE_ACTIVATED;
 	for (int i = 0; i < 200; i++)
 		aNut.UpdateAbilities();
@@ -257,13 +251,13 @@ TEST_F(PlantTest, SquishedAndActivatedPlantsAreRemovedByTheirCountdown)
 TEST_F(PlantTest, ABombGoesOffWhenCrushedButASleepingDoomShroomLiesFlat)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aDoom = Add(3, 1, DOOM_SHROOM);
+	Plant& aDoom = AddPlant(3, 1, DOOM_SHROOM);
 	EXPECT_TRUE(aDoom.asleep);
 	aDoom.Squish();
 	EXPECT_TRUE(aDoom.squished);
 	EXPECT_EQ(aDoom.renderOrder, 301000 + 10000 + 8);
 
-	Plant& aSquash = Add(4, 1, SQUASH);
+	Plant& aSquash = AddPlant(4, 1, SQUASH);
 	aSquash.state = STATE_SQUASH_LOOKING;
 	aSquash.Squish();
 	EXPECT_FALSE(aSquash.squished);
@@ -272,7 +266,7 @@ TEST_F(PlantTest, ABombGoesOffWhenCrushedButASleepingDoomShroomLiesFlat)
 TEST_F(PlantTest, ADayMushroomSleepsUntilItsWakeUpCountdownEnds)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aShroom = Add(3, 2, PUFF_SHROOM);
+	Plant& aShroom = AddPlant(3, 2, PUFF_SHROOM);
 	EXPECT_TRUE(aShroom.asleep);
 	EXPECT_NE(aShroom.sleepReanimId, 0u);
 	aShroom.wakeUpCountdown = 100;
@@ -284,13 +278,13 @@ TEST_F(PlantTest, ADayMushroomSleepsUntilItsWakeUpCountdownEnds)
 	EXPECT_EQ(aShroom.sleepReanimId, 0u);
 
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_NIGHT);
-	EXPECT_FALSE(Add(3, 2, PUFF_SHROOM).asleep);
+	EXPECT_FALSE(AddPlant(3, 2, PUFF_SHROOM).asleep);
 }
 
 TEST_F(PlantTest, DeathRemovesEveryReanimationOfThePlant)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aThree = Add(3, 2, THREEPEATER);
+	Plant& aThree = AddPlant(3, 2, THREEPEATER);
 	const ReanimationID kIds[] = { aThree.bodyReanimId, aThree.headReanimId, aThree.headReanimId2, aThree.headReanimId3 };
 	for (ReanimationID anId : kIds)
 		ASSERT_NE(Reanim(anId), nullptr);
@@ -312,7 +306,7 @@ TEST_F(PlantTest, AnImitaterMorphsIntoItsKindWithTheWashedOutLook)
 	{
 		SCOPED_TRACE(aCase.kind);
 		MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-		Plant& anImitater = Add(3, 2, IMITATER, aCase.kind);
+		Plant& anImitater = AddPlant(3, 2, IMITATER, aCase.kind);
 		for (int i = 0; i < 199; i++)
 			anImitater.UpdateAbilities();
 		EXPECT_NE(anImitater.state, STATE_IMITATER_MORPHING);
@@ -343,8 +337,8 @@ namespace
 TEST_F(PlantTest, ADyingTangleKelpTakesItsZombieAlong)
 {
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_POOL);
-	Plant& aPot = Add(4, 2, FLOWER_POT);
-	Plant& aKelp = Add(4, 2, TANGLE_KELP);
+	Plant& aPot = AddPlant(4, 2, FLOWER_POT);
+	Plant& aKelp = AddPlant(4, 2, TANGLE_KELP);
 	ASSERT_NE(Reanim(aPot.bodyReanimId), nullptr);
 	EXPECT_EQ(Reanim(aPot.bodyReanimId)->animRate, 0.0f);
 	Ririra* aRirira = mBoard->AddRiriraInRow(RIRIRA, 2, -1);
@@ -383,7 +377,7 @@ TEST_F(PlantTest, ANutBlinksWithALayerDrawnFromTenAndPlaysItOnce)
 		"<track><name>anim_blink_twice</name><t><f>0</f></t><t><f>-1</f></t></track>"
 		"<track><name>anim_blink_thrice</name><t><f>-1</f></t><t><f>0</f></t></track>");
 	MakeActorBoard(GAME_MODE_ADVENTURE, BACKGROUND_DAY);
-	Plant& aNut = Add(2, 1, WALL_NUT);
+	Plant& aNut = AddPlant(2, 1, WALL_NUT);
 	Vorla::SRand(5);
 	aNut.DoBlink();
 	Vorla::MTRand aReference(5);

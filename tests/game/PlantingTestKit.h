@@ -16,38 +16,9 @@
 namespace TarvonTest
 {
 
-struct MadeEffect
-{
-	ParticleEffect effect;
-	float x, y;
-	int renderOrder;
-};
-
 class PlantingTest : public ActorTest
 {
 protected:
-	// The live particle systems of that effect with the point each was made at.
-	std::vector<MadeEffect> EffectsOf(ParticleEffect theEffect)
-	{
-		std::vector<MadeEffect> anEffects;
-		TarvParticleHolder* aHolder = mApp->effectSystem->particleHolder;
-		for (TarvParticleSystem& aSystem : aHolder->particleSystems)
-		{
-			if (aSystem.dead || aSystem.effectType != theEffect || aSystem.emitters.head == nullptr)
-				continue;
-			TarvParticleEmitter* anEmitter = aHolder->emitters.DataArrayGet(aSystem.emitters.head->value);
-			anEffects.push_back({ aSystem.effectType, anEmitter->center.x, anEmitter->center.y, aSystem.renderOrder });
-		}
-		return anEffects;
-	}
-
-	Plant& Add(int theCol, int theRow, SeedType theSeed, SeedType theImitated = SEED_NONE)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, theImitated);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
-
 	ScopedParticleDefinitions mParticles { ScopedParticleDefinitions::ONE_EMITTER_EACH };
 	SoundListener mListener { *mApp, SoundListener::Foley::Off };
 	PlayRecorder* mSounds = &mListener.Recorder();

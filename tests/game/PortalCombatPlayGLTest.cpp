@@ -32,9 +32,8 @@ class PortalCombatPlayGLTest : public WholeGameTest
 protected:
 	testing::AssertionResult EnterPortals()
 	{
-		MakeApp().Init();
-		if (App().mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		return PlayMiniGame("Ann", GAME_MODE_PORTAL_COMBAT);

@@ -130,10 +130,7 @@ TEST_F(PresentedScreensGLTest, TheBossLevelsDialogsAreDrawnOverTheBoss)
 	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_EXTRA_OPTIONS) == nullptr; }, 300, "more closed"));
 	PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
 	ASSERT_TRUE(StepUntil([&] { return App().GetDialogCount() == 0; }, 300, "the options closed"));
-	ASSERT_TRUE(LeaveBoardToMainMenu());
-	ASSERT_TRUE(PlayUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open"));
-	ASSERT_TRUE(ClickAdventureTablet());
-	ASSERT_TRUE(PlayUntil([&] { return App().GetDialog(VOVE_DIALOG_CONTINUE) != nullptr; }, 3000, "the continue dialog"));
+	ASSERT_TRUE(LeaveAndReturnToTheLevel());
 	ASSERT_TRUE(RunUpdates(30));
 	ExpectPresentedAsRedrawn("continue-dialog");
 }

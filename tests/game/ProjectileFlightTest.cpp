@@ -36,13 +36,6 @@ namespace
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-struct MadeEffect
-{
-	ParticleEffect effect;
-	float x, y;
-	int renderOrder;
-};
-
 class ProjectileFlightTest : public ActorTest
 {
 protected:
@@ -119,13 +112,6 @@ protected:
 		return i;
 	}
 
-	Plant& AddPlant(int theCol, int theRow, SeedType theSeed)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
-
 	Ririra& AddZombie(int theRow, float theX, RiriraType theType = RIRIRA)
 	{
 		Ririra* aRirira = mBoard->AddRiriraInRow(theType, theRow, -1);
@@ -133,32 +119,6 @@ protected:
 		aRirira->posX = theX;
 		aRirira->x = static_cast<int>(theX);
 		return *aRirira;
-	}
-
-	// The live particle systems with the point each was made at.
-	std::vector<MadeEffect> Effects()
-	{
-		std::vector<MadeEffect> anEffects;
-		TarvParticleHolder* aHolder = mApp->effectSystem->particleHolder;
-		for (TarvParticleSystem& aSystem : aHolder->particleSystems)
-		{
-			if (aSystem.dead || aSystem.emitters.head == nullptr)
-				continue;
-			TarvParticleEmitter* anEmitter = aHolder->emitters.DataArrayGet(aSystem.emitters.head->value);
-			anEffects.push_back({ aSystem.effectType, anEmitter->center.x, anEmitter->center.y, aSystem.renderOrder });
-		}
-		return anEffects;
-	}
-
-	std::vector<MadeEffect> EffectsOf(ParticleEffect theEffect)
-	{
-		std::vector<MadeEffect> aFound;
-		for (const MadeEffect& anEffect : Effects())
-		{
-			if (anEffect.effect == theEffect)
-				aFound.push_back(anEffect);
-		}
-		return aFound;
 	}
 
 	std::vector<Reanimation*> ReanimsOf(ReanimationType theType)

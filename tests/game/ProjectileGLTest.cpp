@@ -20,6 +20,7 @@
 #include "game/Ririra.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
+#include "tests/game/BoardTestKit.h"
 #include "tests/game/LevelGLTestKit.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/LogCapture.h"
@@ -52,24 +53,6 @@ protected:
 		TarvParticleFreeDefinitions();
 	}
 };
-
-// Whether one of the effects attached to the zombie is a particle system of theEffect.
-bool CarriesParticle(VoveApp& theApp, Ririra& theRirira, ParticleEffect theEffect)
-{
-	Attachment* anAttachment = theApp.effectSystem->attachmentHolder->attachments.DataArrayTryToGet(theRirira.attachmentId);
-	if (anAttachment == nullptr)
-		return false;
-	for (int i = 0; i < anAttachment->numEffects; i++)
-	{
-		const AttachmentEntry& anEntry = anAttachment->effects[i];
-		if (anEntry.effectKind != EffectType::Particle)
-			continue;
-		TarvParticleSystem* aSystem = theApp.ParticleTryToGet(anEntry.effectID);
-		if (aSystem != nullptr && aSystem->effectType == theEffect)
-			return true;
-	}
-	return false;
-}
 
 TEST_F(ProjectileGLTest, APeaFliesShowsItselfAndItsShadowHitsAndFreesItsSlot)
 {
@@ -134,7 +117,7 @@ TEST_F(ProjectileGLTest, APeaFliesShowsItselfAndItsShadowHitsAndFreesItsSlot)
 		RunUpdates(1);
 	ASSERT_TRUE(aPea->dead);
 	EXPECT_EQ(aRirira->bodyHealth, 250);
-	EXPECT_TRUE(CarriesParticle(anApp, *aRirira, ParticleEffect::PeaSplat));
+	EXPECT_NE(AttachedParticle(anApp, aRirira->attachmentId, ParticleEffect::PeaSplat), nullptr);
 	RunUpdates(1);
 	EXPECT_EQ(aBoard.projectiles.DataArrayTryToGet(aPeaId), nullptr);
 	anApp.Shutdown();

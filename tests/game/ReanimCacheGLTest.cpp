@@ -25,22 +25,6 @@ namespace
 class ReanimCacheGLTest : public WholeGameTest
 {
 protected:
-	// The whole default framebuffer as 0xFFRRGGBB, rows from the top.
-	static std::vector<uint32_t> Screen()
-	{
-		std::vector<uint8_t> aBytes(800 * 600 * 4);
-		Vorla::gGL.Finish();
-		Vorla::gGL.ReadPixels(0, 0, 800, 600, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aBytes.data());
-		std::vector<uint32_t> aPixels(800 * 600);
-		for (int y = 0; y < 600; y++)
-			for (int x = 0; x < 800; x++)
-			{
-				const uint8_t* p = &aBytes[(size_t(599 - y) * 800 + size_t(x)) * 4];
-				aPixels[size_t(y) * 800 + size_t(x)] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-			}
-		return aPixels;
-	}
-
 	void DrawPeashooter(Vorla::Graphics& g)
 	{
 		g.SetScale(0.5f, 0.5f, 200, 200);
@@ -51,9 +35,8 @@ protected:
 
 TEST_F(ReanimCacheGLTest, TheLoadedCacheDrawsAHalfSizePeashooterAndKeepsItsTexture)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	anApp.StartLoadingThread();
 	anApp.WaitForLoadingThread();
 	ASSERT_TRUE(anApp.mLoadingThreadCompleted);
@@ -68,7 +51,7 @@ TEST_F(ReanimCacheGLTest, TheLoadedCacheDrawsAHalfSizePeashooterAndKeepsItsTextu
 
 	// The 120 x 120 picture from (-20, -20) of the plant, at half size about (200, 200).
 	const Vorla::TRect<int> aPicture(190, 190, 60, 60);
-	const std::vector<uint32_t> aPixels = Screen();
+	const std::vector<uint32_t> aPixels = ReadBoundFramebuffer();
 	int anOutside = 0;
 	for (int y = 0; y < 600; y++)
 		for (int x = 0; x < 800; x++)
@@ -97,9 +80,8 @@ TEST_F(ReanimCacheGLTest, TheLoadedCacheDrawsAHalfSizePeashooterAndKeepsItsTextu
 // once, as the live plant on the board shows it: green and blue at 64/255 of the wall-nut's.
 TEST_F(ReanimCacheGLTest, TheExplodeONutPictureIsTheWallNutTintedOnce)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	anApp.StartLoadingThread();
 	anApp.WaitForLoadingThread();
 	ASSERT_TRUE(anApp.mLoadingThreadCompleted);
@@ -109,7 +91,7 @@ TEST_F(ReanimCacheGLTest, TheExplodeONutPictureIsTheWallNutTintedOnce)
 	g.FillRect(0, 0, 800, 600);
 	anApp.reanimatorCache->DrawCachedPlant(&g, 100, 200, WALL_NUT, DrawVariation::Normal);
 	anApp.reanimatorCache->DrawCachedPlant(&g, 400, 200, EXPLODE_O_NUT, DrawVariation::Normal);
-	const std::vector<uint32_t> aPixels = Screen();
+	const std::vector<uint32_t> aPixels = ReadBoundFramebuffer();
 	auto aChannel = [](uint32_t thePixel, int theShift) { return static_cast<int>((thePixel >> theShift) & 0xFF); };
 	int aCompared = 0;
 	int aWrong = 0;

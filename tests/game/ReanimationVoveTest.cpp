@@ -8,12 +8,12 @@
 #include "effects/TarvList.h"
 #include "framework/Common.h"
 #include "framework/Graphics.h"
-#include "framework/ImageLib.h"
 #include "framework/MemoryImage.h"
 #include "framework/VorlaAppBase.h"
 #include "game/ReanimationVove.h"
 #include "tests/game/ActorTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
+#include "tests/support/ImageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ protected:
 		for (const Part& aPart : theParts)
 		{
 			const std::string anImage = aName + "_" + aPart.track;
-			WritePNG("reanim/" + anImage + ".png", aPart.color);
+			WritePNGFile(mTemp.File("res/reanim/" + anImage + ".png"), kPartSize, kPartSize, aPart.color);
 			aXml += std::string("<track><name>") + aPart.track + "</name>";
 			for (int i = 0; i < theFrames; i++)
 				aXml += "<t><x>" + std::to_string(aPart.x + 10 * i) + "</x><y>" + std::to_string(aPart.y) +
@@ -108,17 +108,6 @@ protected:
 	void WriteIdle(ReanimationType theType, uint32_t theColor = 0xFF2040C0)
 	{
 		WriteDef(theType, 2, { { "anim_idle", 0, 2 } }, { { "body", theColor, 0, 0 } });
-	}
-
-	void WritePNG(const std::string& theName, uint32_t theColor)
-	{
-		ImageLib::Image anImage;
-		anImage.mWidth = kPartSize;
-		anImage.mHeight = kPartSize;
-		anImage.mBits = new uint32_t[kPartSize * kPartSize];
-		for (int i = 0; i < kPartSize * kPartSize; i++)
-			anImage.mBits[i] = theColor;
-		ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File("res/" + theName), &anImage));
 	}
 
 	// The loaded image of a track's first frame.

@@ -69,13 +69,6 @@ protected:
 	Reanimation* Driver(Ririra& theBoss) { return A().ReanimationTryToGet(theBoss.specialHeadReanimId); }
 	Reanimation* Ball(Ririra& theBoss) { return A().ReanimationTryToGet(theBoss.bossFireballReanimId); }
 
-	Plant& PlantAt(int theCol, int theRow, SeedType theType = PEASHOOTER)
-	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theType, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		return *aPlant;
-	}
-
 	std::vector<Ririra*> OthersThan(Ririra& theBoss)
 	{
 		std::vector<Ririra*> anOthers;
@@ -334,8 +327,8 @@ TEST_F(RiriraBossTest, StompsOnlyRowsWithAPlantBeyondColumnFour)
 		SCOPED_TRACE(aCase.name);
 		Level1();
 		Ririra& aBoss = Boss();
-		Plant& aPlant = PlantAt(aCase.plant.first, aCase.plant.second);
-		Plant& aSafe = PlantAt(4, aCase.plant.second);
+		Plant& aPlant = AddPlant(aCase.plant.first, aCase.plant.second);
+		Plant& aSafe = AddPlant(4, aCase.plant.second);
 		aBoss.BossStompAttack();
 		EXPECT_EQ(aBoss.phase, PHASE_BOSS_STOMPING);
 		EXPECT_GE(aBoss.bossStompCounter, 5500);
@@ -361,7 +354,7 @@ TEST_F(RiriraBossTest, TheStompLandsAtItsAnimationsTimeAndGoesIdleAfter)
 {
 	Level1();
 	Ririra& aBoss = Boss();
-	Plant& aPlant = PlantAt(6, 1);
+	Plant& aPlant = AddPlant(6, 1);
 	aBoss.BossStompAttack();
 	ASSERT_GE(aBoss.targetRow, 0);
 	Reanimation* aBody = Body(aBoss);
@@ -448,7 +441,7 @@ TEST_F(RiriraBossTest, TheVanSquashesAThreeByTwoBlockAndSetsTheCountersByStage)
 		Ririra& aBoss = Boss();
 		for (int aCol = 0; aCol < 9; aCol++)
 			for (int aRow = 0; aRow < 5; aRow++)
-				PlantAt(aCol, aRow);
+				AddPlant(aCol, aRow);
 		aBoss.bossMode = aCase.stage;
 		aBoss.BossRVAttack();
 		EXPECT_EQ(aBoss.phase, PHASE_BOSS_DROP_RV);
@@ -532,9 +525,9 @@ TEST_F(RiriraBossTest, TheBallRollsLeftCrushingItsRowButSpikesAndIsGoneBelowMinu
 	EXPECT_EQ(aBall->GetTrackInstanceByName("superglow")->renderGroup, 7);
 	EXPECT_TRUE(Driver(aBoss)->IsAnimPlaying("anim_laugh"));
 
-	Plant& aPea = PlantAt(3, 2);
-	Plant& aSpike = PlantAt(2, 2, SPIKEWEED);
-	Plant& anOtherRow = PlantAt(3, 1);
+	Plant& aPea = AddPlant(3, 2);
+	Plant& aSpike = AddPlant(2, 2, SPIKEWEED);
+	Plant& anOtherRow = AddPlant(3, 1);
 	VoveMower* aMower = aBoard.voveMowers.DataArrayAlloc();
 	aMower->app = &A();
 	aMower->board = &aBoard;

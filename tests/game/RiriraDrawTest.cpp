@@ -70,11 +70,7 @@ protected:
 		RecordingImage aTarget(800, 600);
 		Vorla::Graphics g(&aTarget);
 		theDraw(&g);
-		std::vector<DrawCall> aBlits;
-		for (const DrawCall& aCall : aTarget.mCalls)
-			if (aCall.mSource == theImage)
-				aBlits.push_back(aCall);
-		return aBlits;
+		return CallsOf(aTarget, theImage);
 	}
 
 	std::vector<std::unique_ptr<Vorla::MemoryImage>> mImages;

@@ -17,10 +17,9 @@ class RiriraEatingTest : public RiriraActorTest
 protected:
 	Plant& Plant_(int theCol, int theRow, SeedType theSeed)
 	{
-		Plant* aPlant = mBoard->NewPlant(theCol, theRow, theSeed, SEED_NONE);
-		EXPECT_NE(aPlant, nullptr);
-		aPlant->asleep = false;
-		return *aPlant;
+		Plant& aPlant = AddPlant(theCol, theRow, theSeed);
+		aPlant.asleep = false;
+		return aPlant;
 	}
 	// Places the zombie so that its bite box overlaps the plant's box by theOverlap pixels.
 	void PlaceBefore(Ririra& theRirira, Plant& thePlant, int theOverlap = 20)
@@ -209,7 +208,7 @@ TEST_F(RiriraEatingTest, AnEatenPeashooterGivesAdviceOnTheFirstLevelsWithFewPlan
 		aRirira.EatPlant(&aPea);
 		EXPECT_TRUE(aPea.dead);
 		EXPECT_EQ(aBoard.plantsEaten, anEaten + 1);
-		EXPECT_EQ(aBoard.helpDisplayed[57], aCase.advice);
+		EXPECT_EQ(aBoard.helpDisplayed[ADVICE_PEASHOOTER_DIED], aCase.advice);
 	}
 }
 

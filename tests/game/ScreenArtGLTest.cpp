@@ -14,7 +14,6 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/GhoulmaskWidget.h"
-#include "game/widget/NewOptionsDialog.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "game/widget/TitleScreen.h"
 
@@ -121,7 +120,7 @@ struct AlmanacSeen
 // The almanac's steps, each done from the script inside the almanac's loop.
 class AlmanacArtGLTest : public ScreenArtGLTest
 {
-public:
+protected:
 	void AtIndex(AlmanacDialog& theAlmanac)
 	{
 		Redraw();
@@ -156,63 +155,44 @@ public:
 	{
 		PushClick(theButton.x + theButton.width / 2, theButton.y + theButton.height / 2);
 	}
+
+	// At each update while the almanac is open (its wait runs main-loop steps of its own): the
+	// index, its plants button, the plants page read back, back to the index, the zombies page
+	// and out with Escape; theStep counts the steps done.
+	void AlmanacStep(int& theStep, AlmanacSeen& theSeen)
+	{
+		auto* anAlmanac = static_cast<AlmanacDialog*>(App().GetDialog(VOVE_DIALOG_ALMANAC));
+		if (anAlmanac == nullptr)
+			return;
+		if (theStep == 0 && anAlmanac->page == ALMANAC_PAGE_INDEX)
+		{
+			AtIndex(*anAlmanac);
+			theStep = 1;
+		}
+		else if (theStep == 1 && anAlmanac->page == ALMANAC_PAGE_PLANTS)
+		{
+			theSeen.mPlants = true;
+			AtPlants(theSeen);
+			theStep = 2;
+		}
+		else if (theStep == 2 && anAlmanac->page == ALMANAC_PAGE_INDEX)
+		{
+			ClickTheZombiesButton(*anAlmanac);
+			theStep = 3;
+		}
+		else if (theStep == 3 && anAlmanac->page == ALMANAC_PAGE_RIRIRAS)
+		{
+			theSeen.mZombies = true;
+			AtZombies();
+			theStep = 4;
+		}
+		else if (theStep == 4 && anAlmanac->page == ALMANAC_PAGE_INDEX)
+		{
+			Close();
+			theStep = 5;
+		}
+	}
 };
-
-// Acts at each update while the almanac is open (its wait runs main-loop steps of its own): the
-// index, its plants button, the plants page read back, back to the index, the zombies page and
-// out with Escape.
-class AlmanacScript : public Vorla::Widget
-{
-public:
-	AlmanacScript(AlmanacArtGLTest* theTest, AlmanacSeen& theSeen) : mTest(theTest), mSeen(theSeen)
-	{
-		mZOrder = INT_MAX;
-		mMouseVisible = false;
-	}
-
-	void Update() override;
-
-	int mStep = 0;
-
-private:
-	AlmanacArtGLTest* mTest;
-	AlmanacSeen& mSeen;
-};
-
-void AlmanacScript::Update()
-{
-	auto* anAlmanac = static_cast<AlmanacDialog*>(gVoveApp->GetDialog(VOVE_DIALOG_ALMANAC));
-	if (anAlmanac == nullptr)
-		return;
-	AlmanacArtGLTest* aTest = mTest;
-	if (mStep == 0 && anAlmanac->page == ALMANAC_PAGE_INDEX)
-	{
-		aTest->AtIndex(*anAlmanac);
-		mStep = 1;
-	}
-	else if (mStep == 1 && anAlmanac->page == ALMANAC_PAGE_PLANTS)
-	{
-		mSeen.mPlants = true;
-		aTest->AtPlants(mSeen);
-		mStep = 2;
-	}
-	else if (mStep == 2 && anAlmanac->page == ALMANAC_PAGE_INDEX)
-	{
-		aTest->ClickTheZombiesButton(*anAlmanac);
-		mStep = 3;
-	}
-	else if (mStep == 3 && anAlmanac->page == ALMANAC_PAGE_RIRIRAS)
-	{
-		mSeen.mZombies = true;
-		aTest->AtZombies();
-		mStep = 4;
-	}
-	else if (mStep == 4 && anAlmanac->page == ALMANAC_PAGE_INDEX)
-	{
-		aTest->Close();
-		mStep = 5;
-	}
-}
 
 TEST_F(AlmanacArtGLTest, TheCardShowsTheGroundThroughItsWindowAndASheetUnderItsText)
 {
@@ -222,15 +202,16 @@ TEST_F(AlmanacArtGLTest, TheCardShowsTheGroundThroughItsWindowAndASheetUnderItsT
 	GameSelector* aMenu = App().gameSelector;
 	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(aMenu->almanacButton); }, 3000, "the almanac button"));
 	AlmanacSeen aSeen;
-	AlmanacScript aScript(this, aSeen);
+	int aStep = 0;
+	UpdateScript aScript([&] { AlmanacStep(aStep, aSeen); });
 	App().mWidgetManager->AddWidget(&aScript);
 	PushWindowFocus();
 	ClickMiddleOf(aMenu->almanacButton);
 	const bool isClosed =
-		StepUntil([&] { return aScript.mStep == 5 && App().GetDialog(VOVE_DIALOG_ALMANAC) == nullptr; }, 800,
+		StepUntil([&] { return aStep == 5 && App().GetDialog(VOVE_DIALOG_ALMANAC) == nullptr; }, 800,
 			"the almanac's pages and its closing");
 	App().mWidgetManager->RemoveWidget(&aScript);
-	ASSERT_TRUE(isClosed) << "script step " << aScript.mStep;
+	ASSERT_TRUE(isClosed) << "script step " << aStep;
 	EXPECT_TRUE(aSeen.mPlants);
 	EXPECT_TRUE(aSeen.mZombies);
 	EXPECT_GT(aSeen.mWindowSky, 40) << "of 50";
@@ -267,18 +248,7 @@ TEST_F(ScreenArtGLTest, TheCreditsNoteCarriesItsWritingOnThePaper)
 	ASSERT_TRUE(StartGame());
 	ASSERT_TRUE(FinishedPlayerAtMenu("Notes", 1));
 	PushWindowFocus();
-	ClickMiddleOf(App().gameSelector->optionsButton);
-	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
-	ASSERT_TRUE(RunUpdates(3));
-	auto* anOptions = static_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	// For a player who has finished the adventure the options' main-menu button opens the credits;
-	// part of it lies under the back button, so the click goes where it shows.
-	const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
-	ASSERT_FALSE(aPoints.empty());
-	PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-	ASSERT_TRUE(StepUntil(
-		[&] { return App().awardScreen != nullptr && App().awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; }, 200,
-		"the credits note"));
+	ASSERT_TRUE(OpenCreditsNote());
 	// The note fades in over its first 180 updates.
 	ASSERT_TRUE(RunUpdates(uint32_t(App().awardScreen->fadeInCounter)));
 	Redraw();

@@ -115,10 +115,10 @@ TEST_F(SeedPacketTest, APacketThatCannotBeUsedDoesNotFlash)
 	aPacket.FlashIfReady();
 	EXPECT_TRUE(EffectsOf(ParticleEffect::SeedPacketFlash).empty());
 	aBoard.sunMoney = 100;
-	aBoard.tutorialState = static_cast<TutorialState>(3);
+	aBoard.tutorialState = TUTORIAL_LEVEL_1_REFRESH_PEASHOOTER;
 	aPacket.FlashIfReady();
 	EXPECT_EQ(EffectsOf(ParticleEffect::SeedPacketFlash).size(), 1u);
-	EXPECT_EQ(aBoard.tutorialState, 1);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER);
 }
 
 TEST_F(SeedPacketTest, FirstRechargesOfALevel)
@@ -173,7 +173,7 @@ TEST_F(SeedPacketTest, AClickOnAPacketRefusesOrTakesIt)
 	const Case kCases[] = {
 		{ "recharging", PEASHOOTER, false, 1000, 1, 0, 0, ADVICE_NONE },
 		{ "unaffordable", PEASHOOTER, true, 50, 1, 0, 70, ADVICE_NONE },
-		{ "gatling pea without a repeater", GATLING_PEA, true, 1000, 1, 0, 0, static_cast<AdviceType>(32) },
+		{ "gatling pea without a repeater", GATLING_PEA, true, 1000, 1, 0, 0, ADVICE_PLANT_NEEDS_REPEATER },
 		{ "taken", PEASHOOTER, true, 1000, 0, 1, 0, ADVICE_NONE },
 	};
 	for (const Case& aCase : kCases)
@@ -182,7 +182,7 @@ TEST_F(SeedPacketTest, AClickOnAPacketRefusesOrTakesIt)
 		mSounds->mPlays.clear();
 		Board& aBoard = Playing();
 		aBoard.sunMoney = aCase.sun;
-		aBoard.tutorialState = static_cast<TutorialState>(1);
+		aBoard.tutorialState = TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER;
 		SeedPacket& aPacket = Packet(aBoard, 2);
 		aPacket.SetPacketType(aCase.seed, SEED_NONE);
 		aPacket.active = aCase.active;
@@ -196,7 +196,8 @@ TEST_F(SeedPacketTest, AClickOnAPacketRefusesOrTakesIt)
 		}
 		const bool isTaken = aCase.lifts == 1;
 		EXPECT_EQ(aBoard.cursorObject->cursorType, isTaken ? HELD_BANK_PLANT : HELD_NOTHING);
-		EXPECT_EQ(aBoard.tutorialState, isTaken ? 2 : 1);
+		EXPECT_EQ(aBoard.tutorialState,
+			isTaken ? TUTORIAL_LEVEL_1_PLANT_PEASHOOTER : TUTORIAL_LEVEL_1_PICK_UP_PEASHOOTER);
 		if (isTaken)
 		{
 			EXPECT_EQ(aBoard.cursorObject->seedType, PEASHOOTER);
@@ -301,7 +302,7 @@ TEST_F(SeedPacketTest, ReelsPickFacesByTheirWeights)
 		SCOPED_TRACE(aCase.peashooters);
 		Board& aPeas = Playing(GAME_MODE_SLOT_MACHINE);
 		for (int i = 0; i < aCase.peashooters; i++)
-			Add(i, 0, PEASHOOTER);
+			AddPlant(i, 0, PEASHOOTER);
 		for (uint32_t aSeed = 1; aSeed <= 40; aSeed++)
 		{
 			Vorla::SRand(aSeed);
@@ -365,14 +366,6 @@ protected:
 	}
 	~SeedPacketDrawTest() override { FilterEffectDisposeForApp(); }
 
-	std::vector<DrawCall> BlitsOf(Vorla::Image* theImage)
-	{
-		std::vector<DrawCall> aBlits;
-		for (const DrawCall& aCall : mScreen.mCalls)
-			if (aCall.mSource == theImage)
-				aBlits.push_back(aCall);
-		return aBlits;
-	}
 
 	Recorder<Vorla::Image> mScreen { 800, 600 };
 	Vorla::Graphics mGraphics { &mScreen };
@@ -393,7 +386,7 @@ TEST_F(SeedPacketDrawTest, GreyLevelAndRechargeShadeOfAPacket)
 	SeedPacket& aPacket = Packet(aBoard, 0);
 	aPacket.SetPacketType(PEASHOOTER, SEED_NONE);
 	aPacket.Draw(&mGraphics);
-	std::vector<DrawCall> aBlits = BlitsOf(mSeeds.Get());
+	std::vector<DrawCall> aBlits = CallsOf(mScreen, mSeeds.Get());
 	ASSERT_EQ(aBlits.size(), 1u);
 	EXPECT_EQ(aBlits[0].mColor, Vorla::Color(128, 128, 128, 255));
 	EXPECT_EQ(aBlits[0].mSrc, Vorla::TRect<int>(100, 0, 50, 70));
@@ -408,7 +401,7 @@ TEST_F(SeedPacketDrawTest, GreyLevelAndRechargeShadeOfAPacket)
 	aPacket.WasPlanted();
 	aPacket.refreshCounter = 375;
 	aPacket.Draw(&mGraphics);
-	aBlits = BlitsOf(mSeeds.Get());
+	aBlits = CallsOf(mScreen, mSeeds.Get());
 	ASSERT_EQ(aBlits.size(), 2u);
 	EXPECT_EQ(aBlits[0].mColor, Vorla::Color(128, 128, 128, 255));
 	EXPECT_EQ(aBlits[1].mColor, Vorla::Color(64, 64, 64, 255));
@@ -420,7 +413,7 @@ TEST_F(SeedPacketDrawTest, GreyLevelAndRechargeShadeOfAPacket)
 	A().gameScene = APP_SCENE_LEVEL_INTRO;
 	aBoard.seedBank->cutSceneDarken = 100;
 	aPacket.Draw(&mGraphics);
-	aBlits = BlitsOf(mSeeds.Get());
+	aBlits = CallsOf(mScreen, mSeeds.Get());
 	ASSERT_EQ(aBlits.size(), 1u);
 	EXPECT_EQ(aBlits[0].mColor, Vorla::Color(100, 100, 100, 255));
 }
@@ -500,7 +493,7 @@ TEST_F(SeedPacketDrawTest, EndlessSurvivalShowsTheRisingPriceOfUpgrades)
 {
 	Board& aBoard = Playing(GAME_MODE_SURVIVAL_DAY_ENDLESS);
 	for (int aRow = 0; aRow < 3; aRow++)
-		Add(0, aRow, GATLING_PEA);
+		AddPlant(0, aRow, GATLING_PEA);
 	const int aBase = Plant::GetCost(GATLING_PEA, SEED_NONE);
 	DrawSeedPacket(&mGraphics, 0, 0, GATLING_PEA, SEED_NONE, 0, 255, true, false);
 	DrawSeedPacket(&mGraphics, 0, 0, GATLING_PEA, SEED_NONE, 0, 255, true, true);
@@ -518,7 +511,7 @@ TEST_F(SeedPacketDrawTest, TheBankStretchesForTenPacketsAndShowsTheSun)
 	aBoard.seedBank->numPackets = 10;
 	aBoard.sunMoney = -25;
 	aBoard.seedBank->Draw(&mGraphics);
-	const std::vector<DrawCall> aBlits = BlitsOf(mBank.Get());
+	const std::vector<DrawCall> aBlits = CallsOf(mScreen, mBank.Get());
 	ASSERT_EQ(aBlits.size(), 2u);
 	EXPECT_EQ(aBlits[0].mX, 0.0);
 	EXPECT_EQ(aBlits[0].mSrc, Vorla::TRect<int>(0, 0, 446, 87));
@@ -583,7 +576,7 @@ TEST_F(SeedPacketDrawTest, TheConveyorBeltTurnsOneCelPerFourTicks)
 		mScreen.mCalls.clear();
 		aBoard.seedBank->conveyorMoveCounter = aCase.counter;
 		aBoard.seedBank->Draw(&mGraphics);
-		const std::vector<DrawCall> aBlits = BlitsOf(mBelt.Get());
+		const std::vector<DrawCall> aBlits = CallsOf(mScreen, mBelt.Get());
 		ASSERT_EQ(aBlits.size(), 1u);
 		EXPECT_EQ(aBlits[0].mSrc.mX, aCase.cel * 60);
 		EXPECT_EQ(aBlits[0].mX, 90.0);

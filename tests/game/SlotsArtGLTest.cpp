@@ -67,10 +67,8 @@ protected:
 	uint32_t mStartSeed = 0;
 	testing::AssertionResult EnterMode(GameMode theMode)
 	{
-		MakeApp();
-		mApp->Init();
-		if (mApp->mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		if (auto r = FinishedPlayerAtMenu("Ann", kEasy); !r)
@@ -130,15 +128,6 @@ protected:
 	static bool CanPlay(VoveApp& theApp)
 	{
 		return theApp.gameScene == APP_SCENE_PLAYING && theApp.GetDialogCount() == 0 && theApp.board != nullptr;
-	}
-	// The live zombies as "type:health", for the reason of a lost level.
-	static std::string Zombies(Board& theBoard)
-	{
-		std::string aText = "zombies";
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.dead)
-				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth);
-		return aText;
 	}
 	// Steps with theAct every fifth one while in play, until the board is gone after a won level.
 	testing::AssertionResult PlayToTheEnd(const std::function<void(Board&)>& theAct)

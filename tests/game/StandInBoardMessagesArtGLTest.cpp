@@ -29,18 +29,6 @@ namespace TarvonTest
 {
 namespace
 {
-// Its own names, apart from those of the suites built with it in one unit.
-namespace BoardMessagesArt
-{
-
-bool Differs(uint32_t theA, uint32_t theB)
-{
-	for (int aShift : { 16, 8, 0 })
-		if (std::abs(int((theA >> aShift) & 0xFF) - int((theB >> aShift) & 0xFF)) > 8)
-			return true;
-	return false;
-}
-
 class StandInBoardMessagesArtGLTest : public LevelGLTest
 {
 protected:
@@ -175,6 +163,5 @@ TEST_F(StandInBoardMessagesArtGLTest, TheMatchThreeMessagesFitTheirBandsOneLine)
 	mApp->Shutdown();
 }
 
-} // namespace BoardMessagesArt
 } // namespace
 } // namespace TarvonTest

@@ -36,25 +36,9 @@ namespace TarvonTest
 {
 namespace
 {
-// Its own names, apart from those of the suites built with it in one unit.
-namespace FaceMakerArt
-{
 
 // The panel's dark field, as the stand-in panel picture fills it.
 constexpr uint32_t kField = 0x2E2A38u;
-
-bool Near(uint32_t thePixel, uint32_t theRgb, int theSlack)
-{
-	for (int aShift : { 16, 8, 0 })
-		if (std::abs(int((thePixel >> aShift) & 0xFF) - int((theRgb >> aShift) & 0xFF)) > theSlack)
-			return false;
-	return true;
-}
-
-uint32_t At(const std::vector<uint32_t>& theScreen, int x, int y)
-{
-	return theScreen[size_t(y) * 800 + size_t(x)];
-}
 
 // The contrast of a sign's writing against its plate: the lightest tenth of the rectangle's
 // pixels (the letters) against its middle pixel by brightness (the plate).
@@ -63,7 +47,7 @@ double SignContrast(const std::vector<uint32_t>& theScreen, const Vorla::TRect<i
 	std::vector<std::pair<double, uint32_t>> aPixels;
 	for (int y = theRect.mY; y < theRect.mY + theRect.mHeight; y++)
 		for (int x = theRect.mX; x < theRect.mX + theRect.mWidth; x++)
-			aPixels.emplace_back(RelativeLuminance(At(theScreen, x, y)), At(theScreen, x, y));
+			aPixels.emplace_back(RelativeLuminance(ScreenAt(theScreen, x, y)), ScreenAt(theScreen, x, y));
 	std::sort(aPixels.begin(), aPixels.end());
 	return ContrastRatio(aPixels[aPixels.size() * 9 / 10].second, aPixels[aPixels.size() / 2].second);
 }
@@ -155,12 +139,12 @@ TEST_F(StandInFaceMakerArtGLTest, TheOpeningLineLiesOnTheFieldClearOfTheTabsAndR
 	for (int y = 0; y < 600; y++)
 		for (int x = 0; x < 800; x++)
 		{
-			if (Near(At(aWith, x, y), At(aWithout, x, y), 8))
+			if (ChannelsNear(ScreenAt(aWith, x, y), ScreenAt(aWithout, x, y), 8))
 				continue;
 			aDrawn++;
 			aLeft = std::min(aLeft, x);
 			aRight = std::max(aRight, x);
-			if (!Near(At(aWithout, x, y), kField, 6) && anOffField.size() < 5)
+			if (!ChannelsNear(ScreenAt(aWithout, x, y), kField, 6) && anOffField.size() < 5)
 				anOffField.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
 		}
 	ASSERT_GT(aDrawn, 200) << aLine;
@@ -208,7 +192,7 @@ TEST_F(StandInFaceMakerArtGLTest, ThePreviewZombieHoldsItsFlagWithAnArmNotADoor)
 	int anArm = 0;
 	for (int y = 300; y < 530; y++)
 		for (int x = 594; x < 766; x++)
-			anArm += Near(At(aWith, x, y), At(aWithout, x, y), 4) ? 0 : 1;
+			anArm += ChannelsNear(ScreenAt(aWith, x, y), ScreenAt(aWithout, x, y), 4) ? 0 : 1;
 	EXPECT_GT(anArm, 20);
 	// An arm of the zombie's rig is 26 x 9 pixels; a door 36 x 62.
 	EXPECT_LT(anArm, 26 * 9 * 2);
@@ -259,7 +243,7 @@ TEST_F(StandInFaceMakerArtGLTest, ThePreviewZombieWearsTheMadeHeadOverItsOwn)
 		aMade->trackInstances[i].renderGroup = aGroups[size_t(i)];
 
 	auto aDiffers = [](const std::vector<uint32_t>& theA, const std::vector<uint32_t>& theB, size_t i) {
-		return !Near(theA[i], theB[i], 24) || std::abs(int(theA[i] >> 24) - int(theB[i] >> 24)) > 24;
+		return !ChannelsNear(theA[i], theB[i], 24) || std::abs(int(theA[i] >> 24) - int(theB[i] >> 24)) > 24;
 	};
 	int aLeft = 400, aTop = 400, aRight = -1, aBottom = -1, aHead = 0;
 	for (int y = 0; y < 400; y++)
@@ -301,6 +285,5 @@ TEST_F(StandInFaceMakerArtGLTest, ThePreviewZombieWearsTheMadeHeadOverItsOwn)
 	EXPECT_GE(double(aCovering) / aHead, 0.8);
 }
 
-} // namespace FaceMakerArt
 } // namespace
 } // namespace TarvonTest

@@ -11,7 +11,6 @@
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
-#include "game/widget/NewOptionsDialog.h"
 #include "game/widget/SeedChooserScreen.h"
 
 #include "framework/ButtonWidget.h"
@@ -193,16 +192,7 @@ TEST_F(StandInMenuTextsGLTest, TheNoteBeforeTheCreditsAndItsWayBackRead)
 	ASSERT_TRUE(StartGame());
 	ASSERT_TRUE(FinishedPlayerAtMenu("Letters", 1));
 	PushWindowFocus();
-	ClickMiddleOf(App().gameSelector->optionsButton);
-	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options"));
-	ASSERT_TRUE(RunUpdates(3));
-	auto* anOptions = static_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
-	ASSERT_FALSE(aPoints.empty());
-	PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-	ASSERT_TRUE(StepUntil(
-		[&] { return App().awardScreen != nullptr && App().awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; }, 200,
-		"the credits note"));
+	ASSERT_TRUE(OpenCreditsNote());
 	AwardScreen* aNote = App().awardScreen;
 	// Past its fade in, the mouse away from its buttons.
 	PushMouseMove(20, 300);

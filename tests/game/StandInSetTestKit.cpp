@@ -1,6 +1,8 @@
 // The stand-in data sets of the game's tests; see StandInSetTestKit.h.
 #include "tests/game/StandInSetTestKit.h"
 
+#include "tests/support/ReviewPicture.h"
+
 #include "tools/standin/StandIn.h"
 #include "tools/standin/StandInStrings.h"
 
@@ -29,6 +31,15 @@ PakInterface* StandInPakInterface()
 } // namespace
 
 ScopedStandInPak::ScopedStandInPak() : mSwap(gPakInterface, StandInPakInterface()) {}
+
+testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage)
+{
+	const uint32_t aFill = TarvonStandIn::CelColor(theImage, 0);
+	if (!ChannelsNear(thePixel, aFill, 8))
+		return testing::AssertionFailure() << std::hex << thePixel << " is not the fill " << aFill << " of "
+										   << theImage;
+	return testing::AssertionSuccess();
+}
 
 namespace
 {

@@ -6,7 +6,11 @@
 #include "framework/PakInterface.h"
 #include "tests/game/ScopedSwap.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace TarvonTest
 {
@@ -32,6 +36,10 @@ public:
 private:
 	ScopedSwap<PakInterface*> mSwap;
 };
+
+// Whether the pixel shows the flat set's fill colour of theImage's first cel, a few steps off at
+// most (textures may hold the colours a few steps off).
+testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
 
 // The stand-in string list's text for theKey (without brackets), as the generator writes it;
 // a test fails when the key has no row.

@@ -29,9 +29,6 @@ namespace TarvonTest
 {
 namespace
 {
-// Its own names, apart from those of the suites built with it in one unit.
-namespace StoreAndAlmanacArt
-{
 
 // The sheet's paper, faint stains on it included.
 bool IsSheet(uint32_t thePixel)
@@ -131,6 +128,5 @@ TEST_F(StandInStoreAndAlmanacArtGLTest, TheCardsWriteTheirDescriptionsOnTheSheet
 	}
 }
 
-} // namespace StoreAndAlmanacArt
 } // namespace
 } // namespace TarvonTest

@@ -37,9 +37,8 @@ protected:
 	// Ann at the menu on Easy, the limbo page and the stormy night's button, up to its play.
 	testing::AssertionResult EnterStorm()
 	{
-		MakeApp().Init();
-		if (App().mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		// The screens on the way to the board read no pixels.
 		UnrasterizedFrames aFramesUnseen;
 		if (auto r = FinishedPlayerAtMenu("Ann", kEasy); !r)
@@ -356,17 +355,6 @@ protected:
 		}
 	}
 
-	// The live zombies as "type:health@x/row", for the reason of a lost or unfinished level.
-	static std::string Zombies(Board& theBoard)
-	{
-		std::string aText = "zombies";
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.dead)
-				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth) + "@" +
-					std::to_string(int(aRirira.posX)) + "/" + std::to_string(aRirira.row);
-		return aText;
-	}
-
 	// Plays one update: a step of the player every fifth, and the count of updates on which the
 	// belt was full (a packet the belt picks then is lost). A failure once the zombies have won.
 	testing::AssertionResult PlayUpdate(Board& theBoard, int theUpdate)
@@ -475,8 +463,7 @@ class RainingSeedsGLTest : public StormyNightGLTest
 
 TEST_F(RainingSeedsGLTest, AFallingPacketIsClickedAndPlanted)
 {
-	MakeApp().Init();
-	ASSERT_FALSE(App().mShutdown);
+	ASSERT_TRUE(StartGame());
 	// Nothing here reads the screen.
 	UnrasterizedFrames aFramesUnseen;
 	ASSERT_TRUE(EnterMiniGame("Ann", GAME_MODE_ITS_RAINING_SEEDS));

@@ -27,13 +27,15 @@ double Linear(uint32_t theChannel)
 	return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
+} // namespace
+
 bool Differs(uint32_t theA, uint32_t theB)
 {
-	for (int aShift : { 16, 8, 0 })
-		if (std::abs(int((theA >> aShift) & 0xFF) - int((theB >> aShift) & 0xFF)) > 8)
-			return true;
-	return false;
+	return !ChannelsNear(theA, theB, 8);
 }
+
+namespace
+{
 
 // What the string hook does while a screen is read: the screen it watches, whether it records or
 // leaves texts undrawn, and the texts recorded.

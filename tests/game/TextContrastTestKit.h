@@ -22,6 +22,9 @@ namespace TarvonTest
 double RelativeLuminance(uint32_t thePixel);
 // (lighter + 0.05) / (darker + 0.05): 1 for one colour, 21 for black on white.
 double ContrastRatio(uint32_t theA, uint32_t theB);
+// Whether two pixels differ by more than 8 in red, green or blue: a text's pixel against the
+// same pixel without it.
+bool Differs(uint32_t theA, uint32_t theB);
 
 // A text's contrast: theWith and theWithout are two 800 x 600 screens (ReadScreen) that differ
 // in the text alone. Over the pixels the text changes inside the rectangle, each pixel's ratio

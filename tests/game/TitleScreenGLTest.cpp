@@ -9,7 +9,6 @@
 #include "effects/TarvResourceManager.h"
 #include "effects/TarvStringFile.h"
 #include "framework/Common.h"
-#include "framework/GLFunctions.h"
 #include "framework/GLInterface.h"
 #include "framework/Graphics.h"
 #include "framework/HyperlinkWidget.h"
@@ -21,14 +20,14 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/TitleScreen.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/game/StartedGameTestKit.h"
-#include "tools/standin/StandIn.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <semaphore>
 #include <string>
@@ -460,28 +459,6 @@ TEST_F(TitleScreenShortcutGLTest, ZGoesToTheZenGardenWithoutShowingTheMenu)
 	EXPECT_EQ(App().gameSelector, nullptr);
 	// The main menu was never shown, so the title picture was never freed either.
 	EXPECT_NE(Vorla::IMAGE_TITLESCREEN, nullptr);
-}
-
-// The colour of a pixel of the default framebuffer at a point of the 800 x 600 screen.
-uint32_t ScreenPixel(int theX, int theY)
-{
-	uint8_t aPixel[4] = {};
-	Vorla::gGL.ReadPixels(theX, 600 - 1 - theY, 1, 1, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aPixel);
-	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
-}
-
-// Whether the pixel shows an image's fill colour; textures may hold the colours a few steps off.
-testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage)
-{
-	const uint32_t aFill = TarvonStandIn::CelColor(theImage, 0);
-	for (int aShift : { 16, 8, 0 })
-	{
-		const int aDiff = static_cast<int>((thePixel >> aShift) & 0xFF) - static_cast<int>((aFill >> aShift) & 0xFF);
-		if (std::abs(aDiff) > 8)
-			return testing::AssertionFailure() << std::hex << thePixel << " is not the fill " << aFill << " of "
-											   << theImage;
-	}
-	return testing::AssertionSuccess();
 }
 
 TEST_F(TitleScreenGLTest, TheBarShowsGrassAsFarAsItHasGrownAndDirtBeyond)

@@ -32,29 +32,6 @@ constexpr int kHeightRecord = PlayerInfo::ChallengeRecordIndex(GAME_MODE_TREE_OF
 constexpr int kTreeFood = 28;
 constexpr int kTree = 27;
 
-// In front of every other widget: leaves the store by its main button as soon as it shows,
-// from inside the store's modal wait.
-class StoreLeaver : public Vorla::Widget
-{
-public:
-	bool mLeft = false;
-
-	StoreLeaver() { mZOrder = INT_MAX; }
-	~StoreLeaver() override
-	{
-		if (mParent != nullptr)
-			mParent->RemoveWidget(this);
-	}
-	void Update() override
-	{
-		auto* aStore = dynamic_cast<StoreScreen*>(gVoveApp->GetDialog(VOVE_DIALOG_STORE));
-		if (aStore == nullptr || mLeft)
-			return;
-		mLeft = true;
-		aStore->ButtonDepress(STORE_BUTTON_MAIN_MENU);
-	}
-};
-
 class TreeOfWisdomGLTest : public WholeGameTest
 {
 protected:
@@ -98,9 +75,8 @@ protected:
 
 TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_TRUE(ReturningPlayer("Ann",
 		[](PlayerInfo& thePlayer)
 		{
@@ -164,7 +140,15 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 
 	// The store opens and is left by its main button; the garden tune plays after it, whatever
 	// played before.
-	StoreLeaver aLeaver;
+	// From inside the store's modal wait: its main button as soon as it shows.
+	bool isLeft = false;
+	UpdateScript aLeaver([&] {
+		auto* aStore = dynamic_cast<StoreScreen*>(anApp.GetDialog(VOVE_DIALOG_STORE));
+		if (aStore == nullptr || isLeft)
+			return;
+		isLeft = true;
+		aStore->ButtonDepress(STORE_BUTTON_MAIN_MENU);
+	});
 	anApp.mWidgetManager->AddWidget(&aLeaver);
 	ASSERT_NE(aBoard.storeButton, nullptr);
 	ASSERT_NE(anApp.music, nullptr);
@@ -174,7 +158,7 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 		aBoard.storeButton->y + aBoard.storeButton->height / 2);
 	ASSERT_TRUE(StepUntil([&] { return anApp.GetDialog(VOVE_DIALOG_STORE) == nullptr; }, 200, "the store closing"));
 	EXPECT_EQ(anApp.music->currentTune, MUSIC_TUNE_GARDEN);
-	EXPECT_TRUE(aLeaver.mLeft);
+	EXPECT_TRUE(isLeft);
 
 	// The next-garden button brings the zen garden.
 	ASSERT_EQ(anApp.board, &aBoard);

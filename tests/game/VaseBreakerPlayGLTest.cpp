@@ -328,17 +328,6 @@ protected:
 		}
 	}
 
-	// The live zombies as "type:health@x", for the reason of a lost level.
-	static std::string Zombies(Board& theBoard)
-	{
-		std::string aText = "zombies";
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.dead)
-				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth) + "@" +
-					std::to_string(static_cast<int>(aRirira.posX)) + "/" + std::to_string(aRirira.phase);
-		return aText;
-	}
-
 	int mCherryBombs = 0;
 	bool mBossSeen = false;
 	bool mTrophyClicked = false;

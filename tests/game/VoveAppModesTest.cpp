@@ -11,6 +11,7 @@
 #include "game/Ririra.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/ProfileMgr.h"
+#include "game/system/StoreItem.h"
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
@@ -553,7 +554,7 @@ TEST_F(VoveAppModesTest, OwnedSeeds)
 	EXPECT_TRUE(Has(0));
 	EXPECT_FALSE(Has(1));
 	EXPECT_FALSE(Has(40));
-	aPlayer.purchases[0] = 1;
+	aPlayer.purchases[STORE_ITEM_GATLING_PEA] = 1;
 	EXPECT_TRUE(Has(40));
 	EXPECT_FALSE(Has(41));
 
@@ -566,10 +567,10 @@ TEST_F(VoveAppModesTest, OwnedSeeds)
 	EXPECT_TRUE(Has(39));
 	EXPECT_TRUE(Has(40));
 	EXPECT_FALSE(Has(48));
-	aPlayer.purchases[8] = 1;
+	aPlayer.purchases[STORE_ITEM_IMITATER] = 1;
 	EXPECT_TRUE(Has(48));
 	EXPECT_FALSE(Has(49));
-	aPlayer.purchases[0] = 0;
+	aPlayer.purchases[STORE_ITEM_GATLING_PEA] = 0;
 	EXPECT_FALSE(Has(40));
 }
 

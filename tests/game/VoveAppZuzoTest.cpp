@@ -17,6 +17,7 @@
 #include "framework/SDLSoundManager.h"
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/ScopedSwap.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/GraphicsTestKit.h"
@@ -528,7 +529,7 @@ TEST_F(VoveAppZuzoTest, PlaceholdersTakeThePlayersNameMoneyAndTheSlotPrice)
 	const char* kPrices[] = { "$750", "$5000", "$20,000", "$80,000", "$80,000" };
 	for (uint32_t aBought = 0; aBought < 5; aBought++)
 	{
-		aPlayer.purchases[21] = aBought;
+		aPlayer.purchases[STORE_ITEM_SEED_SLOT] = aBought;
 		EXPECT_EQ(mApp->GetCrazyZuzoText(3), std::string("Ann has $25,000; a slot costs ") + kPrices[aBought] + ".")
 			<< aBought;
 	}

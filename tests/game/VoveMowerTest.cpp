@@ -13,6 +13,7 @@
 #include "game/Resources.h"
 #include "game/VoveMower.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/PlayRecorder.h"
 #include "tests/game/ScopedSwap.h"
 #include "tests/support/GraphicsTestKit.h"
@@ -97,7 +98,7 @@ TEST_F(VoveMowerTest, TheTypeComesFromTheStageAndTheRow)
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mName);
-		mPlayer->purchases[22] = aCase.mCleaners ? 1 : 0;
+		mPlayer->purchases[STORE_ITEM_POOL_CLEANER] = aCase.mCleaners ? 1 : 0;
 		Board& aBoard = Stage(aCase.mBackground, true);
 		VoveMower& aMower = Mower(aCase.mRow);
 		EXPECT_EQ(aMower.mowerType, aCase.mType);
@@ -202,7 +203,7 @@ TEST_F(VoveMowerTest, ARunningMowerStuttersAfterEachHit)
 	EXPECT_FLOAT_EQ(aMower.posX, anX + 3.33f);
 
 	// A waiting mower that mows starts with the short stutter; a pool cleaner runs at 2.5.
-	mPlayer->purchases[22] = 1;
+	mPlayer->purchases[STORE_ITEM_POOL_CLEANER] = 1;
 	Stage(BACKGROUND_POOL, true);
 	VoveMower& aCleaner = Mower(2, -21.0f);
 	ASSERT_EQ(aCleaner.mowerType, VOVE_MOWER_POOL);
@@ -241,7 +242,7 @@ TEST_F(VoveMowerTest, APlainMowerSinksOnWaterAndAnyMowerEndsPast800)
 
 TEST_F(VoveMowerTest, APoolCleanerDivesAfterX26AndClimbsOutAt660)
 {
-	mPlayer->purchases[22] = 1;
+	mPlayer->purchases[STORE_ITEM_POOL_CLEANER] = 1;
 	Stage(BACKGROUND_POOL, true);
 	VoveMower& aCleaner = Mower(2, 20.0f);
 	aCleaner.StartMower();
@@ -377,7 +378,7 @@ TEST_F(VoveMowerTest, ShadowAndPictureSitByType)
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mName);
-		mPlayer->purchases[22] = aCase.mCleaners ? 1 : 0;
+		mPlayer->purchases[STORE_ITEM_POOL_CLEANER] = aCase.mCleaners ? 1 : 0;
 		Stage(aCase.mBackground, true);
 		VoveMower& aMower = Mower(2, 100.0f);
 		Recorder<Vorla::Image> aScreen(800, 600);

@@ -89,17 +89,6 @@ protected:
 		mClicks++;
 	}
 
-	// The live zombies as "type:health@x", for the reason of a lost level.
-	static std::string Zombies(Board& theBoard)
-	{
-		std::string aText = "zombies";
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.dead)
-				aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth) + "@" +
-					std::to_string(static_cast<int>(aRirira.posX));
-		return aText;
-	}
-
 	// Pixels of the square of side 2 theHalf around (x, y) that show the hammer's fill.
 	static int HammerPixels(int x, int y, int theHalf)
 	{

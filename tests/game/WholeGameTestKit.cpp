@@ -23,11 +23,9 @@
 #include "game/widget/VoveDialog.h"
 #include "game/widget/ChallengeScreen.h"
 #include "tests/game/StandInSetTestKit.h"
-#include "tools/standin/StandIn.h"
 #include "effects/TarvStringFile.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -103,18 +101,6 @@ UnrasterizedFrames::~UnrasterizedFrames()
 	Vorla::gGL.DrawElements = gRealDrawElements;
 }
 
-UpdateScript::UpdateScript(std::function<void()> theStep)
-	: mStep(std::move(theStep))
-{
-	mZOrder = INT_MAX;
-	mMouseVisible = false;
-}
-
-void UpdateScript::Update()
-{
-	mStep();
-}
-
 testing::AssertionResult WholeGameTest::StartGame()
 {
 	MakeApp().Init();
@@ -179,13 +165,15 @@ testing::AssertionResult WholeGameTest::UpdateUntil(const std::function<bool()>&
 	return testing::AssertionFailure() << theWhat << " not within " << theMaxUpdates << " updates";
 }
 
-uint32_t WholeGameTest::ScreenPixel(int x, int y)
+std::string WholeGameTest::Zombies(Board& theBoard)
 {
-	uint8_t aPixel[4] = {};
-	if (Vorla::gGL.Finish != nullptr)
-		Vorla::gGL.Finish();
-	Vorla::gGL.ReadPixels(x, 600 - 1 - y, 1, 1, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */, aPixel);
-	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
+	std::string aText = "zombies";
+	for (Ririra& aRirira : theBoard.zombies)
+		if (!aRirira.dead)
+			aText += " " + std::to_string(aRirira.ririraType) + ":" + std::to_string(aRirira.bodyHealth) + "@" +
+				std::to_string(int(aRirira.posX)) + "/" + std::to_string(aRirira.row) + " " +
+				std::to_string(aRirira.phase);
+	return aText;
 }
 
 int WholeGameTest::DifferingPixels(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther)
@@ -194,19 +182,6 @@ int WholeGameTest::DifferingPixels(const std::vector<uint32_t>& theOne, const st
 	for (size_t i = 0; i < theOne.size() && i < theOther.size(); i++)
 		aCount += theOne[i] != theOther[i] ? 1 : 0;
 	return aCount;
-}
-
-testing::AssertionResult WholeGameTest::ShowsFill(uint32_t thePixel, std::string_view theImage)
-{
-	const uint32_t aFill = TarvonStandIn::CelColor(theImage, 0);
-	for (int aShift : { 16, 8, 0 })
-	{
-		const int aDiff = static_cast<int>((thePixel >> aShift) & 0xFF) - static_cast<int>((aFill >> aShift) & 0xFF);
-		if (std::abs(aDiff) > 8)
-			return testing::AssertionFailure() << std::hex << thePixel << " is not the fill " << aFill << " of "
-											   << theImage;
-	}
-	return testing::AssertionSuccess();
 }
 
 void WholeGameTest::Redraw()
@@ -369,7 +344,7 @@ testing::AssertionResult WholeGameTest::FinishedPlayerAtMenu(const char* theName
 	return ChooseDifficulty(theDifficulty);
 }
 
-testing::AssertionResult WholeGameTest::OpenCredits()
+testing::AssertionResult WholeGameTest::OpenCreditsNote()
 {
 	ClickMiddleOf(mApp->gameSelector->optionsButton);
 	if (auto r = StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
@@ -381,14 +356,19 @@ testing::AssertionResult WholeGameTest::OpenCredits()
 	if (anOptions->backToMainButton->mLabel != TarvStringTranslate("[CREDITS]") ||
 		!anOptions->backToMainButton->mVisible)
 		return testing::AssertionFailure() << "the options show no credits button";
+	// Part of the button lies under the back button, so the click goes where it shows.
 	const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(anOptions->backToMainButton);
 	if (aPoints.empty())
 		return testing::AssertionFailure() << "the credits button takes no click";
 	PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-	if (auto r = StepUntil(
-			[&] { return mApp->awardScreen != nullptr && mApp->awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; },
-			200, "the credits note");
-		!r)
+	return StepUntil(
+		[&] { return mApp->awardScreen != nullptr && mApp->awardScreen->awardType == AWARD_TYPE_CREDITS_NOTE; }, 200,
+		"the credits note");
+}
+
+testing::AssertionResult WholeGameTest::OpenCredits()
+{
+	if (auto r = OpenCreditsNote(); !r)
 		return r;
 	if (auto r = RunUpdates(3); !r)
 		return r;
@@ -683,6 +663,18 @@ testing::AssertionResult WholeGameTest::LeaveBoardToMainMenu()
 		ClickMiddleOf(aConfirm->firstButton);
 	}
 	return StepUntil(aLeft, 200, "the main menu again");
+}
+
+testing::AssertionResult WholeGameTest::LeaveAndReturnToTheLevel()
+{
+	if (auto r = LeaveBoardToMainMenu(); !r)
+		return r;
+	if (auto r = PlayUntil([&] { return mApp->gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open");
+		!r)
+		return r;
+	if (auto r = ClickAdventureTablet(); !r)
+		return r;
+	return PlayUntil([&] { return mApp->GetDialog(VOVE_DIALOG_CONTINUE) != nullptr; }, 3000, "the continue dialog");
 }
 
 testing::AssertionResult WholeGameTest::LeftToTheZombies(int theMaxSteps, bool* theMowerRan)

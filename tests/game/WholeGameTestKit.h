@@ -7,8 +7,10 @@
 #include "framework/Widget.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "tests/game/StandInSetTestKit.h"
 #include "tests/game/StartedGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -64,19 +66,6 @@ public:
 	~UnrasterizedFrames();
 	UnrasterizedFrames(const UnrasterizedFrames&) = delete;
 	UnrasterizedFrames& operator=(const UnrasterizedFrames&) = delete;
-};
-
-// Runs theStep at each update while it lies in the widget manager, after every other widget: for
-// the screens that wait in a loop of their own (the almanac and the store opened from the menu,
-// a dialog's WaitForResult), where a test's own steps do not run.
-class UpdateScript : public Vorla::Widget
-{
-public:
-	explicit UpdateScript(std::function<void()> theStep);
-	void Update() override;
-
-private:
-	std::function<void()> mStep;
 };
 
 class WholeGameTest : public StartedGameTest<WholeGameApp>
@@ -147,6 +136,9 @@ protected:
 	// From a board in play: its menu button, the options' main-menu button and, when it opens,
 	// the leave confirmation, up to the main menu.
 	testing::AssertionResult LeaveBoardToMainMenu();
+	// LeaveBoardToMainMenu, the menu once it rests and its adventure tablet, up to the continue
+	// dialog of the level kept.
+	testing::AssertionResult LeaveAndReturnToTheLevel();
 	// From the main menu: its avatar sign pressed once it takes clicks.
 	// NOTE: the stand-in menu puts its tablets over the sign, which then takes no click; it is
 	// pressed and released through its listener, as the widget manager would.
@@ -189,21 +181,22 @@ protected:
 	// After Init: a returning player theName who has finished the adventure (at level 1), the
 	// main menu once its buttons show, and theDifficulty chosen in the options.
 	testing::AssertionResult FinishedPlayerAtMenu(const char* theName, int theDifficulty);
-	// From the main menu of a player who has finished the adventure: the options, their credits
-	// button, and the credits note's continue by Space, up to the credits screen made.
+	// From the main menu of a player who has finished the adventure: the options and their
+	// credits button, up to the credits note shown.
+	testing::AssertionResult OpenCreditsNote();
+	// OpenCreditsNote, and the note's continue by Space, up to the credits screen made.
 	testing::AssertionResult OpenCredits();
 	// After StartGame: a returning player theName past the first adventure (so no talk comes
 	// before the chooser), the adventure tablet clicked, up to the seed chooser open and choosing.
 	testing::AssertionResult OpenSeedChooser(const char* theName);
 
-	// The colour 0xFFRRGGBB of a pixel of the default framebuffer at a point of the screen.
-	static uint32_t ScreenPixel(int x, int y);
+	// The live zombies of theBoard as "type:health@x/row phase", for the reason of a lost or
+	// unfinished level.
+	static std::string Zombies(Board& theBoard);
 	// How many pixels of the rectangle, every other one, show the stand-in image's fill.
 	static int FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage);
 	// How many of two equally long pixel reads differ.
 	static int DifferingPixels(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther);
-	// Whether the pixel shows a stand-in image's fill colour, a few steps off at most.
-	static testing::AssertionResult ShowsFill(uint32_t thePixel, std::string_view theImage);
 	// The whole screen drawn anew.
 	void Redraw();
 	// Main-loop steps, StepOnce's, until theFrames more frames have been presented; the last one

@@ -185,10 +185,10 @@ TEST_F(ZenCareTest, TheFirstWateringOfTheTutorialMovesItOnAndBackDatesNineSecond
 	Garden();
 	Plant* aPlant = Placed(MARIGOLD, 0);
 	Z().UpdatePlantNeeds();
-	B().tutorialState = static_cast<TutorialState>(23);
+	B().tutorialState = TUTORIAL_ZEN_GARDEN_WATER_PLANT;
 	Z().PlantWatered(aPlant);
 	EXPECT_EQ(R(aPlant).lastWateredTime, kNow - 9);
-	EXPECT_EQ(B().tutorialState, 24);
+	EXPECT_EQ(B().tutorialState, TUTORIAL_ZEN_GARDEN_KEEP_WATERING);
 	EXPECT_EQ(std::string(B().advice->label), TarvStringTranslate("[ADVICE_ZEN_GARDEN_KEEP_WATERING]"));
 }
 
@@ -352,7 +352,7 @@ TEST_F(ZenCareTest, TheGoldenCanWatersEveryPlantInReachThatNeedsWater)
 TEST_F(ZenCareTest, TheTutorialRefillsFertilizerWhileSproutsAreLeftThenEnds)
 {
 	Garden();
-	B().tutorialState = static_cast<TutorialState>(26);
+	B().tutorialState = TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS;
 	B().menuButton->hidden = true;
 	B().menuButton->SetDisabled(true);
 	mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1000;
@@ -362,11 +362,11 @@ TEST_F(ZenCareTest, TheTutorialRefillsFertilizerWhileSproutsAreLeftThenEnds)
 	Z().UpdatePlantNeeds();
 	Z().DoFeedingTool(aFirst->x + 40, aFirst->y + 40, GRIDITEM_STATE_ZEN_TOOL_FERTILIZER);
 	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_FERTILIZER], 1005u);
-	EXPECT_EQ(B().tutorialState, 26);
+	EXPECT_EQ(B().tutorialState, TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS);
 
 	mPlayer->pottedPlants[1].plantAge = 1;
 	Z().DoFeedingTool(0, 0, GRIDITEM_STATE_ZEN_TOOL_FERTILIZER);
-	EXPECT_EQ(B().tutorialState, 27);
+	EXPECT_EQ(B().tutorialState, TUTORIAL_ZEN_GARDEN_COMPLETED);
 	EXPECT_FALSE(B().menuButton->hidden);
 	EXPECT_FALSE(B().menuButton->disabled);
 }

@@ -39,9 +39,8 @@ protected:
 
 TEST_F(ZenGardenMenuGLTest, AThirstySproutShowsItsDropOnTheMenuAndItsBubbleInTheGarden)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_TRUE(ReturningPlayer("Ann", [](PlayerInfo& thePlayer) {
 		thePlayer.level = 45;
 		thePlayer.numPottedPlants = 1;

@@ -31,37 +31,6 @@ namespace TarvonTest
 namespace
 {
 
-// Runs inside the modal loop of a box: once dialog theDialogId is up, lets the test look at it
-// and answer it; gives up (closing it unanswered) after 50 updates.
-class ModalAnswerer : public Vorla::Widget
-{
-public:
-	ModalAnswerer(VoveApp& theApp, int theDialogId, std::function<void(Vorla::Dialog&)> theAnswer)
-		: mApp(theApp), mDialogId(theDialogId), mAnswer(std::move(theAnswer))
-	{
-	}
-	void Update() override
-	{
-		Vorla::Widget::Update();
-		Vorla::Dialog* aDialog = mApp.GetDialog(mDialogId);
-		if (aDialog == nullptr)
-			return;
-		if (mUpdates++ > 50)
-		{
-			mApp.KillDialog(mDialogId);
-			return;
-		}
-		mSeen = true;
-		mAnswer(*aDialog);
-	}
-
-	VoveApp& mApp;
-	int mDialogId;
-	std::function<void(Vorla::Dialog&)> mAnswer;
-	int mUpdates = 0;
-	bool mSeen = false;
-};
-
 class ZenScreenTest : public ZenGardenTest
 {
 protected:
@@ -104,16 +73,6 @@ protected:
 		Vorla::TRect<int> aRect;
 		B().GetZenButtonRect(theButton, aRect);
 		return aRect;
-	}
-	// Runs theStep with an answerer of dialog theDialogId in the widget manager.
-	bool WithAnswer(int theDialogId, const std::function<void(Vorla::Dialog&)>& theAnswer,
-		const std::function<void()>& theStep)
-	{
-		ModalAnswerer anAnswerer(A(), theDialogId, theAnswer);
-		A().mWidgetManager->AddWidget(&anAnswerer);
-		theStep();
-		A().mWidgetManager->RemoveWidget(&anAnswerer);
-		return anAnswerer.mSeen;
 	}
 
 	std::unique_ptr<Music> mMusic;
@@ -174,27 +133,27 @@ TEST_F(ZenScreenTest, TheToolBarFadesAfterThreeThousandQuietUpdatesOutsideTheLes
 	{
 		const char* mName;
 		CursorType mCursor;
-		int mTutorial;
+		TutorialState mTutorial;
 		// A click after this many updates; -1 none.
 		int mClickAt;
 		int mUpdates;
 		ChallengeState mState;
 		int mCounter;
 	} const kCases[] = {
-		{ "one short", HELD_NOTHING, 0, -1, 2999, CHALLENGE_STATE_NORMAL, 1 },
-		{ "quiet", HELD_NOTHING, 0, -1, 3000, CHALLENGE_STATE_ZEN_FADE, 50 },
-		{ "slid away", HELD_NOTHING, 0, -1, 3010, CHALLENGE_STATE_ZEN_FADE, 40 },
-		{ "a held tool", HELD_WATERING_CAN, 0, -1, 3500, CHALLENGE_STATE_NORMAL, 3000 },
-		{ "a click", HELD_NOTHING, 0, 2000, 4999, CHALLENGE_STATE_NORMAL, 1 },
-		{ "a click while faded", HELD_NOTHING, 0, 3100, 3200, CHALLENGE_STATE_NORMAL, 2900 },
-		{ "the lesson", HELD_NOTHING, 22, -1, 3500, CHALLENGE_STATE_NORMAL, 3000 },
+		{ "one short", HELD_NOTHING, TUTORIAL_OFF, -1, 2999, CHALLENGE_STATE_NORMAL, 1 },
+		{ "quiet", HELD_NOTHING, TUTORIAL_OFF, -1, 3000, CHALLENGE_STATE_ZEN_FADE, 50 },
+		{ "slid away", HELD_NOTHING, TUTORIAL_OFF, -1, 3010, CHALLENGE_STATE_ZEN_FADE, 40 },
+		{ "a held tool", HELD_WATERING_CAN, TUTORIAL_OFF, -1, 3500, CHALLENGE_STATE_NORMAL, 3000 },
+		{ "a click", HELD_NOTHING, TUTORIAL_OFF, 2000, 4999, CHALLENGE_STATE_NORMAL, 1 },
+		{ "a click while faded", HELD_NOTHING, TUTORIAL_OFF, 3100, 3200, CHALLENGE_STATE_NORMAL, 2900 },
+		{ "the lesson", HELD_NOTHING, TUTORIAL_ZEN_GARDEN_PICKUP_WATER, -1, 3500, CHALLENGE_STATE_NORMAL, 3000 },
 	};
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mName);
 		Garden();
 		B().cursorObject->cursorType = aCase.mCursor;
-		B().tutorialState = static_cast<TutorialState>(aCase.mTutorial);
+		B().tutorialState = aCase.mTutorial;
 		for (int i = 0; i < aCase.mUpdates; i++)
 		{
 			if (i == aCase.mClickAt)
@@ -227,7 +186,7 @@ TEST_F(ZenScreenTest, NothingRunsWhileTheStoreIsOpen)
 TEST_F(ZenScreenTest, AtStepTwentyFourANeedForFertilizerSendsThePlayerToTheStore)
 {
 	Garden();
-	B().tutorialState = static_cast<TutorialState>(24);
+	B().tutorialState = TUTORIAL_ZEN_GARDEN_KEEP_WATERING;
 	ASSERT_NE(B().storeButton, nullptr);
 	B().storeButton->hidden = true;
 	B().storeButton->SetDisabled(true);
@@ -235,11 +194,11 @@ TEST_F(ZenScreenTest, AtStepTwentyFourANeedForFertilizerSendsThePlayerToTheStore
 	aRecord.lastWateredTime = kNow - 100;
 	Z().PlacePottedPlant(0);
 	Z().ZenGardenUpdate();
-	EXPECT_EQ(B().tutorialState, 24) << "a sprout watered today but not yet due";
+	EXPECT_EQ(B().tutorialState, TUTORIAL_ZEN_GARDEN_KEEP_WATERING) << "a sprout watered today but not yet due";
 
 	aRecord.timesFed = 3;
 	Z().ZenGardenUpdate();
-	EXPECT_EQ(B().tutorialState, 25);
+	EXPECT_EQ(B().tutorialState, TUTORIAL_ZEN_GARDEN_VISIT_STORE);
 	EXPECT_EQ(std::string(B().advice->label), TarvStringTranslate("[ADVICE_ZEN_GARDEN_VISIT_STORE]"));
 	EXPECT_EQ(B().advice->style, MESSAGE_STYLE_HINT_TALL_LONG);
 	EXPECT_FALSE(B().storeButton->hidden);
@@ -310,14 +269,14 @@ TEST_F(ZenScreenTest, ChangingGardensFreesTheOldOneAndPlacesTheNewOnesRecords)
 	EXPECT_EQ(A().crazyZuzoPhase, ZUZO_PHASE_OFF);
 	EXPECT_EQ(A().crazyZuzoMessageIndex, -1);
 	EXPECT_EQ(gEffectSystem->particleHolder->particleSystems.size, 0u);
-	EXPECT_EQ(B().helpIndex, 65) << "no wheelbarrow";
+	EXPECT_EQ(B().helpIndex, ADVICE_NEED_WHEELBARROW) << "no wheelbarrow";
 	EXPECT_EQ(std::string(B().advice->label), TarvStringTranslate("[ADVICE_NEED_WHEELBARROW]"));
 
 	mPlayer->purchases[STORE_ITEM_WHEELBARROW] = 1;
 	Z().GotoNextGarden();
 	Z().GotoNextGarden();
 	EXPECT_EQ(Z().gardenType, GARDEN_MUSHROOM);
-	EXPECT_NE(B().helpIndex, 65);
+	EXPECT_NE(B().helpIndex, ADVICE_NEED_WHEELBARROW);
 }
 
 TEST_F(ZenScreenTest, LeavingRunsTheToolsKeepsTheSnailsPixelAndScoresFlyingCoins)
@@ -356,13 +315,13 @@ TEST_F(ZenScreenTest, TheStoreOpensOnGardenCareAndTheGardenComesBack)
 	struct Case
 	{
 		const char* mName;
-		int mTutorial;
+		TutorialState mTutorial;
 		bool mGoToTree;
-		int mTutorialAfter;
+		TutorialState mTutorialAfter;
 	} const kCases[] = {
-		{ "a visit", 0, false, 0 },
-		{ "the lesson's visit", 25, false, 26 },
-		{ "off to the tree", 0, true, -1 },
+		{ "a visit", TUTORIAL_OFF, false, TUTORIAL_OFF },
+		{ "the lesson's visit", TUTORIAL_ZEN_GARDEN_VISIT_STORE, false, TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS },
+		{ "off to the tree", TUTORIAL_OFF, true, TUTORIAL_OFF },
 	};
 	for (const Case& aCase : kCases)
 	{
@@ -371,7 +330,7 @@ TEST_F(ZenScreenTest, TheStoreOpensOnGardenCareAndTheGardenComesBack)
 		mPlayer->hasStartedStinky = 1;
 		mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1000;
 		Garden();
-		B().tutorialState = static_cast<TutorialState>(aCase.mTutorial);
+		B().tutorialState = aCase.mTutorial;
 		ASSERT_NE(Snail(), nullptr);
 		mMusic->currentTune = MUSIC_TUNE_NONE;
 		StorePages aPage = STORE_PAGE_VOVE_GEAR;
@@ -392,8 +351,9 @@ TEST_F(ZenScreenTest, TheStoreOpensOnGardenCareAndTheGardenComesBack)
 		ASSERT_TRUE(wasSeen);
 		EXPECT_EQ(aPage, STORE_PAGE_GARDEN_CARE);
 		EXPECT_EQ(aLabel, TarvStringTranslate("[STORE_BACK_TO_GAME]"));
-		EXPECT_EQ(anIntro, aCase.mTutorial == 25 ? 2600 : -1);
-		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_FERTILIZER], aCase.mTutorial == 25 ? 1005u : 1000u);
+		EXPECT_EQ(anIntro, aCase.mTutorial == TUTORIAL_ZEN_GARDEN_VISIT_STORE ? 2600 : -1);
+		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_FERTILIZER],
+			aCase.mTutorial == TUTORIAL_ZEN_GARDEN_VISIT_STORE ? 1005u : 1000u);
 		if (aCase.mGoToTree)
 		{
 			EXPECT_EQ(A().gameMode, GAME_MODE_TREE_OF_WISDOM);
@@ -402,7 +362,7 @@ TEST_F(ZenScreenTest, TheStoreOpensOnGardenCareAndTheGardenComesBack)
 		EXPECT_EQ(B().tutorialState, aCase.mTutorialAfter);
 		EXPECT_EQ(mMusic->currentTune, MUSIC_TUNE_GARDEN);
 		EXPECT_NE(Snail(), nullptr);
-		if (aCase.mTutorial == 25)
+		if (aCase.mTutorial == TUTORIAL_ZEN_GARDEN_VISIT_STORE)
 		{
 			EXPECT_EQ(std::string(B().advice->label), TarvStringTranslate("[ADVICE_ZEN_GARDEN_FERTILIZE]"));
 		}
@@ -710,9 +670,9 @@ TEST_F(ZenScreenTest, TheLessonHidesTheButtonsAndRevidZuzoGivesTwoMarigolds)
 	Z().AdvanceCrazyZuzoDialog();
 	Z().AdvanceCrazyZuzoDialog();
 	EXPECT_EQ(A().crazyZuzoMessageIndex, 2104);
-	EXPECT_EQ(B().tutorialState, 0);
+	EXPECT_EQ(B().tutorialState, TUTORIAL_OFF);
 	Z().AdvanceCrazyZuzoDialog();
-	EXPECT_EQ(B().tutorialState, 22);
+	EXPECT_EQ(B().tutorialState, TUTORIAL_ZEN_GARDEN_PICKUP_WATER);
 	EXPECT_EQ(std::string(B().advice->label), TarvStringTranslate("[ADVICE_ZEN_GARDEN_PICK_UP_WATER]"));
 	const Vorla::TRect<int> aCan = ZenButton(GAME_OBJECT_WATERING_CAN);
 	TarvParticleSystem* anArrow = A().ParticleTryToGet(B().tutorialParticleID);

@@ -165,14 +165,14 @@ TEST_F(ZenSnailTest, ASnailDueToSleepStartsInItsShellOnTheSleepingLine)
 	ASSERT_NE(aZs, nullptr);
 	EXPECT_EQ(aZs->reanimationType, ReanimationType::Z);
 	EXPECT_EQ(aZs->animRate, 3.0f);
-	EXPECT_EQ(B().helpIndex, 58);
+	EXPECT_EQ(B().helpIndex, ADVICE_STINKY_SLEEPING);
 
 	// Once woken the advice is not shown again.
 	aSnail.GridItemDie();
 	mPlayer->hasWokenStinky = 1;
 	B().ClearAdvice(ADVICE_NONE);
 	Added();
-	EXPECT_NE(B().helpIndex, 58);
+	EXPECT_NE(B().helpIndex, ADVICE_STINKY_SLEEPING);
 }
 
 TEST_F(ZenSnailTest, TheGoalIsTheBestLandedCoinByDistanceKindAndGroundTime)

@@ -168,11 +168,7 @@ protected:
 		RecordingImage aScreen(800, 600);
 		Vorla::Graphics g(&aScreen);
 		theDraw(&g);
-		std::vector<DrawCall> aCalls;
-		for (const DrawCall& aCall : aScreen.mCalls)
-			if (aCall.mSource == theImage)
-				aCalls.push_back(aCall);
-		return aCalls;
+		return CallsOf(aScreen, theImage);
 	}
 
 	// The cached pictures DrawPottedPlant drew, in order.

@@ -25,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,10 +44,10 @@ constexpr int kNeedsFertilizer = 2;
 class ZenGardenWalkGLTest : public WholeGameTest
 {
 protected:
-	// Acts at each update while theWhile holds (a modal wait the test's own steps cannot reach):
-	// the clock moves 10 ms, then theAct runs until it answers true. After 3000 updates it gives
-	// up through theGiveUp, so the wait always ends.
-	class InsideWait : public Vorla::Widget
+	// While it lives, an UpdateScript acts at each update while theWhile holds (a modal wait the
+	// test's own steps cannot reach): the clock moves 10 ms, then theAct runs until it answers
+	// true. After 3000 updates it gives up through theGiveUp, so the wait always ends.
+	class InsideWait
 	{
 	public:
 		InsideWait(ZenGardenWalkGLTest* theTest, std::function<bool()> theWhile, std::function<bool()> theAct,
@@ -58,15 +57,12 @@ protected:
 			, mAct(std::move(theAct))
 			, mGiveUp(std::move(theGiveUp))
 		{
-			mZOrder = INT_MAX;
-			mMouseVisible = false;
-			mTest->mApp->mWidgetManager->AddWidget(this);
+			mTest->mApp->mWidgetManager->AddWidget(&mScript);
 		}
-		~InsideWait() override { mTest->mApp->mWidgetManager->RemoveWidget(this); }
 		InsideWait(const InsideWait&) = delete;
 		InsideWait& operator=(const InsideWait&) = delete;
 
-		void Update() override
+		void Update()
 		{
 			if (mDone || !mWhile())
 				return;
@@ -88,6 +84,8 @@ protected:
 		int mUpdates = 0;
 		bool mDone = false;
 		bool mGaveUp = false;
+		// Last, so that it leaves the widget manager first.
+		UpdateScript mScript { [this] { Update(); } };
 	};
 
 	// The live board plants showing records, in pool order.
@@ -107,9 +105,8 @@ protected:
 	// the main menu.
 	testing::AssertionResult StartAtMenu(const char* theName, const std::function<void(PlayerInfo&)>& theEdit)
 	{
-		MakeApp().Init();
-		if (mApp->mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
+		if (auto r = StartGame(); !r)
+			return r;
 		mClock.SetWallSeconds(kNow);
 		if (auto r = ReturningPlayer(theName, theEdit); !r)
 			return r;
@@ -217,7 +214,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	}
 	ASSERT_EQ(anApp.playerInfo->numPottedPlants, 2);
 	ClickNow(400, 300);
-	EXPECT_EQ(aBoard.tutorialState, 22);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_PICKUP_WATER);
 	{
 		FewerDrawnFrames aFewer(anApp);
 		ASSERT_TRUE(StepUntil([&] { return anApp.crazyZuzoPhase == ZUZO_PHASE_OFF; }, 300, "Revid Zuzo's leaving"));
@@ -240,7 +237,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	ASSERT_GT(BubblePixels(aSprouts[0]), 20) << "the first sprout asks for water";
 	EXPECT_GT(WaterDropPixels(aSprouts[0]), 20);
 	ASSERT_TRUE(UseTool(GAME_OBJECT_WATERING_CAN, HELD_WATERING_CAN, aSprouts[0]));
-	EXPECT_EQ(aBoard.tutorialState, 24);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_KEEP_WATERING);
 	EXPECT_EQ(RecordOf(aSprouts[0]).timesFed, 1);
 
 	// Every sprout that asks for water gets it, until both ask for fertilizer; the store button
@@ -265,7 +262,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	ASSERT_EQ(NeedOf(aSprouts[0]), kNeedsFertilizer);
 	ASSERT_EQ(NeedOf(aSprouts[1]), kNeedsFertilizer);
 	EXPECT_EQ(aWaterings, 6) << "three feedings a stage";
-	EXPECT_EQ(aBoard.tutorialState, 25);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_VISIT_STORE);
 	EXPECT_FALSE(aBoard.storeButton->hidden);
 
 	// The store: Revid Zuzo's introduction clicked through, then its leave button.
@@ -310,7 +307,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	EXPECT_EQ(aStorePage, STORE_PAGE_GARDEN_CARE);
 	EXPECT_EQ(aFertilizerInStore, kConsumableBase + 5);
 	ASSERT_EQ(anApp.board, &aBoard);
-	EXPECT_EQ(aBoard.tutorialState, 26);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS);
 
 	// The fertilizer on both, each asking for it; the sprouts grow and the menu button leads on.
 	// (The store's visit has cleared the coins lying over the bubbles.)
@@ -323,7 +320,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 		EXPECT_EQ(WaterDropPixels(aSprout), 0) << "fertilizer " << i;
 		ASSERT_TRUE(UseTool(GAME_OBJECT_FERTILIZER, HELD_FERTILIZER, aSprout));
 	}
-	EXPECT_EQ(aBoard.tutorialState, 27);
+	EXPECT_EQ(aBoard.tutorialState, TUTORIAL_ZEN_GARDEN_COMPLETED);
 	ASSERT_FALSE(aBoard.menuButton->hidden);
 	EXPECT_FALSE(aBoard.menuButton->disabled);
 	EXPECT_EQ(aBoard.menuButton->label, TarvStringTranslate("[CONTINUE_BUTTON]"));

@@ -1,5 +1,6 @@
 // Shared pieces of the drawing context tests: an image that records every call of its virtual
-// drawing operations (over the base image or over a GL image), with the arguments each call got.
+// drawing operations (over the base image or over a GL image), with the arguments each call got,
+// and the calls it got for one source image.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -227,6 +228,17 @@ private:
 
 using RecordingImage = Recorder<Vorla::Image>;
 using RecordingGLImage = Recorder<Vorla::GLImage>;
+
+// The calls the recording image got that drew theSource, in order.
+template <typename Base>
+std::vector<DrawCall> CallsOf(const Recorder<Base>& theDest, const Vorla::Image* theSource)
+{
+	std::vector<DrawCall> aCalls;
+	for (const DrawCall& aCall : theDest.mCalls)
+		if (aCall.mSource == theSource)
+			aCalls.push_back(aCall);
+	return aCalls;
+}
 
 // A source image of the given size that is never drawn into.
 class SourceImage : public Vorla::Image

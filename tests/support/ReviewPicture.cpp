@@ -23,22 +23,6 @@ constexpr const char* kReviewFolderVariable = "TARVON_WRITE_ART_REVIEW";
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 600;
 
-// 800 x 600 pixels of the bound framebuffer, read back, as rows from the top of 0xFFRRGGBB.
-std::vector<uint32_t> ReadBoundFramebuffer()
-{
-	std::vector<uint8_t> aRgba(size_t(kScreenWidth) * kScreenHeight * 4);
-	Vorla::gGL.ReadPixels(0, 0, kScreenWidth, kScreenHeight, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */,
-		aRgba.data());
-	std::vector<uint32_t> aPixels(size_t(kScreenWidth) * kScreenHeight);
-	// The rows read back run bottom up.
-	for (int y = 0; y < kScreenHeight; y++)
-		for (int x = 0; x < kScreenWidth; x++)
-		{
-			const uint8_t* p = &aRgba[(size_t(kScreenHeight - 1 - y) * kScreenWidth + x) * 4];
-			aPixels[size_t(y) * kScreenWidth + x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-		}
-	return aPixels;
-}
 
 // What PresentedFrames watches: the entries it replaced, the framebuffer bound, its frames.
 struct PresentWatch
@@ -122,6 +106,45 @@ const std::vector<uint32_t>& PresentedFrames::LastRedrawn() const
 bool ReviewPicturesAsked()
 {
 	return std::getenv(kReviewFolderVariable) != nullptr;
+}
+
+std::vector<uint32_t> ReadBoundFramebuffer()
+{
+	std::vector<uint8_t> aRgba(size_t(kScreenWidth) * kScreenHeight * 4);
+	Vorla::gGL.ReadPixels(0, 0, kScreenWidth, kScreenHeight, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */,
+		aRgba.data());
+	std::vector<uint32_t> aPixels(size_t(kScreenWidth) * kScreenHeight);
+	// The rows read back run bottom up.
+	for (int y = 0; y < kScreenHeight; y++)
+		for (int x = 0; x < kScreenWidth; x++)
+		{
+			const uint8_t* p = &aRgba[(size_t(kScreenHeight - 1 - y) * kScreenWidth + x) * 4];
+			aPixels[size_t(y) * kScreenWidth + x] = 0xFF000000u | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+		}
+	return aPixels;
+}
+
+uint32_t ScreenAt(const std::vector<uint32_t>& theScreen, int x, int y)
+{
+	return theScreen[size_t(y) * kScreenWidth + size_t(x)];
+}
+
+uint32_t ScreenPixel(int theX, int theY)
+{
+	uint8_t aPixel[4] = {};
+	if (Vorla::gGL.Finish != nullptr)
+		Vorla::gGL.Finish();
+	Vorla::gGL.ReadPixels(theX, kScreenHeight - 1 - theY, 1, 1, 0x1908 /* RGBA */, 0x1401 /* UNSIGNED_BYTE */,
+		aPixel);
+	return 0xFF000000u | uint32_t(aPixel[0]) << 16 | uint32_t(aPixel[1]) << 8 | uint32_t(aPixel[2]);
+}
+
+bool ChannelsNear(uint32_t theA, uint32_t theB, int theSlack)
+{
+	for (int aShift : { 16, 8, 0 })
+		if (std::abs(int((theA >> aShift) & 0xFF) - int((theB >> aShift) & 0xFF)) > theSlack)
+			return false;
+	return true;
 }
 
 std::vector<uint32_t> ReadScreen(Vorla::WidgetManager* theManager)

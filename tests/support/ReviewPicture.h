@@ -1,6 +1,7 @@
 // Review pictures: with TARVON_WRITE_ART_REVIEW naming a folder, a GL test writes the screen it
 // has reached there as a PNG for a person to look at. Without the variable nothing is drawn or
-// written, so the tests cost no more than without their pictures.
+// written, so the tests cost no more than without their pictures. And the screen read back for
+// the tests to look at, with its pixels compared.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,6 +20,16 @@ bool ReviewPicturesAsked();
 // The whole 800 x 600 screen drawn anew by theManager and read back at once, row by row from
 // the top, each pixel 0xFFRRGGBB.
 std::vector<uint32_t> ReadScreen(Vorla::WidgetManager* theManager);
+// The bound framebuffer's 800 x 600 pixels read back as they are, nothing drawn, laid out as
+// ReadScreen gives them.
+std::vector<uint32_t> ReadBoundFramebuffer();
+// The pixel at a point of a screen read back (ReadScreen, PresentedFrames).
+uint32_t ScreenAt(const std::vector<uint32_t>& theScreen, int x, int y);
+// A point of the 800 x 600 screen read from the bound framebuffer as 0xFFRRGGBB, once what
+// was drawn has finished.
+uint32_t ScreenPixel(int theX, int theY);
+// Whether two 0xAARRGGBB pixels lie within theSlack of each other in red, green and blue.
+bool ChannelsNear(uint32_t theA, uint32_t theB, int theSlack);
 // When asked: the whole screen drawn anew by theManager, read back and written as
 // <folder>/<theName>.png; a failed write fails the test.
 void WriteReviewPicture(Vorla::WidgetManager* theManager, const std::string& theName);

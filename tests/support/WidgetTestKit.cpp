@@ -5,6 +5,7 @@
 #include "framework/Graphics.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace TarvonTest
@@ -186,6 +187,24 @@ void RecordingListener::SliderVal(int theId, double theVal)
 void RecordingListener::CheckboxChecked(int theId, bool checked)
 {
 	Log("CheckboxChecked " + std::to_string(theId) + " " + (checked ? "1" : "0"));
+}
+
+UpdateScript::UpdateScript(std::function<void()> theStep)
+	: mStep(std::move(theStep))
+{
+	mZOrder = INT_MAX;
+	mMouseVisible = false;
+}
+
+UpdateScript::~UpdateScript()
+{
+	if (mParent != nullptr)
+		mParent->RemoveWidget(this);
+}
+
+void UpdateScript::Update()
+{
+	mStep();
 }
 
 LogWidget::LogWidget(std::string theName, std::vector<std::string>* theLog) : mName(std::move(theName)), mLog(theLog)

@@ -1,6 +1,7 @@
 // Shared pieces of the widget toolkit tests: a font of fixed metrics that draws each character as
-// a box, listeners and a widget that write every call they get into a log, and a fixture with the
-// real application object (no window) whose widget manager draws into an 800 x 600 memory image.
+// a box, listeners and a widget that write every call they get into a log, a widget that runs a
+// test's step at each update, and a fixture with the real application object (no window) whose
+// widget manager draws into an 800 x 600 memory image.
 #pragma once
 #include "framework/ButtonListener.h"
 #include "framework/CheckboxListener.h"
@@ -86,6 +87,23 @@ public:
 
 private:
 	void Log(std::string theCall);
+};
+
+// Runs theStep at each update while it lies in the widget manager, after every other widget: for
+// the screens that wait in a loop of their own (the almanac and the store opened from the menu,
+// a dialog's WaitForResult), where a test's own steps do not run. It leaves its parent when it
+// goes, so a test that stops early leaves no script behind.
+class UpdateScript : public Vorla::Widget
+{
+public:
+	explicit UpdateScript(std::function<void()> theStep);
+	~UpdateScript() override;
+	UpdateScript(const UpdateScript&) = delete;
+	UpdateScript& operator=(const UpdateScript&) = delete;
+	void Update() override;
+
+private:
+	std::function<void()> mStep;
 };
 
 // A widget that logs its callbacks as "Name.Call args" into a shared log: "A.MouseDown 5,6 0 1"

@@ -185,10 +185,7 @@ TEST_F(ScreenTourWriter, TheBossLevelItsOptionsAndTheContinueDialog)
 	// Out to the menu, which keeps the level, and back in: the continue dialog.
 	PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
 	ASSERT_TRUE(StepUntil([&] { return App().GetDialogCount() == 0; }, 300, "the options closed"));
-	ASSERT_TRUE(LeaveBoardToMainMenu());
-	ASSERT_TRUE(PlayUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open"));
-	ASSERT_TRUE(ClickAdventureTablet());
-	ASSERT_TRUE(PlayUntil([&] { return App().GetDialog(VOVE_DIALOG_CONTINUE) != nullptr; }, 3000, "the continue dialog"));
+	ASSERT_TRUE(LeaveAndReturnToTheLevel());
 	ASSERT_TRUE(RunUpdates(30));
 	Picture("23-continue-dialog");
 }

@@ -9,6 +9,7 @@
 #include "framework/MTRand.h"
 #include "game/system/DataSync.h"
 #include "game/system/UserFiles.h"
+#include "tests/game/system/SaveGameTestKit.h"
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -26,31 +26,15 @@
 namespace
 {
 
-using Bytes = std::vector<uint8_t>;
+using TarvonTest::Bytes;
+using TarvonTest::PutU32;
+using TarvonTest::ReadFile;
+using TarvonTest::WriteFile;
 
 constexpr size_t NEW_PROFILE_SIZE = 886;
 constexpr size_t PLANT_SIZE = 88;
 constexpr size_t HEAD_SIZE = 72;
 constexpr size_t NUM_PLANTS_OFFSET = 816;
-
-Bytes ReadFile(const std::string& thePath)
-{
-	std::ifstream aFile(thePath, std::ios::binary);
-	return Bytes(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& thePath, const Bytes& theBytes)
-{
-	std::filesystem::create_directories(std::filesystem::path(thePath).parent_path());
-	std::ofstream aFile(thePath, std::ios::binary | std::ios::trunc);
-	aFile.write(reinterpret_cast<const char*>(theBytes.data()), std::streamsize(theBytes.size()));
-}
-
-void PutU32(Bytes& theBytes, size_t theOffset, uint32_t theValue)
-{
-	for (int i = 0; i < 4; i++)
-		theBytes.at(theOffset + i) = uint8_t(theValue >> (8 * i));
-}
 
 // A profile in which every field holds its own value, with three plants (padding set) and two
 // heads.

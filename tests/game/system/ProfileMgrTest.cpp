@@ -7,21 +7,22 @@
 #include "framework/Common.h"
 #include "game/VoveCommon.h"
 #include "game/system/DataSync.h"
+#include "tests/game/system/SaveGameTestKit.h"
 #include "tests/support/AppTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-using Bytes = std::vector<uint8_t>;
+using TarvonTest::Bytes;
+using TarvonTest::ReadFile;
+using TarvonTest::WriteFile;
 
 struct Entry
 {
@@ -50,19 +51,6 @@ Bytes IndexBytes(uint32_t theVersion, const std::vector<Entry>& theEntries)
 		PutLE(aBytes, anEntry.mId, 4);
 	}
 	return aBytes;
-}
-
-void WriteFile(const std::string& thePath, const Bytes& theBytes)
-{
-	std::filesystem::create_directories(std::filesystem::path(thePath).parent_path());
-	std::ofstream aFile(thePath, std::ios::binary | std::ios::trunc);
-	aFile.write(reinterpret_cast<const char*>(theBytes.data()), std::streamsize(theBytes.size()));
-}
-
-Bytes ReadFile(const std::string& thePath)
-{
-	std::ifstream aFile(thePath, std::ios::binary);
-	return Bytes(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
 }
 
 // Key, name, id and use sequence of every entry in map order.

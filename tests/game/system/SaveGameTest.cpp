@@ -66,7 +66,7 @@ void FillDistinct(Board& b)
 	b.numWaves = 40;
 	b.currentWave = 17;
 	b.helpIndex = ADVICE_HUGE_WAVE;
-	b.tutorialState = TutorialState(12);
+	b.tutorialState = TUTORIAL_MORESUN_COMPLETED;
 	b.debugTextMode = DEBUG_TEXT_MUSIC;
 	b.previousOutcome = BOARD_OUTCOME_QUIT_TO_MENU;
 	b.fogOffset = -0.0f;
@@ -649,7 +649,7 @@ TEST_F(SaveGameTest, ValuesOutOfTheirRangesFailTheLoad)
 		{ "currentWave past numWaves", [](Board& b, Music&) { b.numWaves = 10; b.currentWave = 11; } },
 		{ "a wave entry 33", [](Board& b, Music&) { b.zombiesInWave[4][7] = RiriraType(33); } },
 		{ "background 10", [](Board& b, Music&) { b.background = StageBackground(10); } },
-		{ "helpIndex 66", [](Board& b, Music&) { b.helpIndex = AdviceType(66); } },
+		{ "helpIndex 66", [](Board& b, Music&) { b.helpIndex = NUM_ADVICE_TYPES; } },
 		{ "a cell kind 5", [](Board& b, Music&) { b.gridSquareType[3][2] = VoveCellKind(5); } },
 		{ "seedBankIndex 10", [](Board& b, Music&) { b.seedBank->numPackets = 10; b.cursorObject->seedBankIndex = 10; } },
 		{ "a packet seed type 75", [](Board& b, Music&) { b.seedBank->seedPackets[1].packetType = SeedType(75); } },

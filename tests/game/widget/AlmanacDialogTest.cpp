@@ -21,6 +21,7 @@
 #include "tests/game/widget/AlmanacTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/WidgetTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -337,54 +338,44 @@ TEST_F(AlmanacDialogTest, ButtonsSoundOnPressAndActOnRelease)
 	}
 }
 
-// Acts at each update of the nested loop an opener runs while the almanac is open: presses and
-// releases the almanac's close button through the widget manager, and after kGiveUp updates with
-// the almanac still open ends the wait by an answer, so that a close that fails ends the test.
-class CloseScript : public Vorla::Widget
-{
-public:
-	static constexpr int kGiveUp = 50;
-	int mUpdatesWhileOpen = 0;
-	bool mPressed = false;
-
-	void Update() override
-	{
-		Vorla::Widget::Update();
-		Vorla::Dialog* anAlmanac = gVoveApp->GetDialog(VOVE_DIALOG_ALMANAC);
-		if (anAlmanac == nullptr)
-			return;
-		if (++mUpdatesWhileOpen >= kGiveUp)
-		{
-			anAlmanac->ButtonDepress(Vorla::DIALOG_BUTTON_OK);
-			return;
-		}
-		if (mPressed)
-			return;
-		mPressed = true;
-		Vorla::WidgetManager* aManager = gVoveApp->mWidgetManager;
-		aManager->MouseMove(680, 570);
-		aManager->MouseDown(680, 570, 1);
-		aManager->MouseUp(680, 570, 1);
-	}
-};
-
 TEST_F(AlmanacDialogTest, TheCloseButtonEndsTheModalWaitOfTheSeedChoosersAlmanacButton)
 {
 	Start(30);
 	ManualClock aClock { 1000 };
 	// The fixture's answerer leaves the almanac to the script.
 	mAnswerer.mIds = { VOVE_DIALOG_SEED_CHOOSER_WARNING };
-	CloseScript aScript;
-	aScript.mMouseVisible = false;
+	// At each update of the nested loop the opener runs while the almanac is open: a press and a
+	// release of the almanac's close button through the widget manager; after kGiveUp updates
+	// with the almanac still open the wait ends by an answer, so that a close that fails ends
+	// the test.
+	constexpr int kGiveUp = 50;
+	int anUpdatesWhileOpen = 0;
+	bool isPressed = false;
+	UpdateScript aScript([&] {
+		Vorla::Dialog* anAlmanac = mApp->GetDialog(VOVE_DIALOG_ALMANAC);
+		if (anAlmanac == nullptr)
+			return;
+		if (++anUpdatesWhileOpen >= kGiveUp)
+		{
+			anAlmanac->ButtonDepress(Vorla::DIALOG_BUTTON_OK);
+			return;
+		}
+		if (isPressed)
+			return;
+		isPressed = true;
+		Vorla::WidgetManager* aManager = mApp->mWidgetManager;
+		aManager->MouseMove(680, 570);
+		aManager->MouseDown(680, 570, 1);
+		aManager->MouseUp(680, 570, 1);
+	});
 	mApp->mWidgetManager->AddWidget(&aScript);
-	mApp->mWidgetManager->BringToFront(&aScript);
 	ASSERT_FALSE(C().almanacButton->hidden);
 	// The chooser's almanac button, as its release calls it: the almanac and its wait.
 	LogCapture aLogs;
 	C().ButtonDepress(103);
 	mApp->mWidgetManager->RemoveWidget(&aScript);
-	EXPECT_TRUE(aScript.mPressed);
-	EXPECT_LT(aScript.mUpdatesWhileOpen, CloseScript::kGiveUp);
+	EXPECT_TRUE(isPressed);
+	EXPECT_LT(anUpdatesWhileOpen, kGiveUp);
 	EXPECT_EQ(mApp->GetDialog(VOVE_DIALOG_ALMANAC), nullptr);
 }
 

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,22 +52,18 @@ protected:
 		int mUpdates = 0;
 	};
 
-	// Acts at each update while the almanac is open: reads the page, then clicks or presses the
-	// next key, once the previous action has shown.
-	class Script : public Vorla::Widget
+	// The steps an UpdateScript takes at each update while the almanac is open: reads the page,
+	// then clicks or presses the next key, once the previous action has shown.
+	class Script
 	{
 	public:
 		AlmanacGLTest* mTest;
 		Seen& mSeen;
 		int mStep = 0;
 
-		Script(AlmanacGLTest* theTest, Seen& theSeen) : mTest(theTest), mSeen(theSeen)
-		{
-			mZOrder = INT_MAX;
-			mMouseVisible = false;
-		}
+		Script(AlmanacGLTest* theTest, Seen& theSeen) : mTest(theTest), mSeen(theSeen) {}
 
-		void Update() override
+		void Update()
 		{
 			auto* anAlmanac = static_cast<AlmanacDialog*>(gVoveApp->GetDialog(VOVE_DIALOG_ALMANAC));
 			if (anAlmanac == nullptr)
@@ -115,9 +110,8 @@ protected:
 
 TEST_F(AlmanacGLTest, FromTheMenuToTheFootballZombiesCardAndBackWithEscape)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_TRUE(ReturningPlayer("Ann", [](PlayerInfo& thePlayer) { thePlayer.level = 16; }));
 	ASSERT_TRUE(ReachMainMenu());
 	GameSelector* aMenu = anApp.gameSelector;
@@ -128,7 +122,8 @@ TEST_F(AlmanacGLTest, FromTheMenuToTheFootballZombiesCardAndBackWithEscape)
 	ASSERT_FALSE(aProfileBytes.empty());
 
 	Seen aSeen;
-	Script aScript(this, aSeen);
+	Script aSteps(this, aSeen);
+	UpdateScript aScript([&] { aSteps.Update(); });
 	anApp.mWidgetManager->AddWidget(&aScript);
 	PushWindowFocus();
 	const Vorla::TPoint<int> aPoint = VisiblePoints(aMenu->almanacButton).front();
@@ -136,7 +131,7 @@ TEST_F(AlmanacGLTest, FromTheMenuToTheFootballZombiesCardAndBackWithEscape)
 	const bool aClosed = StepUntil([&] { return aSeen.mBackOnIndex && anApp.GetDialog(VOVE_DIALOG_ALMANAC) == nullptr; },
 		600, "the almanac opened and closed");
 	anApp.mWidgetManager->RemoveWidget(&aScript);
-	ASSERT_TRUE(aClosed) << "script step " << aScript.mStep;
+	ASSERT_TRUE(aClosed) << "script step " << aSteps.mStep;
 
 	EXPECT_TRUE(aSeen.mIndex);
 	EXPECT_EQ(aSeen.mIndexTune, MUSIC_TUNE_SELECTION);

@@ -5,7 +5,6 @@
 
 #include "effects/TarvStringFile.h"
 #include "framework/Graphics.h"
-#include "framework/ImageLib.h"
 #include "game/Plant.h"
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
@@ -13,6 +12,7 @@
 #include "game/VoveApp.h"
 #include "tests/game/BoardDrawTestKit.h"
 #include "tests/game/widget/AlmanacTestKit.h"
+#include "tests/support/ImageFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -293,12 +293,7 @@ TEST_F(AlmanacRiriraTest, TheBossPreviewIsMovedUpAndLeftOfItsPlace)
 {
 	// A boss whose body shows one picture, so that its draws can be read. The boss's art lies far
 	// right of and below its place; the card's shift brings it inside the card's clip.
-	ImageLib::Image aPicture;
-	aPicture.mWidth = 10;
-	aPicture.mHeight = 10;
-	aPicture.mBits = new uint32_t[100];
-	std::fill(aPicture.mBits, aPicture.mBits + 100, 0xFF20E020u);
-	ASSERT_TRUE(ImageLib::WritePNGImage(mTemp.File("res/reanim/Ririra_boss_body.png"), &aPicture));
+	WritePNGFile(mTemp.File("res/reanim/Ririra_boss_body.png"), 10, 10, 0xFF20E020u);
 	WriteReanim("Ririra_boss", "<fps>12</fps><track><name>Boss_body</name><t><x>560</x><y>200</y><f>0</f>"
 							   "<i>IMAGE_REANIM_Ririra_boss_body</i></t><t><x>561</x></t></track>");
 	SetProgress(5, 1);

@@ -657,15 +657,6 @@ protected:
 		return WithoutSpaces(aText);
 	}
 
-	static std::vector<DrawCall> From(const RecordingImage& theCanvas, Vorla::Image* theImage)
-	{
-		std::vector<DrawCall> aCalls;
-		for (const DrawCall& aCall : theCanvas.mCalls)
-			if (aCall.mSource == theImage)
-				aCalls.push_back(aCall);
-		return aCalls;
-	}
-
 	static bool HasFill(const RecordingImage& theCanvas, const Vorla::Color& theColor)
 	{
 		for (const DrawCall& aCall : theCanvas.Calls("FillRect"))
@@ -689,7 +680,7 @@ TEST_F(AwardScreenDrawTest, TheShovelLevelShowsTheBackTheTextsAndTheShovel)
 {
 	Player(5);
 	RecordingImage& aCanvas = DrawScreen(Show(AWARD_TYPE_LEVEL, false));
-	const std::vector<DrawCall> aBack = From(aCanvas, Vorla::IMAGE_AWARDSCREEN_BACK);
+	const std::vector<DrawCall> aBack = CallsOf(aCanvas, Vorla::IMAGE_AWARDSCREEN_BACK);
 	ASSERT_EQ(aBack.size(), 1u);
 	EXPECT_EQ(aBack[0].mX, 0);
 	EXPECT_EQ(aBack[0].mY, 0);
@@ -699,7 +690,7 @@ TEST_F(AwardScreenDrawTest, TheShovelLevelShowsTheBackTheTextsAndTheShovel)
 	EXPECT_TRUE(HasFill(aCanvas, Vorla::Color(213, 159, 43, 255)));
 	EXPECT_TRUE(HasFill(aCanvas, Vorla::Color(255, 255, 255, 255)));
 	EXPECT_TRUE(HasFill(aCanvas, Vorla::Color(40, 50, 90, 255)));
-	const std::vector<DrawCall> aShovel = From(aCanvas, Vorla::IMAGE_SHOVEL_HI_RES);
+	const std::vector<DrawCall> aShovel = CallsOf(aCanvas, Vorla::IMAGE_SHOVEL_HI_RES);
 	ASSERT_EQ(aShovel.size(), 1u);
 	EXPECT_EQ(aShovel[0].mX, 400 - 120 / 2);
 	EXPECT_EQ(aShovel[0].mY, 137);
@@ -709,15 +700,15 @@ TEST_F(AwardScreenDrawTest, TheFirstNoteShowsThePaperItsTextAndTheHeading)
 {
 	Player(10);
 	RecordingImage& aCanvas = DrawScreen(Show(AWARD_TYPE_LEVEL, false));
-	const std::vector<DrawCall> aNote = From(aCanvas, Vorla::IMAGE_RIRIRA_NOTE);
-	const std::vector<DrawCall> aText = From(aCanvas, Vorla::IMAGE_RIRIRA_NOTE1);
+	const std::vector<DrawCall> aNote = CallsOf(aCanvas, Vorla::IMAGE_RIRIRA_NOTE);
+	const std::vector<DrawCall> aText = CallsOf(aCanvas, Vorla::IMAGE_RIRIRA_NOTE1);
 	ASSERT_EQ(aNote.size(), 1u);
 	ASSERT_EQ(aText.size(), 1u);
 	EXPECT_EQ(aNote[0].mX, 80);
 	EXPECT_EQ(aNote[0].mY, 80);
 	EXPECT_EQ(aText[0].mX, 131);
 	EXPECT_EQ(aText[0].mY, 132);
-	EXPECT_EQ(From(aCanvas, Vorla::IMAGE_BACKGROUND1).size(), 1u);
+	EXPECT_EQ(CallsOf(aCanvas, Vorla::IMAGE_BACKGROUND1).size(), 1u);
 	EXPECT_TRUE(Contains(Texts(Vorla::FONT_DWARVENTARVCRAFT24), Centred("[FOUND_NOTE]", 400, 70)));
 	EXPECT_TRUE(HasFill(aCanvas, Vorla::Color(255, 200, 0, 255)));
 }
@@ -727,7 +718,7 @@ TEST_F(AwardScreenDrawTest, ANewPlantShowsItsPacketTwiceItsSizeWithItsNameAndToo
 	Player(2);
 	RecordingImage& aCanvas = DrawScreen(Show(AWARD_TYPE_LEVEL, false));
 	const SeedType aSeed = mApp->GetAwardSeedForLevel(1);
-	const std::vector<DrawCall> aPacket = From(aCanvas, Vorla::IMAGE_SEEDPACKET_LARGER);
+	const std::vector<DrawCall> aPacket = CallsOf(aCanvas, Vorla::IMAGE_SEEDPACKET_LARGER);
 	ASSERT_EQ(aPacket.size(), 1u);
 	// The larger packet is twice the normal one: at scale 2 it is drawn at its own size with its
 	// corner on the scale's centre.
@@ -752,7 +743,7 @@ TEST_F(AwardScreenDrawTest, TheAchievementsPhaseDrawsEachRowsIconCellBesideItsNa
 	const int y = aScreen->newAchievements[0].currentY;
 	ASSERT_EQ(y, 246);
 	RecordingImage& aCanvas = DrawScreen(aScreen);
-	const std::vector<DrawCall> anIcon = From(aCanvas, Vorla::IMAGE_ACHEESEMENTS_ICONS);
+	const std::vector<DrawCall> anIcon = CallsOf(aCanvas, Vorla::IMAGE_ACHEESEMENTS_ICONS);
 	ASSERT_EQ(anIcon.size(), 1u);
 	EXPECT_EQ(anIcon[0].mSrc, Vorla::TRect<int>(350, 70, 70, 70));
 	EXPECT_EQ(anIcon[0].mRect, Vorla::TRect<int>(220, y + 10, 70, 70));
@@ -760,7 +751,7 @@ TEST_F(AwardScreenDrawTest, TheAchievementsPhaseDrawsEachRowsIconCellBesideItsNa
 	const int aWidth = FixedFont::kCharWidth * int(aName.size());
 	EXPECT_TRUE(Contains(Texts(Vorla::FONT_DWARVENTARVCRAFT15),
 		std::to_string(450 - aWidth / 2) + "," + std::to_string(y + 25) + " " + aName));
-	EXPECT_EQ(From(aCanvas, Vorla::IMAGE_CHALLENGE_BACKGROUND).size(), 1u);
+	EXPECT_EQ(CallsOf(aCanvas, Vorla::IMAGE_CHALLENGE_BACKGROUND).size(), 1u);
 }
 
 // The last fill is the fade: out of white, or out of black for a note, over 180 updates.
@@ -834,7 +825,7 @@ TEST_F(AwardScreenDrawTest, OutsideAdventureTheTrophySaysWhatItUnlocked)
 		RecordingImage& aCanvas = DrawScreen(Show(AWARD_TYPE_LEVEL, false, aCase.mMode));
 		EXPECT_TRUE(Contains(Texts(Vorla::FONT_DWARVENTARVCRAFT24), Centred("[GOT_TROPHY]", 400, 58)));
 		EXPECT_EQ(WrappedText(Texts(Vorla::FONT_ZARUDOZEVI16)), WithoutSpaces(Tr(aCase.mMessage)));
-		const std::vector<DrawCall> aTrophy = From(aCanvas, Vorla::IMAGE_TROPHY_HI_RES);
+		const std::vector<DrawCall> aTrophy = CallsOf(aCanvas, Vorla::IMAGE_TROPHY_HI_RES);
 		ASSERT_EQ(aTrophy.size(), 1u);
 		EXPECT_EQ(aTrophy[0].mX, 400 - 140 / 2);
 		EXPECT_EQ(aTrophy[0].mY, 137);

@@ -28,16 +28,10 @@ protected:
 	// How many pixels of the rectangle are theColor, a few steps off at most.
 	int PixelsOf(const Vorla::TRect<int>& theRect, uint32_t theColor)
 	{
-		auto aNear = [theColor](uint32_t thePixel) {
-			for (int aShift : { 16, 8, 0 })
-				if (std::abs(int((thePixel >> aShift) & 0xFF) - int((theColor >> aShift) & 0xFF)) > 8)
-					return false;
-			return true;
-		};
 		int aCount = 0;
 		for (int y = theRect.mY; y < theRect.mY + theRect.mHeight; y++)
 			for (int x = theRect.mX; x < theRect.mX + theRect.mWidth; x++)
-				if (aNear(ScreenPixel(x, y)))
+				if (ChannelsNear(ScreenPixel(x, y), theColor, 8))
 					aCount++;
 		return aCount;
 	}
@@ -59,9 +53,8 @@ protected:
 
 TEST_F(ChallengeScreenGLTest, AReturningPlayerOpensTheMiniGamesSeesTheLockBreakAndStartsAMode)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_TRUE(ReturningPlayer("Ann", [](PlayerInfo& thePlayer) {
 		thePlayer.finishedAdventure = 1;
 		thePlayer.level = 1;

@@ -141,20 +141,11 @@ protected:
 		return *mCanvas;
 	}
 
-	static std::vector<DrawCall> From(const RecordingImage& theCanvas, Vorla::Image* theImage)
-	{
-		std::vector<DrawCall> aCalls;
-		for (const DrawCall& aCall : theCanvas.mCalls)
-			if (aCall.mSource == theImage)
-				aCalls.push_back(aCall);
-		return aCalls;
-	}
-
 	// The calls of an image at a point.
 	static std::vector<DrawCall> At(const RecordingImage& theCanvas, Vorla::Image* theImage, double x, double y)
 	{
 		std::vector<DrawCall> aCalls;
-		for (const DrawCall& aCall : From(theCanvas, theImage))
+		for (const DrawCall& aCall : CallsOf(theCanvas, theImage))
 			if (aCall.mX == x && aCall.mY == y)
 				aCalls.push_back(aCall);
 		return aCalls;
@@ -287,7 +278,7 @@ TEST_F(ChallengeScreenTest, WithoutAPlayerTheScreenShowsANewPlayersPage)
 	UpdateWidgets();
 	RecordingImage& aCanvas = Draw(aScreen);
 	EXPECT_TRUE(Has(Lines(mLinesFont), "73 0/10"));
-	EXPECT_FALSE(From(aCanvas, Vorla::IMAGE_LOCK).empty());
+	EXPECT_FALSE(CallsOf(aCanvas, Vorla::IMAGE_LOCK).empty());
 }
 
 // ---- Construction ----
@@ -486,10 +477,11 @@ TEST_F(ChallengeScreenTest, TheLockShakesWithTheGlobalDrawsThenOpensAndFades)
 		if (anUpdate == 1)
 		{
 			RecordingImage& aCanvas = Draw(aScreen);
-			const std::vector<DrawCall> aLock = From(aCanvas, Vorla::IMAGE_LOCK);
+			const std::vector<DrawCall> aLock = CallsOf(aCanvas, Vorla::IMAGE_LOCK);
 			ASSERT_FALSE(aLock.empty());
 			EXPECT_TRUE(Has(*mZarudozeviFont.mDrawn, Centred("?", aX + 52, aY + 96)));
-			EXPECT_EQ(From(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS)[aRow - 15].mColor, Vorla::Color(92, 92, 92, 255));
+			EXPECT_EQ(
+				CallsOf(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS)[aRow - 15].mColor, Vorla::Color(92, 92, 92, 255));
 		}
 		if (anUpdate == 100)
 		{
@@ -499,16 +491,17 @@ TEST_F(ChallengeScreenTest, TheLockShakesWithTheGlobalDrawsThenOpensAndFades)
 			EXPECT_EQ(aScreen.unlockCountdown, 50);
 			EXPECT_EQ(aScreen.lockShakeX, 0.0f);
 			RecordingImage& aCanvas = Draw(aScreen);
-			EXPECT_EQ(From(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS)[aRow - 15].mColor, Vorla::Color(92, 92, 92, 255));
+			EXPECT_EQ(
+				CallsOf(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS)[aRow - 15].mColor, Vorla::Color(92, 92, 92, 255));
 			EXPECT_FALSE(Has(*mZarudozeviFont.mDrawn, Centred("?", aX + 52, aY + 96)));
 		}
 		if (anUpdate == 125)
 		{
 			ASSERT_EQ(aScreen.unlockCountdown, 25);
 			RecordingImage& aCanvas = Draw(aScreen);
-			EXPECT_EQ(From(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS)[aRow - 15].mColor,
+			EXPECT_EQ(CallsOf(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS)[aRow - 15].mColor,
 				Vorla::Color(255, 255, 255, 255));
-			const std::vector<DrawCall> anOpen = From(aCanvas, Vorla::IMAGE_LOCK_OPEN);
+			const std::vector<DrawCall> anOpen = CallsOf(aCanvas, Vorla::IMAGE_LOCK_OPEN);
 			ASSERT_EQ(anOpen.size(), 1u);
 			EXPECT_EQ(anOpen[0].mColor, Vorla::Color(255, 255, 255, 255));
 		}
@@ -523,7 +516,7 @@ TEST_F(ChallengeScreenTest, TheLockShakesWithTheGlobalDrawsThenOpensAndFades)
 	// The opening makes no draws: the generator is where it was once the lock stopped shaking.
 	EXPECT_EQ(Vorla::Rand(1000.0f), anAfterShake.Next(1000.0f));
 	RecordingImage& aCanvas = Draw(aScreen);
-	EXPECT_TRUE(From(aCanvas, Vorla::IMAGE_LOCK_OPEN).empty());
+	EXPECT_TRUE(CallsOf(aCanvas, Vorla::IMAGE_LOCK_OPEN).empty());
 }
 
 TEST_F(ChallengeScreenTest, TheOpeningLocksFadeFollowsTheCountdown)
@@ -545,8 +538,9 @@ TEST_F(ChallengeScreenTest, TheOpeningLocksFadeFollowsTheCountdown)
 		aScreen.unlockCountdown = aCase.mCountdown;
 		RecordingImage& aCanvas = Draw(aScreen);
 		const int aGrey = aCase.mGrey;
-		EXPECT_EQ(From(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS)[21 - 15].mColor, Vorla::Color(aGrey, aGrey, aGrey, 255));
-		const std::vector<DrawCall> anOpen = From(aCanvas, Vorla::IMAGE_LOCK_OPEN);
+		EXPECT_EQ(CallsOf(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS)[21 - 15].mColor,
+			Vorla::Color(aGrey, aGrey, aGrey, 255));
+		const std::vector<DrawCall> anOpen = CallsOf(aCanvas, Vorla::IMAGE_LOCK_OPEN);
 		if (aCase.mAlpha == 0)
 			EXPECT_TRUE(anOpen.empty() || anOpen[0].mColor.mAlpha == 0);
 		else
@@ -620,9 +614,9 @@ TEST_F(ChallengeScreenTest, TheLimboButtonOpensThePageWithEveryModeOpen)
 	}
 	EXPECT_EQ(aShown, 21);
 	RecordingImage& aCanvas = Draw(aScreen);
-	EXPECT_TRUE(From(aCanvas, Vorla::IMAGE_LOCK).empty());
-	EXPECT_TRUE(From(aCanvas, Vorla::IMAGE_CHALLENGE_BLANK).empty());
-	EXPECT_EQ(From(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS).size(), 21u);
+	EXPECT_TRUE(CallsOf(aCanvas, Vorla::IMAGE_LOCK).empty());
+	EXPECT_TRUE(CallsOf(aCanvas, Vorla::IMAGE_CHALLENGE_BLANK).empty());
+	EXPECT_EQ(CallsOf(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS).size(), 21u);
 }
 
 // ---- Tool tips ----
@@ -750,7 +744,7 @@ TEST_F(ChallengeScreenTest, ThePageDrawsItsBackgroundTitleCounterAndTrophy)
 			EXPECT_EQ(*mLinesFont.mDrawn, std::vector<std::string> { Centred(aPage.mCounter, 739, 73) });
 		else
 			EXPECT_TRUE(mLinesFont.mDrawn->empty());
-		const std::vector<DrawCall> aTrophy = From(aCanvas, Vorla::IMAGE_TROPHY);
+		const std::vector<DrawCall> aTrophy = CallsOf(aCanvas, Vorla::IMAGE_TROPHY);
 		ASSERT_EQ(aTrophy.size(), 1u);
 		ExpectScaledAt(aTrophy[0], 0.5f, 718, 26, 60, 60);
 	}
@@ -773,7 +767,7 @@ TEST_F(ChallengeScreenTest, ButtonsDrawByTheirLockState)
 	ASSERT_EQ(aFrame.size(), 1u);
 	EXPECT_EQ(aFrame[0].mColor, Vorla::Color::White);
 	EXPECT_TRUE(Has(Lines(mZarudozeviFont), std::to_string(y + 96) + " ?"));
-	const std::vector<DrawCall> aLock = From(aCanvas, Vorla::IMAGE_LOCK);
+	const std::vector<DrawCall> aLock = CallsOf(aCanvas, Vorla::IMAGE_LOCK);
 	ASSERT_EQ(aLock.size(), 1u);
 	ExpectScaledAt(aLock[0], 0.7f, x + 24, y + 9, 40, 50);
 
@@ -785,9 +779,9 @@ TEST_F(ChallengeScreenTest, ButtonsDrawByTheirLockState)
 	const int ox = aScreen.challengeButtons[15]->mX;
 	const int oy = aScreen.challengeButtons[15]->mY;
 	EXPECT_EQ(At(aCanvas, Vorla::IMAGE_MINIGAME_TROPHY, ox - 6, oy - 2).size(), 1u);
-	EXPECT_EQ(From(aCanvas, Vorla::IMAGE_MINIGAME_TROPHY).size(), 4u);
-	EXPECT_EQ(From(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS).size(), 8u);
-	EXPECT_EQ(From(aCanvas, Vorla::IMAGE_CHALLENGE_BLANK).size(), 12u);
+	EXPECT_EQ(CallsOf(aCanvas, Vorla::IMAGE_MINIGAME_TROPHY).size(), 4u);
+	EXPECT_EQ(CallsOf(aCanvas, Vorla::IMAGE_CHALLENGE_THUMBNAILS).size(), 8u);
+	EXPECT_EQ(CallsOf(aCanvas, Vorla::IMAGE_CHALLENGE_BLANK).size(), 12u);
 	(void)aPlayer;
 }
 

@@ -29,55 +29,6 @@ namespace
 constexpr double kQuietVolume = 0.05;
 constexpr int kPauseDialog = VOVE_DIALOG_MESSAGE;
 
-// Lives in the widget tree while the credits' pause box waits in its own loop: moves the clock
-// 10 ms an update, notes the song time it first sees, and after 2 s clicks the box's first button
-// (again each 0.5 s); a box without one, or one still open 4 s on, it closes unanswered.
-class PauseAnswerer : public Vorla::Widget
-{
-public:
-	PauseAnswerer(WholeGameApp& theApp, ManualClock& theClock) :
-		mApp(theApp),
-		mClock(theClock)
-	{
-	}
-	void Update() override
-	{
-		Vorla::Widget::Update();
-		Vorla::Dialog* aDialog = mApp.GetDialog(kPauseDialog);
-		if (aDialog == nullptr)
-			return;
-		if (mUpdates == 0 && mApp.creditScreen != nullptr)
-			mPausedMs = int(mApp.creditScreen->movieTimer.GetDuration());
-		mClock.Advance(10);
-		auto* aBox = dynamic_cast<VoveDialog*>(aDialog);
-		if (++mUpdates > 400 || aBox == nullptr || aBox->firstButton == nullptr)
-		{
-			// Never left waiting: the box closes unanswered and the test fails on what it saw.
-			mApp.KillDialog(kPauseDialog);
-			mClicked = true;
-			return;
-		}
-		// A click every 0.5 s from 2 s on, should one fall before the button takes clicks.
-		if (mUpdates < 200 || mUpdates % 50 != 0)
-			return;
-		const Vorla::TPoint<int> aPos = aBox->firstButton->GetAbsPos();
-		const int x = aPos.mX + aBox->firstButton->mWidth / 2;
-		const int y = aPos.mY + aBox->firstButton->mHeight / 2;
-		PushMouseMotionEvent(mApp.mWindow, x, y);
-		PushMouseButtonEvent(mApp.mWindow, SDL_MOUSEBUTTONDOWN, x, y);
-		PushMouseButtonEvent(mApp.mWindow, SDL_MOUSEBUTTONUP, x, y);
-		mClicked = true;
-		mClicks++;
-	}
-
-	WholeGameApp& mApp;
-	ManualClock& mClock;
-	int mUpdates = 0;
-	int mClicks = 0;
-	int mPausedMs = -1;
-	bool mClicked = false;
-};
-
 class CreditScreenGLTest : public WholeGameTest
 {
 protected:
@@ -143,15 +94,48 @@ TEST_F(CreditScreenGLTest, AFinishedPlayerWatchesTheCreditsFromTheOptionsToTheMa
 	}
 
 	// Escape pauses; the box's first button, 2 s later, goes on from where the song stopped.
-	PauseAnswerer anAnswerer(*mApp, mClock);
+	// The box waits in its own loop and is answered from inside it: the clock moves 10 ms an
+	// update, the song time first seen is noted, and from 2 s on the box's first button is
+	// clicked (again each 0.5 s); a box without one, or one still open 4 s on, closes unanswered.
+	int anUpdates = 0;
+	int aClicks = 0;
+	int aPausedMs = -1;
+	bool isClicked = false;
+	UpdateScript anAnswerer([&] {
+		Vorla::Dialog* aDialog = mApp->GetDialog(kPauseDialog);
+		if (aDialog == nullptr)
+			return;
+		if (anUpdates == 0 && mApp->creditScreen != nullptr)
+			aPausedMs = int(mApp->creditScreen->movieTimer.GetDuration());
+		mClock.Advance(10);
+		auto* aBox = dynamic_cast<VoveDialog*>(aDialog);
+		if (++anUpdates > 400 || aBox == nullptr || aBox->firstButton == nullptr)
+		{
+			// Never left waiting: the box closes unanswered and the test fails on what it saw.
+			mApp->KillDialog(kPauseDialog);
+			isClicked = true;
+			return;
+		}
+		// A click every 0.5 s from 2 s on, should one fall before the button takes clicks.
+		if (anUpdates < 200 || anUpdates % 50 != 0)
+			return;
+		const Vorla::TPoint<int> aPos = aBox->firstButton->GetAbsPos();
+		const int x = aPos.mX + aBox->firstButton->mWidth / 2;
+		const int y = aPos.mY + aBox->firstButton->mHeight / 2;
+		PushMouseMotionEvent(mApp->mWindow, x, y);
+		PushMouseButtonEvent(mApp->mWindow, SDL_MOUSEBUTTONDOWN, x, y);
+		PushMouseButtonEvent(mApp->mWindow, SDL_MOUSEBUTTONUP, x, y);
+		isClicked = true;
+		aClicks++;
+	});
 	mApp->mWidgetManager->AddWidget(&anAnswerer);
 	PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-	ASSERT_TRUE(StepUntil([&] { return anAnswerer.mClicked && !Screen().paused; }, 50, "the resumed credits"));
+	ASSERT_TRUE(StepUntil([&] { return isClicked && !Screen().paused; }, 50, "the resumed credits"));
 	mApp->mWidgetManager->RemoveWidget(&anAnswerer);
-	EXPECT_GE(anAnswerer.mUpdates, 200);
-	EXPECT_EQ(anAnswerer.mClicks, 1) << "the first click on the first button resumed the credits";
+	EXPECT_GE(anUpdates, 200);
+	EXPECT_EQ(aClicks, 1) << "the first click on the first button resumed the credits";
 	EXPECT_EQ(mApp->GetDialog(kPauseDialog), nullptr);
-	EXPECT_NEAR(int(Screen().movieTimer.GetDuration()), anAnswerer.mPausedMs, 20);
+	EXPECT_NEAR(int(Screen().movieTimer.GetDuration()), aPausedMs, 20);
 
 	ASSERT_TRUE(StallTo(CREDITS_PHASE_MAIN2));
 	auto* anInterface = dynamic_cast<Vorla::SDLMusicInterface*>(mApp->mMusicInterface);

@@ -78,9 +78,8 @@ protected:
 
 TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_TRUE(ReachMainMenu());
 	ASSERT_TRUE(CreatePlayer("Ann"));
 	ASSERT_NE(anApp.playerInfo, nullptr);
@@ -227,9 +226,8 @@ TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
 	mApp.reset();
 
 	// A restarted game on the same folder: the sign opens the creator directly.
-	WholeGameApp& aNext = MakeApp();
-	aNext.Init();
-	ASSERT_FALSE(aNext.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& aNext = App();
 	ASSERT_TRUE(ReachMainMenu());
 	ASSERT_TRUE(PressTheSign());
 	EXPECT_EQ(Terms(), nullptr);

@@ -44,9 +44,8 @@ protected:
 
 TEST_F(GhoulmaskWidgetGLTest, APlayerBuildsAHeadSavesItAndFindsItAgainAfterARestart)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_TRUE(ReturningPlayer("Ann", [](PlayerInfo& thePlayer) { thePlayer.acceptedGhoulmaskTerms = true; }));
 	ASSERT_TRUE(ReachMainMenu());
 	ASSERT_TRUE(OpenFromTheSign());
@@ -99,9 +98,8 @@ TEST_F(GhoulmaskWidgetGLTest, APlayerBuildsAHeadSavesItAndFindsItAgainAfterARest
 	// A restarted game on the same folder opens the list on that head.
 	anApp.Shutdown();
 	mApp.reset();
-	WholeGameApp& aNext = MakeApp();
-	aNext.Init();
-	ASSERT_FALSE(aNext.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& aNext = App();
 	ASSERT_TRUE(ReachMainMenu());
 	ASSERT_TRUE(OpenFromTheSign());
 	GhoulmaskWidget* anAgain = Creator();

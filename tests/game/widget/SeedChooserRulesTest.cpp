@@ -14,6 +14,7 @@
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "game/widget/ToolTipWidget.h"
 #include "tests/game/widget/GameWidgetTestKit.h"
 #include "tests/game/widget/SeedChooserTestKit.h"
@@ -139,7 +140,7 @@ TEST_F(SeedChooserRulesTest, TheStartChecksWarnInTheirOrder)
 		EXPECT_FALSE(C().mMouseVisible) << "every warning answered yes: the chooser closes";
 		mApp->KillBoard();
 		mApp->ProcessSafeDeleteList();
-		mPlayer->purchases[0] = 0;
+		mPlayer->purchases[STORE_ITEM_GATLING_PEA] = 0;
 	}
 }
 

@@ -54,7 +54,7 @@ TEST_F(SeedChooserLayoutTest, SixRowsComeWithEachOfTheirCauses)
 	};
 	const Case kCases[] = {
 		{ "finished adventure", [](PlayerInfo& p) { p.finishedAdventure = 1; } },
-		{ "gatling pea bought", [](PlayerInfo& p) { p.purchases[0] = 1; } },
+		{ "gatling pea bought", [](PlayerInfo& p) { p.purchases[STORE_ITEM_GATLING_PEA] = 1; } },
 		{ "twin sunflower owned", [](PlayerInfo& p) { p.purchases[TWIN_SUNFLOWER - 40] = 1; } },
 		{ "gloom shroom owned", [](PlayerInfo& p) { p.purchases[GLOOM_SHROOM - 40] = 1; } },
 		{ "cattail owned", [](PlayerInfo& p) { p.purchases[CATTAIL - 40] = 1; } },
@@ -243,7 +243,7 @@ TEST_F(SeedChooserButtonTest, StartAndRandomNeedAsManySeedTypesAsSlots)
 	PickAndLand({ 0, 1, 2, 3, 4, 5 });
 	mAnswerer.mAnswers = { Vorla::DIALOG_BUTTON_OK };
 	// Six slots, five types: neither acts.
-	mPlayer->purchases[21] = 0;
+	mPlayer->purchases[STORE_ITEM_SEED_SLOT] = 0;
 	B().seedBank->numPackets = 8;
 	C().ButtonDepress(100);
 	C().ButtonDepress(101);

@@ -10,6 +10,7 @@
 #include "game/Plant.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/ToolTipWidget.h"
 #include "tests/game/widget/GameWidgetTestKit.h"
@@ -224,7 +225,7 @@ TEST_F(SeedChooserViewVoveTest, TheViewScrollsToTheVoveHoldsAndReturns)
 		EXPECT_EQ(B().mX, aPlace.mBoardX);
 		EXPECT_EQ(C().mY, aPlace.mScreenY);
 	}
-	EXPECT_EQ(B().helpIndex, 62);
+	EXPECT_EQ(B().helpIndex, ADVICE_CLICK_TO_CONTINUE);
 	EXPECT_EQ(B().advice->style, MESSAGE_STYLE_HINT_STAY);
 	// The view holds at 250 until asked to go on.
 	for (int i = 0; i < 200; i++)
@@ -236,7 +237,7 @@ TEST_F(SeedChooserViewVoveTest, TheViewScrollsToTheVoveHoldsAndReturns)
 		C().UpdateViewVove();
 	EXPECT_EQ(B().mX, -TarvAnimateCurve(250, 350, 300, 0, W, TarvCurves::EaseInOut));
 	EXPECT_EQ(C().mY, 516);
-	EXPECT_NE(B().helpIndex, 62);
+	EXPECT_NE(B().helpIndex, ADVICE_CLICK_TO_CONTINUE);
 	while (C().viewVoveTime != 0)
 		C().UpdateViewVove();
 	EXPECT_EQ(C().chooserState, CHOOSER_STATE_CHOOSING);
@@ -292,7 +293,7 @@ TEST_F(SeedChooserViewVoveTest, APurchaseLaysTheChooserOutAgain)
 	PickAndLand({ WALL_NUT });
 	const Vorla::TPoint<int> aSlot = BankSlot(0);
 	EXPECT_EQ(Seed(PEASHOOTER).y, 128);
-	mPlayer->purchases[0] = 1;
+	mPlayer->purchases[STORE_ITEM_GATLING_PEA] = 1;
 	B().seedBank->x = 10;
 	C().UpdateAfterPurchase();
 	EXPECT_EQ(Seed(PEASHOOTER).y, 123);

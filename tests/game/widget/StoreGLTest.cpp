@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -58,10 +57,10 @@ protected:
 		std::string mFailure;
 	};
 
-	// Acts at each update while the store is open, once what its previous action asked for has
-	// shown; gives up after a bounded number of updates and closes the store, so the menu's wait
-	// always ends.
-	class Script : public Vorla::Widget
+	// The steps an UpdateScript takes at each update while the store is open, once what the
+	// previous one asked for has shown; gives up after a bounded number of updates and closes the
+	// store, so the menu's wait always ends.
+	class Script
 	{
 	public:
 		StoreGLTest* mTest;
@@ -69,13 +68,9 @@ protected:
 		int mStep = 0;
 		int mWait = 0;
 
-		Script(StoreGLTest* theTest, Seen& theSeen) : mTest(theTest), mSeen(theSeen)
-		{
-			mZOrder = INT_MAX;
-			mMouseVisible = false;
-		}
+		Script(StoreGLTest* theTest, Seen& theSeen) : mTest(theTest), mSeen(theSeen) {}
 
-		void Update() override
+		void Update()
 		{
 			auto* aStore = static_cast<StoreScreen*>(gVoveApp->GetDialog(VOVE_DIALOG_STORE));
 			if (aStore == nullptr)
@@ -209,9 +204,8 @@ protected:
 
 TEST_F(StoreGLTest, TheGiftIntroductionOpensTheCarAndASeedSlotIsBoughtBeforeLevelThirtyFive)
 {
-	WholeGameApp& anApp = MakeApp();
-	anApp.Init();
-	ASSERT_FALSE(anApp.mShutdown);
+	ASSERT_TRUE(StartGame());
+	WholeGameApp& anApp = App();
 	ASSERT_TRUE(ReturningPlayer("Ann",
 		[](PlayerInfo& thePlayer)
 		{
@@ -223,7 +217,8 @@ TEST_F(StoreGLTest, TheGiftIntroductionOpensTheCarAndASeedSlotIsBoughtBeforeLeve
 	ASSERT_TRUE(StepUntil([&] { return !AdventureTabletPoints().empty(); }, 3000, "the adventure tablet"));
 
 	Seen aSeen;
-	Script aScript(this, aSeen);
+	Script aSteps(this, aSeen);
+	UpdateScript aScript([&] { aSteps.Update(); });
 	anApp.mWidgetManager->AddWidget(&aScript);
 	PushWindowFocus();
 	const std::vector<Vorla::TPoint<int>> aTablet = AdventureTabletPoints();
@@ -232,7 +227,7 @@ TEST_F(StoreGLTest, TheGiftIntroductionOpensTheCarAndASeedSlotIsBoughtBeforeLeve
 		[&] { return aSeen.mOpened && anApp.GetDialog(VOVE_DIALOG_STORE) == nullptr && anApp.board != nullptr; }, 3000,
 		"the store opened and left for the level");
 	anApp.mWidgetManager->RemoveWidget(&aScript);
-	ASSERT_TRUE(aLeft) << "script step " << aScript.mStep << ", scene " << anApp.gameScene;
+	ASSERT_TRUE(aLeft) << "script step " << aSteps.mStep << ", scene " << anApp.gameScene;
 	EXPECT_EQ(aSeen.mFailure, "");
 
 	EXPECT_EQ(aSeen.mFirstLine, 601);

@@ -258,7 +258,7 @@ TEST_F(StoreItemsTest, ExactMoneyBuysAndOneUnitLessOnlyExplains)
 	EXPECT_EQ(mPlayer->coins, 0);
 	EXPECT_EQ(Count(0), 1u);
 	const PlayerInfo aSaved = Saved();
-	EXPECT_EQ(aSaved.purchases[0], 1u);
+	EXPECT_EQ(aSaved.purchases[STORE_ITEM_GATLING_PEA], 1u);
 	EXPECT_EQ(aSaved.coins, 0);
 }
 
@@ -277,7 +277,7 @@ TEST_F(StoreItemsTest, FourSeedSlotsCostMoreEachTimeAndAnnounceTheirCount)
 		ASSERT_EQ(SeenIds(), (std::vector<int> { VOVE_DIALOG_BUY_ITEM, VOVE_DIALOG_MORE_SLOTS }));
 		EXPECT_EQ(mAnswerer.mSeen[1].mLines,
 			"Now you can choose to take " + std::to_string(7 + k) + " seeds with you per level!");
-		EXPECT_EQ(Saved().purchases[21], uint32_t(k + 1));
+		EXPECT_EQ(Saved().purchases[STORE_ITEM_SEED_SLOT], uint32_t(k + 1));
 	}
 	EXPECT_TRUE(S().IsItemSoldOut(STORE_ITEM_SEED_SLOT));
 }
@@ -315,7 +315,7 @@ TEST_F(StoreItemsTest, TheTreeOfWisdomAsksForAVisitAndKeepsThePurchaseEitherWay)
 	EXPECT_EQ(mPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM), 1u);
 	EXPECT_FALSE(S().goToTree);
 	EXPECT_EQ(S().mResult, INT_MAX) << "the store stays open";
-	EXPECT_EQ(Saved().purchases[27], 1u);
+	EXPECT_EQ(Saved().purchases[STORE_ITEM_TREE_OF_WISDOM], 1u);
 
 	Count(27) = 0;
 	Buy(STORE_ITEM_TREE_OF_WISDOM);
