@@ -238,7 +238,7 @@ TEST_F(AquariumPlayGLTest, AClickDropsABrainDrawnAtItsPoint)
 TEST_F(AquariumPlayGLTest, AFedHerdEarnsTheTrophyAndTheWinIsSaved)
 {
 	ASSERT_TRUE(EnterTank());
-	ASSERT_EQ(SavedProfile().challengeRecords[GAME_MODE_ZOMBIQUARIUM - 1], 0u);
+	ASSERT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_ZOMBIQUARIUM), 0u);
 	ASSERT_TRUE(PlayUpToTheTrophy());
 	// The herd grew by the snorkels bought, and lived on the brains long past its starving.
 	EXPECT_GT(LiveRiriras(), 2);
@@ -252,7 +252,7 @@ TEST_F(AquariumPlayGLTest, AFedHerdEarnsTheTrophyAndTheWinIsSaved)
 		},
 		3000, "the screen after the won tank"))
 		<< Tally();
-	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_ZOMBIQUARIUM - 1], 1u);
+	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_ZOMBIQUARIUM), 1u);
 	App().Shutdown();
 }
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(BoardDrawUITest, TheZenToolBarShowsOwnedToolsWithTheirCounts)
 	Make(GAME_MODE_ZEN_GARDEN, APP_SCENE_PLAYING, BACKGROUND_ZEN_GARDEN);
 	mPlayer->finishedAdventure = 0;
 	// Fertilizer bought and used up.
-	mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1000;
+	mPlayer->purchases[STORE_ITEM_FERTILIZER] = kConsumableBase;
 	{
 		ScopedFont aFont(Vorla::FONT_HOUSEOFTERROR16);
 		WideScreen aScreen;
@@ -145,7 +145,7 @@ TEST_F(BoardDrawUITest, TheZenToolBarShowsOwnedToolsWithTheirCounts)
 
 	// Every tool owned after the adventure: the bar starts at 0, the wheelbarrow after seven slots.
 	for (int anItem : { 14, 15, 16, 26, 17, 19 })
-		mPlayer->purchases[anItem] = 1003;
+		mPlayer->purchases[anItem] = kConsumableBase + 3;
 	mPlayer->finishedAdventure = 1;
 	mBoard->tutorialState = TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS;
 	mBoard->mainCounter = 30;

@@ -243,7 +243,7 @@ TEST_F(BoardKeyCharTest, DeveloperKeysActByStep)
 		{"the tree sets its height", GAME_MODE_TREE_OF_WISDOM, '3', [](Board&) {},
 			[this](Board&)
 			{
-				EXPECT_EQ(mPlayer->challengeRecords[49], 30u);
+				EXPECT_EQ(mPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM), 30u);
 			}},
 		{"the tree's 'b' cuts its countdown", GAME_MODE_TREE_OF_WISDOM, 'b',
 			[](Board& b) { b.challenge->stateCounter = 400; },
@@ -260,13 +260,13 @@ TEST_F(BoardKeyCharTest, DeveloperKeysActByStep)
 			[this](Board&) { mPlayer->purchases[STORE_ITEM_CHOCOLATE] = 999; },
 			[this](Board&)
 			{
-				EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], 1001u);
+				EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], kConsumableBase + 1u);
 			}},
 		{"the garden's chocolate counts on", GAME_MODE_ZEN_GARDEN, 'c',
-			[this](Board&) { mPlayer->purchases[STORE_ITEM_CHOCOLATE] = 1003; },
+			[this](Board&) { mPlayer->purchases[STORE_ITEM_CHOCOLATE] = kConsumableBase + 3; },
 			[this](Board&)
 			{
-				EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], 1004u);
+				EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], kConsumableBase + 4u);
 			}},
 		{"the garden leaves other keys to every board", GAME_MODE_ZEN_GARDEN, 'z', [](Board&) {},
 			[](Board& b)

@@ -20,8 +20,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kTreeRecord = PlayerInfo::ChallengeRecordIndex(GAME_MODE_TREE_OF_WISDOM);
-
 TEST_F(BoardKeysTest, DuringTheIntroPhrasesCompleteAndKeysGoOnlyToTheIntro)
 {
 	Board& aBoard = KeyBoard(GAME_MODE_ADVENTURE, APP_SCENE_LEVEL_INTRO);
@@ -136,7 +134,7 @@ TEST_F(BoardKeysTest, EachPhraseSwitchesItsModeWithItsSound)
 		{"thimble", &Board::flowerDropMode, &VoveApp::flowerDropMode, KEY_SOUND_FLOWER},
 		{"qorvane", &Board::altGroanMode, &VoveApp::altGroanMode, KEY_SOUND_ALTGROAN},
 	};
-	mPlayer->challengeRecords[kTreeRecord] = 1000;
+	mPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 1000;
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mPhrase);
@@ -168,7 +166,7 @@ TEST_F(BoardKeysTest, AModeTheTreeHasNotEarnedIsRefusedWithTheBuzzer)
 		for (AppScene aScene : {APP_SCENE_PLAYING, APP_SCENE_LEVEL_INTRO})
 		{
 			SCOPED_TRACE(std::string(aCase.mPhrase) + " scene " + std::to_string(aScene));
-			mPlayer->challengeRecords[kTreeRecord] = aCase.mHeight;
+			mPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = aCase.mHeight;
 			Board& aBoard = KeyBoard(GAME_MODE_ADVENTURE, aScene);
 			aBoard.advice->SetLabel("before", MESSAGE_STYLE_HINT_FAST);
 			ClearPlays();

@@ -414,12 +414,12 @@ TEST_F(BoardSaveTest, ASurvivalSaveKeepsTheBestFlagCount)
 	Board& aBoard = MakeBoard(GAME_MODE_SURVIVAL_DAY_HARD);
 	A().gameScene = APP_SCENE_PLAYING;
 	aBoard.challenge->survivalStage = 2;
-	mPlayer->challengeRecords[GAME_MODE_SURVIVAL_DAY_HARD - 1] = 3;
+	mPlayer->ChallengeRecord(GAME_MODE_SURVIVAL_DAY_HARD) = 3;
 	aBoard.TryToSaveGame();
-	EXPECT_EQ(mPlayer->challengeRecords[GAME_MODE_SURVIVAL_DAY_HARD - 1], 4u);
-	mPlayer->challengeRecords[GAME_MODE_SURVIVAL_DAY_HARD - 1] = 9;
+	EXPECT_EQ(mPlayer->ChallengeRecord(GAME_MODE_SURVIVAL_DAY_HARD), 4u);
+	mPlayer->ChallengeRecord(GAME_MODE_SURVIVAL_DAY_HARD) = 9;
 	aBoard.TryToSaveGame();
-	EXPECT_EQ(mPlayer->challengeRecords[GAME_MODE_SURVIVAL_DAY_HARD - 1], 9u);
+	EXPECT_EQ(mPlayer->ChallengeRecord(GAME_MODE_SURVIVAL_DAY_HARD), 9u);
 }
 
 TEST_F(BoardLevelTest, CutScenesFreezeGraveBustersSparklesAndSleepLetters)

@@ -11,6 +11,7 @@
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/BoardInputTestKit.h"
 
 #include <gtest/gtest.h>
@@ -167,11 +168,11 @@ TEST_F(BoardPressTest, ConsumableToolsArePickedUpOnlyWhileOneIsLeft)
 		SCOPED_TRACE(aCase.button);
 		StartBoard(GAME_MODE_ZEN_GARDEN);
 		const int aBuzzers = Samples(Vorla::SOUND_BUZZER);
-		A().playerInfo->purchases[aCase.item] = 1000;
+		A().playerInfo->purchases[aCase.item] = kConsumableBase;
 		B().PickUpTool(aCase.button);
 		EXPECT_EQ(B().cursorObject->cursorType, HELD_NOTHING);
 		EXPECT_EQ(Samples(Vorla::SOUND_BUZZER), aBuzzers + 1);
-		A().playerInfo->purchases[aCase.item] = 1001;
+		A().playerInfo->purchases[aCase.item] = kConsumableBase + 1;
 		B().PickUpTool(aCase.button);
 		EXPECT_EQ(B().cursorObject->cursorType, aCase.held);
 		EXPECT_EQ(Samples(Vorla::SOUND_BUZZER), aBuzzers + 1);

@@ -84,12 +84,12 @@ TEST_F(BoardStagesTest, RecordsRiseOnlyWhenBeaten)
 {
 	Board& aSurvival = MakeBoard(GAME_MODE_SURVIVAL_NIGHT_ENDLESS);
 	aSurvival.challenge->survivalStage = 3;
-	mPlayer->challengeRecords[GAME_MODE_SURVIVAL_NIGHT_ENDLESS - 1] = 4;
+	mPlayer->ChallengeRecord(GAME_MODE_SURVIVAL_NIGHT_ENDLESS) = 4;
 	aSurvival.SurvivalSaveScore();
-	EXPECT_EQ(mPlayer->challengeRecords[GAME_MODE_SURVIVAL_NIGHT_ENDLESS - 1], 6u);
+	EXPECT_EQ(mPlayer->ChallengeRecord(GAME_MODE_SURVIVAL_NIGHT_ENDLESS), 6u);
 	aSurvival.challenge->survivalStage = 1;
 	aSurvival.SurvivalSaveScore();
-	EXPECT_EQ(mPlayer->challengeRecords[GAME_MODE_SURVIVAL_NIGHT_ENDLESS - 1], 6u);
+	EXPECT_EQ(mPlayer->ChallengeRecord(GAME_MODE_SURVIVAL_NIGHT_ENDLESS), 6u);
 
 	for (int aMode : { GAME_MODE_I_RIRIRA_ENDLESS, GAME_MODE_SCARY_POTTER_ENDLESS, GAME_MODE_I_RIRIRA_3 })
 	{
@@ -98,7 +98,7 @@ TEST_F(BoardStagesTest, RecordsRiseOnlyWhenBeaten)
 		aPuzzle.challenge->survivalStage = 4;
 		aPuzzle.PuzzleSaveStreak();
 		const bool isEndless = aMode != GAME_MODE_I_RIRIRA_3;
-		EXPECT_EQ(mPlayer->challengeRecords[aMode - 1], isEndless ? 5u : 0u);
+		EXPECT_EQ(mPlayer->ChallengeRecord(aMode), isEndless ? 5u : 0u);
 	}
 }
 

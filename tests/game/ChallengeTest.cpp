@@ -615,7 +615,7 @@ TEST_F(ChallengeTest, TheLevelAwardDropsOnceAndFinishesEveryOtherZombie)
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.name);
-		mPlayer->challengeRecords[GAME_MODE_WAR_AND_PEAS - 1] = aCase.record;
+		mPlayer->ChallengeRecord(GAME_MODE_WAR_AND_PEAS) = aCase.record;
 		Playing(aCase.mode, aCase.level, aCase.finished);
 		mSounds->mPlays.clear();
 		A().boardOutcome = BOARD_OUTCOME_NONE;

@@ -16,6 +16,7 @@
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/AchievementsScreen.h"
+#include "game/system/StoreItem.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kHeightRecord = PlayerInfo::ChallengeRecordIndex(GAME_MODE_TREE_OF_WISDOM);
 constexpr int kFood = 28;
 constexpr int64_t kFertilizer = 4101, kPlantGrow = 4102, kAchievement = 4103;
 
@@ -81,14 +81,14 @@ protected:
 	// The tree's screen in play, the tree theHeight feet tall.
 	Board& Tree(int theHeight, uint32_t theFood = 1000)
 	{
-		mPlayer->challengeRecords[kHeightRecord] = static_cast<uint32_t>(theHeight);
+		mPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = static_cast<uint32_t>(theHeight);
 		mPlayer->purchases[kFood] = theFood;
 		Board& aBoard = Playing(GAME_MODE_TREE_OF_WISDOM, 1, 1);
 		mSounds->mPlays.clear();
 		return aBoard;
 	}
-	void SetHeight(int theHeight) { mPlayer->challengeRecords[kHeightRecord] = static_cast<uint32_t>(theHeight); }
-	int Height() const { return static_cast<int>(mPlayer->challengeRecords[kHeightRecord]); }
+	void SetHeight(int theHeight) { mPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = static_cast<uint32_t>(theHeight); }
+	int Height() const { return static_cast<int>(mPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM)); }
 
 	Reanimation* TreeReanim() { return A().ReanimationTryToGet(C().reanimChallenge); }
 	Reanimation* Cloud(int i) { return A().ReanimationTryToGet(C().reanimClouds[i]); }
@@ -375,7 +375,7 @@ TEST_F(TreeTest, TheTreeWaitsBabblesAndFallsSilentAgain)
 
 TEST_F(TreeTest, OutsidePlayTheTalkStandsWhileTheCloudsMove)
 {
-	mPlayer->challengeRecords[kHeightRecord] = 3;
+	mPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 3;
 	Level(GAME_MODE_TREE_OF_WISDOM, 1, 1);
 	ASSERT_NE(A().gameScene, APP_SCENE_PLAYING);
 	Reanimation* aCloud = Cloud(0);
@@ -431,7 +431,7 @@ TEST_F(TreeTest, FoodDroppedOnTheTreeStartsAFeeding)
 	EXPECT_TRUE(aBag->isAttachment);
 	EXPECT_EQ(aBag->loopType, ReanimLoopType::OnceAndHold);
 	EXPECT_EQ(mSounds->Count(kFertilizer), 1);
-	EXPECT_EQ(mPlayer->purchases[kFood], 1004u);
+	EXPECT_EQ(mPlayer->purchases[kFood], kConsumableBase + 4u);
 	EXPECT_EQ(C().state, CHALLENGE_STATE_NORMAL);
 	EXPECT_EQ(B().cursorObject->cursorType, HELD_NOTHING);
 	EXPECT_FALSE(C().TreeOfWisdomCanFeed());
@@ -442,7 +442,7 @@ TEST_F(TreeTest, FoodDroppedBesideTheTreeIsPutBack)
 	Tree(3, 1005);
 	FeedAt(100, 100);
 	EXPECT_TRUE(Feedings().empty());
-	EXPECT_EQ(mPlayer->purchases[kFood], 1005u);
+	EXPECT_EQ(mPlayer->purchases[kFood], kConsumableBase + 5u);
 	EXPECT_EQ(B().cursorObject->cursorType, HELD_NOTHING);
 	EXPECT_EQ(mSounds->Count(kFertilizer), 0);
 }
@@ -452,7 +452,7 @@ TEST_F(TreeTest, AFeedingWithoutFoodLeftNeverTakesTheCounterBelowTheBase)
 	Tree(3, 1000);
 	C().TreeOfWisdomFertilize();
 	EXPECT_EQ(Feedings().size(), 1u);
-	EXPECT_EQ(mPlayer->purchases[kFood], 1000u);
+	EXPECT_EQ(mPlayer->purchases[kFood], kConsumableBase);
 }
 
 TEST_F(TreeTest, NoFeedingStartsWhileTheTreeGrows)

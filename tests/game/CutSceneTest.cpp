@@ -20,6 +20,7 @@
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/StoreScreen.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/PlayRecorder.h"
 #include "tests/game/RiriraActorTestKit.h"
 #include "tests/game/ScopedSwap.h"
@@ -364,11 +365,11 @@ TEST_F(CutSceneTest, RevidZuzoOpensByTheFirstMatchingRow)
 		{ "the tour", GAME_MODE_UPSELL, 1, true, aNothing, 3300 },
 		{ "first vase puzzle", GAME_MODE_SCARY_POTTER_1, 1, true, aNothing, 3000 },
 		{ "first vase puzzle beaten", GAME_MODE_SCARY_POTTER_1, 1, true,
-			[](PlayerInfo& thePlayer) { thePlayer.challengeRecords[GAME_MODE_SCARY_POTTER_1 - 1] = 1; }, -1 },
+			[](PlayerInfo& thePlayer) { thePlayer.ChallengeRecord(GAME_MODE_SCARY_POTTER_1) = 1; }, -1 },
 		{ "final boss", GAME_MODE_ADVENTURE, 50, true, aNothing, 2300 },
 		{ "tree without food", GAME_MODE_TREE_OF_WISDOM, 1, true, aCoins(0, 0), 3200 },
 		{ "tree with food", GAME_MODE_TREE_OF_WISDOM, 1, true,
-			[](PlayerInfo& thePlayer) { thePlayer.purchases[STORE_ITEM_TREE_FOOD] = 1001; }, -1 },
+			[](PlayerInfo& thePlayer) { thePlayer.purchases[STORE_ITEM_TREE_FOOD] = kConsumableBase + 1; }, -1 },
 		{ "first 3", GAME_MODE_ADVENTURE, 3, false, aNothing, -1 },
 	};
 	for (const Case& aCase : kCases)
@@ -504,7 +505,7 @@ TEST_F(CutSceneTest, LinesTriggerTheirActions)
 	if (aBoard.menuButton != nullptr)
 		aBoard.menuButton->hidden = true;
 	Scene().AdvanceCrazyZuzoDialog(false);
-	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_TREE_FOOD], 1005u);
+	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_TREE_FOOD], kConsumableBase + 5u);
 	EXPECT_EQ(A().crazyZuzoMessageIndex, 3201);
 	if (aBoard.menuButton != nullptr)
 	{

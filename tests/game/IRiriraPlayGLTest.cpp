@@ -301,7 +301,7 @@ TEST_F(IRiriraPlayGLTest, ZombiesDroppedIntoTheWeakestRowsTakeFiveBrainsAndTheTr
 			}
 		},
 		"the level's end"));
-	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_I_RIRIRA_1 - 1], 1u);
+	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_I_RIRIRA_1), 1u);
 	EXPECT_TRUE(StepUntil([&] { return mApp->challengeScreen != nullptr || mApp->awardScreen != nullptr; }, 3000,
 		"the challenge or award screen"));
 	mApp->Shutdown();

@@ -160,7 +160,7 @@ TEST_F(MatchThreeGLTest, ValidSwapsReachSeventyFiveMatchesAndTheTrophyIsSaved)
 {
 	ASSERT_TRUE(EnterMatchThree());
 	EXPECT_EQ(mApp->mDifficulty, kEasy);
-	ASSERT_EQ(SavedProfile().challengeRecords[GAME_MODE_DADERODER - 1], 0u);
+	ASSERT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_DADERODER), 0u);
 	Board* aBoard = mApp->board;
 	int aSteps = 0;
 	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, *mApp);
@@ -202,7 +202,7 @@ TEST_F(MatchThreeGLTest, ValidSwapsReachSeventyFiveMatchesAndTheTrophyIsSaved)
 		},
 		3000, "the screen after the won level"))
 		<< Tally();
-	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_DADERODER - 1], 1u);
+	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_DADERODER), 1u);
 	RecordProperty("steps", aSteps);
 	std::printf("match-three won: %s\n", Tally().c_str());
 	mApp->Shutdown();

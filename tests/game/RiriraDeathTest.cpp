@@ -403,7 +403,7 @@ TEST_F(RiriraDeathTest, ChallengeAwardsByRecord)
 		SCOPED_TRACE(aCase.name);
 		for (uint32_t& aRecord : mPlayer->challengeRecords)
 			aRecord = aCase.allOthers ? 10 : 0;
-		mPlayer->challengeRecords[GAME_MODE_WAR_AND_PEAS - 1] = aCase.beaten ? 1 : 0;
+		mPlayer->ChallengeRecord(GAME_MODE_WAR_AND_PEAS) = aCase.beaten ? 1 : 0;
 		Board& aBoard = MakeActorBoard(GAME_MODE_WAR_AND_PEAS, BACKGROUND_DAY);
 		if (aCase.allOthers)
 		{

@@ -26,6 +26,7 @@
 #include "game/Resources.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
@@ -293,7 +294,7 @@ TEST_F(ScreenArtGLTest, TheTreeOfWisdomsShopButtonCarriesItsWordInsideItsClickBo
 		p.finishedAdventure = 1;
 		p.level = 1;
 		p.purchases[kTree] = 1;
-		p.purchases[kTreeFood] = 1005;
+		p.purchases[kTreeFood] = kConsumableBase + 5;
 		p.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 12;
 	}));
 	ASSERT_TRUE(ReachMainMenu());

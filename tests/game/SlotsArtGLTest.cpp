@@ -541,7 +541,7 @@ TEST_F(SlotsArtPlayGLTest, TheSlotMachinePaysOutUpToTwoThousandSunAndTheTrophy)
 
 	// The trophy clicked ends the level; the win is in the profile on disk.
 	ASSERT_TRUE(PlayToTheEnd([&](Board& b) { ActSlots(b); }));
-	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_SLOT_MACHINE - 1], 1u);
+	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_SLOT_MACHINE), 1u);
 }
 
 // NOTE: the player wins from the random states 2 to 6 it was tried on, and loses from the
@@ -565,7 +565,7 @@ TEST_F(SlotsArtPlayGLTest, TheStarPictureFillsWithStarfruitsUpToTheTrophy)
 	EXPECT_EQ(anAward->y, aBoard->GridToPixelY(mLastStar.first, mLastStar.second) + 40);
 
 	ASSERT_TRUE(PlayToTheEnd([&](Board& b) { ActStars(b); }));
-	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_SEEING_STARS - 1], 1u);
+	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_SEEING_STARS), 1u);
 }
 
 // NOTE: the machine's lesson holds the zombies back until the first pull, so the player who does

@@ -220,7 +220,7 @@ protected:
 			p.level = 1;
 			p.finishedAdventure = 1;
 			for (int aMode = GAME_MODE_SURVIVAL_DAY_NORMAL; aMode <= GAME_MODE_SURVIVAL_ROOF_HARD; aMode++)
-				p.challengeRecords[aMode - 1] = aMode <= GAME_MODE_SURVIVAL_ROOF_NORMAL ? 5 : 10;
+				p.ChallengeRecord(aMode) = aMode <= GAME_MODE_SURVIVAL_ROOF_NORMAL ? 5 : 10;
 			p.purchases[STORE_ITEM_SEED_SLOT] = 4;
 			p.purchases[STORE_ITEM_GATLING_PEA] = 1;
 		};

@@ -15,6 +15,7 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/StoreScreen.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
@@ -36,7 +37,7 @@ void FinishedWithTheTree(PlayerInfo& thePlayer)
 	thePlayer.finishedAdventure = 1;
 	thePlayer.coins = 4000;
 	thePlayer.purchases[STORE_ITEM_TREE_OF_WISDOM] = 1;
-	thePlayer.purchases[STORE_ITEM_TREE_FOOD] = 1005;
+	thePlayer.purchases[STORE_ITEM_TREE_FOOD] = kConsumableBase + 5;
 	for (int i = 0; i < NUM_CHALLENGE_MODES; i++)
 		thePlayer.challengeRecords[i] = 1;
 }

@@ -153,11 +153,11 @@ TEST_F(StandInMenuTextsGLTest, TheChallengePagesNamesAndTheirWayBackRead)
 		p.level = 1;
 		// A normal survival is beaten after five flags, a hard one after ten.
 		for (int aMode = GAME_MODE_SURVIVAL_DAY_NORMAL; aMode <= GAME_MODE_SURVIVAL_ROOF_HARD; aMode++)
-			p.challengeRecords[aMode - 1] = 10;
+			p.ChallengeRecord(aMode) = 10;
 		for (int aMode = GAME_MODE_WAR_AND_PEAS; aMode <= GAME_MODE_I_RIRIRA_ENDLESS; aMode++)
-			p.challengeRecords[aMode - 1] = 1;
-		p.challengeRecords[GAME_MODE_SCARY_POTTER_ENDLESS - 1] = 0;
-		p.challengeRecords[GAME_MODE_I_RIRIRA_ENDLESS - 1] = 0;
+			p.ChallengeRecord(aMode) = 1;
+		p.ChallengeRecord(GAME_MODE_SCARY_POTTER_ENDLESS) = 0;
+		p.ChallengeRecord(GAME_MODE_I_RIRIRA_ENDLESS) = 0;
 	}));
 	ASSERT_TRUE(ReachMainMenu());
 	ASSERT_TRUE(OpenChallengePage(CHALLENGE_PAGE_MINIGAME));

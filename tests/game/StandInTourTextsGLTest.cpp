@@ -24,6 +24,7 @@
 #include "game/ZenGarden.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/ScreenTourTestKit.h"
 #include "tests/game/TextContrastTestKit.h"
 #include "tests/support/ReviewPicture.h"
@@ -347,8 +348,8 @@ TEST_F(StandInTourTextsGLTest, TheZenGardenWithASproutAndTheTreeOfWisdom)
 	ASSERT_TRUE(AtMenu("Gardener", [](PlayerInfo& p) {
 		FinishedAll(p);
 		p.purchases[STORE_ITEM_TREE_OF_WISDOM] = 1;
-		p.purchases[STORE_ITEM_TREE_FOOD] = 1005;
-		p.challengeRecords[GAME_MODE_TREE_OF_WISDOM - 1] = 12;
+		p.purchases[STORE_ITEM_TREE_FOOD] = kConsumableBase + 5;
+		p.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 12;
 		PottedPlant& aSprout = p.pottedPlants[0];
 		aSprout.seedType = MARIGOLD;
 		aSprout.gridX = 2;

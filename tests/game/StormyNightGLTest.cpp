@@ -453,7 +453,7 @@ TEST_F(StormyNightPlayGLTest, WithTheBossBroughtDownThePlayerWinsAndTheTrophyIsS
 	aFramesUnseen.reset();
 	aFewerDraws.reset();
 	ASSERT_TRUE(LeaveWonBoard());
-	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_DARK_STORMY_NIGHT - 1], 1u);
+	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_DARK_STORMY_NIGHT), 1u);
 	App().Shutdown();
 }
 

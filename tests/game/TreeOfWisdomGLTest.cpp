@@ -19,6 +19,7 @@
 #include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
 #include "game/widget/StoreScreen.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int kHeightRecord = PlayerInfo::ChallengeRecordIndex(GAME_MODE_TREE_OF_WISDOM);
 constexpr int kTreeFood = 28;
 constexpr int kTree = 27;
 
@@ -84,7 +84,7 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 			thePlayer.level = 1;
 			thePlayer.purchases[kTree] = 1;
 			thePlayer.purchases[kTreeFood] = 0;
-			thePlayer.challengeRecords[kHeightRecord] = 1;
+			thePlayer.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 1;
 		}));
 	ASSERT_TRUE(ReachMainMenu());
 
@@ -116,7 +116,7 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_PLAYING && !anApp.board->IsCrazyZuzoPresent(); },
 		3000, "the tree in play"))
 		<< "scene " << anApp.gameScene << ", message " << anApp.crazyZuzoMessageIndex;
-	EXPECT_EQ(anApp.playerInfo->purchases[kTreeFood], 1005u);
+	EXPECT_EQ(anApp.playerInfo->purchases[kTreeFood], kConsumableBase + 5u);
 	Board& aBoard = *anApp.board;
 
 	// The food button, then the tree.
@@ -127,10 +127,10 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 	ASSERT_EQ(aBoard.cursorObject->cursorType, HELD_TREE_FOOD);
 	ClickBoard(aBoard, 400, 400);
 	ASSERT_TRUE(Feeding(aBoard));
-	EXPECT_EQ(anApp.playerInfo->purchases[kTreeFood], 1004u);
+	EXPECT_EQ(anApp.playerInfo->purchases[kTreeFood], kConsumableBase + 4u);
 
 	ASSERT_TRUE(StepUntil([&] { return !Feeding(aBoard); }, 3000, "the end of the feeding"));
-	EXPECT_EQ(anApp.playerInfo->challengeRecords[kHeightRecord], 2u);
+	EXPECT_EQ(anApp.playerInfo->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM), 2u);
 	ASSERT_EQ(aBoard.challenge->state, CHALLENGE_STATE_TREE_JUST_GREW);
 	ASSERT_TRUE(StepUntil([&] { return aBoard.challenge->state == CHALLENGE_STATE_TREE_GIVE_WISDOM; }, 400,
 		"the tree's wisdom"));
@@ -176,8 +176,8 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 	ASSERT_TRUE(StepUntil([&] { return anApp.gameScene == APP_SCENE_GAME_SELECTOR && anApp.board == nullptr; }, 500,
 		"the main menu"));
 	const PlayerInfo aSaved = SavedProfile();
-	EXPECT_EQ(aSaved.challengeRecords[kHeightRecord], 2u);
-	EXPECT_EQ(aSaved.purchases[kTreeFood], 1004u);
+	EXPECT_EQ(aSaved.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM), 2u);
+	EXPECT_EQ(aSaved.purchases[kTreeFood], kConsumableBase + 4u);
 	anApp.Shutdown();
 }
 

@@ -397,7 +397,7 @@ TEST_F(VaseBreakerPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZomb
 	aFramesUnseen.reset();
 	aFewerDraws.reset();
 	ASSERT_TRUE(LeaveWonBoard());
-	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_SCARY_POTTER_1 - 1], 1u);
+	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_SCARY_POTTER_1), 1u);
 	App().Shutdown();
 }
 

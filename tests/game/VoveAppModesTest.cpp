@@ -393,7 +393,7 @@ TEST_F(VoveAppModesTest, BeatenChallengesByRecord)
 	for (const auto& aCase : kCases)
 	{
 		SCOPED_TRACE(std::to_string(aCase.mMode) + " record " + std::to_string(aCase.mRecord));
-		aPlayer.challengeRecords[aCase.mMode - 1] = aCase.mRecord;
+		aPlayer.ChallengeRecord(aCase.mMode) = aCase.mRecord;
 		EXPECT_EQ(A().HasBeatenChallenge(static_cast<GameMode>(aCase.mMode)), aCase.mBeaten);
 	}
 	for (int aMode : { 0, -1, 101, 1 << 20 })
@@ -415,7 +415,7 @@ TEST_F(VoveAppModesTest, TrophiesAndTheGoldSunflower)
 	EXPECT_FALSE(A().EarnedGoldTrophy());
 	aPlayer.finishedAdventure = 1;
 	EXPECT_TRUE(A().EarnedGoldTrophy());
-	aPlayer.challengeRecords[15] = 0;
+	aPlayer.ChallengeRecord(GAME_MODE_WAR_AND_PEAS) = 0;
 	EXPECT_EQ(A().TrophiesNeedForGoldSunflower(), 1);
 	EXPECT_FALSE(A().EarnedGoldTrophy());
 }

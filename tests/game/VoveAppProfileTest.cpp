@@ -146,7 +146,7 @@ TEST_F(VoveAppProfileTest, TheLastSurvivalStageIsAFirstWinUntilTheModeIsBeaten)
 	ASSERT_TRUE(aBoard.IsFinalSurvivalStage());
 	EXPECT_TRUE(A().UpdatePlayerProfileForFinishingLevel());
 	PlayerInfo aSaved = Saved();
-	EXPECT_EQ(aSaved.challengeRecords[GAME_MODE_SURVIVAL_DAY_NORMAL - 1], 5u);
+	EXPECT_EQ(aSaved.ChallengeRecord(GAME_MODE_SURVIVAL_DAY_NORMAL), 5u);
 	EXPECT_EQ(aSaved.hasNewSurvival, 1);
 
 	// Beaten now (record 5): another final stage is no first win and brings no news.
@@ -179,15 +179,15 @@ TEST_F(VoveAppProfileTest, PuzzlesCountTheirRunsAndAnswerTheFirstWin)
 	{
 		SCOPED_TRACE(aCase.mName);
 		mPlayer->finishedAdventure = aCase.mFinished;
-		mPlayer->challengeRecords[aCase.mMode - 1] = 0;
+		mPlayer->ChallengeRecord(aCase.mMode) = 0;
 		mPlayer->hasNewVaseBreaker = mPlayer->hasNewIRirira = 0;
 		EXPECT_EQ(Finish(aCase.mMode), aCase.mFirst);
 		PlayerInfo aSaved = Saved();
-		EXPECT_EQ(aSaved.challengeRecords[aCase.mMode - 1], 1u);
+		EXPECT_EQ(aSaved.ChallengeRecord(aCase.mMode), 1u);
 		const bool aVases = aCase.mMode <= GAME_MODE_SCARY_POTTER_ENDLESS;
 		EXPECT_EQ(aVases ? aSaved.hasNewVaseBreaker : aSaved.hasNewIRirira, aCase.mFirst ? 1 : 0);
 		EXPECT_EQ(Finish(aCase.mMode), aCase.mSecond);
-		EXPECT_EQ(Saved().challengeRecords[aCase.mMode - 1], 2u);
+		EXPECT_EQ(Saved().ChallengeRecord(aCase.mMode), 2u);
 		EXPECT_TRUE(Achievements(Saved()).empty());
 	}
 }
@@ -196,11 +196,11 @@ TEST_F(VoveAppProfileTest, AMiniGameIsAFirstWinOnce)
 {
 	mPlayer->finishedAdventure = 1;
 	EXPECT_TRUE(Finish(GAME_MODE_WALL_NUT_BOWLING));
-	EXPECT_EQ(Saved().challengeRecords[GAME_MODE_WALL_NUT_BOWLING - 1], 1u);
+	EXPECT_EQ(Saved().ChallengeRecord(GAME_MODE_WALL_NUT_BOWLING), 1u);
 	EXPECT_EQ(Saved().hasNewMinigame, 1);
 	mPlayer->hasNewMinigame = 0;
 	EXPECT_FALSE(Finish(GAME_MODE_WALL_NUT_BOWLING));
-	EXPECT_EQ(Saved().challengeRecords[GAME_MODE_WALL_NUT_BOWLING - 1], 2u);
+	EXPECT_EQ(Saved().ChallengeRecord(GAME_MODE_WALL_NUT_BOWLING), 2u);
 	EXPECT_EQ(Saved().hasNewMinigame, 0);
 	// Before adventure is done a first win brings no news.
 	mPlayer->finishedAdventure = 0;
@@ -218,10 +218,10 @@ TEST_F(VoveAppProfileTest, TheTwentiethMiniGameTrophyGivesItsAchievement)
 			continue;
 		aPageModes++;
 		aLast = aDef.challengeMode;
-		mPlayer->challengeRecords[aDef.challengeMode - 1] = 1;
+		mPlayer->ChallengeRecord(aDef.challengeMode) = 1;
 	}
 	ASSERT_EQ(aPageModes, 20);
-	mPlayer->challengeRecords[aLast - 1] = 0;
+	mPlayer->ChallengeRecord(aLast) = 0;
 	mPlayer->finishedAdventure = 1;
 	EXPECT_TRUE(Finish(aLast));
 	EXPECT_EQ(Achievements(Saved()), std::set<int>({ 16 }));
@@ -236,8 +236,8 @@ TEST_F(VoveAppProfileTest, WithoutAPlayerNothingIsRecorded)
 	EXPECT_FALSE(Finish(GAME_MODE_SCARY_POTTER_ENDLESS));
 	EXPECT_FALSE(Finish(GAME_MODE_ADVENTURE, 12));
 	A().playerInfo = mPlayer;
-	EXPECT_EQ(mPlayer->challengeRecords[GAME_MODE_WALL_NUT_BOWLING - 1], 0u);
-	EXPECT_EQ(mPlayer->challengeRecords[GAME_MODE_SCARY_POTTER_ENDLESS - 1], 0u);
+	EXPECT_EQ(mPlayer->ChallengeRecord(GAME_MODE_WALL_NUT_BOWLING), 0u);
+	EXPECT_EQ(mPlayer->ChallengeRecord(GAME_MODE_SCARY_POTTER_ENDLESS), 0u);
 	EXPECT_EQ(mPlayer->level, 1);
 }
 

@@ -480,7 +480,7 @@ TEST_F(VoveAppScenesTest, AFinishedChallengeGoesBackToItsPage)
 	{
 		SCOPED_TRACE(aCase.mName);
 		// Won before: no first win, so no award screen.
-		mPlayer.challengeRecords[aCase.mMode - 1] = 1;
+		mPlayer.ChallengeRecord(aCase.mMode) = 1;
 		LevelCompleteBoard(aCase.mMode, 1);
 		App().CheckForGameEnd();
 		EXPECT_EQ(App().board, nullptr);

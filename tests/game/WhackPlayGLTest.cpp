@@ -149,7 +149,7 @@ TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTr
 	aFewerDraws.reset();
 	// The clicked trophy ends the level: the win is in the profile on disk.
 	ASSERT_TRUE(LeaveWonBoard());
-	EXPECT_EQ(SavedProfile().challengeRecords[GAME_MODE_WHACK_A_RIRIRA - 1], 1u);
+	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_WHACK_A_RIRIRA), 1u);
 	App().Shutdown();
 }
 

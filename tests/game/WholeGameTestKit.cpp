@@ -517,7 +517,7 @@ testing::AssertionResult WholeGameTest::EnterMiniGame(const char* theName, GameM
 		for (const ChallengeDefinition& aDef : gChallengeDefs)
 			if (aDef.page == CHALLENGE_PAGE_MINIGAME && aDef.row * 5 + aDef.col < aBeatenCells &&
 				aDef.challengeMode != theMode)
-				thePlayer.challengeRecords[aDef.challengeMode - 1] = 1;
+				thePlayer.ChallengeRecord(aDef.challengeMode) = 1;
 	};
 	if (auto aResult = ReturningPlayer(theName, aBeatOthers); !aResult)
 		return aResult;

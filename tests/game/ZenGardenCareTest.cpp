@@ -17,6 +17,7 @@
 #include "game/Resources.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/StoreScreen.h"
+#include "game/system/StoreItem.h"
 
 #include <gtest/gtest.h>
 
@@ -249,8 +250,8 @@ TEST_F(ZenCareTest, EachToolStandsOnItsPlantActsWhenItsAnimationEndsAndDies)
 		SCOPED_TRACE(aCase.mName);
 		Garden();
 		mPlayer->numPottedPlants = 0;
-		mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1005;
-		mPlayer->purchases[STORE_ITEM_BUG_SPRAY] = 1005;
+		mPlayer->purchases[STORE_ITEM_FERTILIZER] = kConsumableBase + 5;
+		mPlayer->purchases[STORE_ITEM_BUG_SPRAY] = kConsumableBase + 5;
 		Plant* aPlant = nullptr;
 		if (aCase.mNeed == 1)
 			aPlant = Placed(MARIGOLD, 1);
@@ -283,7 +284,7 @@ TEST_F(ZenCareTest, EachToolStandsOnItsPlantActsWhenItsAnimationEndsAndDies)
 		EXPECT_EQ(aReanim->reanimationType, aCase.mReanim);
 		EXPECT_TRUE(aReanim->isAttachment);
 		for (int anItem : { STORE_ITEM_FERTILIZER, STORE_ITEM_BUG_SPRAY })
-			EXPECT_EQ(mPlayer->purchases[anItem], anItem == aCase.mStoreItem ? 1004u : 1005u);
+			EXPECT_EQ(mPlayer->purchases[anItem], anItem == aCase.mStoreItem ? kConsumableBase + 4u : kConsumableBase + 5u);
 
 		const PottedPlant aBefore = mPlayer->pottedPlants[aRecord];
 		EXPECT_EQ(RunTool(aTool), aCase.mLoops);
@@ -301,13 +302,13 @@ TEST_F(ZenCareTest, EachToolStandsOnItsPlantActsWhenItsAnimationEndsAndDies)
 TEST_F(ZenCareTest, AMismatchedSprayIsSpentForNothing)
 {
 	Garden();
-	mPlayer->purchases[STORE_ITEM_BUG_SPRAY] = 1005;
+	mPlayer->purchases[STORE_ITEM_BUG_SPRAY] = kConsumableBase + 5;
 	Plant* aPlant = WaitingFor(4);
 	Z().UpdatePlantNeeds();
 	Click(aPlant, HELD_BUG_SPRAY);
 	ASSERT_EQ(Tools().size(), 1u);
 	RunTool(Tools()[0]);
-	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_BUG_SPRAY], 1004u);
+	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_BUG_SPRAY], kConsumableBase + 4u);
 	EXPECT_EQ(R(aPlant).lastNeedFulfilledTime, 0);
 	EXPECT_EQ(R(aPlant).plantNeed, 4);
 }
@@ -315,13 +316,13 @@ TEST_F(ZenCareTest, AMismatchedSprayIsSpentForNothing)
 TEST_F(ZenCareTest, WithNoneLeftTheConsumablesStayAtNoneAndTheToolsStillRun)
 {
 	Garden();
-	mPlayer->purchases[STORE_ITEM_BUG_SPRAY] = 1000;
+	mPlayer->purchases[STORE_ITEM_BUG_SPRAY] = kConsumableBase;
 	Plant* aPlant = WaitingFor(3);
 	Z().UpdatePlantNeeds();
 	Click(aPlant, HELD_BUG_SPRAY);
 	ASSERT_EQ(Tools().size(), 1u);
 	RunTool(Tools()[0]);
-	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_BUG_SPRAY], 1000u);
+	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_BUG_SPRAY], kConsumableBase);
 	EXPECT_EQ(R(aPlant).lastNeedFulfilledTime, kNow);
 }
 
@@ -355,13 +356,13 @@ TEST_F(ZenCareTest, TheTutorialRefillsFertilizerWhileSproutsAreLeftThenEnds)
 	B().tutorialState = TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS;
 	B().menuButton->hidden = true;
 	B().menuButton->SetDisabled(true);
-	mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1000;
+	mPlayer->purchases[STORE_ITEM_FERTILIZER] = kConsumableBase;
 	Plant* aFirst = Placed(MARIGOLD, 0, 2, 1);
 	R(aFirst).timesFed = 3;
 	Record(MARIGOLD, 0, GARDEN_MAIN, 3, 1);
 	Z().UpdatePlantNeeds();
 	Z().DoFeedingTool(aFirst->x + 40, aFirst->y + 40, GRIDITEM_STATE_ZEN_TOOL_FERTILIZER);
-	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_FERTILIZER], 1005u);
+	EXPECT_EQ(mPlayer->purchases[STORE_ITEM_FERTILIZER], kConsumableBase + 5u);
 	EXPECT_EQ(B().tutorialState, TUTORIAL_ZEN_GARDEN_FERTILIZE_PLANTS);
 
 	mPlayer->pottedPlants[1].plantAge = 1;
@@ -449,7 +450,7 @@ TEST_F(ZenCareTest, ChocolateFeedsTheSnailAndThePlantOneEach)
 		aPlant->highlighted = true;
 		Z().MouseDownWithFeedingTool(aPlant->x, aPlant->y, HELD_CHOCOLATE);
 		aPlant->highlighted = false;
-		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], aHeld == 1005u ? 1003u : 1000u);
+		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_CHOCOLATE], aHeld == kConsumableBase + 5u ? kConsumableBase + 3u : kConsumableBase);
 		EXPECT_EQ(mPlayer->purchases[STORE_ITEM_STINKY], static_cast<uint32_t>(kNow));
 		EXPECT_EQ(mPlayer->hasWokenStinky, 1);
 		EXPECT_EQ(mPlayer->lastStinkyChocolateTime, static_cast<uint32_t>(kNow));

@@ -19,6 +19,7 @@
 #include "game/Resources.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/StoreScreen.h"
+#include "game/system/StoreItem.h"
 
 #include <gtest/gtest.h>
 
@@ -328,7 +329,7 @@ TEST_F(ZenScreenTest, TheStoreOpensOnGardenCareAndTheGardenComesBack)
 		SCOPED_TRACE(aCase.mName);
 		mPlayer->purchases[STORE_ITEM_STINKY] = uint32_t(kNow);
 		mPlayer->hasStartedStinky = 1;
-		mPlayer->purchases[STORE_ITEM_FERTILIZER] = 1000;
+		mPlayer->purchases[STORE_ITEM_FERTILIZER] = kConsumableBase;
 		Garden();
 		B().tutorialState = aCase.mTutorial;
 		ASSERT_NE(Snail(), nullptr);

@@ -23,6 +23,7 @@
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
+#include "game/system/StoreItem.h"
 #include "tests/game/ScreenTourTestKit.h"
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
@@ -312,7 +313,7 @@ TEST_F(ScreenTourWriter, ZenGardenWithASproutAndTheTreeOfWisdom)
 	ASSERT_TRUE(AtMenu("Gardener", [](PlayerInfo& p) {
 		FinishedAll(p);
 		p.purchases[STORE_ITEM_TREE_OF_WISDOM] = 1;
-		p.purchases[STORE_ITEM_TREE_FOOD] = 1005;
+		p.purchases[STORE_ITEM_TREE_FOOD] = kConsumableBase + 5;
 		p.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 12;
 		PottedPlant& aSprout = p.pottedPlants[0];
 		aSprout.seedType = MARIGOLD;

@@ -321,9 +321,9 @@ TEST_F(PlayerInfoTest, MiniGameBlockMirrorsRecordsAndIsIgnoredOnLoad)
 	aProfile.name = "Ann";
 	aProfile.profileId = 1;
 	aProfile.useSeq = 5;
-	aProfile.challengeRecords[15] = 7;  // mode 16
-	aProfile.challengeRecords[34] = 1;  // mode 35
-	aProfile.challengeRecords[35] = 1;  // mode 36, past the block
+	aProfile.ChallengeRecord(GAME_MODE_WAR_AND_PEAS) = 7;  // mode 16
+	aProfile.ChallengeRecord(GAME_MODE_FINAL_BOSS) = 1;  // mode 35
+	aProfile.ChallengeRecord(GAME_MODE_ART_CHALLENGE_WALL_NUT) = 1;  // mode 36, past the block
 	Bytes aFile = Saved(aProfile);
 	const size_t aBlock = 865;
 	Bytes anExpected(20, 0);
@@ -503,12 +503,12 @@ TEST_F(PlayerInfoTest, ResetKeepsOnlyNameAndNumbers)
 	aDefaults.useSeq = 5;
 	EXPECT_EQ(aProfile, aDefaults);
 
-	aProfile.challengeRecords[15] = 3;
+	aProfile.ChallengeRecord(GAME_MODE_WAR_AND_PEAS) = 3;
 	aProfile.challengeRecords[99] = 4;
 	aProfile.ResetChallengeRecord(16);
 	aProfile.ResetChallengeRecord(0);
 	aProfile.ResetChallengeRecord(101);
-	EXPECT_EQ(aProfile.challengeRecords[15], 0u);
+	EXPECT_EQ(aProfile.ChallengeRecord(GAME_MODE_WAR_AND_PEAS), 0u);
 	EXPECT_EQ(aProfile.challengeRecords[99], 4u);
 }
 

@@ -319,7 +319,7 @@ TEST_F(ProfileMgrTest, ProfilesSurviveTheRoundTripThroughTheFiles)
 		anAnn->AddCoins(345);
 		anAnn->earnedAchievements[2] = true;
 		PlayerInfo* aBob = aMgr.AddProfile("bob");
-		aBob->challengeRecords[20] = 6;
+		aBob->ChallengeRecord(GAME_MODE_INVISIGHOUL) = 6;
 		aBob->ghoulmaskHeads.resize(1);
 		ASSERT_TRUE(anAnn->SaveDetails());
 		ASSERT_TRUE(aBob->SaveDetails());
@@ -337,7 +337,7 @@ TEST_F(ProfileMgrTest, ProfilesSurviveTheRoundTripThroughTheFiles)
 	EXPECT_TRUE(anAnn->shownAchievements[2]);
 	PlayerInfo* aBob = aMgr.GetProfile("Bob");
 	ASSERT_NE(aBob, nullptr);
-	EXPECT_EQ(aBob->challengeRecords[20], 6u);
+	EXPECT_EQ(aBob->ChallengeRecord(GAME_MODE_INVISIGHOUL), 6u);
 	EXPECT_EQ(aBob->ghoulmaskHeads.size(), 1u);
 	EXPECT_EQ(aMgr.AddProfile("Cy")->profileId, 3u);
 

@@ -815,11 +815,11 @@ TEST_F(AwardScreenDrawTest, OutsideAdventureTheTrophySaysWhatItUnlocked)
 		{
 			if (aBeaten == aCase.mTrophies || aDef.page != aCase.mPage)
 				continue;
-			aPlayer->challengeRecords[aDef.challengeMode - 1] = 1000;
+			aPlayer->ChallengeRecord(aDef.challengeMode) = 1000;
 			if (mApp->HasBeatenChallenge(aDef.challengeMode))
 				aBeaten++;
 			else
-				aPlayer->challengeRecords[aDef.challengeMode - 1] = 0;
+				aPlayer->ChallengeRecord(aDef.challengeMode) = 0;
 		}
 		ASSERT_EQ(mApp->GetNumTrophies(aCase.mPage), aCase.mTrophies);
 		RecordingImage& aCanvas = DrawScreen(Show(AWARD_TYPE_LEVEL, false, aCase.mMode));

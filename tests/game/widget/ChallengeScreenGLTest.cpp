@@ -59,7 +59,7 @@ TEST_F(ChallengeScreenGLTest, AReturningPlayerOpensTheMiniGamesSeesTheLockBreakA
 		thePlayer.finishedAdventure = 1;
 		thePlayer.level = 1;
 		for (int aMode = 16; aMode <= 19; aMode++)
-			thePlayer.challengeRecords[aMode - 1] = 1;
+			thePlayer.ChallengeRecord(aMode) = 1;
 		thePlayer.hasNewMinigame = 1;
 	}));
 	ASSERT_TRUE(ReachMainMenu());

@@ -104,7 +104,7 @@ protected:
 		aPlayer->hasNewVaseBreaker = 0;
 		aPlayer->hasNewIRirira = 0;
 		for (int aMode : theBeaten)
-			aPlayer->challengeRecords[aMode - 1] = 10;
+			aPlayer->ChallengeRecord(aMode) = 10;
 		App().playerInfo = aPlayer;
 		return aPlayer;
 	}
@@ -257,7 +257,7 @@ TEST_F(ChallengeScreenTest, UnlockRulesByPageSeriesAndState)
 		PlayerInfo* aPlayer = Player(aCase.mFinished);
 		std::fill(std::begin(aPlayer->challengeRecords), std::end(aPlayer->challengeRecords), 0u);
 		for (int aMode : aCase.mBeaten)
-			aPlayer->challengeRecords[aMode - 1] = 10;
+			aPlayer->ChallengeRecord(aMode) = 10;
 		App().mDebugKeysEnabled = aCase.mDebug;
 		App().gameMode = aCase.mPresentation ? GAME_MODE_UPSELL : GAME_MODE_ADVENTURE;
 		App().gameScene = aCase.mPresentation ? APP_SCENE_LEVEL_INTRO : APP_SCENE_CHALLENGE_SCREEN;
@@ -349,7 +349,7 @@ TEST_F(ChallengeScreenTest, LockedButtonsStayLockedWhenARecordChangesLater)
 	EXPECT_TRUE(aScreen.challengeButtons[anOpen]->mDoFinger);
 	aPlayer->finishedAdventure = 1;
 	for (int m = 16; m <= 35; m++)
-		aPlayer->challengeRecords[m - 1] = 1;
+		aPlayer->ChallengeRecord(m) = 1;
 	UpdateWidgets();
 	aScreen.UpdateButtons();
 	EXPECT_EQ(aScreen.MoreTrophiesNeeded(aLocked), 0);
@@ -657,7 +657,7 @@ TEST_F(ChallengeScreenTest, LockedButtonsOneStepAwayExplainThemselves)
 		PlayerInfo* aPlayer = Player(aCase.mFinished);
 		std::fill(std::begin(aPlayer->challengeRecords), std::end(aPlayer->challengeRecords), 0u);
 		for (int aMode : aCase.mBeaten)
-			aPlayer->challengeRecords[aMode - 1] = 10;
+			aPlayer->ChallengeRecord(aMode) = 10;
 		ChallengeScreen& aScreen = Show(aCase.mPage);
 		const Vorla::ButtonWidget* aButton = aScreen.challengeButtons[aCase.mMode - 1];
 		MouseTo(aButton->mX + 30, aButton->mY + 40);
@@ -811,8 +811,8 @@ TEST_F(ChallengeScreenTest, HoveredAndPressedButtonsDrawTheirWayAndStartTheirMod
 TEST_F(ChallengeScreenTest, EndlessModesShowTheirRecords)
 {
 	PlayerInfo* aPlayer = Player(true, Modes(1, 10));
-	aPlayer->challengeRecords[60 - 1] = 3;
-	aPlayer->challengeRecords[13 - 1] = 12;
+	aPlayer->ChallengeRecord(GAME_MODE_SCARY_POTTER_ENDLESS) = 3;
+	aPlayer->ChallengeRecord(GAME_MODE_SURVIVAL_POOL_ENDLESS) = 12;
 	ASSERT_TRUE(TarvStringListReadItems("[LONGEST_STREAK]\nLongest streak: {STREAK}\n"));
 	App().mDebugKeysEnabled = true;
 	{

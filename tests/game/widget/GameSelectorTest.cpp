@@ -853,13 +853,13 @@ TEST_F(GameSelectorTest, TypedPhrasesToggleTheirModesWithTheirSounds)
 	EXPECT_TRUE(Contains(TakeSounds(), Vorla::SOUND_BOING));
 
 	// Too short a tree of wisdom: only the buzzer.
-	aPlayer->challengeRecords[49] = 999;
+	aPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 999;
 	TypeKeys(mMenu, "walrus");
 	EXPECT_FALSE(mApp->candyBurstMode);
 	const std::vector<int64_t> aBuzz = TakeSounds();
 	EXPECT_TRUE(Contains(aBuzz, Vorla::SOUND_BUZZER));
 	EXPECT_FALSE(Contains(aBuzz, FoleySound(FOLEY_JUICY)));
-	aPlayer->challengeRecords[49] = 1000;
+	aPlayer->ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 1000;
 	TypeKeys(mMenu, "walrus");
 	EXPECT_TRUE(mApp->candyBurstMode);
 }
