@@ -13,6 +13,7 @@
 #include "game/Projectile.h"
 #include "game/Resources.h"
 #include "game/system/PlayerInfo.h"
+#include "game/VoveCommon.h"
 #include "tests/game/ActorTestKit.h"
 #include "tests/game/ScopedSwap.h"
 #include "tests/game/SoundListenTestKit.h"
@@ -24,7 +25,6 @@
 #include <cmath>
 #include <optional>
 #include <memory>
-#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,7 +34,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 
 class ProjectileFlightTest : public ActorTest
 {

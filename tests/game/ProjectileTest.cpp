@@ -8,19 +8,18 @@
 #include "framework/MemoryImage.h"
 #include "game/Projectile.h"
 #include "game/Resources.h"
+#include "game/VoveCommon.h"
 #include "tests/game/BoardTestKit.h"
 #include "tests/game/ScopedSwap.h"
 
 #include <gtest/gtest.h>
 
-#include <numbers>
 
 namespace TarvonTest
 {
 namespace
 {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 
 class ProjectileTest : public BoardTest
 {

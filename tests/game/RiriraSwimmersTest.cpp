@@ -8,6 +8,7 @@
 #include "game/GridItem.h"
 #include "game/Projectile.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 #include "tests/game/RiriraKindsTestKit.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,6 @@ TEST_F(RiriraSwimmersTest, ASnorkelZombieThatLosesItsHeadUnderWaterDrowns)
 
 TEST_F(RiriraSwimmersTest, AnAquariumZombiePicksItsCourseByOneDrawOfSeven)
 {
-	const float kPi = std::numbers::pi_v<float>;
 	int aSeen[7] = {};
 	for (uint32_t aSeed = 1; aSeed <= 40; aSeed++)
 	{
@@ -157,7 +157,6 @@ TEST_F(RiriraSwimmersTest, AnAquariumZombieSpeedsUpToTheLimitOfItsPhase)
 		float limit;
 		int counter;
 	};
-	const float kPi = std::numbers::pi_v<float>;
 	const Case kCases[] = {
 		{ "swimming", PHASE_ZOMBIQUARIUM_SWIM, 400.0f, 0.5f, 0.5f, 500 },
 		{ "across", PHASE_ZOMBIQUARIUM_SWIM_ACROSS, 400.0f, 0.0f, 0.3f, 500 },

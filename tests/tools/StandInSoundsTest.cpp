@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -41,7 +42,6 @@ Features Measure(const std::vector<int16_t>& theSamples)
 
 	// A plain DFT of Hann-windowed frames of 512 samples, up to 8 spread across the sound.
 	constexpr size_t kFrame = 512;
-	const double kPi = 3.14159265358979323846;
 	double aWeighted = 0;
 	double aTotal = 0;
 	const size_t aFrames = std::min<size_t>(8, theSamples.size() / kFrame);
@@ -50,14 +50,14 @@ Features Measure(const std::vector<int16_t>& theSamples)
 		const size_t aStart = (theSamples.size() - kFrame) * f / std::max<size_t>(aFrames - 1, 1);
 		std::vector<double> aWindowed(kFrame);
 		for (size_t n = 0; n < kFrame; n++)
-			aWindowed[n] = theSamples[aStart + n] * (0.5 - 0.5 * std::cos(2 * kPi * double(n) / kFrame));
+			aWindowed[n] = theSamples[aStart + n] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(n) / kFrame));
 		for (size_t k = 1; k < kFrame / 2; k++)
 		{
 			double aRe = 0;
 			double anIm = 0;
 			for (size_t n = 0; n < kFrame; n++)
 			{
-				const double anAngle = 2 * kPi * double(k * n) / kFrame;
+				const double anAngle = 2 * std::numbers::pi * double(k * n) / kFrame;
 				aRe += aWindowed[n] * std::cos(anAngle);
 				anIm -= aWindowed[n] * std::sin(anAngle);
 			}
