@@ -724,12 +724,17 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::Ririra_balloon, "anim_hat", "ANIM_HAT", nullptr, nullptr },
 	{ RT::Ririra_balloon, "Ririra_balloon_propeller", "PROPELLER", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantua_body1", "RIRIRA_GARGANTUA_BODY1", nullptr, nullptr },
+	// The upper arm and the tube a gargantuar wears its seaweed on when it rises from the pool
+	// (a conehead the pool raises comes as one): the arm is drawn, the tube is a bare mark, as a
+	// gargantuar shows none.
+	{ RT::Ririra_gargantuar, "Ririra_outerarm_upper", "OUTERARM_UPPER", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantuar_outerarm_lower", "OUTERARM_LOWER", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantuar_outerleg_foot", "OUTERLEG_FOOT", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantuar_telephonepole", "TELEPHONEPOLE", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_gargantuar_whiterope", "WHITEROPE", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "Ririra_imp", "RIRIRA_IMP", nullptr, nullptr },
 	{ RT::Ririra_gargantuar, "anim_head1", "ANIM_HEAD1", nullptr, nullptr },
+	{ RT::Ririra_gargantuar, "Ririra_duckytube", nullptr, nullptr, nullptr },
 	{ RT::Ririra_imp, "Ririra_body", "RIRIRA_BODY", nullptr, nullptr },
 	{ RT::Ririra_imp, "Ririra_outerarm_upper", "RIRIRA_OUTERARM_UPPER", nullptr, nullptr },
 	{ RT::Ririra_imp, "Ririra_outerarm_lower", "RIRIRA_OUTERARM_LOWER", nullptr, nullptr },
