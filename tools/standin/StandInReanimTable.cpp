@@ -28,7 +28,6 @@ constexpr StandInReanimLayer kLayers[] = {
 	{ RT::PeaShooterSingle, "anim_head_idle", 10, 0 },
 	{ RT::PeaShooterSingle, "anim_blink", 10, 0 },
 	{ RT::Wallnut, "anim_idle", 15, 0 },
-	{ RT::Wallnut, "anim_face", 1, 0 },
 	{ RT::Wallnut, "anim_blink_twice", 10, 0 },
 	{ RT::Wallnut, "anim_blink_thrice", 10, 0 },
 	{ RT::Wallnut, "anim_blink_twitch", 10, 0 },
@@ -545,10 +544,15 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::PeaShooterSingle, "anim_stem", "ANIM_STEM", nullptr, nullptr },
 	{ RT::PeaShooterSingle, "anim_face", "ANIM_FACE", nullptr, nullptr },
 	{ RT::PeaShooterSingle, "anim_head1", "ANIM_HEAD1", nullptr, nullptr },
-	{ RT::Wallnut, "anim_head", "ANIM_HEAD", nullptr, nullptr },
-	{ RT::Wallnut, "Wallnut_body", "BODY", nullptr, nullptr },
+	// The nut's face is its whole body, the track whose picture the game swaps for a cracked one
+	// as the nut is eaten; a blink shows the closed lids alone, over whichever nut is drawn.
+	{ RT::Wallnut, "anim_face", "BODY", nullptr, nullptr },
+	{ RT::Wallnut, "Wallnut_blink", "BLINK", nullptr, nullptr },
 	{ RT::Lilypad, "Lilypad_body", "BODY", nullptr, nullptr },
-	{ RT::SunFlower, "anim_face", "ANIM_FACE", nullptr, nullptr },
+	// The head is the idle layer's picture, which the credits' singing sunflower swaps for a
+	// wink and open mouths; its blink hangs on the face.
+	{ RT::SunFlower, "anim_idle", "HEAD", nullptr, nullptr },
+	{ RT::SunFlower, "anim_face", nullptr, nullptr, nullptr },
 	{ RT::SunFlower, "anim_stem", "ANIM_STEM", nullptr, nullptr },
 	{ RT::VoveMower, "VoveMower_body", "BODY", nullptr, nullptr },
 	{ RT::StartReadySetPlant, "Ready", "READY", nullptr, nullptr },
@@ -564,7 +568,11 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::PeaShooter, "anim_stem", "ANIM_STEM", nullptr, nullptr },
 	{ RT::PeaShooter, "anim_face", "ANIM_FACE", nullptr, nullptr },
 	{ RT::SunShroom, "anim_eye", "ANIM_EYE", nullptr, nullptr },
-	{ RT::Tallnut, "anim_face", "ANIM_FACE", nullptr, nullptr },
+	// The body is the idle layer's picture, which the game swaps for a cracked one; its blink
+	// hangs on the face and shows the closed lids alone.
+	{ RT::Tallnut, "anim_idle", "BODY", nullptr, nullptr },
+	{ RT::Tallnut, "anim_face", nullptr, nullptr, nullptr },
+	{ RT::Tallnut, "Tallnut_blink", "BLINK", nullptr, nullptr },
 	{ RT::Fumeshroom, "Fumeshroom_body", "BODY", nullptr, nullptr },
 	{ RT::Puffshroom, "Puffshroom_body", "BODY", nullptr, nullptr },
 	{ RT::Hypnoshroom, "Hypnoshroom_body", "BODY", nullptr, nullptr },
@@ -659,7 +667,6 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::ScaredyShroom, "ScaredyShroom_body", "BODY", nullptr, nullptr },
 	{ RT::Pumpkin, "Pumpkin_back", "BACK", nullptr, nullptr },
 	{ RT::Pumpkin, "Pumpkin_front", "FRONT", nullptr, nullptr },
-	{ RT::Pumpkin, "Pumpkin_damage", "DAMAGE", nullptr, nullptr },
 	{ RT::Plantern, "Plantern_body", "BODY", nullptr, nullptr },
 	{ RT::Torchwood, "Torchwood_body", "BODY", nullptr, nullptr },
 	{ RT::SplitPea, "anim_stem", "ANIM_STEM", nullptr, nullptr },
@@ -667,8 +674,9 @@ constexpr StandInReanimPart kParts[] = {
 	{ RT::SplitPea, "anim_face2", "ANIM_FACE2", nullptr, nullptr },
 	{ RT::SeaShroom, "anim_waterline", "ANIM_WATERLINE", nullptr, nullptr },
 	{ RT::Blover, "Blover_body", "BODY", nullptr, nullptr },
-	{ RT::Pot, "Pot_top", "TOP", nullptr, nullptr },
+	// The top, the rim a watered pot shows dark, lies over the body.
 	{ RT::Pot, "Pot_body", "BODY", nullptr, nullptr },
+	{ RT::Pot, "Pot_top", "TOP", nullptr, nullptr },
 	{ RT::Cactus, "Cactus_body", "BODY", nullptr, nullptr },
 	{ RT::Ririra_disco, "Ririra_body", "RIRIRA_BODY", nullptr, nullptr },
 	{ RT::Ririra_disco, "Ririra_outerarm_upper", "RIRIRA_OUTERARM_UPPER", nullptr, nullptr },

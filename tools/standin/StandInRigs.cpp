@@ -206,7 +206,8 @@ constexpr StandInReanimPart kExtraParts[] = {
 // Parts a figure shows only over some of its layers (those whose name holds mLayer), or never
 // (null): the water round a swimmer, and the plain zombie's newspaper, whose place the game reads
 // where a newspaper falls but which the plain zombie does not carry. A solo part's layers show
-// it alone: the balloon zombie's propeller, which a reanimation of its own plays on the hat.
+// it alone: the balloon zombie's propeller, which a reanimation of its own plays on the hat, and
+// the nuts' lids.
 struct LayerBoundPart
 {
 	RT mType;
@@ -222,6 +223,10 @@ constexpr LayerBoundPart kLayerBoundParts[] = {
 	{ RT::Ririra_snorkle, "whitewater", "swim" },
 	{ RT::Ririra_dolphinrider, "whitewater", "swim" },
 	{ RT::Ririra_balloon, "propeller", "propeller", true },
+	// A nut's blink, a reanimation of the nut on its face, shows the closed lids alone: the whole
+	// nut it would draw again would hide the cracked one under it.
+	{ RT::Wallnut, "blink", "blink", true },
+	{ RT::Tallnut, "blink", "blink", true },
 };
 
 // The tracks whose position the game reads for its own rules: they keep their table place and
@@ -247,12 +252,6 @@ bool HasPart(RT theType, std::string_view theWord)
 	return false;
 }
 
-bool IsOnePicture(RT theType)
-{
-	return std::any_of(std::begin(kPlantBodies), std::end(kPlantBodies),
-		[theType](const PlantBody& theBody) { return theBody.mType == theType; });
-}
-
 RigPlace PlantBodyPlace(RT theType)
 {
 	int aWidth = kPlantBodyWidth;
@@ -267,16 +266,24 @@ RigPlace PlantBodyPlace(RT theType)
 	return { RigRole::Whole, aLeft, kPlantFloorY - aHeight, aWidth, aHeight };
 }
 
-// The number at the end of a name ("anim_face2" gives 2), 1 without one.
-int TrailingNumber(std::string_view theName)
+// The number at the end of a name right after theWord ("anim_face2" gives 2 after "face"), 1
+// without one: "head_sing2", the second of a head's looks, is no second head.
+int TrailingNumber(std::string_view theName, std::string_view theWord)
 {
 	const size_t aLast = theName.find_last_not_of("0123456789");
-	if (aLast == std::string_view::npos || aLast + 1 == theName.size())
+	if (aLast == std::string_view::npos || aLast + 1 == theName.size() ||
+		!theName.substr(0, aLast + 1).ends_with(theWord))
 		return 1;
 	return std::max(1, std::atoi(std::string(theName.substr(aLast + 1)).c_str()));
 }
 
 } // namespace
+
+bool IsOnePicture(RT theType)
+{
+	return std::any_of(std::begin(kPlantBodies), std::end(kPlantBodies),
+		[theType](const PlantBody& theBody) { return theBody.mType == theType; });
+}
 
 std::string RigWords(RT theType, std::string_view theTrack)
 {
@@ -307,7 +314,7 @@ RigPlace PlantPlace(RT theType, std::string_view theTrack)
 		if (aPlace.mRole == RigRole::Head)
 		{
 			// Several heads on one stem: the first above, the others beside and below it.
-			const int aHead = TrailingNumber(aName);
+			const int aHead = TrailingNumber(aName, aRow.mWord);
 			const bool isThree = theType == RT::ThreePeater;
 			if (isThree || aHead > 1)
 			{
@@ -508,6 +515,17 @@ RigPlace PlaceOfPart(ReanimationType theType, std::string_view theTrack)
 		break;
 	}
 	return { RigRole::Neutral, 0, 0, 0, 0 };
+}
+
+RigPlace PlaceOfTablePart(const StandInReanimPart& thePart)
+{
+	const bool isLayer = std::any_of(StandInReanimLayers().begin(), StandInReanimLayers().end(),
+		[&thePart](const StandInReanimLayer& theLayer) {
+			return theLayer.mType == thePart.mType && std::string_view(theLayer.mLayer) == thePart.mTrack;
+		});
+	if (isLayer && thePart.mImage != nullptr && FamilyOfType(thePart.mType) == RigFamily::Plant)
+		return PlaceOfPart(thePart.mType, Lower(thePart.mImage));
+	return PlaceOfPart(thePart.mType, thePart.mTrack);
 }
 
 const StandInReanimPart* PartOfImage(ReanimationType theType, std::string_view theImage)
