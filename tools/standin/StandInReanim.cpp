@@ -388,6 +388,20 @@ std::vector<const StandInReanimPart*> PartsOf(ReanimationType theType)
 	return aParts;
 }
 
+// The parts of theType in the order they are drawn. A zombie's legs and its far arm come first,
+// behind its body, so that its near arm, what it holds (a pogo stick) and what it rides in (a
+// tube, a sled) lie over them.
+std::vector<const StandInReanimPart*> PartsInDrawOrder(ReanimationType theType)
+{
+	std::vector<const StandInReanimPart*> aParts = PartsOf(theType);
+	if (FamilyOfType(theType) == RigFamily::Zombie)
+		std::stable_partition(aParts.begin(), aParts.end(), [](const StandInReanimPart* thePart) {
+			const RigRole aRole = PlaceOfTablePart(*thePart).mRole;
+			return aRole == RigRole::InnerArm || aRole == RigRole::InnerLeg || aRole == RigRole::OuterLeg;
+		});
+	return aParts;
+}
+
 } // namespace
 
 const char* ReanimName(ReanimationType theType)
@@ -471,7 +485,7 @@ std::string MakeReanimDefinition(ReanimationType theType)
 	const bool isRigged = FamilyOfType(theType) != RigFamily::Other;
 	const std::vector<FrameLayer> aFrameLayers = isRigged ? FrameLayers(theType, aFrames) : std::vector<FrameLayer>();
 	int anIndex = 0;
-	for (const StandInReanimPart* aPart : PartsOf(theType))
+	for (const StandInReanimPart* aPart : PartsInDrawOrder(theType))
 		if (!IsLayerName(theType, aPart->mTrack))
 		{
 			if (isRigged)
