@@ -157,5 +157,60 @@ TEST_F(ArtBoardGLTest, APoolLevelShowsWaterInThePoolRowsAndGrassBeside)
 		}
 }
 
+// A nut eaten down shows each of its cracked pictures where it stands, and the blink it gives now
+// and then shows its lids over the cracks, not a whole nut again over them.
+TEST_F(ArtBoardGLTest, AnEatenNutShowsItsCracksAndItsBlinkLeavesThemShowing)
+{
+	LevelApp& anApp = StartLevel();
+	Board& aBoard = *anApp.board;
+	for (SeedType aSeed : { WALL_NUT, TALL_NUT })
+	{
+		SCOPED_TRACE(aSeed);
+		Plant::PreloadPlantResources(aSeed);
+		Plant* aNut = aBoard.NewPlant(4, 2, aSeed, SEED_NONE);
+		ASSERT_NE(aNut, nullptr);
+		// The nut's cell, and the cell above it that the tall-nut rises into, after an update,
+		// the nut held at the start of its idle.
+		const auto aCell = [&](const char* theName) {
+			RunUpdates(1);
+			if (Reanimation* aBody = anApp.ReanimationTryToGet(aNut->bodyReanimId))
+				aBody->animTime = 0.0f;
+			const std::vector<uint32_t> aScreen = ReadScreen(anApp.mWidgetManager);
+			TarvonTest::WriteReviewPicture(aScreen, std::string(aSeed == WALL_NUT ? "wall-nut-" : "tall-nut-") + theName);
+			std::vector<uint32_t> aPixels;
+			for (int y = aBoard.mY + aNut->y - 40; y < aBoard.mY + aNut->y + 100; y++)
+				for (int x = aBoard.mX + aNut->x; x < aBoard.mX + aNut->x + 80; x++)
+					aPixels.push_back(aScreen[size_t(y) * 800 + size_t(x)]);
+			return aPixels;
+		};
+		const auto aDiffering = [](const std::vector<uint32_t>& theA, const std::vector<uint32_t>& theB) {
+			int aCount = 0;
+			for (size_t i = 0; i < theA.size(); i++)
+				aCount += IsNear(theA[i], theB[i]) ? 0 : 1;
+			return aCount;
+		};
+		const std::vector<uint32_t> aWhole = aCell("whole");
+		aNut->health = aNut->maxHealth / 2;
+		const std::vector<uint32_t> aCracked = aCell("cracked");
+		aNut->health = aNut->maxHealth / 4;
+		const std::vector<uint32_t> aBroken = aCell("broken");
+		EXPECT_GT(aDiffering(aWhole, aCracked), 60);
+		EXPECT_GT(aDiffering(aCracked, aBroken), 60);
+
+		aNut->health = aNut->maxHealth / 2;
+		RunUpdates(1);
+		aNut->DoBlink();
+		Reanimation* aBlink = anApp.ReanimationTryToGet(aNut->blinkReanimId);
+		ASSERT_NE(aBlink, nullptr);
+		aBlink->animRate = 0.0f;
+		aBlink->animTime = 0.5f;
+		const std::vector<uint32_t> aBlinking = aCell("cracked-blinking");
+		EXPECT_GT(aDiffering(aCracked, aBlinking), 10) << "the blink shows no lids";
+		EXPECT_GT(aDiffering(aWhole, aBlinking), aDiffering(aWhole, aCracked) * 3 / 4) << "the blink hides the cracks";
+		aNut->Die();
+		RunUpdates(1);
+	}
+}
+
 } // namespace
 } // namespace TarvonTest

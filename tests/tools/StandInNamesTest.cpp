@@ -26,7 +26,9 @@
 #include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "tests/game/ScopedSwap.h"
+#include "tests/tools/StandInLoadedSetTestKit.h"
 #include "tests/tools/StandInRigsAskedTracks.h"
+#include "tests/tools/StandInRigsSwappedLooks.h"
 #include "tests/tools/StandInSetOnce.h"
 #include "tests/support/ButtonlessApp.h"
 #include "tests/support/LogCapture.h"
@@ -55,58 +57,15 @@ namespace StandInNamesTestFile
 
 using namespace TarvonStandIn;
 
-// An application object that makes no window and keeps its error boxes.
-class NamesApp final : public ButtonlessApp<Vorla::VorlaApp>
-{
-public:
-	std::vector<std::string> mPopups;
-
-	void MakeWindow() override {}
-	void Popup(const std::string& theText) override { mPopups.push_back(theText); }
-};
-
-class StandInNamesTest : public TempDirTest
+class StandInNamesTest : public StandInLoadedSetTest
 {
 protected:
-	// A file layer of the test's own: the package it adds goes with the test.
-	PakInterface mPak;
-	ScopedSwap<PakInterface*> mPakSwap { gPakInterface, &mPak };
-
 	void SetUp() override
 	{
 		std::string anError;
 		ASSERT_TRUE(WriteStandInSetOnce(mTemp.Path().string(), &anError)) << anError;
-		Vorla::MkDir(mTemp.File("user"));
-
-		mApp = std::make_unique<NamesApp>();
-		mApp->mResourceDir = mTemp.Path().string();
-		Vorla::SetResourceFolder(mApp->mResourceDir);
-		Vorla::SetAppDataFolder(mTemp.File("user"));
-		gPakInterface->RefreshModResourceDir();
-		ASSERT_TRUE(gPakInterface->AddPakFile(Vorla::GetResourcePath("main.pak")));
-		delete mApp->mResourceManager;
-		mManager = new TarvResourceManager(mApp.get());
-		mApp->mResourceManager = mManager;
-		ASSERT_TRUE(mManager->ParseResourcesFile("properties/resources.xml")) << mManager->GetErrorText();
+		LoadSet(mTemp.Path().string());
 	}
-
-	void TearDown() override
-	{
-		ReanimatorFreeDefinitions();
-		TarvParticleFreeDefinitions();
-		TrailFreeDefinitions();
-		TarvSetHostHooks({});
-		delete mManager;
-		if (mApp != nullptr)
-			mApp->mResourceManager = nullptr;
-		mApp.reset();
-		Vorla::SetResourceFolder("");
-		Vorla::SetAppDataFolder("");
-	}
-
-	LogCapture mLogs;
-	std::unique_ptr<NamesApp> mApp;
-	TarvResourceManager* mManager = nullptr;
 };
 
 // The track of a loaded definition with that name, or null.
@@ -851,24 +810,13 @@ TEST_F(StandInNamesTest, EachRigHasEveryTrackTheGameAsksOfIt)
 			aChar = static_cast<char>(std::tolower(static_cast<unsigned char>(aChar)));
 		return theName;
 	};
-	const auto aWords = [](const char* theText) {
-		std::vector<std::string> aList;
-		for (std::string_view aRest = theText; !aRest.empty();)
-		{
-			const size_t anEnd = std::min(aRest.find(' '), aRest.size());
-			if (anEnd > 0)
-				aList.emplace_back(aRest.substr(0, anEnd));
-			aRest.remove_prefix(std::min(anEnd + 1, aRest.size()));
-		}
-		return aList;
-	};
 	std::set<std::string> anAsked;
 	for (const AskedTracks& aRow : kAskedTracks)
 	{
 		std::set<std::string> aTracks;
 		for (const std::string& aName : Between(MakeReanimDefinition(aRow.mType), "<name>", "</name>"))
 			aTracks.insert(aLower(aName));
-		for (const std::string& aTrack : aWords(aRow.mTracks))
+		for (const std::string& aTrack : Words(aRow.mTracks))
 		{
 			EXPECT_TRUE(aTracks.count(aLower(aTrack)) == 1) << ReanimName(aRow.mType) << ": track " << aTrack;
 			anAsked.insert(aLower(aTrack));
@@ -892,6 +840,58 @@ TEST_F(StandInNamesTest, EachRigHasEveryTrackTheGameAsksOfIt)
 		aLookups++;
 	}
 	EXPECT_GT(aLookups, 300);
+}
+
+// Every look the game swaps into a track has its row in kSwappedLooks, which the rigs test draws
+// before and after the swap: each track the game's code hands a picture to by name, and each
+// part picture of a rig's type that it names, unless it is one it draws whole.
+TEST_F(StandInNamesTest, EachLookTheGameSwapsInHasItsRowOfLooks)
+{
+	const auto aLower = [](std::string theName) {
+		for (char& aChar : theName)
+			aChar = static_cast<char>(std::tolower(static_cast<unsigned char>(aChar)));
+		return theName;
+	};
+	std::set<std::string> aTracks;
+	std::set<std::string> aLooks(std::begin(kUnswappedRigPictures), std::end(kUnswappedRigPictures));
+	for (const SwappedLook& aRow : kSwappedLooks)
+	{
+		aTracks.insert(aLower(aRow.mTrack));
+		aLooks.insert(aRow.mImage);
+	}
+	int aSwaps = 0;
+	for (const CodeName& aName : CodeNames("SetImageOverride|SetImage|SetTrackImageOverride"))
+	{
+		EXPECT_EQ(aTracks.count(aLower(aName.mName)), 1u)
+			<< aName.mFile << ": the look swapped into track " << aName.mName << " has no row in kSwappedLooks";
+		aSwaps++;
+	}
+	EXPECT_GT(aSwaps, 50);
+	int aPictures = 0;
+	for (const char* aFolder : { "game", "effects" })
+		for (const std::filesystem::path& aPath : SourceFiles(aFolder))
+		{
+			// The list of every resource id declares them all.
+			if (aPath.filename() == "ResourceIdList.h")
+				continue;
+			const std::string aText = ReadSource(aPath);
+			for (size_t i = aText.find("IMAGE_REANIM_"); i != std::string::npos; i = aText.find("IMAGE_REANIM_", i + 1))
+			{
+				if (i > 0 && IsWordChar(aText[i - 1]))
+					continue;
+				size_t anEnd = i;
+				while (anEnd < aText.size() && IsWordChar(aText[anEnd]))
+					anEnd++;
+				const std::string anId = aText.substr(i, anEnd - i);
+				// A prefix the code builds names from ("IMAGE_REANIM_") names no picture.
+				if (anId.back() == '_')
+					continue;
+				EXPECT_EQ(aLooks.count(anId), 1u) << aPath.filename().string() << ": " << anId
+					<< " is neither a look in kSwappedLooks nor a picture in kUnswappedRigPictures";
+				aPictures++;
+			}
+		}
+	EXPECT_GT(aPictures, 100);
 }
 
 } // namespace StandInNamesTestFile

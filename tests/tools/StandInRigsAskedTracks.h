@@ -79,9 +79,9 @@ inline constexpr AskedTracks kAskedTracks[] = {
 	{ ReanimationType::Ririra_balloon,
 		"_ground anim_idle anim_pop anim_walk hat Propeller Ririra_outerarm_lower Ririra_outerarm_upper" },
 	{ ReanimationType::Ririra_gargantuar,
-		"_ground anim_death anim_head1 anim_idle anim_smash anim_throw anim_walk Ririra_gargantua_body1 "
-		"Ririra_gargantuar_outerarm_lower Ririra_gargantuar_outerleg_foot Ririra_gargantuar_telephonepole "
-		"Ririra_gargantuar_whiterope" },
+		"_ground anim_death anim_head1 anim_idle anim_smash anim_throw anim_walk Ririra_duckytube "
+		"Ririra_gargantua_body1 Ririra_gargantuar_outerarm_lower Ririra_gargantuar_outerleg_foot "
+		"Ririra_gargantuar_telephonepole Ririra_gargantuar_whiterope Ririra_outerarm_upper" },
 	{ ReanimationType::Ririra_imp,
 		"_ground anim_death anim_eat anim_head1 anim_idle anim_walk Ririra_imp_outerarm_upper Ririra_outerarm_lower" },
 	{ ReanimationType::Ririra_digger,

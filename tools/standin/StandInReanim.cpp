@@ -82,6 +82,17 @@ std::string FixedPlacement(const StandInReanimPart& thePart)
 	return "";
 }
 
+// A layer picture's place as frame keys: its own from the table, else where the rig puts a plant's
+// picture, else the figure's corner.
+std::string LayerPlacement(const StandInReanimPart& thePart)
+{
+	const std::string aFixed = FixedPlacement(thePart);
+	if (!aFixed.empty() || FamilyOfType(thePart.mType) != RigFamily::Plant)
+		return aFixed;
+	const RigPlace aPlace = PlaceOfTablePart(thePart);
+	return "<x>" + std::to_string(aPlace.mX) + "</x><y>" + std::to_string(aPlace.mY) + "</y>";
+}
+
 // The frames over which thePart alone is shown, when it has a row of its own; null without one.
 const StandInReanimPartShown* PartFramesOf(const StandInReanimPart& thePart)
 {
@@ -89,28 +100,6 @@ const StandInReanimPartShown* PartFramesOf(const StandInReanimPart& thePart)
 		if (aRow.mType == thePart.mType && std::string_view(aRow.mTrack) == thePart.mTrack)
 			return &aRow;
 	return nullptr;
-}
-
-void AddLayer(std::string& theText, const StandInReanimLayer& theLayer, int theStart, int theFrames)
-{
-	theText += "<track>\n<name>" + std::string(theLayer.mLayer) + "</name>\n";
-	const StandInReanimPart* aPart = LayerPart(theLayer.mType, theLayer.mLayer);
-	const std::string anImage =
-		aPart != nullptr ? "<i>IMAGE_REANIM_" + ImageStem(aPart->mType, aPart->mImage) + "</i>" : "";
-	const std::string aPlace = aPart != nullptr ? FixedPlacement(*aPart) : "";
-	for (int i = 0; i < theFrames; i++)
-	{
-		const bool isShown = i >= theStart && i < theStart + theLayer.mFrames;
-		const bool isChange = i == 0 || i == theStart || i == theStart + theLayer.mFrames;
-		if (i == 0)
-			theText += "<t>" + (aPlace.empty() ? std::string("<x>0</x><y>0</y>") : aPlace) +
-				(isShown ? "<f>0</f>" : "<f>-1</f>") + anImage + "</t>\n";
-		else if (isChange)
-			theText += isShown ? "<t><f>0</f></t>\n" : "<t><f>-1</f></t>\n";
-		else
-			theText += "<t></t>\n";
-	}
-	theText += "</track>\n";
 }
 
 // A value with theDecimals places at most, without trailing zeros ("1.5", "3", "0.58").
@@ -128,6 +117,41 @@ std::string Number(double theValue, int theDecimals = 1)
 			aResult.pop_back();
 	}
 	return aResult == "-0" ? "0" : aResult;
+}
+
+void AddLayer(std::string& theText, const StandInReanimLayer& theLayer, int theStart, int theFrames)
+{
+	theText += "<track>\n<name>" + std::string(theLayer.mLayer) + "</name>\n";
+	const StandInReanimPart* aPart = LayerPart(theLayer.mType, theLayer.mLayer);
+	const std::string anImage =
+		aPart != nullptr ? "<i>IMAGE_REANIM_" + ImageStem(aPart->mType, aPart->mImage) + "</i>" : "";
+	const std::string aPlace = aPart != nullptr ? LayerPlacement(*aPart) : "";
+	// A plant's layer picture placed by the rig moves as the rig moves its part over the layer: the
+	// tall-nut's body and the sunflower's head sway in the idle.
+	const bool isMoved =
+		aPart != nullptr && FamilyOfType(theLayer.mType) == RigFamily::Plant && FixedPlacement(*aPart).empty();
+	const RigPlace aRigPlace = isMoved ? PlaceOfTablePart(*aPart) : RigPlace {};
+	for (int i = 0; i < theFrames; i++)
+	{
+		const bool isShown = i >= theStart && i < theStart + theLayer.mFrames;
+		const bool isChange = i == 0 || i == theStart || i == theStart + theLayer.mFrames;
+		std::string aMove;
+		if (isMoved && (isShown || i == theStart + theLayer.mFrames))
+		{
+			const RigPose aPose = isShown ? PoseAt(RigFamily::Plant, aRigPlace.mRole, MotionOfLayer(theLayer.mLayer),
+												static_cast<double>(i - theStart) / theLayer.mFrames)
+										  : RigPose { 0.0, 0.0, 0.0 };
+			aMove = "<x>" + Number(aRigPlace.mX + aPose.mX) + "</x><y>" + Number(aRigPlace.mY + aPose.mY) + "</y>";
+		}
+		if (i == 0)
+			theText += "<t>" + (!aMove.empty() ? aMove : aPlace.empty() ? std::string("<x>0</x><y>0</y>") : aPlace) +
+				(isShown ? "<f>0</f>" : "<f>-1</f>") + anImage + "</t>\n";
+		else if (isChange || !aMove.empty())
+			theText += "<t>" + aMove + (isChange ? (isShown ? "<f>0</f>" : "<f>-1</f>") : "") + "</t>\n";
+		else
+			theText += "<t></t>\n";
+	}
+	theText += "</track>\n";
 }
 
 // The ground moves by each walking layer's speed per frame over that layer and stands still
@@ -364,6 +388,20 @@ std::vector<const StandInReanimPart*> PartsOf(ReanimationType theType)
 	return aParts;
 }
 
+// The parts of theType in the order they are drawn. A zombie's legs and its far arm come first,
+// behind its body, so that its near arm, what it holds (a pogo stick) and what it rides in (a
+// tube, a sled) lie over them.
+std::vector<const StandInReanimPart*> PartsInDrawOrder(ReanimationType theType)
+{
+	std::vector<const StandInReanimPart*> aParts = PartsOf(theType);
+	if (FamilyOfType(theType) == RigFamily::Zombie)
+		std::stable_partition(aParts.begin(), aParts.end(), [](const StandInReanimPart* thePart) {
+			const RigRole aRole = PlaceOfTablePart(*thePart).mRole;
+			return aRole == RigRole::InnerArm || aRole == RigRole::InnerLeg || aRole == RigRole::OuterLeg;
+		});
+	return aParts;
+}
+
 } // namespace
 
 const char* ReanimName(ReanimationType theType)
@@ -411,7 +449,7 @@ std::vector<ReanimImage> ReanimImages()
 				continue;
 			ReanimImage anImage { "reanim/" + aStem, "IMAGE_REANIM_" + aStem, 24 + static_cast<int>(aStem.size() % 5) * 8,
 				24 + static_cast<int>(aStem.size() % 3) * 10, 1 };
-			const RigPlace aPlace = PlaceOfPart(aPart.mType, aPart.mTrack);
+			const RigPlace aPlace = PlaceOfTablePart(aPart);
 			if (aPlace.mWidth > 0 && aPlace.mHeight > 0)
 			{
 				anImage.mCelWidth = aPlace.mWidth;
@@ -447,7 +485,7 @@ std::string MakeReanimDefinition(ReanimationType theType)
 	const bool isRigged = FamilyOfType(theType) != RigFamily::Other;
 	const std::vector<FrameLayer> aFrameLayers = isRigged ? FrameLayers(theType, aFrames) : std::vector<FrameLayer>();
 	int anIndex = 0;
-	for (const StandInReanimPart* aPart : PartsOf(theType))
+	for (const StandInReanimPart* aPart : PartsInDrawOrder(theType))
 		if (!IsLayerName(theType, aPart->mTrack))
 		{
 			if (isRigged)

@@ -50,18 +50,23 @@ constexpr RigRow kPlantRig[] = {
 // Zombies walk left: the face looks left, the arms reach forward (left) from the shoulder at
 // about (40, 56), the hips are at y 86 and the feet on kZombieFeetY.
 constexpr RigRow kZombieRig[] = {
+	// The head the game swaps in for space-age glasses is a head, not a pair of glasses.
+	{ "head_sunglasses", { RigRole::ZombieHead, 22, 16, 38, 36 } },
 	// The propeller turning over the balloon zombie's hat.
 	{ "propeller", { RigRole::HeadGear, 26, -8, 34, 12 } },
 	{ "tongue", { RigRole::Tongue, 24, 44, 8, 6 } },
 	{ "flag", { RigRole::Pole, 64, 0, 14, 96 } },
 	{ "pole", { RigRole::Pole, 66, 4, 8, 110 } },
 	{ "pickaxe", { RigRole::Pole, 60, 20, 24, 40 } },
+	// The pogo stick: its handlebar in the hands, its shaft, and its spring with the foot pegs.
+	{ "stickhands", { RigRole::Pole, 28, 58, 30, 8 } },
+	{ "stick2", { RigRole::Pole, 34, 100, 22, 20 } },
 	{ "stick", { RigRole::Pole, 40, 60, 10, 60 } },
 	{ "rope", { RigRole::Pole, 70, 0, 6, 60 } },
 	{ "screendoor_hand", { RigRole::Hand, 8, 70, 10, 10 } },
 	// The inner arm that holds the door is an arm: the flag zombie shows it, door-less, in place
 	// of its usual inner arm.
-	{ "innerarm_screendoor", { RigRole::InnerArm, 20, 60, 26, 9 } },
+	{ "innerarm_screendoor", { RigRole::InnerArm, 12, 54, 26, 9 } },
 	{ "screendoor", { RigRole::Shield, 4, 44, 36, 62 } },
 	{ "paper", { RigRole::Shield, 8, 50, 32, 30 } },
 	{ "ladder", { RigRole::Shield, 2, 30, 34, 84 } },
@@ -69,6 +74,9 @@ constexpr RigRow kZombieRig[] = {
 	{ "balloon", { RigRole::Balloon, 26, -40, 40, 50 } },
 	{ "duckytube", { RigRole::Ride, 16, 78, 64, 24 } },
 	{ "whitewater", { RigRole::Ride, 8, 104, 76, 16 } },
+	// The ice machine: its tank the driver sits in, and its low front with the scraper.
+	{ "zamboni_1", { RigRole::Ride, 30, 44, 66, 70 } },
+	{ "zamboni_2", { RigRole::Ride, 0, 80, 60, 38 } },
 	{ "zamboni", { RigRole::Ride, 0, 40, 96, 80 } },
 	{ "bobsled", { RigRole::Ride, 0, 84, 100, 36 } },
 	{ "dolphin", { RigRole::Ride, 4, 84, 84, 30 } },
@@ -78,7 +86,8 @@ constexpr RigRow kZombieRig[] = {
 	{ "hand", { RigRole::Hand, 4, 66, 11, 11 } },
 	{ "arm_lower", { RigRole::ArmLower, 14, 64, 16, 9 } },
 	{ "arm_upper", { RigRole::ArmUpper, 26, 58, 16, 10 } },
-	{ "innerarm", { RigRole::InnerArm, 20, 60, 26, 9 } },
+	// The far arm, behind the body, reaches forward a little above the near one.
+	{ "innerarm", { RigRole::InnerArm, 12, 54, 26, 9 } },
 	{ "arm", { RigRole::ArmUpper, 22, 58, 20, 10 } },
 	{ "foot", { RigRole::Foot, 34, 112, 22, 8 } },
 	{ "innerleg", { RigRole::InnerLeg, 50, 86, 13, 34 } },
@@ -88,13 +97,16 @@ constexpr RigRow kZombieRig[] = {
 	{ "helmet", { RigRole::HeadGear, 22, 6, 42, 26 } },
 	{ "hat", { RigRole::HeadGear, 24, 4, 38, 18 } },
 	{ "snorkle", { RigRole::HeadGear, 20, 18, 40, 20 } },
+	// A beard is no hair on the head.
+	{ "facialhair", { RigRole::FaceWear, 22, 40, 18, 8 } },
 	{ "hair", { RigRole::FaceWear, 30, 12, 30, 10 } },
 	{ "mustache", { RigRole::FaceWear, 20, 38, 16, 5 } },
-	{ "facialhair", { RigRole::FaceWear, 22, 40, 18, 8 } },
 	{ "chops", { RigRole::FaceWear, 38, 30, 12, 14 } },
 	{ "glasses", { RigRole::FaceWear, 18, 26, 26, 8 } },
 	{ "eyewear", { RigRole::FaceWear, 18, 26, 26, 8 } },
 	{ "imp", { RigRole::ZombieHead, 62, 24, 24, 24 } },
+	// The second head track is the jaw under the head's mouth, which a sick zombie hides.
+	{ "head2", { RigRole::ZombieHead, 24, 40, 30, 14 } },
 	{ "head", { RigRole::ZombieHead, 22, 16, 38, 36 } },
 	{ "tie", { RigRole::Body, 38, 54, 8, 26 } },
 	{ "body", { RigRole::Body, 30, 50, 38, 40 } },
@@ -206,7 +218,8 @@ constexpr StandInReanimPart kExtraParts[] = {
 // Parts a figure shows only over some of its layers (those whose name holds mLayer), or never
 // (null): the water round a swimmer, and the plain zombie's newspaper, whose place the game reads
 // where a newspaper falls but which the plain zombie does not carry. A solo part's layers show
-// it alone: the balloon zombie's propeller, which a reanimation of its own plays on the hat.
+// it alone: the balloon zombie's propeller, which a reanimation of its own plays on the hat, and
+// the nuts' lids.
 struct LayerBoundPart
 {
 	RT mType;
@@ -222,6 +235,10 @@ constexpr LayerBoundPart kLayerBoundParts[] = {
 	{ RT::Ririra_snorkle, "whitewater", "swim" },
 	{ RT::Ririra_dolphinrider, "whitewater", "swim" },
 	{ RT::Ririra_balloon, "propeller", "propeller", true },
+	// A nut's blink, a reanimation of the nut on its face, shows the closed lids alone: the whole
+	// nut it would draw again would hide the cracked one under it.
+	{ RT::Wallnut, "blink", "blink", true },
+	{ RT::Tallnut, "blink", "blink", true },
 };
 
 // The tracks whose position the game reads for its own rules: they keep their table place and
@@ -247,12 +264,6 @@ bool HasPart(RT theType, std::string_view theWord)
 	return false;
 }
 
-bool IsOnePicture(RT theType)
-{
-	return std::any_of(std::begin(kPlantBodies), std::end(kPlantBodies),
-		[theType](const PlantBody& theBody) { return theBody.mType == theType; });
-}
-
 RigPlace PlantBodyPlace(RT theType)
 {
 	int aWidth = kPlantBodyWidth;
@@ -267,16 +278,24 @@ RigPlace PlantBodyPlace(RT theType)
 	return { RigRole::Whole, aLeft, kPlantFloorY - aHeight, aWidth, aHeight };
 }
 
-// The number at the end of a name ("anim_face2" gives 2), 1 without one.
-int TrailingNumber(std::string_view theName)
+// The number at the end of a name right after theWord ("anim_face2" gives 2 after "face"), 1
+// without one: "head_sing2", the second of a head's looks, is no second head.
+int TrailingNumber(std::string_view theName, std::string_view theWord)
 {
 	const size_t aLast = theName.find_last_not_of("0123456789");
-	if (aLast == std::string_view::npos || aLast + 1 == theName.size())
+	if (aLast == std::string_view::npos || aLast + 1 == theName.size() ||
+		!theName.substr(0, aLast + 1).ends_with(theWord))
 		return 1;
 	return std::max(1, std::atoi(std::string(theName.substr(aLast + 1)).c_str()));
 }
 
 } // namespace
+
+bool IsOnePicture(RT theType)
+{
+	return std::any_of(std::begin(kPlantBodies), std::end(kPlantBodies),
+		[theType](const PlantBody& theBody) { return theBody.mType == theType; });
+}
 
 std::string RigWords(RT theType, std::string_view theTrack)
 {
@@ -307,7 +326,7 @@ RigPlace PlantPlace(RT theType, std::string_view theTrack)
 		if (aPlace.mRole == RigRole::Head)
 		{
 			// Several heads on one stem: the first above, the others beside and below it.
-			const int aHead = TrailingNumber(aName);
+			const int aHead = TrailingNumber(aName, aRow.mWord);
 			const bool isThree = theType == RT::ThreePeater;
 			if (isThree || aHead > 1)
 			{
@@ -333,7 +352,11 @@ RigPlace PlantPlace(RT theType, std::string_view theTrack)
 // "Ririra_polevaulter_innerarm" is an inner arm, not a pole.
 RigPlace ZombiePlace(RT theType, std::string_view theTrack)
 {
-	const std::string aName = RigWords(theType, theTrack);
+	std::string aName = RigWords(theType, theTrack);
+	// A part named by a number alone after the figure's name ("Ririra_zamboni_1", its picture
+	// "1_damage1") is placed by the figure's word with that number ("zamboni_1").
+	if (!aName.empty() && std::isdigit(static_cast<unsigned char>(aName[0])))
+		aName = RigWords(RT::Ririra, ReanimName(theType)) + "_" + aName;
 	for (const RigRow& aRow : kZombieRig)
 		if (aName.find(aRow.mWord) != std::string::npos)
 			return aRow.mPlace;
@@ -508,6 +531,17 @@ RigPlace PlaceOfPart(ReanimationType theType, std::string_view theTrack)
 		break;
 	}
 	return { RigRole::Neutral, 0, 0, 0, 0 };
+}
+
+RigPlace PlaceOfTablePart(const StandInReanimPart& thePart)
+{
+	const bool isLayer = std::any_of(StandInReanimLayers().begin(), StandInReanimLayers().end(),
+		[&thePart](const StandInReanimLayer& theLayer) {
+			return theLayer.mType == thePart.mType && std::string_view(theLayer.mLayer) == thePart.mTrack;
+		});
+	if (isLayer && thePart.mImage != nullptr && FamilyOfType(thePart.mType) == RigFamily::Plant)
+		return PlaceOfPart(thePart.mType, Lower(thePart.mImage));
+	return PlaceOfPart(thePart.mType, thePart.mTrack);
 }
 
 const StandInReanimPart* PartOfImage(ReanimationType theType, std::string_view theImage)

@@ -122,6 +122,12 @@ bool IsHeadLayer(std::string_view theLayer);
 // The place of theTrack of theType. Tracks the game reads a position from keep the place the
 // table gives them (StandInReanimPartPlaces).
 RigPlace PlaceOfPart(ReanimationType theType, std::string_view theTrack);
+// Whether a plant of theType is drawn as one picture, its body, with no stem or head of its own.
+bool IsOnePicture(ReanimationType theType);
+// The place of a part of the table. A plant's layer named "anim_idle" says nothing of what its
+// picture shows, so a plant's layer picture is placed by its picture's name ("HEAD", "BODY"):
+// the nut's body where its body stands, the sunflower's head on its stem.
+RigPlace PlaceOfTablePart(const StandInReanimPart& thePart);
 // The part of theType whose picture is theImage ("BODY"), or null.
 const StandInReanimPart* PartOfImage(ReanimationType theType, std::string_view theImage);
 

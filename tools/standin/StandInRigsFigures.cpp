@@ -47,9 +47,11 @@ constexpr FigureRow kFigureRig[] = {
 	{ RT::Ririra_boss, "thumb", { RigRole::Hand, 702, 374, 21, 28 } },
 	{ RT::Ririra_boss, "hand", { RigRole::Hand, 710, 376, 56, 56 } },
 	{ RT::Ririra_boss, "innerarm", { RigRole::InnerArm, 736, 272, 39, 133 } },
-	{ RT::Ririra_boss, "innerleg_foot", { RigRole::Foot, 777, 520, 63, 35 } },
+	// The far leg steps ahead of the near one, so that its foot, which the game shows worn, stands
+	// on the screen.
+	{ RT::Ririra_boss, "innerleg_foot", { RigRole::Foot, 712, 520, 63, 35 } },
 	{ RT::Ririra_boss, "foot", { RigRole::Foot, 752, 520, 63, 35 } },
-	{ RT::Ririra_boss, "innerleg", { RigRole::InnerLeg, 786, 418, 36, 105 } },
+	{ RT::Ririra_boss, "innerleg", { RigRole::InnerLeg, 735, 418, 36, 105 } },
 	{ RT::Ririra_boss, "outerleg", { RigRole::OuterLeg, 771, 418, 39, 105 } },
 	{ RT::Ririra_boss, "body2", { RigRole::Body, 764, 389, 105, 49 } },
 	{ RT::Ririra_boss, "body", { RigRole::Body, 752, 278, 126, 126 } },

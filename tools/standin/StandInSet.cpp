@@ -33,22 +33,33 @@ namespace
 
 namespace fs = std::filesystem;
 
-// The shape of a zombie's part picture that the resource list names: a part its definition
-// names too, or one the game swaps into a part (a damaged cone, an arm that lost its hand). The
-// game loads the listed picture in place of the definition's, so it takes the size the rig gives
-// the part; other pictures keep their own shapes.
-std::optional<ImageShape> ZombiePartShape(std::string_view theName, const std::vector<ReanimImage>& theReanimImages)
+// The shape of a zombie's or a plant's part picture that the resource list names: a part its
+// definition names too, or one the game swaps into a part (a damaged cone, an arm that lost its
+// hand, a cracked nut). The game loads the listed picture in place of the definition's, so it
+// takes the size the rig gives the part; other pictures keep their own shapes. Of a plant, only
+// the pictures of its body or its head are a part's: what a plant shoots or holds (a cabbage, a
+// kernel, a cob) is drawn whole by the game and keeps the shape of its own.
+std::optional<ImageShape> RigPartShape(std::string_view theName, const std::vector<ReanimImage>& theReanimImages)
 {
 	Art::FigurePart aPart;
-	if (!Art::FindFigurePart(theName, aPart) || FamilyOfType(aPart.mType) != RigFamily::Zombie)
+	if (!Art::FindFigurePart(theName, aPart))
 		return std::nullopt;
+	const RigFamily aFamily = FamilyOfType(aPart.mType);
+	if (aFamily != RigFamily::Zombie && aFamily != RigFamily::Plant)
+		return std::nullopt;
+	const StandInReanimPart* aTablePart = PartOfImage(aPart.mType, aPart.mImage);
+	const std::string aWords = aPart.mWords.substr(aPart.mWords.size() - aPart.mImage.size());
+	const RigPlace aPlace = aTablePart != nullptr ? PlaceOfTablePart(*aTablePart) : PlaceOfPart(aPart.mType, aWords);
+	if (aFamily == RigFamily::Plant)
+	{
+		const bool isBodyOrHead = aPlace.mRole == RigRole::Head ||
+			(aPlace.mRole == RigRole::Whole && IsOnePicture(aPart.mType));
+		if (!isBodyOrHead || aPlace.mWidth <= 0 || aPlace.mHeight <= 0)
+			return std::nullopt;
+	}
 	for (const ReanimImage& anImage : theReanimImages)
 		if (anImage.mId == theName)
 			return ImageShape { "", anImage.mCelWidth, anImage.mCelHeight, 1, anImage.mCols };
-	const StandInReanimPart* aTablePart = PartOfImage(aPart.mType, aPart.mImage);
-	const std::string aWords = aPart.mWords.substr(aPart.mWords.size() - aPart.mImage.size());
-	const RigPlace aPlace =
-		PlaceOfPart(aPart.mType, aTablePart != nullptr ? std::string_view(aTablePart->mTrack) : std::string_view(aWords));
 	if (aPlace.mWidth <= 0 || aPlace.mHeight <= 0)
 		return std::nullopt;
 	return ImageShape { "", aPlace.mWidth, aPlace.mHeight, 1, 1 };
@@ -66,7 +77,7 @@ public:
 		for (const ResourceEntry& anEntry : theResources)
 			if (anEntry.mKind == ResourceKind::Image)
 				mJobs.push_back({ std::string(anEntry.mName), ImagePath(anEntry.mName), false,
-					ZombiePartShape(anEntry.mName, aReanimImages), {}, false, {}, {} });
+					RigPartShape(anEntry.mName, aReanimImages), {}, false, {}, {} });
 			else if (anEntry.mKind == ResourceKind::Font)
 				mJobs.push_back({ std::string(anEntry.mName), FontImagePath(anEntry.mName), true, {}, {}, false, {}, {} });
 	}

@@ -85,8 +85,7 @@ bool FindFigurePart(std::string_view theId, FigurePart& thePart)
 	const StandInReanimPart* aTablePart = PartOfImage(thePart.mType, thePart.mImage);
 	const std::string anImage = thePart.mWords.substr(aBest);
 	thePart.mRole =
-		PlaceOfPart(thePart.mType, aTablePart != nullptr ? std::string_view(aTablePart->mTrack) : std::string_view(anImage))
-			.mRole;
+		(aTablePart != nullptr ? PlaceOfTablePart(*aTablePart) : PlaceOfPart(thePart.mType, anImage)).mRole;
 	return true;
 }
 

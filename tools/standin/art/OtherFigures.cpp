@@ -40,9 +40,11 @@ void Rivets(cairo_t* theCr, double theX, double theY, double theW, int theCount)
 		FillCircle(theCr, theX + theW * (i + 0.5) / theCount, theY, 2.5, Shade(kMetal, 1.4));
 }
 
-// Dents and cracks over a damaged plate.
+// Dents and cracks over a damaged plate, scorched black round them.
 void Dents(cairo_t* theCr, double w, double h, int theDamage)
 {
+	if (theDamage > 0)
+		FillEllipse(theCr, w * 0.5, h * 0.5, w * 0.18 * theDamage, h * 0.16 * theDamage, 0x1A1A1Au, 0.55);
 	for (int i = 0; i < theDamage * 3; i++)
 	{
 		const double aX = w * (0.15 + 0.27 * (i % 3)) + w * 0.05 * (i / 3);
@@ -232,9 +234,15 @@ constexpr uint32_t kSkin = 0xF2C8A0u;
 constexpr uint32_t kStubble = 0xB8906Au;
 constexpr uint32_t kShirt = 0xD84A3Au;
 
-// Revid Zuzo's mouth: a wide grin, a small smile, or a round "oh" by the picture's name.
+// Revid Zuzo's mouth: a wide grin, a small smile, a round "oh", or shut between words, by the
+// picture's name.
 void ZuzoMouth(cairo_t* theCr, double w, double h, const FigurePart& thePart)
 {
+	if (HasWord(thePart, "mouth1"))
+	{
+		StrokeArc(theCr, w / 2.0, -h * 0.2, h * 0.9, M_PI * 0.3, M_PI * 0.7, 0x3A0A0Au, 3.0);
+		return;
+	}
 	if (HasWord(thePart, "mouth4") || HasWord(thePart, "mouth6"))
 	{
 		const double aSize = HasWord(thePart, "mouth4") ? 0.45 : 0.28;

@@ -6,6 +6,7 @@
 #include "tools/standin/art/ArtCanvas.h"
 #include "tools/standin/art/FiguresKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TarvonStandIn::Art
@@ -397,7 +398,7 @@ bool DrawRoundFeature(cairo_t* theCr, double w, double h, double theRadius, cons
 
 // Plants drawn as low, flat or boxed shapes: pads, spikes, logs, pots, the cactus, the cob and the
 // grave. Returns false for a feature of another kind.
-bool DrawGroundFeature(cairo_t* theCr, double w, double h, const PlantLook& theLook)
+bool DrawGroundFeature(cairo_t* theCr, double w, double h, const PlantLook& theLook, const FigurePart& thePart)
 {
 	switch (theLook.mFeature)
 	{
@@ -426,6 +427,16 @@ bool DrawGroundFeature(cairo_t* theCr, double w, double h, const PlantLook& theL
 		FillEllipse(theCr, w / 2.0, h * 0.2, w * 0.25, h * 0.18, 0xF8E040u);
 		return true;
 	case Feature::Pot:
+	{
+		// The pot's top is its rim, over the pot's body; a watered pot's rim is darkened by the
+		// water.
+		const bool isWet = HasWord(thePart, "dark");
+		if (HasWord(thePart, "top"))
+		{
+			FillRoundedRect(theCr, 0.0, 0.0, w, h * 0.25, 3.0, Shade(theLook.mBody, isWet ? 0.45 : 1.15));
+			FillEllipse(theCr, w / 2.0, h * 0.12, w * 0.4, h * 0.06, isWet ? 0x2A1A0Au : 0x5A3A1Au);
+			return true;
+		}
 		cairo_new_path(theCr);
 		cairo_move_to(theCr, w * 0.05, h * 0.2);
 		cairo_line_to(theCr, w * 0.95, h * 0.2);
@@ -435,6 +446,7 @@ bool DrawGroundFeature(cairo_t* theCr, double w, double h, const PlantLook& theL
 		FillAndStroke(theCr, theLook.mBody, theLook.mAccent, 2.0);
 		FillRoundedRect(theCr, 0.0, 0.0, w, h * 0.25, 3.0, Shade(theLook.mBody, 1.15));
 		return true;
+	}
 	case Feature::Cactus:
 		FillRoundedRect(theCr, w * 0.35, h * 0.05, w * 0.3, h * 0.95, w * 0.14, theLook.mBody);
 		FillRoundedRect(theCr, w * 0.1, h * 0.35, w * 0.25, h * 0.12, 4.0, theLook.mBody);
@@ -460,19 +472,72 @@ bool DrawGroundFeature(cairo_t* theCr, double w, double h, const PlantLook& theL
 	}
 }
 
-// A whole plant in its cel: the drawing of its feature, cracked when the part is a damaged one.
+// How worn a picture the game swaps in for a hurt plant shows it: 0 whole, 1 cracked, 2 close to
+// breaking. The pictures number their steps: a nut's "cracked1" and "cracked2", a pumpkin's
+// "damage1" and "damage3", the garlic's "body2" and "body3" after its whole "body".
+int WearOf(const FigurePart& thePart)
+{
+	const bool isGarlic = thePart.mType == RT::Garlic && (HasWord(thePart, "body2") || HasWord(thePart, "body3"));
+	if (!isGarlic && !HasWord(thePart, "damage") && !HasWord(thePart, "cracked"))
+		return 0;
+	const char aLast = thePart.mWords.empty() ? ' ' : thePart.mWords.back();
+	const int aStep = aLast >= '0' && aLast <= '9' ? aLast - '0' - (isGarlic ? 1 : 0) : 1;
+	return std::clamp(aStep, 1, 2);
+}
+
+// A zigzag crack from (theX, theY) down over theLength.
+void Crack(cairo_t* theCr, double theX, double theY, double theLength, double theLean)
+{
+	cairo_new_path(theCr);
+	cairo_move_to(theCr, theX, theY);
+	for (int i = 1; i <= 4; i++)
+		cairo_line_to(theCr, theX + theLean * i + (i % 2 == 0 ? -2.5 : 2.5), theY + theLength * i / 4.0);
+	SetColor(theCr, 0x1A0A00u);
+	cairo_set_line_width(theCr, 2.0);
+	cairo_stroke(theCr);
+}
+
+// The wear of a hurt plant: two cracks running down from its top, and at the second step a third
+// crack and a bite out of its top corner, where the zombies have eaten it.
+void Wear(cairo_t* theCr, double w, double h, int theWear)
+{
+	Crack(theCr, w * 0.32, h * 0.05, h * 0.45, 2.0);
+	Crack(theCr, w * 0.62, h * 0.1, h * 0.3, -2.0);
+	if (theWear < 2)
+		return;
+	Crack(theCr, w * 0.45, h * 0.5, h * 0.4, 1.5);
+	cairo_save(theCr);
+	cairo_set_operator(theCr, CAIRO_OPERATOR_CLEAR);
+	FillCircle(theCr, w * 0.95, h * 0.05, w * 0.24, 0x000000u);
+	cairo_restore(theCr);
+}
+
+// The lids a nut's blink shows alone over its open eyes, which lie where the nut's face puts them.
+void Lids(cairo_t* theCr, double w, double h, const PlantLook& theLook)
+{
+	for (double aX : { w * 0.35, w * 0.65 })
+	{
+		FillCircle(theCr, aX, h * 0.35, w * 0.11, Shade(theLook.mBody, 0.9));
+		Line(theCr, aX - w * 0.09, h * 0.35, aX + w * 0.09, h * 0.35, theLook.mAccent, 1.5);
+	}
+}
+
+// A whole plant in its cel: the drawing of its feature, worn when the part is a damaged one.
 void DrawWhole(const Cel& theCel, const PlantLook& theLook, const FigurePart& thePart)
 {
 	cairo_t* aCr = theCel.mCairo;
 	const double w = theCel.mWidth;
 	const double h = theCel.mHeight;
 	const double aR = std::min(w, h) * 0.45;
-	const bool isDamaged = HasWord(thePart, "damage") || HasWord(thePart, "cracked");
+	if (theLook.mFeature == Feature::Nut && HasWord(thePart, "blink"))
+	{
+		Lids(aCr, w, h, theLook);
+		return;
+	}
 	if (!DrawStemmedFeature(aCr, w, h, aR, theLook, thePart) && !DrawRoundFeature(aCr, w, h, aR, theLook, thePart))
-		DrawGroundFeature(aCr, w, h, theLook);
-	if (isDamaged)
-		for (int i = 0; i < 3; i++)
-			Line(aCr, w * (0.3 + 0.15 * i), h * 0.1, w * (0.4 + 0.1 * i), h * 0.6, 0x1A0A00u, 2.0);
+		DrawGroundFeature(aCr, w, h, theLook, thePart);
+	if (const int aWear = WearOf(thePart); aWear > 0)
+		Wear(aCr, w, h, aWear);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tools/standin/art/ArtCanvas.h"
 #include "tools/standin/art/FiguresKit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TarvonStandIn::Art
@@ -43,10 +44,12 @@ constexpr uint32_t kLine = 0x1A1A14u;
 // The damage step of a gear picture: 0 whole, then 1 and 2 ever more broken.
 int DamageOf(const FigurePart& thePart)
 {
+	// "damage" alone is the one step; "damage1" and "damage2" are two.
 	if (HasWord(thePart, "damage") || HasWord(thePart, "hurt"))
-		return 1;
+		return thePart.mWords.ends_with("damage2") ? 2 : 1;
+	// A part named by its number alone ("Ririra_zamboni_2") is whole.
 	const std::string_view anImage = thePart.mImage;
-	if (!anImage.empty() && (anImage.back() == '2' || anImage.back() == '3') &&
+	if (anImage.size() > 1 && (anImage.back() == '2' || anImage.back() == '3') &&
 		thePart.mRole != RigRole::ZombieHead && thePart.mRole != RigRole::InnerArm)
 		return anImage.back() - '1';
 	return 0;
@@ -64,6 +67,16 @@ void Cracks(cairo_t* theCr, double theW, double theH, int theDamage)
 
 void Head(cairo_t* theCr, double w, double h, const ZombieLook& theLook, const FigurePart& thePart)
 {
+	if (HasWord(thePart, "head2"))
+	{
+		// The jaw: the head's chin with the mouth hanging open.
+		cairo_new_path(theCr);
+		cairo_arc(theCr, w / 2.0, 0.0, std::min(w / 2.0, h) - 1.0, 0.0, M_PI);
+		cairo_close_path(theCr);
+		FillAndStroke(theCr, theLook.mSkin, Shade(theLook.mSkin, 0.55), 1.5);
+		FillRoundedRect(theCr, w * 0.1, h * 0.15, w * 0.4, h * 0.3, 2.0, 0x3A1A1Au);
+		return;
+	}
 	Ellipse(theCr, w / 2.0, h / 2.0, w * 0.46, h * 0.46);
 	FillAndStroke(theCr, theLook.mSkin, Shade(theLook.mSkin, 0.55), 1.5);
 	// It looks left, where it walks.
@@ -74,6 +87,37 @@ void Head(cairo_t* theCr, double w, double h, const ZombieLook& theLook, const F
 	FillRoundedRect(theCr, w * 0.12, h * 0.66, w * 0.35, h * 0.1, 2.0, 0x3A1A1Au);
 	if (thePart.mType == RT::Ririra_yeti)
 		FillEllipse(theCr, w / 2.0, h * 0.12, w * 0.4, h * 0.14, 0xFFFFFFu);
+	// The heads the game swaps in: four pairs of space-age glasses, the sick face of a zombie
+	// that ate garlic, the mad face of a reader who lost his newspaper.
+	if (HasWord(thePart, "sunglasses"))
+	{
+		constexpr uint32_t kLenses[] = { 0x101010u, 0x1E4AD8u, 0xD81E8Au, 0x1EB86Au };
+		const int aStyle = std::clamp(thePart.mWords.back() - '1', 0, 3);
+		FillRoundedRect(theCr, w * 0.08, h * 0.3, w * 0.56, h * 0.18, h * 0.06, kLenses[aStyle]);
+		Line(theCr, w * 0.64, h * 0.36, w * 0.9, h * 0.3, 0x2A2A2Au, 1.5);
+		FillRoundedRect(theCr, w * 0.14, h * 0.32, w * 0.12, h * 0.05, 1.0, 0xF8F8F8u, 0.7);
+	}
+	else if (HasWord(thePart, "grossout"))
+	{
+		// Screwed-up eyes, a green flush and the tongue out.
+		FillEllipse(theCr, w * 0.4, h * 0.55, w * 0.3, h * 0.14, 0x6AA83Au, 0.6);
+		for (double aX : { w * 0.25, w * 0.5 })
+		{
+			FillCircle(theCr, aX, h * 0.39, w * 0.12, theLook.mSkin);
+			Line(theCr, aX - w * 0.08, h * 0.34, aX + w * 0.08, h * 0.44, 0x101010u, 2.0);
+			Line(theCr, aX - w * 0.08, h * 0.44, aX + w * 0.08, h * 0.34, 0x101010u, 2.0);
+		}
+		FillEllipse(theCr, w * 0.3, h * 0.8, w * 0.1, h * 0.12, 0xD85A6Au);
+	}
+	else if (HasWord(thePart, "madhead"))
+	{
+		// Red with rage, brows down, teeth bared.
+		FillEllipse(theCr, w / 2.0, h / 2.0, w * 0.42, h * 0.42, 0xD83A2Au, 0.45);
+		Line(theCr, w * 0.12, h * 0.22, w * 0.34, h * 0.32, 0x101010u, 2.5);
+		Line(theCr, w * 0.4, h * 0.3, w * 0.6, h * 0.2, 0x101010u, 2.5);
+		FillRoundedRect(theCr, w * 0.1, h * 0.62, w * 0.4, h * 0.14, 2.0, 0xF8F8E8u);
+		Line(theCr, w * 0.1, h * 0.69, w * 0.5, h * 0.69, 0x3A1A1Au, 1.0);
+	}
 }
 
 void Gear(cairo_t* theCr, double w, double h, const FigurePart& thePart, const ZombieLook& theLook)
@@ -134,10 +178,19 @@ void Shield(cairo_t* theCr, double w, double h, const FigurePart& thePart)
 	const int aDamage = DamageOf(thePart);
 	if (HasWord(thePart, "ladder"))
 	{
+		// A worn ladder has lost rungs, one at the first step, three at the second, and its
+		// rails are split.
 		Line(theCr, w * 0.15, 0.0, w * 0.15, h, 0x8A5A2Au, 4.0);
 		Line(theCr, w * 0.85, 0.0, w * 0.85, h, 0x8A5A2Au, 4.0);
 		for (int i = 0; i < 5; i++)
-			Line(theCr, w * 0.15, h * (0.1 + 0.2 * i), w * 0.85, h * (0.1 + 0.2 * i), 0xA87A3Au, 3.0);
+		{
+			const bool isBroken = (aDamage >= 1 && i == 2) || (aDamage >= 2 && (i == 0 || i == 4));
+			if (isBroken)
+				Line(theCr, w * 0.15, h * (0.1 + 0.2 * i), w * 0.35, h * (0.14 + 0.2 * i), 0xA87A3Au, 3.0);
+			else
+				Line(theCr, w * 0.15, h * (0.1 + 0.2 * i), w * 0.85, h * (0.1 + 0.2 * i), 0xA87A3Au, 3.0);
+		}
+		Cracks(theCr, w, h, aDamage);
 		return;
 	}
 	if (HasWord(thePart, "paper"))
@@ -175,6 +228,64 @@ void Shield(cairo_t* theCr, double w, double h, const FigurePart& thePart)
 	Cracks(theCr, w, h, aDamage);
 }
 
+// Dents and cracks in a machine's shell, more at each damage step.
+void Dents(cairo_t* theCr, double w, double h, int theDamage)
+{
+	for (int i = 0; i < theDamage * 2; i++)
+		FillEllipse(theCr, w * (0.2 + 0.3 * i), h * (0.4 + 0.15 * (i % 2)), w * 0.1, h * 0.12, 0x1A1A14u, 0.5);
+	Cracks(theCr, w, h, theDamage);
+}
+
+// The pogo stick: its handlebar with the hands on it, its spring with the foot pegs, or its
+// shaft; a worn one is bent and cracked.
+void PogoStick(cairo_t* theCr, double w, double h, const FigurePart& thePart, const ZombieLook& theLook)
+{
+	const bool isWorn = HasWord(thePart, "damage") || HasWord(thePart, "stickhands2");
+	if (HasWord(thePart, "stickhands"))
+	{
+		const double aBend = isWorn ? h * 0.35 : 0.0;
+		Line(theCr, 1.0, h * 0.5 - aBend, w - 1.0, h * 0.5 + aBend, 0x6A6A72u, 3.0);
+		FillCircle(theCr, w * 0.2, h * 0.5 - aBend * 0.6, h * 0.45, theLook.mSkin);
+		FillCircle(theCr, w * 0.8, h * 0.5 + aBend * 0.6, h * 0.45, theLook.mSkin);
+		return;
+	}
+	if (HasWord(thePart, "stick2"))
+	{
+		// The spring, a zigzag round the shaft's foot, over two foot pegs.
+		cairo_new_path(theCr);
+		for (int i = 0; i <= 6; i++)
+			cairo_line_to(theCr, w * (i % 2 == 0 ? 0.25 : 0.75), h * 0.7 * i / 6.0);
+		SetColor(theCr, isWorn ? 0x8A6A4Au : 0xB8B8C8u);
+		cairo_set_line_width(theCr, 2.0);
+		cairo_stroke(theCr);
+		Line(theCr, 0.0, h * 0.8, w, h * 0.8 + (isWorn ? h * 0.2 : 0.0), 0x2A2A2Au, 3.0);
+		return;
+	}
+	FillRoundedRect(theCr, w * 0.3, 0.0, w * 0.4, h, 2.0, 0x6A6A72u);
+	if (isWorn)
+		Cracks(theCr, w, h, 2);
+}
+
+// The ice machine: its tank, with a window and a stripe, or its low front with the scraper and
+// a wheel; dented and cracked when worn.
+void IceMachine(cairo_t* theCr, double w, double h, const FigurePart& thePart, const ZombieLook& theLook)
+{
+	if (HasWord(thePart, "zamboni_2"))
+	{
+		FillRoundedRect(theCr, 0.0, h * 0.1, w, h * 0.55, 5.0, Shade(theLook.mCoat, 0.8));
+		FillRoundedRect(theCr, 0.0, h * 0.6, w * 0.7, h * 0.14, 2.0, 0xD8D8E0u);
+		FillCircle(theCr, w * 0.75, h * 0.72, h * 0.26, 0x2A2A2Au);
+	}
+	else
+	{
+		FillRoundedRect(theCr, 0.0, 0.0, w, h * 0.85, 8.0, theLook.mCoat);
+		FillRoundedRect(theCr, w * 0.1, h * 0.1, w * 0.35, h * 0.25, 4.0, 0xB8D8F0u);
+		Line(theCr, 0.0, h * 0.5, w, h * 0.5, 0xF0F0F0u, 4.0);
+		FillCircle(theCr, w * 0.75, h * 0.85, h * 0.14, 0x2A2A2Au);
+	}
+	Dents(theCr, w, h, DamageOf(thePart));
+}
+
 } // namespace
 
 const ZombieLook& ZombieLookOf(ReanimationType theType)
@@ -209,6 +320,19 @@ void DrawZombiePart(const Cel& theCel, const FigurePart& thePart)
 		{
 			FillRoundedRect(aCr, 0.0, 0.0, w * 0.45, h, 2.0, 0x101010u);
 			FillRoundedRect(aCr, w * 0.55, 0.0, w * 0.45, h, 2.0, 0x101010u);
+			return;
+		}
+		if (HasWord(thePart, "facialhair"))
+		{
+			// Three beards the game picks among: a full one, a goatee, long whiskers.
+			const char aStyle = thePart.mWords.back();
+			if (aStyle == '2')
+				FillRoundedRect(aCr, w * 0.55, 0.0, w * 0.35, h, h * 0.3, 0x5A3A1Au);
+			else if (aStyle == '3')
+				for (int i = 0; i < 3; i++)
+					Line(aCr, w * (0.2 + 0.3 * i), 0.0, w * (0.05 + 0.35 * i), h, 0x2A2A2Au, 2.0);
+			else
+				FillRoundedRect(aCr, 0.0, 0.0, w, h, h * 0.4, 0x3A2A1Au);
 			return;
 		}
 		FillRoundedRect(aCr, 0.0, 0.0, w, h, h * 0.4, 0x3A2A1Au);
@@ -248,6 +372,11 @@ void DrawZombiePart(const Cel& theCel, const FigurePart& thePart)
 		Shield(aCr, w, h, thePart);
 		return;
 	case RigRole::Pole:
+		if (thePart.mType == RT::Ririra_pogo)
+		{
+			PogoStick(aCr, w, h, thePart, aLook);
+			return;
+		}
 		FillRoundedRect(aCr, w * 0.35, 0.0, w * 0.3, h, 2.0, 0x8A5A2Au);
 		if (HasWord(thePart, "flag"))
 			FillRoundedRect(aCr, 0.0, 2.0, w * 0.4, h * 0.3, 1.0, 0xC81E1Eu);
@@ -268,9 +397,15 @@ void DrawZombiePart(const Cel& theCel, const FigurePart& thePart)
 			FillEllipse(aCr, w / 2.0, h / 2.0, w * 0.5, h * 0.45, 0xF0F8FFu, 0.8);
 			return;
 		}
+		if (HasWord(thePart, "zamboni"))
+		{
+			IceMachine(aCr, w, h, thePart, aLook);
+			return;
+		}
 		FillRoundedRect(aCr, 0.0, h * 0.2, w, h * 0.6, 6.0, aLook.mCoat);
 		FillCircle(aCr, w * 0.2, h * 0.85, h * 0.14, 0x2A2A2Au);
 		FillCircle(aCr, w * 0.8, h * 0.85, h * 0.14, 0x2A2A2Au);
+		Dents(aCr, w, h, DamageOf(thePart));
 		return;
 	case RigRole::Tongue:
 		FillEllipse(aCr, w / 2.0, h / 2.0, w * 0.48, h * 0.45, 0xD85A6Au);
