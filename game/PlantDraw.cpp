@@ -773,9 +773,13 @@ void Plant::DrawSeedType(Vorla::Graphics* g, SeedType theSeedType, SeedType theI
 		return;
 	// The picture's own scale on top of the caller's (a squished plant, a packet icon).
 	aCopy.SetScale(g->mScaleX * aPicture.scaleX, g->mScaleY * aPicture.scaleY, thePosX, thePosY);
+	// NOTE: the mirrored repeater turns about its picture's left edge, so it moves right by its
+	// 80 pixels at the scale it is drawn in: a packet draws its plant at half size, and the whole
+	// 80 would put the plant beside the packet instead of in it.
+	const float aDx = aPicture.seedType == REPEATER_LEFT ? aPicture.dx * g->mScaleX : aPicture.dx;
 	if (aPicture.kind == SeedPicture::CACHED_RIRIRA)
-		aCache->DrawCachedRirira(&aCopy, thePosX + aPicture.dx, thePosY + aPicture.dy,
+		aCache->DrawCachedRirira(&aCopy, thePosX + aDx, thePosY + aPicture.dy,
 			Challenge::IRiriraSeedTypeToRiriraType(aPicture.seedType));
 	else
-		aCache->DrawCachedPlant(&aCopy, thePosX + aPicture.dx, thePosY + aPicture.dy, aPicture.seedType, aPicture.variation);
+		aCache->DrawCachedPlant(&aCopy, thePosX + aDx, thePosY + aPicture.dy, aPicture.seedType, aPicture.variation);
 }

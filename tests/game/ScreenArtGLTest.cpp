@@ -349,7 +349,8 @@ TEST_F(ScreenArtGLTest, TheTreeOfWisdomsShopButtonCarriesItsWordInsideItsClickBo
 		const Rgb c = RgbOf(thePixel);
 		return c.g > c.r + 25 && c.g > c.b + 25 && c.g < 170;
 	};
-	EXPECT_GT(Count(x, y, aShop->width, aShop->height, isLetter), 20);
+	// The plate ends at x 720, where the speed-up button begins: its word is small.
+	EXPECT_GT(Count(x, y, aShop->width, aShop->height, isLetter), 12);
 	EXPECT_GT(Count(x, y, aShop->width, aShop->height, isPlate), aShop->width * aShop->height / 8);
 }
 

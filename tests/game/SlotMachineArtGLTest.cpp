@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace TarvonTest
@@ -114,10 +115,24 @@ TEST_F(SlotMachineArtGLTest, AClickOnTheDrawnLeverTurnsTheReelsAndPaysByTheTable
 	EXPECT_GT(DifferingPixels(aTurning, Reels(aBoard)), 200) << "the reels stand still while they roll";
 	EXPECT_GT(DifferingPixels(aStill, aTurning), 200);
 
-	ASSERT_TRUE(UpdateUntil([&] { return aRules.state != CHALLENGE_STATE_SLOT_MACHINE_ROLLING; }, 400, "the reels' stop"));
+	// Each stop pays by the table; a stop that pays nothing is followed by another pull on the
+	// same knob while the sun pays for it, until one pays.
 	const SeedPacket* aReels = aBoard.seedBank->seedPackets;
-	EXPECT_EQ(DroppedPrizes(aBoard), PrizeOf(aReels[0].packetType, aReels[1].packetType, aReels[2].packetType))
-		<< "faces " << aReels[0].packetType << " " << aReels[1].packetType << " " << aReels[2].packetType;
+	std::map<CoinType, int> aPrize;
+	for (int aPull = 1;; aPull++)
+	{
+		SCOPED_TRACE("pull " + std::to_string(aPull));
+		ASSERT_TRUE(
+			UpdateUntil([&] { return aRules.state != CHALLENGE_STATE_SLOT_MACHINE_ROLLING; }, 400, "the reels' stop"));
+		aPrize = PrizeOf(aReels[0].packetType, aReels[1].packetType, aReels[2].packetType);
+		ASSERT_EQ(DroppedPrizes(aBoard), aPrize)
+			<< "faces " << aReels[0].packetType << " " << aReels[1].packetType << " " << aReels[2].packetType;
+		if (!aPrize.empty() || aBoard.sunMoney < 25)
+			break;
+		ClickNow(aKnob.mX, aKnob.mY);
+		ASSERT_EQ(aRules.state, CHALLENGE_STATE_SLOT_MACHINE_ROLLING);
+	}
+	ASSERT_FALSE(aPrize.empty()) << "no stop paid a prize before the sun ran out";
 	ASSERT_TRUE(RunUpdates(30));
 	WriteReviewPicture(mApp->mWidgetManager, "slot-machine-3-stopped");
 }

@@ -573,9 +573,11 @@ TEST_F(StandInTextContrastGLTest, EveryTextReadsAgainstWhatIsUnderIt)
 	{
 		auto* anOptions = dynamic_cast<NewOptionsDialog*>(anApp.GetDialog(VOVE_DIALOG_NEW_OPTIONS));
 		ASSERT_NE(anOptions, nullptr);
-		// "Music" ends at x 186 on its baseline at y 140.
+		// "Music" ends at x 186 on its baseline at y 140. The labels' letters are thin for their 18
+		// pixels: they need what a small text needs.
 		AddDrawnText(aTexts, "options label \"Music\"", 0xFF6B6D91u, Vorla::FONT_DWARVENTARVCRAFT18,
 			anOptions->mX + 100, anOptions->mY + 124, 86, 18);
+		aTexts.back().mNeeded = NeededContrast(0);
 	}
 	{
 		// The two check boxes, 31 rows apart in play, draw on rows of their own.

@@ -27,6 +27,7 @@
 #include "effects/TarvStringFile.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -102,6 +103,18 @@ UnrasterizedFrames::~UnrasterizedFrames()
 	Vorla::gGL.DrawElements = gRealDrawElements;
 }
 
+UpdateScript::UpdateScript(std::function<void()> theStep)
+	: mStep(std::move(theStep))
+{
+	mZOrder = INT_MAX;
+	mMouseVisible = false;
+}
+
+void UpdateScript::Update()
+{
+	mStep();
+}
+
 testing::AssertionResult WholeGameTest::StartGame()
 {
 	MakeApp().Init();
@@ -123,6 +136,26 @@ testing::AssertionResult WholeGameTest::StepUntil(const std::function<bool()>& t
 	if (theDone())
 		return testing::AssertionSuccess();
 	return testing::AssertionFailure() << "no " << theWhat << " after " << theMaxSteps << " main-loop steps";
+}
+
+testing::AssertionResult WholeGameTest::PlayUntil(const std::function<bool()>& theDone, int theMaxSteps,
+	std::string_view theWhat)
+{
+	UnrasterizedFrames aFramesUnseen;
+	return StepUntil(theDone, theMaxSteps, theWhat);
+}
+
+testing::AssertionResult WholeGameTest::PlayUntilInPlay(std::string_view theWhat)
+{
+	for (int aTry = 0; aTry < 200; aTry++)
+	{
+		if (PlayUntil([&] { return mApp->gameScene == APP_SCENE_PLAYING; }, 300, theWhat))
+			return testing::AssertionSuccess();
+		if (mApp->board == nullptr)
+			return testing::AssertionFailure() << "the board went before " << theWhat;
+		PushClick(400, 300);
+	}
+	return testing::AssertionFailure() << "no " << theWhat;
 }
 
 testing::AssertionResult WholeGameTest::RunUpdates(uint32_t theCount)

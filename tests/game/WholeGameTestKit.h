@@ -4,6 +4,7 @@
 // boards, and the screen read back.
 #pragma once
 #include "framework/TRect.h"
+#include "framework/Widget.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/StartedGameTestKit.h"
@@ -65,6 +66,19 @@ public:
 	UnrasterizedFrames& operator=(const UnrasterizedFrames&) = delete;
 };
 
+// Runs theStep at each update while it lies in the widget manager, after every other widget: for
+// the screens that wait in a loop of their own (the almanac and the store opened from the menu,
+// a dialog's WaitForResult), where a test's own steps do not run.
+class UpdateScript : public Vorla::Widget
+{
+public:
+	explicit UpdateScript(std::function<void()> theStep);
+	void Update() override;
+
+private:
+	std::function<void()> mStep;
+};
+
 class WholeGameTest : public StartedGameTest<WholeGameApp>
 {
 protected:
@@ -78,6 +92,11 @@ protected:
 	// theDone holds; a failure naming
 	// theWhat after theMaxSteps steps or when a step ends the loop.
 	testing::AssertionResult StepUntil(const std::function<bool()>& theDone, int theMaxSteps, std::string_view theWhat);
+	// StepUntil with the frames between left unrasterized (UnrasterizedFrames).
+	testing::AssertionResult PlayUntil(const std::function<bool()>& theDone, int theMaxSteps, std::string_view theWhat);
+	// PlayUntil the board is in play (scene 3), a click on the lawn's middle every hundred
+	// updates moving on whatever talk or intro waits for one (no packet is held there).
+	testing::AssertionResult PlayUntilInPlay(std::string_view theWhat);
 	// Main-loop steps until theCount more game updates have run.
 	testing::AssertionResult RunUpdates(uint32_t theCount);
 	// Game updates one at a time until theDone holds; a failure naming theWhat after

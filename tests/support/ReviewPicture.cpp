@@ -48,6 +48,8 @@ struct PresentWatch
 	GLuint mBoundFramebuffer = 0;
 	int mCount = 0;
 	std::vector<uint32_t> mLast;
+	Vorla::WidgetManager* mRedrawBy = nullptr;
+	std::vector<uint32_t> mLastRedrawn;
 	bool mActive = false;
 };
 PresentWatch gPresentWatch;
@@ -67,6 +69,8 @@ void ClearAfterPresent(GLbitfield theMask)
 	{
 		gPresentWatch.mLast = ReadBoundFramebuffer();
 		gPresentWatch.mCount++;
+		if (Vorla::WidgetManager* aManager = std::exchange(gPresentWatch.mRedrawBy, nullptr))
+			gPresentWatch.mLastRedrawn = ReadScreen(aManager);
 	}
 	gPresentWatch.mRealClear(theMask);
 }
@@ -103,6 +107,16 @@ int PresentedFrames::Count() const
 const std::vector<uint32_t>& PresentedFrames::Last() const
 {
 	return gPresentWatch.mLast;
+}
+
+void PresentedFrames::RedrawAtNextPresent(Vorla::WidgetManager* theManager)
+{
+	gPresentWatch.mRedrawBy = theManager;
+}
+
+const std::vector<uint32_t>& PresentedFrames::LastRedrawn() const
+{
+	return gPresentWatch.mLastRedrawn;
 }
 
 bool ReviewPicturesAsked()

@@ -42,6 +42,12 @@ public:
 	int Count() const;
 	// The last frame presented, 800 x 600 as ReadScreen gives it; empty before the first.
 	const std::vector<uint32_t>& Last() const;
+	// At the next present only: once the presented frame is read, the whole screen is drawn anew
+	// by theManager and read too (LastRedrawn), so that both show the same moment even where no
+	// step can come between the present and a test's own read (inside a dialog's own loop).
+	void RedrawAtNextPresent(Vorla::WidgetManager* theManager);
+	// That whole screen, of the frame Last() holds; empty before one was asked and drawn.
+	const std::vector<uint32_t>& LastRedrawn() const;
 };
 
 } // namespace TarvonTest

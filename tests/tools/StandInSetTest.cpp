@@ -202,12 +202,12 @@ int NamedHeight(std::string_view theName)
 	return aValue > 36 ? 12 : aValue;
 }
 
-// The dark layers a font's name asks for: an outline or an inset shadow. The big message font,
-// which the game writes in red on the lawn, carries the outline too.
+// The dark layers a font's name asks for: an outline or an inset shadow. The message fonts,
+// which the game writes in red and in yellow on the lawn, carry the outline too.
 size_t LayersOf(std::string_view theName)
 {
 	return theName.find("OUTLINE") != std::string_view::npos || theName.find("INSET") != std::string_view::npos ||
-			theName == "FONT_HOUSEOFTERROR28"
+			theName == "FONT_HOUSEOFTERROR28" || theName == "FONT_HOUSEOFTERROR16"
 		? 2
 		: 1;
 }

@@ -32,6 +32,7 @@
 #include <climits>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,32 +41,37 @@ namespace TarvonTest
 namespace
 {
 
-// Runs theStep at each update while it lies in the widget manager: for the screens that wait in
-// a loop of their own (the almanac), where the tour's own steps do not run.
-class UpdateScript : public Vorla::Widget
-{
-public:
-	explicit UpdateScript(std::function<void()> theStep) : mStep(std::move(theStep))
-	{
-		mZOrder = INT_MAX;
-		mMouseVisible = false;
-	}
-	void Update() override { mStep(); }
-
-private:
-	std::function<void()> mStep;
-};
-
 class ScreenTourWriter : public WholeGameTest
 {
 protected:
 	ScreenTourWriter() { UseStandInArtSet(mResDir); }
 
-	// The whole screen drawn anew and written as <folder>/<theName>.png.
+	// The screen as the main loop presents it, after a frame of its own update and incremental
+	// draw, written as <folder>/<theName>.png (KeepPicture).
 	void Picture(const std::string& theName)
 	{
-		Redraw();
-		WriteReviewPicture(App().mWidgetManager, theName);
+		std::vector<uint32_t> aPresented;
+		ASSERT_TRUE(PresentedScreen(1, &aPresented)) << theName;
+		KeepPicture(aPresented, theName);
+	}
+
+	// thePresented written as <folder>/<theName>.png; when the whole screen drawn anew differs
+	// from it, that picture too, as <theName>-redrawn.png, with the number of differing pixels on
+	// the output: any difference is a fault of the incremental drawing.
+	void KeepPicture(const std::vector<uint32_t>& thePresented, const std::string& theName)
+	{
+		KeepPicture(thePresented, ReadScreen(App().mWidgetManager), theName);
+	}
+	// The same with the whole screen drawn anew already read.
+	void KeepPicture(const std::vector<uint32_t>& thePresented, const std::vector<uint32_t>& aRedrawn,
+		const std::string& theName)
+	{
+		WriteReviewPicture(thePresented, theName);
+		if (const int aDiffering = DifferingPixels(thePresented, aRedrawn); aDiffering != 0)
+		{
+			std::printf("%s: %d pixels differ from the whole screen drawn anew\n", theName.c_str(), aDiffering);
+			WriteReviewPicture(aRedrawn, theName + "-redrawn");
+		}
 	}
 
 	// The main-loop steps of theUpdates game updates, with the frames between pictures left
@@ -74,11 +80,6 @@ protected:
 	{
 		UnrasterizedFrames aFramesUnseen;
 		return RunUpdates(theUpdates);
-	}
-	testing::AssertionResult PlayUntil(const std::function<bool()>& theDone, int theMaxSteps, std::string_view theWhat)
-	{
-		UnrasterizedFrames aFramesUnseen;
-		return StepUntil(theDone, theMaxSteps, theWhat);
 	}
 
 	// A returning player at the main menu, its buttons awake.
@@ -119,21 +120,6 @@ protected:
 			Picture(theName + aSuffix);
 		}
 		return testing::AssertionSuccess();
-	}
-
-	// Steps until the board is in play, a click every hundred updates moving on whatever talk
-	// waits for one (the clicks land on the lawn's middle, where no packet is held).
-	testing::AssertionResult PlayUntilInPlay(std::string_view theWhat)
-	{
-		for (int aTry = 0; aTry < 200; aTry++)
-		{
-			if (PlayUntil([&] { return App().gameScene == APP_SCENE_PLAYING; }, 300, theWhat))
-				return testing::AssertionSuccess();
-			if (App().board == nullptr)
-				return testing::AssertionFailure() << "the board went before " << theWhat;
-			PushClick(400, 300);
-		}
-		return testing::AssertionFailure() << "no " << theWhat;
 	}
 
 	// theButton clicked and the dialog theId it opens pictured as theName once it has settled.
@@ -314,45 +300,53 @@ TEST_F(ScreenTourWriter, AwardScreenCreditsNoteAndCredits)
 TEST_F(ScreenTourWriter, AlmanacPages)
 {
 	ASSERT_TRUE(AtMenu("Reader", [](PlayerInfo& p) { AdventureAt(p, 16); }));
+	// Each step waits for its page, pictures it when it names a picture, then clicks or presses.
+	enum Action { PLANTS, RIRIRAS, BACK };
+	struct Step
+	{
+		AlmanacPage mPage;
+		const char* mPicture;
+		Action mAction;
+	};
+	static constexpr Step kSteps[] = { { ALMANAC_PAGE_INDEX, "50-almanac-index", PLANTS },
+		{ ALMANAC_PAGE_PLANTS, "51-almanac-plants", BACK }, { ALMANAC_PAGE_INDEX, nullptr, RIRIRAS },
+		{ ALMANAC_PAGE_RIRIRAS, "52-almanac-zombies", BACK }, { ALMANAC_PAGE_INDEX, nullptr, BACK } };
+	constexpr int kDone = int(std::size(kSteps));
 	int aStep = 0;
+	// NOTE: the almanac runs a loop of its own, so its pictures are taken inside that loop's
+	// updates: a picture is the frame presented after the update that found its page, with the
+	// whole screen drawn anew at that present.
+	PresentedFrames aFrames;
+	int aPictureAfter = -1;
 	UpdateScript aScript([&] {
 		auto* anAlmanac = static_cast<AlmanacDialog*>(App().GetDialog(VOVE_DIALOG_ALMANAC));
-		if (anAlmanac == nullptr)
+		if (aStep == kDone || anAlmanac == nullptr || anAlmanac->page != kSteps[aStep].mPage)
 			return;
+		if (kSteps[aStep].mPicture != nullptr)
+		{
+			if (aPictureAfter < 0)
+			{
+				aPictureAfter = aFrames.Count();
+				aFrames.RedrawAtNextPresent(App().mWidgetManager);
+			}
+			if (aFrames.Count() <= aPictureAfter)
+				return;
+			KeepPicture(aFrames.Last(), aFrames.LastRedrawn(), kSteps[aStep].mPicture);
+			aPictureAfter = -1;
+		}
 		auto aClick = [&](const GameButton& b) { PushClick(b.x + b.width / 2, b.y + b.height / 2); };
-		if (aStep == 0 && anAlmanac->page == ALMANAC_PAGE_INDEX)
+		switch (kSteps[aStep].mAction)
 		{
-			Picture("50-almanac-index");
-			aClick(*anAlmanac->plantButton);
-			aStep = 1;
+		case PLANTS: aClick(*anAlmanac->plantButton); break;
+		case RIRIRAS: aClick(*anAlmanac->ririraButton); break;
+		case BACK: PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); break;
 		}
-		else if (aStep == 1 && anAlmanac->page == ALMANAC_PAGE_PLANTS)
-		{
-			Picture("51-almanac-plants");
-			PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-			aStep = 2;
-		}
-		else if (aStep == 2 && anAlmanac->page == ALMANAC_PAGE_INDEX)
-		{
-			aClick(*anAlmanac->ririraButton);
-			aStep = 3;
-		}
-		else if (aStep == 3 && anAlmanac->page == ALMANAC_PAGE_RIRIRAS)
-		{
-			Picture("52-almanac-zombies");
-			PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-			aStep = 4;
-		}
-		else if (aStep == 4 && anAlmanac->page == ALMANAC_PAGE_INDEX)
-		{
-			PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-			aStep = 5;
-		}
+		aStep++;
 	});
 	App().mWidgetManager->AddWidget(&aScript);
 	ClickMiddleOf(App().gameSelector->almanacButton);
-	const bool isDone = StepUntil([&] { return aStep == 5 && App().GetDialog(VOVE_DIALOG_ALMANAC) == nullptr; }, 2000,
-		"the almanac's pages");
+	const bool isDone = StepUntil(
+		[&] { return aStep == kDone && App().GetDialog(VOVE_DIALOG_ALMANAC) == nullptr; }, 2000, "the almanac's pages");
 	App().mWidgetManager->RemoveWidget(&aScript);
 	EXPECT_TRUE(isDone) << "almanac step " << aStep;
 }

@@ -138,12 +138,17 @@ void AddSpawningEmitter(std::string& theText, const StandInParticle& theRow, int
 		(theIndex == 0 ? Element("SpawnMinActive", "1") : "") + "\n";
 	theText += Shape(aType);
 	theText += Element("EmitterOffsetX", "0") + Element("EmitterOffsetY", "[-2 2]") + "\n";
-	theText += Element("ParticleDuration", "[30 60]") + Element("LaunchSpeed", "[40 120]") +
+	// The credits' strobe is a flash over the stage: short, white and faint, so that the singers
+	// and the stage stay in sight through a run of them.
+	const bool isStrobe = theRow.mEffect == ParticleEffect::Credits_Strobe;
+	theText += Element("ParticleDuration", isStrobe ? "[8 12]" : "[30 60]") + Element("LaunchSpeed", "[40 120]") +
 		(aType == 4 ? Element("LaunchAngle", "0") : Element("LaunchAngle", "[0 360]")) + "\n";
 	theText += Element("SystemAlpha", "1,80 0,100") + Element("SystemRed", "1") + Element("SystemGreen", "1") +
 		Element("SystemBlue", "1") + Element("SystemBrightness", "1") + "\n";
-	theText += Element("ParticleRed", "[0.7 1]") + Element("ParticleGreen", "1") + Element("ParticleBlue", "[0.7 1]") +
-		Element("ParticleAlpha", "1,0 1,70 0,100") + Element("ParticleBrightness", "1") + "\n";
+	theText += Element("ParticleRed", isStrobe ? "1" : "[0.7 1]") + Element("ParticleGreen", "1") +
+		Element("ParticleBlue", isStrobe ? "1" : "[0.7 1]") +
+		Element("ParticleAlpha", isStrobe ? "0.05,0 0,100" : "1,0 1,70 0,100") + Element("ParticleBrightness", "1") +
+		"\n";
 	theText += Element("ParticleScale", "1,0 EaseOut 0.3,100") + Element("ParticleStretch", "1") +
 		Element("ParticleSpinSpeed", "[-90 90]") + Element("ParticleSpinAngle", "0") + "\n";
 	theText += Element("CollisionReflect", "0.4") + Element("CollisionSpin", "[-2 2]") + Element("ClipTop", "0") +

@@ -1259,6 +1259,8 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	{ RT::SelectorScreen, "WOODSIGN1", 310, 124, 1 },
 	{ RT::SelectorScreen, "WOODSIGN2", 290, 50, 1 },
 	{ RT::SelectorScreen, "WOODSIGN3", 180, 40, 1 },
+	// The almanac's and the store's shadows, under the feet of both (art/Screens.cpp).
+	{ RT::SelectorScreen, "ALMANAC_KEY_SHADOW", 150, 90, 1 },
 	// The final-wave banner, laid at (0, 30): one large word centred on the lawn's middle, where
 	// the level's start words are shown.
 	{ RT::FinalWave, "FINALWAVE", 520, 120, 1 },
@@ -1266,10 +1268,12 @@ constexpr StandInReanimImageShape kImageShapes[] = {
 	// the reels behind the bank's packets, its lever's knob sits in the handle's box (bank x 473 to
 	// 528, y 0 to 80).
 	{ RT::SlotMachine, "BODY", 440, 115, 1 },
-	// The credits: the night stage fills the window; the opening verses of the second and third
-	// parts look through windows of the screen's width onto the lawn; the song's lines are as wide
-	// as their words; the stage's boards under the singers.
+	// The credits: the night stage fills the window; the first part cuts to the pool lawn, as wide
+	// as a level's; the opening verses of the second and third parts look through windows of the
+	// screen's width onto the lawn; the song's lines are as wide as their words; the stage's boards
+	// under the singers.
 	{ RT::Credits_Main, "BACKGROUND", 800, 600, 1 },
+	{ RT::Credits_Main, "BACKGROUND2", 1400, 600, 1 },
 	{ RT::Credits_Main, "WORDS", 400, 40, 1 },
 	{ RT::Credits_Main, "WORDS2", 400, 40, 1 },
 	{ RT::Credits_Main, "SPOTFRONT", 300, 300, 1 },
@@ -1330,7 +1334,7 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	{ RT::SelectorScreen, "woodsign1", 0, 0 },
 	{ RT::SelectorScreen, "woodsign2", 16, 140 },
 	{ RT::SelectorScreen, "woodsign3", 36, 196 },
-	{ RT::SelectorScreen, "almanac_key_shadow", 280, 470 },
+	{ RT::SelectorScreen, "almanac_key_shadow", 250, 420 },
 	{ RT::SelectorScreen, "flower1", 705, 453 },
 	{ RT::SelectorScreen, "flower2", 603, 425 },
 	{ RT::SelectorScreen, "flower3", 641, 409 },
@@ -1348,8 +1352,10 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 	// the sunflower sings in the middle with a dancer beside it and the spotlight on them; the
 	// two lines of the song one above the other (a text centred on its point), the brain hopping
 	// between them over the second (it rests at y 505 from x 199); the undead's bubble over the
-	// top. The attached verses and the stage below the singers.
+	// top. The attached verses and the stage below the singers. The first part's pool lawn lies
+	// where a level's lies, so that the pool and the house the game draws over it fall on it.
 	{ RT::Credits_Main, "Background", 0, 0 },
+	{ RT::Credits_Main, "Background2", -220, 0 },
 	{ RT::Credits_Main, "Words", 200, 440 },
 	{ RT::Credits_Main, "Words2", 200, 550 },
 	{ RT::Credits_Main, "SpotFront", 250, 120 },
@@ -1389,15 +1395,19 @@ constexpr StandInReanimPartPlace kPartPlaces[] = {
 
 // A lost level's screen darkens the board under the game-over dialog (its first 40 frames), and
 // leaves it seen under the zombies' note before. The level's start says its three words one
-// after the other over its 30 frames. The credits never flash the whole screen; the lawn windows
-// of the second and third parts frame their opening verses (up to song frame 124 of the part,
-// when the words turn white) and the night stage stands behind the rest.
+// after the other over its 30 frames. The credits never flash the whole screen. The first part's
+// words come with its first sung line (song frame 128), and it cuts from its night stage to the
+// pool lawn while the game shows the pool and the house's inside there (frames 203 to 339); the
+// lawn windows of the second and third parts frame their opening verses (up to song frame 124 of
+// the part, when the words turn white) and the night stage stands behind the rest.
 constexpr StandInReanimPartShown kPartFrames[] = {
 	{ RT::RirirasWon, "fullscreen", 0, 40, 0.6 },
 	{ RT::StartReadySetPlant, "Ready", 0, 10, 1.0 },
 	{ RT::StartReadySetPlant, "Set", 10, 20, 1.0 },
 	{ RT::StartReadySetPlant, "Plant", 20, 30, 1.0 },
-	{ RT::Credits_Main, "Background2", 0, 0, 1.0 },
+	{ RT::Credits_Main, "Background2", 203, 339, 1.0 },
+	{ RT::Credits_Main, "Words", 128, 400, 1.0 },
+	{ RT::Credits_Main, "Words2", 128, 400, 1.0 },
 	{ RT::Credits_Main, "fullscreen", 0, 0, 1.0 },
 	{ RT::Credits_Main2, "Background", 124, 384, 1.0 },
 	{ RT::Credits_Main2, "Background2", 0, 124, 1.0 },

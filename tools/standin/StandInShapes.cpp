@@ -275,7 +275,9 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_CONVEYORBELT_BACKDROP", 516, 87, 1, 1 },
 	{ "IMAGE_CONVEYORBELT", 501, 20, 1, 6 },
 	{ "IMAGE_FLAGMETERPARTS", 60, 60, 1, 3 },
-	{ "IMAGE_SUNFLOWER_TROPHY", 60, 60, 1, 2 },
+	// The menu draws the trophy from (12, 345) with its sparkle at (85, 330), over its top, and left of
+	// the zen garden's pot from x 100.
+	{ "IMAGE_SUNFLOWER_TROPHY", 88, 100, 1, 2 },
 	{ "IMAGE_RIRIRAPOGO", 60, 60, 1, 3 },
 	// A zen plant's need bubble: the menu draws it 106 pixels right of the zen garden's button,
 	// whose box the almanac's starts 156 pixels right of, so it is under 50 pixels wide; the need
@@ -283,6 +285,12 @@ constexpr ImageShape kImageShapes[] = {
 	{ "IMAGE_PLANTSPEECHBUBBLE", 48, 44, 1, 1 },
 	{ "IMAGE_WATERDROP", 16, 22, 1, 1 },
 	{ "IMAGE_ZEN_NEED_ICONS", 26, 24, 1, 3 },
+	// The menu's ground shadow when only the almanac or only the store shows, as large as both's.
+	{ "IMAGE_REANIM_SELECTORSCREEN_ALMANAC_SHADOW", 150, 90, 1, 1 },
+	{ "IMAGE_REANIM_SELECTORSCREEN_KEY_SHADOW", 150, 90, 1, 1 },
+	// The gardens' store button, from x 678, ends where the speed-up button begins at x 720.
+	{ "IMAGE_ZENSHOPBUTTON", 42, 40, 1, 1 },
+	{ "IMAGE_ZENSHOPBUTTON_HIGHLIGHT", 42, 40, 1, 1 },
 
 	// Two cel columns.
 	{ "IMAGE_CRATER", 60, 60, 1, 2 },

@@ -147,7 +147,7 @@ constexpr StandInString kStrings[] = {
 	{ "CLICK_TO_VIEW", "Click to read about it" },
 	{ "CLOSE_BUTTON", "Close" },
 	{ "COLUMN_AS_YOU_SEE_EM", "Plant by Column" },
-	{ "COMING_SOON", "Not yet" },
+	{ "COMING_SOON", "Soon" },
 	{ "CONTINUE_BUTTON", "Continue" },
 	{ "CONTINUE_ONSLAUGHT", "Go on!" },
 	{ "COST", "Cost" },

@@ -3,6 +3,7 @@
 // disco lights the game turns over the stage (a texture stretched across a wide turning square at
 // half opacity) and the fog machine at the stage's side. The replay button and the zombies' note the award screen shows before the credits are the award
 // pictures' (art/Awards.cpp).
+#include "tools/standin/art/ArtRecipes.h"
 #include "tools/standin/art/Fonts.h"
 #include "tools/standin/art/ScreenKit.h"
 
@@ -102,6 +103,13 @@ void DrawSongWords(const Cel& theCel)
 		{ theCel.mHeight * 0.8, theCel.mWidth - 2.0, 0xF4E070u, 0x3A1E0Au, 1 });
 }
 
+// The pool lawn the first part cuts to: the day pool level's own picture.
+void DrawPoolLawn(const Cel& theCel)
+{
+	if (const Recipe* aRecipe = FindRecipe("IMAGE_BACKGROUND3"))
+		aRecipe->mDraw(theCel);
+}
+
 // The stage's boards.
 void DrawStage(const Cel& theCel)
 {
@@ -186,6 +194,7 @@ constexpr Recipe kRecipes[] = {
 	{ "IMAGE_REANIM_CREDITS_MAIN_BACKGROUND*", DrawSongBackdrop },
 	{ "IMAGE_REANIM_CREDITS_MAIN2_BACKGROUND*", DrawSongBackdrop },
 	{ "IMAGE_REANIM_CREDITS_MAIN3_BACKGROUND*", DrawSongBackdrop },
+	{ "IMAGE_REANIM_CREDITS_MAIN_BACKGROUND2", DrawPoolLawn },
 	{ "IMAGE_REANIM_CREDITS_MAIN2_BACKGROUND2", DrawLawnWindow },
 	{ "IMAGE_REANIM_CREDITS_MAIN2_BACKGROUND3", DrawLawnWindow },
 	{ "IMAGE_REANIM_CREDITS_MAIN3_BACKGROUND", DrawLawnWindow },

@@ -58,10 +58,12 @@ Style StyleOf(std::string_view theName)
 	const bool isBold = theName.find("BOLD") != std::string_view::npos ||
 		theName.find("DWARVEN") != std::string_view::npos || theName.find("HOUSEOFTERROR") != std::string_view::npos;
 	Look aLook = Look::Plain;
-	// The big message font also gets the dark rim: the game writes the big crowd's warning in it
-	// in pure red straight on the lawn, where red alone does not read; on its bands and panels
-	// the rim falls on dark ground and does not show.
-	if (theName.find("OUTLINE") != std::string_view::npos || theName == "FONT_HOUSEOFTERROR28")
+	// The message fonts also get the dark rim: the game writes the big crowd's warning in the big
+	// one in pure red straight on the lawn, and the slot machine's line in the small one in
+	// yellow on the lawn, where neither colour alone reads; on their bands and panels the rim
+	// falls on dark ground and does not show.
+	if (theName.find("OUTLINE") != std::string_view::npos || theName == "FONT_HOUSEOFTERROR28" ||
+		theName == "FONT_HOUSEOFTERROR16")
 		aLook = Look::Outline;
 	else if (theName.find("INSET") != std::string_view::npos)
 		aLook = Look::Shadow;

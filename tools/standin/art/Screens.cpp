@@ -254,7 +254,8 @@ void DrawWoodSign(const Cel& theCel)
 	else
 	{
 		DrawPlank(aCr, 40, 56, 260, 64, false);
-		DrawWords(aCr, "Welcome back,", 170, 72, { 16, 230, 0xFFF4D8u, 0x3A2410u, 1 });
+		// The game writes the player's name under it: the greeting holds for a new player too.
+		DrawWords(aCr, "Welcome,", 170, 72, { 16, 230, 0xFFF4D8u, 0x3A2410u, 1 });
 	}
 }
 
@@ -339,16 +340,16 @@ void DrawPedestal(const Cel& theCel)
 	FillAndStroke(aCr, isLit ? 0xFFE860u : 0xF0C020u, 0x9A6A10u, 1.5);
 }
 
-// The shadows the almanac and the store cast on the lawn: both, the book's alone on the left,
-// the store's alone on the right.
+// The shadows the almanac and the store cast on the lawn: both, the book's alone, the store's
+// alone. The picture lies at (250, 420) of the menu; the book stands from (260, 390) and the
+// store from (337, 447), their feet at y 440 and 497 (the menu's offsets of their buttons).
 void DrawGroundShadow(const Cel& theCel)
 {
-	const double w = theCel.mWidth;
-	const double h = theCel.mHeight;
-	if (!Has(theCel, "_KEY_SHADOW"))
-		FillEllipse(theCel.mCairo, w * 0.3, h * 0.7, w * 0.25, h * 0.16, 0x000000u, 0.3);
+	// NOTE: the store's own id is "..._SELECTORSCREEN_KEY_SHADOW"; "_ALMANAC_KEY_SHADOW" holds both.
+	if (!Has(theCel, "SELECTORSCREEN_KEY_SHADOW"))
+		FillEllipse(theCel.mCairo, 36, 25, 28, 6, 0x000000u, 0.3);
 	if (!Has(theCel, "ALMANAC_SHADOW"))
-		FillEllipse(theCel.mCairo, w * 0.7, h * 0.72, w * 0.25, h * 0.18, 0x000000u, 0.3);
+		FillEllipse(theCel.mCairo, 114, 78, 32, 8, 0x000000u, 0.3);
 }
 
 // The menu's clickable flowers and its swaying grass.

@@ -56,6 +56,9 @@ void DrawStreet(const Cel& theCel)
 	const bool isNight = Has(theCel, "NIGHT");
 	const uint32_t aSeed = NameSeed(theCel.mName);
 	FillVertical(aCr, 0, 0, w, 300, isNight ? 0x101838u : 0x6FB7F0u, isNight ? 0x2E3C6Au : 0xCDE8F8u);
+	// NOTE: the sky's last colour runs on behind the fence down to the hedge, so that no pixel of
+	// the picture is left translucent: the store is drawn alone over whatever the frame holds.
+	FillVertical(aCr, 0, 299, w, 32, isNight ? 0x2E3C6Au : 0xCDE8F8u, isNight ? 0x2E3C6Au : 0xCDE8F8u);
 	if (isNight)
 	{
 		for (int i = 0; i < 40; i++)

@@ -243,8 +243,8 @@ void DrawFastButton(const Cel& theCel)
 
 // The options panel: one picture with the frame's bands round its edge and the panel inside,
 // which holds a pale slate board: the game writes the options' labels in a greyish blue that
-// reads on a light ground only.
-constexpr uint32_t kOptionsBoard = 0xDCD8E4u;
+// reads on a light ground only, at 4.5 to 1 on this near-white one.
+constexpr uint32_t kOptionsBoard = 0xF6F4FAu;
 constexpr double kOptionsBoardInset = 16;
 
 void DrawOptionsPanel(const Cel& theCel)

@@ -19,7 +19,7 @@ void DrawShopButton(const Cel& theCel)
 	const bool isLit = IsLit(theCel);
 	const double w = theCel.mWidth;
 	Slab(aCr, 2, 2, w - 4, kShopButtonHeight - 4, 0x3A7A3Au, isLit);
-	DrawWords(aCr, "Shop", w / 2, kShopButtonHeight / 2, { 18, w - 12, 0xFFF4D8u, 0x1A2A10u, 1 });
+	DrawWords(aCr, "Shop", w / 2, kShopButtonHeight / 2, { 20, w - 2, 0xFFF4D8u, 0x1A2A10u, 0 });
 }
 
 // A sprout: a short stem with two round leaves over a mound of earth.
