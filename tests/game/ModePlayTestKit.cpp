@@ -58,7 +58,12 @@ testing::AssertionResult ModePlayTest::OpenMode(GameMode theMode, int theDifficu
 		thePlayer.finishedAdventure = 1;
 		for (const ChallengeDefinition& aDef : gChallengeDefs)
 			if (aDef.page == aPage && aDef.challengeMode != theMode)
-				thePlayer.challengeRecords[aDef.challengeMode - 1] = 1;
+			{
+				// A survival mode is beaten by its flags: 5 in the normal ones, 10 in the hard.
+				const GameMode anOther = aDef.challengeMode;
+				thePlayer.challengeRecords[anOther - 1] =
+					VoveApp::IsSurvivalNormal(anOther) ? 5 : VoveApp::IsSurvivalHard(anOther) ? 10 : 1;
+			}
 	};
 	if (auto r = ReturningPlayer(theName, aBeatThePage); !r)
 		return r;
@@ -100,8 +105,10 @@ testing::AssertionResult ModePlayTest::IntoPlay(const std::vector<SeedType>& the
 			aChosen = true;
 			continue;
 		}
-		// Revid Zuzo's talk waits for a click on each line; a person reads it first.
-		if (++aSinceClick >= 150 && aChooser == nullptr && App().gameScene == APP_SCENE_LEVEL_INTRO &&
+		// Revid Zuzo's talk waits for a click on each line; a person reads it first. The seed
+		// chooser of a level without a choice waits out of view and takes no mouse.
+		if (++aSinceClick >= 150 && (aChooser == nullptr || !aChooser->mMouseVisible) &&
+			App().gameScene == APP_SCENE_LEVEL_INTRO &&
 			App().crazyZuzoMessageIndex != -1)
 		{
 			PushClick(400, 400);
