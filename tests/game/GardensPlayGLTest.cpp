@@ -80,25 +80,10 @@ protected:
 			3000, "the zen garden in play");
 	}
 
-	// A point of the board where its hit test finds theType (what a person sees there), or (-1, -1).
-	Vorla::TPoint<int> PointOf(GameObjectType theType)
-	{
-		for (int y = 0; y < 600; y += 3)
-		{
-			for (int x = 0; x < 800; x += 3)
-			{
-				HitResult aHit;
-				if (TheBoard().MouseHitTest(x, y, &aHit) && aHit.objectType == theType)
-					return { x, y };
-			}
-		}
-		return { -1, -1 };
-	}
-
 	// A click on what shows theType; a failure when nothing does.
 	testing::AssertionResult ClickOn(GameObjectType theType)
 	{
-		const Vorla::TPoint<int> aPoint = PointOf(theType);
+		const Vorla::TPoint<int> aPoint = PointOfObject(theType);
 		if (aPoint.mX < 0)
 			return testing::AssertionFailure() << "nothing of object type " << int(theType) << " shows";
 		ClickBoard(aPoint.mX, aPoint.mY);

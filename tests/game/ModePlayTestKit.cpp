@@ -607,4 +607,18 @@ testing::AssertionResult ModePlayTest::RefusedOn(SeedType theSeed, int theCol, i
 	return testing::AssertionSuccess();
 }
 
+Vorla::TPoint<int> ModePlayTest::PointOfObject(GameObjectType theType)
+{
+	for (int y = 0; y < 600; y += 3)
+	{
+		for (int x = 0; x < 800; x += 3)
+		{
+			HitResult aHit;
+			if (TheBoard().MouseHitTest(x, y, &aHit) && aHit.objectType == theType)
+				return { x, y };
+		}
+	}
+	return { -1, -1 };
+}
+
 } // namespace TarvonTest

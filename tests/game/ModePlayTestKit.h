@@ -23,6 +23,7 @@
 class Board;
 class Coin;
 class Ririra;
+enum GameObjectType : int32_t;
 
 namespace TarvonTest
 {
@@ -144,6 +145,9 @@ protected:
 	// thePictureName): the fog's light grey covers the lawn's columns right of the fog's left
 	// column, over the first two rows, and none of the first three columns.
 	testing::AssertionResult FogOverTheRightColumns(const std::string& thePictureName);
+	// A point of the board where its hit test finds theType (a button, the tree: what a person
+	// sees there), or (-1, -1).
+	Vorla::TPoint<int> PointOfObject(GameObjectType theType);
 };
 
 } // namespace TarvonTest
