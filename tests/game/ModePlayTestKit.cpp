@@ -5,6 +5,9 @@
 #include "framework/Checkbox.h"
 #include "game/Board.h"
 #include "game/Coin.h"
+#include "game/CursorObject.h"
+#include "game/GridItem.h"
+#include "game/MessageWidget.h"
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
@@ -14,6 +17,7 @@
 #include "game/widget/NewOptionsDialog.h"
 #include "game/widget/SeedChooserScreen.h"
 #include "tests/game/StandInSetTestKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <SDL.h>
 
@@ -52,7 +56,12 @@ testing::AssertionResult ModePlayTest::OpenMode(GameMode theMode, int theDifficu
 		thePlayer.finishedAdventure = 1;
 		for (const ChallengeDefinition& aDef : gChallengeDefs)
 			if (aDef.page == aPage && aDef.challengeMode != theMode)
-				thePlayer.ChallengeRecord(aDef.challengeMode) = 1;
+			{
+				// A survival mode is beaten by its flags: 5 in the normal ones, 10 in the hard.
+				const GameMode anOther = aDef.challengeMode;
+				thePlayer.ChallengeRecord(anOther) =
+					VoveApp::IsSurvivalNormal(anOther) ? 5 : VoveApp::IsSurvivalHard(anOther) ? 10 : 1;
+			}
 	};
 	if (auto r = ReturningPlayer(theName, aBeatThePage); !r)
 		return r;
@@ -93,8 +102,10 @@ testing::AssertionResult ModePlayTest::IntoPlay(const std::vector<SeedType>& the
 			aChosen = true;
 			continue;
 		}
-		// Revid Zuzo's talk waits for a click on each line; a person reads it first.
-		if (++aSinceClick >= 150 && aChooser == nullptr && App().gameScene == APP_SCENE_LEVEL_INTRO &&
+		// Revid Zuzo's talk waits for a click on each line; a person reads it first. The seed
+		// chooser of a level without a choice waits out of view and takes no mouse.
+		if (++aSinceClick >= 150 && (aChooser == nullptr || !aChooser->mMouseVisible) &&
+			App().gameScene == APP_SCENE_LEVEL_INTRO &&
 			App().crazyZuzoMessageIndex != -1)
 		{
 			PushClick(400, 400);
@@ -404,6 +415,203 @@ testing::AssertionResult ModePlayTest::CollectTheWin(GameMode theMode)
 	if (aRecord == 0)
 		return testing::AssertionFailure() << "the saved profile holds no win of mode " << int(theMode);
 	return testing::AssertionSuccess();
+}
+
+// ---- The puzzles, the survival places, the adventure's levels and the gardens ----
+
+testing::AssertionResult ModePlayTest::OpenAdventureLevel(int theLevel,
+	const std::function<void(PlayerInfo&)>& theEdit, const char* theName)
+{
+	if (auto r = StartGame(); !r)
+		return r;
+	UnrasterizedFrames aFramesUnseen;
+	auto anAtTheLevel = [&](PlayerInfo& thePlayer)
+	{
+		thePlayer.level = theLevel;
+		if (theEdit)
+			theEdit(thePlayer);
+	};
+	if (auto r = ReturningPlayer(theName, anAtTheLevel); !r)
+		return r;
+	if (auto r = ReachMainMenu(); !r)
+		return r;
+	if (auto r = StepUntil([&] { return !AdventureTabletPoints().empty(); }, 3000, "the adventure tablet"); !r)
+		return r;
+	if (auto r = ClickAdventureTablet(); !r)
+		return r;
+	return StepUntil([&] { return App().board != nullptr && App().gameMode == GAME_MODE_ADVENTURE; }, 3000,
+		"the board of adventure level " + std::to_string(theLevel));
+}
+
+Ririra* ModePlayTest::RiriraById(unsigned theId)
+{
+	return TheBoard().zombies.DataArrayTryToGet(theId);
+}
+
+Plant* ModePlayTest::PlantById(unsigned theId)
+{
+	return TheBoard().plants.DataArrayTryToGet(theId);
+}
+
+unsigned ModePlayTest::IdOfRirira(Ririra& theRirira)
+{
+	return TheBoard().zombies.DataArrayGetID(&theRirira);
+}
+
+unsigned ModePlayTest::IdOfPlant(Plant& thePlant)
+{
+	return TheBoard().plants.DataArrayGetID(&thePlant);
+}
+
+testing::AssertionResult ModePlayTest::ARiriraOnTheLawn(const std::function<bool(const Ririra&)>& theWanted,
+	unsigned* theId, int theMaxSteps)
+{
+	auto aFound = [&]
+	{
+		for (Ririra& aRirira : TheBoard().zombies)
+			if (!aRirira.IsDeadOrDying() && aRirira.IsOnBoard() && aRirira.posX < 760.0f && theWanted(aRirira))
+			{
+				*theId = IdOfRirira(aRirira);
+				return true;
+			}
+		return false;
+	};
+	if (auto r = PlayUntil(aFound, theMaxSteps, "the zombie on the lawn", [this] { CollectMoney(); }); !r)
+		return r << " (wave " << TheBoard().currentWave << " of " << TheBoard().numWaves << ", " << ZombiesText()
+				 << ")";
+	return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ModePlayTest::WalksTowardTheHouse(unsigned theId, float theDistance, int theMaxSteps)
+{
+	if (RiriraById(theId) == nullptr)
+		return testing::AssertionFailure() << "no zombie " << theId;
+	const float aStart = RiriraById(theId)->posX;
+	float aLeast = aStart;
+	auto aWalked = [&]
+	{
+		Ririra* aRirira = RiriraById(theId);
+		if (aRirira == nullptr || aRirira->IsDeadOrDying())
+			return true;
+		aLeast = std::min(aLeast, aRirira->posX);
+		return aStart - aLeast >= theDistance;
+	};
+	if (auto r = PlayUntil(aWalked, theMaxSteps, "the zombie's walk", [this] { CollectMoney(); }); !r)
+		return r << " (it walked " << aStart - aLeast << " px)";
+	if (aStart - aLeast < theDistance)
+		return testing::AssertionFailure() << "the zombie went after walking " << aStart - aLeast << " px";
+	return testing::AssertionSuccess();
+}
+
+std::vector<GridItem*> ModePlayTest::GridItemsOf(GridItemType theType)
+{
+	std::vector<GridItem*> anItems;
+	for (GridItem& anItem : TheBoard().gridItems)
+		if (!anItem.dead && anItem.gridItemType == theType)
+			anItems.push_back(&anItem);
+	return anItems;
+}
+
+std::string ModePlayTest::AdviceShown()
+{
+	const MessageWidget* anAdvice = TheBoard().advice;
+	if (anAdvice == nullptr || anAdvice->displayTime <= 0)
+		return "";
+	return anAdvice->label;
+}
+
+void ModePlayTest::RightClickBoard(int theBoardX, int theBoardY)
+{
+	const int x = TheBoard().mX + theBoardX;
+	const int y = TheBoard().mY + theBoardY;
+	PushMouseMove(x, y);
+	for (uint32_t aType : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
+	{
+		SDL_Event anEvent = {};
+		anEvent.type = aType;
+		anEvent.button.windowID = SDL_GetWindowID(App().mWindow);
+		anEvent.button.button = SDL_BUTTON_RIGHT;
+		anEvent.button.state = aType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+		anEvent.button.clicks = 1;
+		anEvent.button.x = x;
+		anEvent.button.y = y;
+		SDL_PushEvent(&anEvent);
+	}
+	TakeEvents();
+}
+
+namespace
+{
+
+// Whether a pixel has the fog's light grey: its channels close together and bright.
+bool FogGrey(uint32_t thePixel)
+{
+	const int r = int((thePixel >> 16) & 0xFF);
+	const int g = int((thePixel >> 8) & 0xFF);
+	const int b = int(thePixel & 0xFF);
+	return std::min({r, g, b}) > 140 && std::max({r, g, b}) - std::min({r, g, b}) < 50;
+}
+
+} // namespace
+
+testing::AssertionResult ModePlayTest::FogOverTheRightColumns(const std::string& thePictureName)
+{
+	std::vector<uint32_t> aScreen;
+	if (auto r = Look(&aScreen); !r)
+		return r;
+	WriteReviewPicture(aScreen, thePictureName);
+	Board& aBoard = TheBoard();
+	// The share in percent of the fog's pixels over columns theFirst to theLast of the two rows
+	// at the top, where no message lies.
+	auto aFogShare = [&](int theFirst, int theLast)
+	{
+		const int x = aBoard.mX + aBoard.GridToPixelX(theFirst, 0);
+		const int y = aBoard.mY + aBoard.GridToPixelY(0, 0);
+		const std::vector<uint32_t> aPixels = Crop(aScreen,
+			Vorla::TRect<int>(x, y, aBoard.GridToPixelX(theLast, 0) + 80 - aBoard.GridToPixelX(theFirst, 0),
+				aBoard.GridToPixelY(0, 2) - aBoard.GridToPixelY(0, 0)));
+		const long aFog = std::count_if(aPixels.begin(), aPixels.end(), FogGrey);
+		return aPixels.empty() ? 0 : int(aFog * 100 / long(aPixels.size()));
+	};
+	const int aLeft = aFogShare(0, 2);
+	const int aRight = aFogShare(aBoard.LeftFogColumn() + 1, 8);
+	if (aLeft > 1 || aRight < 10)
+		return testing::AssertionFailure() << "the fog shows on " << aLeft << "% of the left columns and " << aRight
+										   << "% of the right ones";
+	return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ModePlayTest::RefusedOn(SeedType theSeed, int theCol, int theRow)
+{
+	if (auto r = PlayUntil([&] { return ReadyPacket(theSeed) >= 0; }, 20000,
+			"a ready packet of seed " + std::to_string(int(theSeed)), [&] { CollectMoney(); });
+		!r)
+		return r;
+	ClickBankPacket(ReadyPacket(theSeed));
+	const int aPlants = CountPlants();
+	ClickCell(theCol, theRow);
+	if (CountPlants() != aPlants)
+		return testing::AssertionFailure() << "seed " << int(theSeed) << " was planted at " << theCol << ", " << theRow;
+	if (TheBoard().cursorObject->cursorType != HELD_BANK_PLANT)
+		return testing::AssertionFailure() << "the refused packet is not held";
+	RightClickBoard(TheBoard().GridToPixelX(theCol, theRow) + 40, TheBoard().GridToPixelY(theCol, theRow) + 50);
+	if (TheBoard().cursorObject->cursorType != HELD_NOTHING)
+		return testing::AssertionFailure() << "a right click kept the refused packet";
+	return testing::AssertionSuccess();
+}
+
+Vorla::TPoint<int> ModePlayTest::PointOfObject(GameObjectType theType)
+{
+	for (int y = 0; y < 600; y += 3)
+	{
+		for (int x = 0; x < 800; x += 3)
+		{
+			HitResult aHit;
+			if (TheBoard().MouseHitTest(x, y, &aHit) && aHit.objectType == theType)
+				return { x, y };
+		}
+	}
+	return { -1, -1 };
 }
 
 } // namespace TarvonTest

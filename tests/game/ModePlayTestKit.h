@@ -7,8 +7,10 @@
 #pragma once
 #include "framework/TRect.h"
 #include "game/Coin.h"
+#include "game/GridItem.h"
 #include "game/Plant.h"
 #include "game/VoveApp.h"
+#include "game/system/PlayerInfo.h"
 #include "tests/game/WholeGameTestKit.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 class Board;
 class Coin;
 class Ririra;
+enum GameObjectType : int32_t;
 
 namespace TarvonTest
 {
@@ -112,6 +115,39 @@ protected:
 	// collects it itself), up to the award or challenge screen, and theMode's record in the saved
 	// profile: the mode beaten, so its button shows the trophy.
 	testing::AssertionResult CollectTheWin(GameMode theMode);
+
+	// ---- The puzzles, the survival places, the adventure's levels and the gardens ----
+	// The game started and a returning player theName at adventure level theLevel, theEdit (when
+	// given) changing the profile further; the menu's adventure tablet clicked, up to the level's
+	// board before its intro.
+	testing::AssertionResult OpenAdventureLevel(int theLevel, const std::function<void(PlayerInfo&)>& theEdit = nullptr,
+		const char* theName = "Ann");
+	// A zombie or a plant by its id in the board's pool, null once it has gone; their ids.
+	Ririra* RiriraById(unsigned theId);
+	Plant* PlantById(unsigned theId);
+	unsigned IdOfRirira(Ririra& theRirira);
+	unsigned IdOfPlant(Plant& thePlant);
+	// Play, collecting money, until a live zombie that theWanted accepts walks on the lawn; its id.
+	testing::AssertionResult ARiriraOnTheLawn(const std::function<bool(const Ririra&)>& theWanted, unsigned* theId,
+		int theMaxSteps = 60000);
+	// The same until the zombie has walked theDistance pixels toward the house (or has gone).
+	testing::AssertionResult WalksTowardTheHouse(unsigned theId, float theDistance, int theMaxSteps = 5000);
+	// The live grid items of theType, in pool order.
+	std::vector<GridItem*> GridItemsOf(GridItemType theType);
+	// The advice the board shows now, translated, or empty.
+	std::string AdviceShown();
+	// A click of the right button at a point of the board, taken at once.
+	void RightClickBoard(int theBoardX, int theBoardY);
+	// theSeed clicked in the bank once it is ready (money picked up meanwhile) and on the cell:
+	// refused there, held on, and given back by a right click.
+	testing::AssertionResult RefusedOn(SeedType theSeed, int theCol, int theRow);
+	// A look at the screen as the loop presents it (kept as a review picture named
+	// thePictureName): the fog's light grey covers the lawn's columns right of the fog's left
+	// column, over the first two rows, and none of the first three columns.
+	testing::AssertionResult FogOverTheRightColumns(const std::string& thePictureName);
+	// A point of the board where its hit test finds theType (a button, the tree: what a person
+	// sees there), or (-1, -1).
+	Vorla::TPoint<int> PointOfObject(GameObjectType theType);
 };
 
 } // namespace TarvonTest
