@@ -49,6 +49,12 @@ struct LevelRow
 	bool escapePauses = true;
 };
 
+// The row as test listings show it.
+void PrintTo(const LevelRow& theRow, std::ostream* theStream)
+{
+	*theStream << theRow.name;
+}
+
 class AdventureLevelsPlayGLTest : public ModePlayTest, public testing::WithParamInterface<LevelRow>
 {
 public:

@@ -86,10 +86,7 @@ protected:
 	// walks on the lawn left of theX in a row theRowOk accepts; its id.
 	testing::AssertionResult AZombieComes(RiriraType theType, unsigned* theId, float theX = 700.0f,
 		const std::function<bool(int)>& theRowOk = nullptr, int theMaxSteps = 200000);
-	Ririra* Zombie(unsigned theId) { return TheBoard().zombies.DataArrayTryToGet(theId); }
 	Plant* PlantAt(int theCol, int theRow) { return PlantOn(theCol, theRow); }
-	unsigned IdOf(Plant* thePlant) { return TheBoard().plants.DataArrayGetID(thePlant); }
-	Plant* PlantOf(unsigned theId) { return TheBoard().plants.DataArrayTryToGet(theId); }
 	// The column a zombie stands in.
 	int ColumnOf(Ririra& theRirira)
 	{
@@ -120,23 +117,13 @@ protected:
 testing::AssertionResult MiniGamesPlayGLTest::AZombieComes(RiriraType theType, unsigned* theId, float theX,
 	const std::function<bool(int)>& theRowOk, int theMaxSteps)
 {
-	auto aFound = [&]
+	auto aWanted = [&](const Ririra& aRirira)
 	{
-		for (Ririra& aRirira : TheBoard().zombies)
-			if (!aRirira.IsDeadOrDying() && aRirira.IsOnBoard() &&
-				(theType == RIRIRA_NONE ? aRirira.ririraType != BOSS : aRirira.ririraType == theType) &&
-				aRirira.posX < theX && (!theRowOk || theRowOk(aRirira.row)))
-			{
-				*theId = TheBoard().zombies.DataArrayGetID(&aRirira);
-				return true;
-			}
-		return false;
+		return (theType == RIRIRA_NONE ? aRirira.ririraType != BOSS : aRirira.ririraType == theType) &&
+			   (!theRowOk || theRowOk(aRirira.row));
 	};
-	if (auto r = PlayUntil(aFound, theMaxSteps, "a zombie of kind " + std::to_string(int(theType)) + " on the lawn",
-			[&] { CollectMoney(); });
-		!r)
-		return r << " (wave " << TheBoard().currentWave << " of " << TheBoard().numWaves << ", scene "
-				 << int(App().gameScene) << ", " << ZombiesText() << ")";
+	if (auto r = ARiriraOnTheLawn(aWanted, theId, theMaxSteps, theX); !r)
+		return r << " (a zombie of kind " << int(theType) << ", scene " << int(App().gameScene) << ")";
 	return testing::AssertionSuccess();
 }
 
@@ -159,26 +146,26 @@ testing::AssertionResult MiniGamesPlayGLTest::SmashedNut(const std::function<boo
 	unsigned aGiant = 0;
 	if (auto r = AZombieComes(REDEYED_GARGANTUAR, &aGiant, 650.0f, theRowOk); !r)
 		return r;
-	const int aRow = Zombie(aGiant)->row;
-	const int aCol = std::max(ColumnOf(*Zombie(aGiant)) - 2, 0);
+	const int aRow = RiriraById(aGiant)->row;
+	const int aCol = std::max(ColumnOf(*RiriraById(aGiant)) - 2, 0);
 	if (theOnLily)
 		if (auto r = PlantFromBank(LILY_PAD, aCol, aRow); !r)
 			return r;
 	if (auto r = PlantFromBank(WALL_NUT, aCol, aRow); !r)
 		return r;
-	const unsigned aNut = IdOf(PlantOn(aCol, aRow, WALL_NUT));
+	const unsigned aNut = IdOfPlant(*PlantOn(aCol, aRow, WALL_NUT));
 	bool aSmashing = false;
 	if (auto r = PlayUntil(
 			[&]
 			{
 				aSmashing =
-					aSmashing || (Zombie(aGiant) != nullptr && Zombie(aGiant)->phase == PHASE_GARGANTUAR_SMASHING);
-				return PlantOf(aNut) == nullptr || PlantOf(aNut)->dead;
+					aSmashing || (RiriraById(aGiant) != nullptr && RiriraById(aGiant)->phase == PHASE_GARGANTUAR_SMASHING);
+				return PlantById(aNut) == nullptr || PlantById(aNut)->dead;
 			},
 			30000, "the wall-nut gone", [&] { CollectMoney(); });
 		!r)
 		return r << " (" << ZombiesText() << ")";
-	if (!aSmashing || Zombie(aGiant) == nullptr || Zombie(aGiant)->IsDeadOrDying())
+	if (!aSmashing || RiriraById(aGiant) == nullptr || RiriraById(aGiant)->IsDeadOrDying())
 		return testing::AssertionFailure() << "the wall-nut went without the gargantuar's smash";
 	return testing::AssertionSuccess();
 }
@@ -218,7 +205,7 @@ testing::AssertionResult MiniGamesPlayGLTest::Bowling()
 	int aPacket = -1;
 	if (auto r = PacketReady(WALL_NUT, &aPacket); !r)
 		return r;
-	const int aRow = Zombie(aTarget) != nullptr ? Zombie(aTarget)->row : 2;
+	const int aRow = RiriraById(aTarget) != nullptr ? RiriraById(aTarget)->row : 2;
 	ClickBankPacket(aPacket);
 	ClickCell(4, aRow);
 	if (PlantAt(4, aRow) != nullptr)
@@ -227,14 +214,14 @@ testing::AssertionResult MiniGamesPlayGLTest::Bowling()
 	Plant* aNut = PlantAt(1, aRow);
 	if (aNut == nullptr || aNut->seedType != WALL_NUT)
 		return testing::AssertionFailure() << "no nut left of the line";
-	const unsigned aNutId = IdOf(aNut);
+	const unsigned aNutId = IdOfPlant(*aNut);
 	const int aStartX = aNut->x;
-	const int aHealth = Zombie(aTarget) != nullptr ? Zombie(aTarget)->bodyHealth + Zombie(aTarget)->helmHealth : 0;
+	const int aHealth = RiriraById(aTarget) != nullptr ? RiriraById(aTarget)->bodyHealth + RiriraById(aTarget)->helmHealth : 0;
 	int aFurthest = aStartX;
 	if (auto r = PlayUntil(
 			[&]
 			{
-				Plant* aRolling = PlantOf(aNutId);
+				Plant* aRolling = PlantById(aNutId);
 				if (aRolling == nullptr)
 					return true;
 				aFurthest = std::max(aFurthest, aRolling->x);
@@ -245,7 +232,7 @@ testing::AssertionResult MiniGamesPlayGLTest::Bowling()
 		return r << " (it rolled " << aFurthest - aStartX << " px)";
 	if (aFurthest - aStartX < 80)
 		return testing::AssertionFailure() << "the nut bounced after rolling only " << aFurthest - aStartX << " px";
-	Ririra* aHit = Zombie(aTarget);
+	Ririra* aHit = RiriraById(aTarget);
 	if (aHit != nullptr && !aHit->IsDeadOrDying() && aHit->bodyHealth + aHit->helmHealth >= aHealth)
 		return testing::AssertionFailure() << "the nut bounced but the zombie of its row took nothing";
 	return testing::AssertionSuccess();
@@ -531,7 +518,7 @@ testing::AssertionResult MiniGamesPlayGLTest::Invisighoul()
 	std::vector<uint32_t> aWith;
 	if (auto r = Look(&aWith); !r)
 		return r;
-	Ririra* aRirira = Zombie(anId);
+	Ririra* aRirira = RiriraById(anId);
 	if (aRirira == nullptr)
 		return testing::AssertionFailure() << "the zombie went";
 	Vorla::TRect<int> aStood = aRirira->GetRiriraRect();
@@ -541,7 +528,7 @@ testing::AssertionResult MiniGamesPlayGLTest::Invisighoul()
 	if (auto r = PlayUntil(
 			[&]
 			{
-				Ririra* aWalker = Zombie(anId);
+				Ririra* aWalker = RiriraById(anId);
 				return aWalker == nullptr ||
 					aWalker->GetRiriraRect().mX + aWalker->GetRiriraRect().mWidth + 30 < aStood.mX;
 			},
@@ -556,13 +543,13 @@ testing::AssertionResult MiniGamesPlayGLTest::Invisighoul()
 	if (aDiffering * 50 > static_cast<int>(aThen.size()))
 		return testing::AssertionFailure() << aDiffering << " of " << aThen.size()
 										   << " pixels where the zombie stood changed once it walked on: it was drawn";
-	if (Zombie(anId) == nullptr)
+	if (RiriraById(anId) == nullptr)
 		return testing::AssertionSuccess();
-	const int aHealth = Zombie(anId)->bodyHealth + Zombie(anId)->helmHealth;
+	const int aHealth = RiriraById(anId)->bodyHealth + RiriraById(anId)->helmHealth;
 	if (auto r = PlantFromBank(PEASHOOTER, 0, aRow, 6000); !r)
 		return r;
 	return PlayUntil([&]
-		{ return Zombie(anId) == nullptr || Zombie(anId)->bodyHealth + Zombie(anId)->helmHealth < aHealth; },
+		{ return RiriraById(anId) == nullptr || RiriraById(anId)->bodyHealth + RiriraById(anId)->helmHealth < aHealth; },
 		3000, "a pea in the unseen zombie");
 }
 
@@ -623,7 +610,7 @@ testing::AssertionResult MiniGamesPlayGLTest::Aquarium()
 			aSwimmers.push_back(
 				{TheBoard().zombies.DataArrayGetID(&aRirira), aRirira.posX, aRirira.posY, aRirira.bodyHealth});
 	// The brain dropped toward the tank's wider side.
-	const Ririra& aHungry = *Zombie(anId);
+	const Ririra& aHungry = *RiriraById(anId);
 	const int aMouthX = static_cast<int>(aHungry.posX) + 50;
 	const int aBrainX = std::clamp(aMouthX + (aMouthX > 400 ? -150 : 150), 100, 700);
 	const int aBrainY = std::clamp(static_cast<int>(aHungry.posY) + 40, 100, 420);
@@ -640,7 +627,7 @@ testing::AssertionResult MiniGamesPlayGLTest::Aquarium()
 	if (auto r = PlayUntil([&] { return aBrains() == 0; }, 10000, "the brain gone"); !r)
 		return r;
 	for (const Swimmer& aSwimmer : aSwimmers)
-		if (Ririra* anEater = Zombie(aSwimmer.id); anEater != nullptr && anEater->bodyHealth > aSwimmer.health + 100)
+		if (Ririra* anEater = RiriraById(aSwimmer.id); anEater != nullptr && anEater->bodyHealth > aSwimmer.health + 100)
 		{
 			// A zombie eats a brain within 50 pixels of its mouth: one further away swam to it.
 			const float aGap = std::hypot(aSwimmer.x + 50.0f - aBrainX, aSwimmer.y + 40.0f - aBrainY);
@@ -667,7 +654,7 @@ testing::AssertionResult MiniGamesPlayGLTest::LittleTrouble()
 	if (auto r = AZombieComes(RIRIRA, &anId, 760.0f, [&](int theRow) { return !TheBoard().IsPoolSquare(0, theRow); });
 		!r)
 		return r;
-	const int aRow = Zombie(anId)->row;
+	const int aRow = RiriraById(anId)->row;
 	if (auto r = PlantFromBank(PEASHOOTER, 0, aRow); !r)
 		return r;
 	std::set<unsigned> aPeas;
@@ -677,7 +664,7 @@ testing::AssertionResult MiniGamesPlayGLTest::LittleTrouble()
 				for (Projectile& aPea : TheBoard().projectiles)
 					if (!aPea.dead && aPea.row == aRow && aPea.projectileType == PROJECTILE_PEA)
 						aPeas.insert(TheBoard().projectiles.DataArrayGetID(&aPea));
-				return Zombie(anId) == nullptr || Zombie(anId)->IsDeadOrDying();
+				return RiriraById(anId) == nullptr || RiriraById(anId)->IsDeadOrDying();
 			},
 			6000, "the small zombie felled");
 		!r)
@@ -782,7 +769,7 @@ testing::AssertionResult MiniGamesPlayGLTest::Bobsled()
 	return PlayUntil(
 		[&]
 		{
-			Ririra* aRirira = Zombie(anId);
+			Ririra* aRirira = RiriraById(anId);
 			if (aRirira == nullptr)
 				return false;
 			aSlid = aSlid || aRirira->phase == PHASE_BOBSLED_SLIDING;
@@ -926,24 +913,24 @@ testing::AssertionResult MiniGamesPlayGLTest::BowlingExtreme()
 	unsigned anId = 0;
 	if (auto r = AZombieComes(RIRIRA_NONE, &anId, 650.0f); !r)
 		return r;
-	const int aRow = Zombie(anId)->row;
+	const int aRow = RiriraById(anId)->row;
 	if (auto r = PlantFromBank(EXPLODE_O_NUT, 1, aRow); !r)
 		return r;
-	const unsigned aNut = IdOf(PlantAt(1, aRow));
-	const int aStartX = PlantOf(aNut)->x;
+	const unsigned aNut = IdOfPlant(*PlantAt(1, aRow));
+	const int aStartX = PlantById(aNut)->x;
 	int aFurthest = aStartX;
 	if (auto r = PlayUntil(
 			[&]
 			{
-				if (PlantOf(aNut) == nullptr || PlantOf(aNut)->dead)
+				if (PlantById(aNut) == nullptr || PlantById(aNut)->dead)
 					return true;
-				aFurthest = std::max(aFurthest, PlantOf(aNut)->x);
+				aFurthest = std::max(aFurthest, PlantById(aNut)->x);
 				return false;
 			},
 			3000, "the explode-o-nut gone");
 		!r)
 		return r << " (it rolled " << aFurthest - aStartX << " px)";
-	if (Zombie(anId) != nullptr && !Zombie(anId)->IsDeadOrDying())
+	if (RiriraById(anId) != nullptr && !RiriraById(anId)->IsDeadOrDying())
 		return testing::AssertionFailure() << "the zombie stands after the blast";
 	return testing::AssertionSuccess();
 }
@@ -961,12 +948,12 @@ testing::AssertionResult MiniGamesPlayGLTest::PogoParty()
 	if (TheBoard().mainCounter - aStart < 21000)
 		return testing::AssertionFailure()
 			<< "the first zombie came after " << TheBoard().mainCounter - aStart << " updates";
-	const int aRow = Zombie(anId)->row;
+	const int aRow = RiriraById(anId)->row;
 	if (auto r = PlantFromBank(WALL_NUT, 2, aRow); !r)
 		return r;
-	const unsigned aNut = IdOf(PlantOn(2, aRow, WALL_NUT));
-	const int aFull = PlantOf(aNut)->health;
-	return PlayUntil([&] { return PlantOf(aNut) == nullptr || PlantOf(aNut)->health < aFull; }, 30000,
+	const unsigned aNut = IdOfPlant(*PlantOn(2, aRow, WALL_NUT));
+	const int aFull = PlantById(aNut)->health;
+	return PlayUntil([&] { return PlantById(aNut) == nullptr || PlantById(aNut)->health < aFull; }, 30000,
 		"the wall-nut bitten", [&] { CollectMoney(); });
 }
 
@@ -979,11 +966,11 @@ testing::AssertionResult MiniGamesPlayGLTest::FinalBoss()
 	unsigned anId = 0;
 	if (auto r = AZombieComes(RIRIRA, &anId, 790.0f); !r)
 		return r;
-	const int aRow = Zombie(anId)->row;
-	const int aHealth = Zombie(anId)->bodyHealth;
+	const int aRow = RiriraById(anId)->row;
+	const int aHealth = RiriraById(anId)->bodyHealth;
 	if (auto r = PlantFromBank(CABBAGE_PULT, 0, aRow); !r)
 		return r;
-	if (auto r = PlayUntil([&] { return Zombie(anId) == nullptr || Zombie(anId)->bodyHealth < aHealth; }, 5000,
+	if (auto r = PlayUntil([&] { return RiriraById(anId) == nullptr || RiriraById(anId)->bodyHealth < aHealth; }, 5000,
 			"a cabbage in the zombie");
 		!r)
 		return r;

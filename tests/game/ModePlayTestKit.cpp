@@ -464,12 +464,12 @@ unsigned ModePlayTest::IdOfPlant(Plant& thePlant)
 }
 
 testing::AssertionResult ModePlayTest::ARiriraOnTheLawn(const std::function<bool(const Ririra&)>& theWanted,
-	unsigned* theId, int theMaxSteps)
+	unsigned* theId, int theMaxSteps, float theLeftOf)
 {
 	auto aFound = [&]
 	{
 		for (Ririra& aRirira : TheBoard().zombies)
-			if (!aRirira.IsDeadOrDying() && aRirira.IsOnBoard() && aRirira.posX < 760.0f && theWanted(aRirira))
+			if (!aRirira.IsDeadOrDying() && aRirira.IsOnBoard() && aRirira.posX < theLeftOf && theWanted(aRirira))
 			{
 				*theId = IdOfRirira(aRirira);
 				return true;
@@ -598,20 +598,6 @@ testing::AssertionResult ModePlayTest::RefusedOn(SeedType theSeed, int theCol, i
 	if (TheBoard().cursorObject->cursorType != HELD_NOTHING)
 		return testing::AssertionFailure() << "a right click kept the refused packet";
 	return testing::AssertionSuccess();
-}
-
-Vorla::TPoint<int> ModePlayTest::PointOfObject(GameObjectType theType)
-{
-	for (int y = 0; y < 600; y += 3)
-	{
-		for (int x = 0; x < 800; x += 3)
-		{
-			HitResult aHit;
-			if (TheBoard().MouseHitTest(x, y, &aHit) && aHit.objectType == theType)
-				return { x, y };
-		}
-	}
-	return { -1, -1 };
 }
 
 } // namespace TarvonTest

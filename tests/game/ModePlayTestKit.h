@@ -127,9 +127,10 @@ protected:
 	Plant* PlantById(unsigned theId);
 	unsigned IdOfRirira(Ririra& theRirira);
 	unsigned IdOfPlant(Plant& thePlant);
-	// Play, collecting money, until a live zombie that theWanted accepts walks on the lawn; its id.
+	// Play, collecting money, until a live zombie that theWanted accepts walks on the lawn left of
+	// theLeftOf; its id.
 	testing::AssertionResult ARiriraOnTheLawn(const std::function<bool(const Ririra&)>& theWanted, unsigned* theId,
-		int theMaxSteps = 60000);
+		int theMaxSteps = 60000, float theLeftOf = 760.0f);
 	// The same until the zombie has walked theDistance pixels toward the house (or has gone).
 	testing::AssertionResult WalksTowardTheHouse(unsigned theId, float theDistance, int theMaxSteps = 5000);
 	// The live grid items of theType, in pool order.
@@ -145,9 +146,8 @@ protected:
 	// thePictureName): the fog's light grey covers the lawn's columns right of the fog's left
 	// column, over the first two rows, and none of the first three columns.
 	testing::AssertionResult FogOverTheRightColumns(const std::string& thePictureName);
-	// A point of the board where its hit test finds theType (a button, the tree: what a person
-	// sees there), or (-1, -1).
-	Vorla::TPoint<int> PointOfObject(GameObjectType theType);
+	// PointOfObject on the board in play.
+	Vorla::TPoint<int> PointOfObject(GameObjectType theType) { return WholeGameTest::PointOfObject(TheBoard(), theType); }
 };
 
 } // namespace TarvonTest

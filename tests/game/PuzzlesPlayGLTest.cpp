@@ -51,6 +51,12 @@ struct PuzzleRow
 	SeedType first = SEED_NONE;
 };
 
+// The row as test listings show it.
+void PrintTo(const PuzzleRow& theRow, std::ostream* theStream)
+{
+	*theStream << theRow.name;
+}
+
 class PuzzlesPlayGLTest : public ModePlayTest, public testing::WithParamInterface<PuzzleRow>
 {
 protected:

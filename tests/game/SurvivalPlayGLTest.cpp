@@ -46,6 +46,12 @@ struct SurvivalRow
 	bool toTheEnd = false;
 };
 
+// The row as test listings show it.
+void PrintTo(const SurvivalRow& theRow, std::ostream* theStream)
+{
+	*theStream << theRow.name;
+}
+
 class SurvivalPlayGLTest : public ModePlayTest, public testing::WithParamInterface<SurvivalRow>
 {
 public:

@@ -35,21 +35,6 @@ constexpr int kTree = 27;
 class TreeOfWisdomGLTest : public WholeGameTest
 {
 protected:
-	// A point of the board where its hit test finds theType; (-1, -1) without one.
-	static Vorla::TPoint<int> PointOf(Board& theBoard, GameObjectType theType)
-	{
-		for (int y = 0; y < 600; y += 3)
-		{
-			for (int x = 0; x < 800; x += 3)
-			{
-				HitResult aHit;
-				if (theBoard.MouseHitTest(x, y, &aHit) && aHit.objectType == theType)
-					return {x, y};
-			}
-		}
-		return {-1, -1};
-	}
-
 	void ClickBoard(Board& theBoard, int x, int y) { ClickNow(theBoard.mX + x, theBoard.mY + y); }
 
 	static bool Feeding(Board& theBoard)
@@ -99,7 +84,7 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 	// The player owns no other garden, so the garden's next-garden button leads on to the tree.
 	{
 		Board& aGarden = *anApp.board;
-		const Vorla::TPoint<int> aToTree = PointOf(aGarden, GAME_OBJECT_NEXT_GARDEN);
+		const Vorla::TPoint<int> aToTree = PointOfObject(aGarden, GAME_OBJECT_NEXT_GARDEN);
 		ASSERT_GE(aToTree.mX, 0) << "no next-garden button in the garden";
 		ClickBoard(aGarden, aToTree.mX, aToTree.mY);
 	}
@@ -121,7 +106,7 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 
 	// The food button, then the tree.
 	ASSERT_TRUE(StepUntil([&] { return aBoard.challenge->TreeOfWisdomCanFeed(); }, 3000, "a tree ready to feed"));
-	const Vorla::TPoint<int> aFoodButton = PointOf(aBoard, GAME_OBJECT_TREE_FOOD);
+	const Vorla::TPoint<int> aFoodButton = PointOfObject(aBoard, GAME_OBJECT_TREE_FOOD);
 	ASSERT_GE(aFoodButton.mX, 0) << "no food button";
 	ClickBoard(aBoard, aFoodButton.mX, aFoodButton.mY);
 	ASSERT_EQ(aBoard.cursorObject->cursorType, HELD_TREE_FOOD);
@@ -162,7 +147,7 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 
 	// The next-garden button brings the zen garden.
 	ASSERT_EQ(anApp.board, &aBoard);
-	const Vorla::TPoint<int> aNextGarden = PointOf(aBoard, GAME_OBJECT_NEXT_GARDEN);
+	const Vorla::TPoint<int> aNextGarden = PointOfObject(aBoard, GAME_OBJECT_NEXT_GARDEN);
 	ASSERT_GE(aNextGarden.mX, 0) << "no next-garden button";
 	ClickBoard(aBoard, aNextGarden.mX, aNextGarden.mY);
 	ASSERT_TRUE(StepUntil([&] { return anApp.board != nullptr && anApp.gameMode == GAME_MODE_ZEN_GARDEN; }, 500,

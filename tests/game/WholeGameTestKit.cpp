@@ -165,6 +165,20 @@ testing::AssertionResult WholeGameTest::UpdateUntil(const std::function<bool()>&
 	return testing::AssertionFailure() << theWhat << " not within " << theMaxUpdates << " updates";
 }
 
+Vorla::TPoint<int> WholeGameTest::PointOfObject(Board& theBoard, GameObjectType theType)
+{
+	for (int y = 0; y < 600; y += 3)
+	{
+		for (int x = 0; x < 800; x += 3)
+		{
+			HitResult aHit;
+			if (theBoard.MouseHitTest(x, y, &aHit) && aHit.objectType == theType)
+				return { x, y };
+		}
+	}
+	return { -1, -1 };
+}
+
 std::string WholeGameTest::Zombies(Board& theBoard)
 {
 	std::string aText = "zombies";

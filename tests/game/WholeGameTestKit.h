@@ -193,6 +193,9 @@ protected:
 	// The live zombies of theBoard as "type:health@x/row phase", for the reason of a lost or
 	// unfinished level.
 	static std::string Zombies(Board& theBoard);
+	// A point of theBoard where its hit test finds theType (a button, the tree: what a person
+	// sees there), or (-1, -1).
+	static Vorla::TPoint<int> PointOfObject(Board& theBoard, GameObjectType theType);
 	// How many pixels of the rectangle, every other one, show the stand-in image's fill.
 	static int FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage);
 	// How many of two equally long pixel reads differ.
