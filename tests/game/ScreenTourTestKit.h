@@ -1,7 +1,9 @@
-// The steps of the screen tour for the tests that walk it: the real game on the drawn stand-in
-// set, a returning player at the main menu, a mode's board started as its button would, a dialog
-// opened by its button, the board's in-level options, and the profiles the tour's walks start
-// from.
+// The screen tour for the tests that walk it: the real game on the drawn stand-in set walked from
+// the title to every screen a player meets, in walks that each start a game of their own and stop
+// at every screen for the walker to look at (the tour's writer takes a picture, the texts test
+// reads every text); the steps they are made of (a returning player at the main menu, a mode's
+// board started as its button would, a dialog opened by its button, the board's in-level
+// options) and the profiles they start from.
 #pragma once
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
@@ -37,6 +39,51 @@ protected:
 	testing::AssertionResult OpenDialogBy(Vorla::Widget* theButton, int theId);
 	// From a board: its menu button clicked, up to the in-level options, settled.
 	testing::AssertionResult OpenBoardOptions();
+};
+
+// The tour's walks, for a walker that stops at each screen.
+class ScreenTourWalk : public ScreenTourTest
+{
+protected:
+	// A stop at the screen theScreen as the main loop left it; a screen that shows a text
+	// (theShowsText) is expected to show one. The names begin with the walk's number, in the
+	// tour's order.
+	virtual void Stop(const std::string& theScreen, bool theShowsText) = 0;
+	// The same from inside a dialog's own loop, called from its updates until it returns true.
+	virtual bool StopInLoop(const std::string& theScreen) = 0;
+	// theButton clicked and a stop at the dialog theId it opens once it has settled.
+	testing::AssertionResult OpenDialogAndStop(Vorla::Widget* theButton, int theId, const std::string& theScreen);
+	// Stops at a board's opening: theCount of them theApart updates apart, named
+	// <theScreen>-<update>; none once the board has gone.
+	testing::AssertionResult Opening(const std::string& theScreen, int theCount, uint32_t theApart,
+		bool theShowsText = true);
+
+	// The title's full loading bar, the new player's name typed, the locked menu.
+	void WalkTitleNewPlayerAndLockedMenu();
+	// The menu of a player who has beaten everything, its options, extra options and the
+	// difficulty dialog at each difficulty.
+	void WalkUnlockedMenuAndItsDialogs();
+	// Level 1 from its intro through its first seconds of play to its options.
+	void WalkLevelOne();
+	// Level 2, which holds no wave back for a lesson, left to the zombies: the zombies-won scene,
+	// then the game-over dialog.
+	void WalkTheLostLevel();
+	// Level 5-10's intro, fight and options, then out to the menu and back: the continue dialog.
+	void WalkTheBossLevel();
+	// The seed chooser and the "Ready... Set... Plant!" after it.
+	void WalkTheSeedChooser();
+	// The award screen, the credits note and the credits at four points of their song.
+	void WalkAwardCreditsNoteAndCredits();
+	// The almanac's index, plants and zombies pages, from inside its own loop.
+	void WalkTheAlmanac();
+	// Every page of the store.
+	void WalkTheStore();
+	// The menu with a garden, the zen garden with a sprout and the tree of wisdom.
+	void WalkTheGardens();
+	// The face maker, or its terms when the player has not accepted them.
+	void WalkTheFaceMaker(bool isAccepted);
+	// The three challenge pages a button of the menu opens.
+	void WalkTheChallengePages();
 };
 
 } // namespace TarvonTest

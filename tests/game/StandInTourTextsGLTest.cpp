@@ -5,19 +5,10 @@
 // pixels on. The few texts whose colour and ground the game fixes, or that no ground can serve,
 // are named below with their reasons. With TARVON_WRITE_ART_REVIEW set, each screen checked is
 // written as a review picture; with TARVON_LIST_TEXTS set, every text is listed on the output.
-#include "game/widget/AlmanacDialog.h"
-#include "game/widget/AwardScreen.h"
 #include "game/widget/ChallengeScreen.h"
-#include "game/widget/CreditScreen.h"
-#include "game/widget/DifficultyDialog.h"
-#include "game/widget/ExtraOptionsDialog.h"
-#include "game/widget/GameButton.h"
 #include "game/widget/GameSelector.h"
-#include "game/widget/NewOptionsDialog.h"
-#include "game/widget/SeedChooserScreen.h"
-#include "game/widget/StoreScreen.h"
-#include "game/widget/TitleScreen.h"
 
+#include "framework/ButtonWidget.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/MessageWidget.h"
@@ -33,7 +24,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,7 +83,7 @@ std::string Hex(uint32_t theColor)
 	return aText;
 }
 
-class StandInTourTextsGLTest : public ScreenTourTest
+class StandInTourTextsGLTest : public ScreenTourWalk
 {
 protected:
 	// Every text of the screen as it is now reads, or is an exception; theScreen names the screen
@@ -119,286 +109,35 @@ protected:
 			EXPECT_GE(aReading.mContrast, aReading.mNeeded) << aWhat;
 		}
 	}
+
+	void Stop(const std::string& theScreen, bool theShowsText) override { ExpectTextsRead(theScreen, theShowsText); }
+	bool StopInLoop(const std::string& theScreen) override
+	{
+		ExpectTextsRead(theScreen);
+		return true;
+	}
 };
 
-TEST_F(StandInTourTextsGLTest, TheTitleTheNewPlayerAndTheLockedMenu)
-{
-	ASSERT_TRUE(StartGame());
-	PushWindowFocus();
-	ASSERT_TRUE(StepUntil([&] { return App().mLoadingThreadStarted.load(); }, 2000, "the loading thread"));
-	App().WaitForLoadingThread();
-	TitleScreen* aTitle = App().titleScreen;
-	ASSERT_TRUE(StepUntil([&] { return aTitle->loadingComplete && aTitle->barWidth >= aTitle->barWidthFull; }, 3000,
-		"the full loading bar"));
-	ExpectTextsRead("title");
-	PushClick(400, 300);
-	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_CREATE_USER) != nullptr; }, 5000,
-		"the new-player dialog"));
-	PushText("Marguerite");
-	ASSERT_TRUE(RunUpdates(40));
-	ExpectTextsRead("new-player");
-	PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
-	ASSERT_TRUE(StepUntil([&] { return App().playerInfo != nullptr && App().GetDialogCount() == 0; }, 2000, "the player"));
-	ASSERT_TRUE(PlayUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open"));
-	ASSERT_TRUE(RunUpdates(30));
-	ExpectTextsRead("menu-locked");
-}
-
-TEST_F(StandInTourTextsGLTest, TheUnlockedMenuAndItsDialogs)
-{
-	ASSERT_TRUE(AtMenu("Unlocked", FinishedAll));
-	ASSERT_TRUE(RunUpdates(30));
-	ExpectTextsRead("menu-unlocked");
-	ASSERT_TRUE(OpenDialogBy(App().gameSelector->optionsButton, VOVE_DIALOG_NEW_OPTIONS));
-	ExpectTextsRead("menu-options");
-	auto* anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	ASSERT_NE(anOptions, nullptr);
-	ASSERT_TRUE(OpenDialogBy(anOptions->extraOptionsButton, VOVE_DIALOG_EXTRA_OPTIONS));
-	ExpectTextsRead("menu-extra-options");
-	auto* anExtra = dynamic_cast<ExtraOptionsDialog*>(App().GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
-	ASSERT_NE(anExtra, nullptr);
-	ASSERT_TRUE(OpenDialogBy(anExtra->difficultyButton, VOVE_DIALOG_DIFFICULTY));
-	// Each difficulty in turn, its name and lines in its own colour.
-	auto* aDifficulty = dynamic_cast<DifficultyDialog*>(App().GetDialog(VOVE_DIALOG_DIFFICULTY));
-	ASSERT_NE(aDifficulty, nullptr);
-	for (int i = 0; i < NUM_DIFFICULTIES; i++)
-	{
-		ExpectTextsRead(std::string("menu-difficulty-") + gDifficultyDescriptions[App().mDifficulty].mName);
-		ClickMiddleOf(aDifficulty->nextButton);
-		ASSERT_TRUE(RunUpdates(5));
-	}
-}
-
-TEST_F(StandInTourTextsGLTest, LevelOneItsIntroPlayAndOptions)
-{
-	ASSERT_TRUE(AtMenu("Rookie", [](PlayerInfo& p) { AdventureAt(p, 1); }));
-	ASSERT_TRUE(ClickAdventureTablet());
-	ASSERT_TRUE(PlayUntil([&] { return App().board != nullptr; }, 3000, "level 1's board"));
-	for (int i = 1; i <= 12; i++)
-	{
-		ASSERT_TRUE(Play(60));
-		ExpectTextsRead("level1-intro-" + std::to_string(i * 60), false);
-	}
-	ASSERT_TRUE(PlayUntilInPlay("level 1 in play"));
-	for (int i = 1; i <= 2; i++)
-	{
-		ASSERT_TRUE(Play(600));
-		ExpectTextsRead("level1-play-" + std::to_string(i * 600));
-	}
-	ASSERT_TRUE(OpenBoardOptions());
-	ExpectTextsRead("level1-options");
-}
-
-TEST_F(StandInTourTextsGLTest, TheLostLevel)
-{
-	ASSERT_TRUE(AtMenu("Loser", [](PlayerInfo& p) { AdventureAt(p, 2); }));
-	ASSERT_TRUE(ClickAdventureTablet());
-	ASSERT_TRUE(PlayUntil([&] { return App().board != nullptr; }, 3000, "level 2's board"));
-	ASSERT_TRUE(PlayUntilInPlay("level 2 in play"));
-	ASSERT_TRUE(PlayUntil([&] { return App().gameScene == APP_SCENE_RIRIRAS_WON; }, 200000, "the zombies-won scene"));
-	for (int i = 1; i <= 4; i++)
-	{
-		ASSERT_TRUE(Play(100));
-		ExpectTextsRead("lost-" + std::to_string(i), false);
-	}
-	ASSERT_TRUE(
-		PlayUntil([&] { return App().GetDialog(VOVE_DIALOG_GAME_OVER) != nullptr; }, 20000, "the game-over dialog"));
-	ASSERT_TRUE(RunUpdates(30));
-	ExpectTextsRead("game-over");
-}
-
-TEST_F(StandInTourTextsGLTest, TheBossLevelItsOptionsAndTheContinueDialog)
-{
-	ASSERT_TRUE(AtMenu("Bossy", [](PlayerInfo& p) { AdventureAt(p, 50); }));
-	ASSERT_TRUE(ClickAdventureTablet());
-	ASSERT_TRUE(PlayUntil([&] { return App().board != nullptr; }, 3000, "level 5-10's board"));
-	for (int i = 1; i <= 6; i++)
-	{
-		ASSERT_TRUE(Play(150));
-		ExpectTextsRead("boss-intro-" + std::to_string(i * 150), false);
-	}
-	ASSERT_TRUE(PlayUntilInPlay("level 5-10 in play"));
-	for (int i = 1; i <= 3; i++)
-	{
-		ASSERT_TRUE(Play(500));
-		ExpectTextsRead("boss-fight-" + std::to_string(i * 500));
-	}
-	ASSERT_TRUE(OpenBoardOptions());
-	ExpectTextsRead("boss-options");
-	PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-	ASSERT_TRUE(StepUntil([&] { return App().GetDialogCount() == 0; }, 300, "the options closed"));
-	ASSERT_TRUE(LeaveBoardToMainMenu());
-	ASSERT_TRUE(PlayUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open"));
-	ASSERT_TRUE(ClickAdventureTablet());
-	ASSERT_TRUE(PlayUntil([&] { return App().GetDialog(VOVE_DIALOG_CONTINUE) != nullptr; }, 3000, "the continue dialog"));
-	ASSERT_TRUE(RunUpdates(30));
-	ExpectTextsRead("continue-dialog");
-}
-
-TEST_F(StandInTourTextsGLTest, TheSeedChooserAndReadySetPlant)
-{
-	ASSERT_TRUE(AtMenu("Chooser", [](PlayerInfo& p) {
-		AdventureAt(p, 11);
-		p.finishedAdventure = 1;
-	}));
-	ASSERT_TRUE(ClickAdventureTablet());
-	ASSERT_TRUE(PlayUntil(
-		[&] {
-			SeedChooserScreen* c = App().seedChooserScreen;
-			return c != nullptr && c->mY == 0 && c->chooserState == CHOOSER_STATE_CHOOSING;
-		},
-		20000, "the seed chooser"));
-	ExpectTextsRead("seed-chooser");
-	ASSERT_TRUE(ChooseSeeds({ PEASHOOTER, SUNFLOWER, WALL_NUT, CHERRY_BOMB, POTATO_MINE, SNOW_PEA, CHOMPER, REPEATER,
-		PUFF_SHROOM, SUN_SHROOM }));
-	for (int i = 1; i <= 10; i++)
-	{
-		ASSERT_TRUE(Play(40));
-		ExpectTextsRead("after-the-chooser-" + std::to_string(i * 40), false);
-	}
-}
-
-TEST_F(StandInTourTextsGLTest, TheAwardScreenTheCreditsNoteAndTheCredits)
-{
-	ASSERT_TRUE(AtMenu("Awarded", [](PlayerInfo& p) {
-		AdventureAt(p, 2);
-		p.finishedAdventure = 1;
-	}));
-	App().KillGameSelector();
-	App().ShowAwardScreen(AWARD_TYPE_LEVEL, false);
-	ASSERT_TRUE(RunUpdates(200));
-	ExpectTextsRead("award-screen");
-	App().KillAwardScreen();
-	App().ShowAwardScreen(AWARD_TYPE_CREDITS_NOTE, false);
-	ASSERT_TRUE(Play(uint32_t(App().awardScreen->fadeInCounter) + 10));
-	ExpectTextsRead("credits-note");
-	App().KillAwardScreen();
-	App().ShowCreditScreen();
-	CreditScreen* aCredits = App().creditScreen;
-	ASSERT_NE(aCredits, nullptr);
-	for (int aSeconds : { 4, 40, 90, 140 })
-	{
-		ASSERT_TRUE(PlayUntil(
-			[&] { return App().creditScreen != aCredits || aCredits->movieTimer.GetDuration() >= aSeconds * 1000; },
-			40000, "the credits' song at " + std::to_string(aSeconds) + " s"));
-		ASSERT_EQ(App().creditScreen, aCredits) << "the credits ended before " << aSeconds << " s";
-		ExpectTextsRead("credits-" + std::to_string(aSeconds) + "s", false);
-	}
-}
-
-TEST_F(StandInTourTextsGLTest, TheAlmanacsPages)
-{
-	ASSERT_TRUE(AtMenu("Reader", [](PlayerInfo& p) { AdventureAt(p, 16); }));
-	// Each step waits for its page, reads it when it names it, then clicks or presses.
-	enum Action { PLANTS, RIRIRAS, BACK };
-	struct Step
-	{
-		AlmanacPage mPage;
-		const char* mScreen;
-		Action mAction;
-	};
-	static constexpr Step kSteps[] = { { ALMANAC_PAGE_INDEX, "almanac-index", PLANTS },
-		{ ALMANAC_PAGE_PLANTS, "almanac-plants", BACK }, { ALMANAC_PAGE_INDEX, nullptr, RIRIRAS },
-		{ ALMANAC_PAGE_RIRIRAS, "almanac-zombies", BACK }, { ALMANAC_PAGE_INDEX, nullptr, BACK } };
-	constexpr int kDone = int(std::size(kSteps));
-	int aStep = 0;
-	// NOTE: the almanac runs a loop of its own; each page is read from inside that loop's update,
-	// once its page shows.
-	UpdateScript aScript([&] {
-		auto* anAlmanac = static_cast<AlmanacDialog*>(App().GetDialog(VOVE_DIALOG_ALMANAC));
-		if (aStep == kDone || anAlmanac == nullptr || anAlmanac->page != kSteps[aStep].mPage)
-			return;
-		if (kSteps[aStep].mScreen != nullptr)
-			ExpectTextsRead(kSteps[aStep].mScreen);
-		auto aClick = [&](const GameButton& b) { PushClick(b.x + b.width / 2, b.y + b.height / 2); };
-		switch (kSteps[aStep].mAction)
-		{
-		case PLANTS: aClick(*anAlmanac->plantButton); break;
-		case RIRIRAS: aClick(*anAlmanac->ririraButton); break;
-		case BACK: PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); break;
-		}
-		aStep++;
-	});
-	App().mWidgetManager->AddWidget(&aScript);
-	ClickMiddleOf(App().gameSelector->almanacButton);
-	const bool isDone = StepUntil(
-		[&] { return aStep == kDone && App().GetDialog(VOVE_DIALOG_ALMANAC) == nullptr; }, 2000, "the almanac's pages");
-	App().mWidgetManager->RemoveWidget(&aScript);
-	EXPECT_TRUE(isDone) << "almanac step " << aStep;
-}
-
-TEST_F(StandInTourTextsGLTest, TheStoresPages)
-{
-	ASSERT_TRUE(AtMenu("Shopper", FinishedAll));
-	App().KillGameSelector();
-	App().ShowStoreScreen();
-	auto* aStore = dynamic_cast<StoreScreen*>(App().GetDialog(VOVE_DIALOG_STORE));
-	ASSERT_NE(aStore, nullptr);
-	ASSERT_TRUE(Play(400));
-	for (int aPage = 0; aPage < MAX_PAGES; aPage++)
-	{
-		aStore->page = StorePages(aPage);
-		ASSERT_TRUE(RunUpdates(30));
-		ExpectTextsRead("store-page-" + std::to_string(aPage + 1));
-	}
-}
-
-TEST_F(StandInTourTextsGLTest, TheZenGardenWithASproutAndTheTreeOfWisdom)
-{
-	ASSERT_TRUE(AtMenu("Gardener", [](PlayerInfo& p) {
-		FinishedAll(p);
-		p.purchases[STORE_ITEM_TREE_OF_WISDOM] = 1;
-		p.purchases[STORE_ITEM_TREE_FOOD] = kConsumableBase + 5;
-		p.ChallengeRecord(GAME_MODE_TREE_OF_WISDOM) = 12;
-		PottedPlant& aSprout = p.pottedPlants[0];
-		aSprout.seedType = MARIGOLD;
-		aSprout.gridX = 2;
-		aSprout.feedingsPerGrow = 3;
-		p.numPottedPlants = 1;
-	}));
-	ASSERT_TRUE(RunUpdates(30));
-	ExpectTextsRead("menu-with-a-garden");
-	ASSERT_TRUE(StartMode(GAME_MODE_ZEN_GARDEN));
-	ASSERT_TRUE(PlayUntil([&] { return App().gameScene == APP_SCENE_PLAYING; }, 3000, "the zen garden in play"));
-	ASSERT_TRUE(RunUpdates(60));
-	ExpectTextsRead("zen-garden");
-	App().KillBoard();
-	ASSERT_TRUE(StartMode(GAME_MODE_TREE_OF_WISDOM));
-	ASSERT_TRUE(PlayUntil([&] { return App().gameScene == APP_SCENE_PLAYING; }, 3000, "the tree in play"));
-	ASSERT_TRUE(RunUpdates(60));
-	ExpectTextsRead("tree-of-wisdom");
-}
+TEST_F(StandInTourTextsGLTest, TheTitleTheNewPlayerAndTheLockedMenu) { WalkTitleNewPlayerAndLockedMenu(); }
+TEST_F(StandInTourTextsGLTest, TheUnlockedMenuAndItsDialogs) { WalkUnlockedMenuAndItsDialogs(); }
+TEST_F(StandInTourTextsGLTest, LevelOneItsIntroPlayAndOptions) { WalkLevelOne(); }
+TEST_F(StandInTourTextsGLTest, TheLostLevel) { WalkTheLostLevel(); }
+TEST_F(StandInTourTextsGLTest, TheBossLevelItsOptionsAndTheContinueDialog) { WalkTheBossLevel(); }
+TEST_F(StandInTourTextsGLTest, TheSeedChooserAndReadySetPlant) { WalkTheSeedChooser(); }
+TEST_F(StandInTourTextsGLTest, TheAwardScreenTheCreditsNoteAndTheCredits) { WalkAwardCreditsNoteAndCredits(); }
+TEST_F(StandInTourTextsGLTest, TheAlmanacsPages) { WalkTheAlmanac(); }
+TEST_F(StandInTourTextsGLTest, TheStoresPages) { WalkTheStore(); }
+TEST_F(StandInTourTextsGLTest, TheZenGardenWithASproutAndTheTreeOfWisdom) { WalkTheGardens(); }
 
 class StandInTourFaceMakerTextsGLTest : public StandInTourTextsGLTest, public testing::WithParamInterface<bool>
 {
 };
 
-TEST_P(StandInTourFaceMakerTextsGLTest, TheFaceMakerOrItsTerms)
-{
-	const bool isAccepted = GetParam();
-	ASSERT_TRUE(AtMenu("Faces", [&](PlayerInfo& p) { p.acceptedGhoulmaskTerms = isAccepted; }));
-	ASSERT_TRUE(PressAvatarSign());
-	ASSERT_TRUE(RunUpdates(GAME_SELECTOR_SLIDE_UPDATES + 40));
-	ExpectTextsRead(isAccepted ? "face-maker" : "face-maker-terms");
-}
+TEST_P(StandInTourFaceMakerTextsGLTest, TheFaceMakerOrItsTerms) { WalkTheFaceMaker(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Tour, StandInTourFaceMakerTextsGLTest, testing::Bool());
 
-TEST_F(StandInTourTextsGLTest, TheChallengePages)
-{
-	ASSERT_TRUE(AtMenu("Challenger", FinishedAll));
-	const std::pair<ChallengePage, const char*> kPages[] = { { CHALLENGE_PAGE_MINIGAME, "minigames" },
-		{ CHALLENGE_PAGE_PUZZLE, "puzzles" }, { CHALLENGE_PAGE_SURVIVAL, "survival" } };
-	for (const auto& [aPage, aName] : kPages)
-	{
-		ASSERT_TRUE(OpenChallengePage(aPage));
-		ASSERT_TRUE(RunUpdates(30));
-		ExpectTextsRead(std::string("challenge-") + aName);
-		App().KillChallengeScreen();
-		App().ShowGameSelector();
-		ASSERT_TRUE(PlayUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu"));
-	}
-}
+TEST_F(StandInTourTextsGLTest, TheChallengePages) { WalkTheChallengePages(); }
 
 // The challenge pages in the debug mode, which shows the page buttons on the mini-game and the
 // limbo pages: each page's button in yellow, the current one in dark grey.
@@ -412,11 +151,11 @@ TEST_F(StandInTourTextsGLTest, TheChallengePagesButtonsInTheDebugMode)
 	ChallengeScreen* aScreen = App().challengeScreen;
 	ASSERT_TRUE(aScreen->pageButtons[CHALLENGE_PAGE_MINIGAME]->mVisible);
 	ASSERT_TRUE(RunUpdates(30));
-	ExpectTextsRead("challenge-debug-minigames");
+	ExpectTextsRead("91-challenge-debug-minigames");
 	ClickMiddleOf(aScreen->pageButtons[CHALLENGE_PAGE_LIMBO]);
 	ASSERT_TRUE(StepUntil([&] { return aScreen->pageIndex == CHALLENGE_PAGE_LIMBO; }, 200, "the limbo page"));
 	ASSERT_TRUE(RunUpdates(30));
-	ExpectTextsRead("challenge-debug-limbo");
+	ExpectTextsRead("92-challenge-debug-limbo");
 }
 
 // The gardens' aquarium and the zombie tank mode: the level's name at the foot of the sand, the
