@@ -40,6 +40,13 @@ protected:
 		ReanimatorLoadDefinitions(gVoveReanimationArray, NUM_REANIMS);
 	}
 
+	// The kept pictures let go of their loads while the manager that owns them still stands.
+	void TearDown() override
+	{
+		mPictures.clear();
+		StandInLoadedSetTest::TearDown();
+	}
+
 	// A picture of the set's resource list by its id, kept while the test runs; null without one.
 	Vorla::Image* Look(const char* theId)
 	{
