@@ -462,6 +462,9 @@ using DefinitionCacheDeathTest = DefinitionCacheTest;
 
 TEST_F(DefinitionCacheDeathTest, AMissingXmlStopsTheProgram)
 {
+	// NOTE: the child starts the program afresh: a fork could inherit a lock held by the
+	// application's timer thread.
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	mUI.mEchoToStderr = true;
 	ReanimatorDefinition aReanim;
 	EXPECT_EXIT(DefinitionLoadXML("reanim/x.reanim", &gReanimatorDefMap, &aReanim), testing::ExitedWithCode(1),

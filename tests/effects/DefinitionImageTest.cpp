@@ -105,6 +105,10 @@ using DefinitionImageDeathTest = DefinitionImageTest;
 
 TEST_F(DefinitionImageDeathTest, AMissingImageOrFontShowsItsBox)
 {
+	// NOTE: the application runs SDL's timer thread; a child forked while that thread holds a
+	// lock (the sanitizer's allocator or thread registry) can wait for it for ever, so the child
+	// starts the program afresh instead.
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	mUI.mEchoToStderr = true;
 	WriteRes("reanim/x.reanim", "<track><t><i>IMAGE_REANIM_NONE</i></t></track>");
 	ReanimatorDefinition aReanim;
@@ -117,6 +121,7 @@ TEST_F(DefinitionImageDeathTest, AMissingImageOrFontShowsItsBox)
 
 TEST_F(DefinitionImageDeathTest, ACachedImageThatNoLongerResolvesFailsTheReadThenTheCompile)
 {
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	mUI.mEchoToStderr = true;
 	WritePNG("particles/PH_TRAIL.png", 2, 2);
 	WriteRes("particles/IceTrail.trail", "<Image>IMAGE_PH_TRAIL</Image>");
