@@ -226,29 +226,6 @@ protected:
 			aGreen += int((aPixel >> 8) & 0xFF) > int((aPixel >> 16) & 0xFF) + 20 ? 1 : 0;
 		return thePixels.empty() ? 0 : aGreen * 100 / int(thePixels.size());
 	}
-	// Escape in play: the in-level options open, theLook reads them, and their back button gives
-	// the board back in play.
-	testing::AssertionResult OptionsShow(const std::function<bool(NewOptionsDialog&)>& theLook)
-	{
-		UnrasterizedFrames aFramesUnseen;
-		PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-		if (auto r = StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 100,
-				"in-level options after Escape");
-			!r)
-			return r;
-		if (auto r = RunUpdates(3); !r)
-			return r;
-		auto* anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-		if (anOptions == nullptr)
-			return testing::AssertionFailure() << "no in-level options";
-		const bool aSeen = theLook(*anOptions);
-		ClickMiddleOf(anOptions->backToGameButton);
-		if (auto r = StepUntil([&] { return App().GetDialogCount() == 0 && App().gameScene == APP_SCENE_PLAYING; }, 100,
-				"board back in play from the options");
-			!r)
-			return r;
-		return aSeen ? testing::AssertionSuccess() : testing::AssertionFailure() << "the options looked otherwise";
-	}
 	// Whether the mixer's channels hold a play of theSound begun and not yet swept away.
 	bool SoundStarted(int64_t theSound)
 	{
@@ -558,7 +535,7 @@ testing::AssertionResult LimboPlayGLTest::IceLevel()
 		aHeld.push_back(aBank.seedPackets[i].packetType);
 	if (aHeld != aFixed)
 		return testing::AssertionFailure() << "the bank holds " << PacketsText();
-	if (auto r = OptionsShow([](NewOptionsDialog& theOptions) { return !theOptions.restartButton->mVisible; }); !r)
+	if (auto r = PauseByEscape([](NewOptionsDialog& theOptions) { return !theOptions.restartButton->mVisible; }); !r)
 		return r << " (the restart button shows)";
 	if (auto r = PlantFromBank(PEASHOOTER, 0, 2); !r)
 		return r;

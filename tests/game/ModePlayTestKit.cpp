@@ -225,7 +225,7 @@ bool ModePlayTest::CollectMoney()
 	return false;
 }
 
-testing::AssertionResult ModePlayTest::PauseByEscape()
+testing::AssertionResult ModePlayTest::PauseByEscape(const std::function<bool(NewOptionsDialog&)>& theLook)
 {
 	UnrasterizedFrames aFramesUnseen;
 	PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
@@ -238,9 +238,13 @@ testing::AssertionResult ModePlayTest::PauseByEscape()
 	auto* anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
 	if (anOptions == nullptr || anOptions->backToGameButton == nullptr)
 		return testing::AssertionFailure() << "no options with a back button";
+	const bool aSeen = !theLook || theLook(*anOptions);
 	ClickMiddleOf(anOptions->backToGameButton);
-	return StepUntil([&] { return App().GetDialogCount() == 0 && App().gameScene == APP_SCENE_PLAYING; }, 100,
-		"board back in play from the options");
+	if (auto r = StepUntil([&] { return App().GetDialogCount() == 0 && App().gameScene == APP_SCENE_PLAYING; }, 100,
+			"board back in play from the options");
+		!r)
+		return r;
+	return aSeen ? testing::AssertionSuccess() : testing::AssertionFailure() << "the options looked otherwise";
 }
 
 testing::AssertionResult ModePlayTest::SwitchDeveloperKeys()

@@ -21,6 +21,7 @@
 #include <vector>
 
 class Board;
+class NewOptionsDialog;
 class Coin;
 class Ririra;
 enum GameObjectType : int32_t;
@@ -76,9 +77,9 @@ protected:
 		const std::function<void()>& theMove = nullptr, int theEvery = 5);
 	// A move of a player who keeps the lawn: the first sun or other money on the board clicked.
 	bool CollectMoney();
-	// Escape pressed in play: the in-level options open, and their back button gives the board
-	// back in play.
-	testing::AssertionResult PauseByEscape();
+	// Escape pressed in play: the in-level options open, theLook (when given) reads them, and
+	// their back button gives the board back in play.
+	testing::AssertionResult PauseByEscape(const std::function<bool(NewOptionsDialog&)>& theLook = nullptr);
 	// A tester's switch of the developer keys from a board in play: its menu button, the
 	// options' extra options and their debug box clicked, then back to the board in play.
 	testing::AssertionResult SwitchDeveloperKeys();

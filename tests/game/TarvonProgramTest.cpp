@@ -1,7 +1,6 @@
 // The game program as a user starts it: the product information option prints the version and
 // ends well, an unknown option ends with exit code 1, and two starts from one folder with a
 // relative save folder read and write the player's files in that one folder.
-#include "game/system/DataSync.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ProgramRunTestKit.h"
 #include "tests/game/StartedGameTestKit.h"
@@ -61,16 +60,7 @@ protected:
 	}
 
 	// Ann's profile as her file holds it.
-	PlayerInfo Ann() const
-	{
-		const Bytes aFile = ReadFile(mSaveDir + "/userdata/user1.dat");
-		DataReader aReader;
-		aReader.OpenMemory(aFile.data(), uint32_t(aFile.size()), false);
-		DataSync aSync(aReader);
-		PlayerInfo aProfile;
-		aProfile.SyncDetails(aSync);
-		return aProfile;
-	}
+	PlayerInfo Ann() const { return ProfileInFile(mSaveDir + "/userdata/user1.dat"); }
 
 	// The program started in the temporary folder on the fixture's resources and "-savedir save",
 	// closed once its resources have loaded.

@@ -59,6 +59,22 @@ Bytes ReadFile(const std::string& thePath)
 	return Bytes(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
 }
 
+void SyncFromFile(const std::string& thePath, const std::function<void(DataSync&)>& theSync)
+{
+	const Bytes aFile = ReadFile(thePath);
+	DataReader aReader;
+	aReader.OpenMemory(aFile.data(), uint32_t(aFile.size()), false);
+	DataSync aSync(aReader);
+	theSync(aSync);
+}
+
+PlayerInfo ProfileInFile(const std::string& thePath)
+{
+	PlayerInfo aProfile;
+	SyncFromFile(thePath, [&](DataSync& theSync) { aProfile.SyncDetails(theSync); });
+	return aProfile;
+}
+
 void WriteFile(const std::string& thePath, const Bytes& theBytes)
 {
 	std::filesystem::create_directories(std::filesystem::path(thePath).parent_path());

@@ -5,12 +5,15 @@
 #pragma once
 #include "game/Board.h"
 #include "game/VoveApp.h"
+#include "game/system/DataSync.h"
+#include "game/system/PlayerInfo.h"
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +32,10 @@ uint32_t U32At(const Bytes& theBytes, size_t theOffset);
 void PutU32(Bytes& theBytes, size_t theOffset, uint32_t theValue);
 Bytes ReadFile(const std::string& thePath);
 void WriteFile(const std::string& thePath, const Bytes& theBytes);
+// The bytes of the file at thePath, as they are on disk, read by theSync into its objects.
+void SyncFromFile(const std::string& thePath, const std::function<void(DataSync&)>& theSync);
+// The profile the file at thePath holds.
+PlayerInfo ProfileInFile(const std::string& thePath);
 
 // u32 tag, u32 length, value.
 Bytes Record(uint32_t theTag, const Bytes& theValue);

@@ -84,26 +84,13 @@ protected:
 	}
 
 	// Ann's profile as her file holds it now.
-	PlayerInfo OnDisk() const
-	{
-		const Bytes aFile = ReadFile(UserFile());
-		DataReader aReader;
-		aReader.OpenMemory(aFile.data(), uint32_t(aFile.size()), false);
-		DataSync aSync(aReader);
-		PlayerInfo aProfile;
-		aProfile.SyncDetails(aSync);
-		return aProfile;
-	}
+	PlayerInfo OnDisk() const { return ProfileInFile(UserFile()); }
 
 	// The names the index holds now.
 	std::vector<std::string> IndexedNames() const
 	{
-		const Bytes aFile = ReadFile(IndexFile());
-		DataReader aReader;
-		aReader.OpenMemory(aFile.data(), uint32_t(aFile.size()), false);
-		DataSync aSync(aReader);
 		ProfileMgr aManager;
-		aManager.SyncState(aSync);
+		SyncFromFile(IndexFile(), [&](DataSync& theSync) { aManager.SyncState(theSync); });
 		std::vector<std::string> aNames;
 		for (const auto& [aKey, aProfile] : aManager.profiles)
 			aNames.push_back(aProfile.name + " " + std::to_string(aProfile.profileId));
