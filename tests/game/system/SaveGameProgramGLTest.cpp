@@ -104,11 +104,15 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 		EXPECT_EQ(aLoaded[i], aFields[i]) << "record " << U32At(aFields[i], 0);
 	RunUpdates(2);
 
+	// Each damaged file goes to a copy of its own, beside the earlier ones.
+	std::vector<Bytes> aKept;
 	for (const FileCase& aCase : DamagedAndUnusualCopies(aFile))
 	{
 		if (aCase.mLoads)
 			continue;
 		SCOPED_TRACE(aCase.mName);
+		aKept.push_back(aCase.mFile);
+		const std::string aCopy = KeptFileName(aSavedName, unsigned(aKept.size()));
 		anApp.KillDialog(VOVE_DIALOG_CONTINUE);
 		anApp.boardOutcome = BOARD_OUTCOME_QUIT_TO_MENU;
 		anApp.KillBoard();
@@ -121,10 +125,9 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 		EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
 		// The new level starts without the file, whose bytes are kept beside it.
 		EXPECT_FALSE(fs::exists(aSavedName));
-		EXPECT_EQ(ReadFile(KeptFileName(aSavedName)), aCase.mFile);
+		EXPECT_EQ(ReadFile(aCopy), aCase.mFile);
 		EXPECT_TRUE(mLogs.Contains("Kept '" + aSavedName + "', which could not be read (" +
-			UnreadableSavedLevelReason(aCase.mFile.data(), aCase.mFile.size()) + "), as '" +
-			KeptFileName(aSavedName) + "'"));
+			UnreadableSavedLevelReason(aCase.mFile.data(), aCase.mFile.size()) + "), as '" + aCopy + "'"));
 		RunUpdates(2);
 		EXPECT_EQ(ReadFile(aProfilePath), aProfileFile);
 		EXPECT_TRUE(*aPlayer == aPlayerBefore);
@@ -146,15 +149,19 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 	EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
 	EXPECT_FALSE(fs::exists(aSavedName));
 	EXPECT_FALSE(fs::exists(aLegacyName));
-	EXPECT_EQ(ReadFile(KeptFileName(aSavedName)), aNewer);
+	aKept.push_back(aNewer);
+	const std::string aNewerCopy = KeptFileName(aSavedName, unsigned(aKept.size()));
+	EXPECT_EQ(ReadFile(aNewerCopy), aNewer);
 	EXPECT_EQ(ReadFile(KeptFileName(aLegacyName)), anOlder);
 	EXPECT_TRUE(mLogs.Contains("Kept '" + aSavedName + "', which could not be read (version 2), as '" +
-		KeptFileName(aSavedName) + "'"));
+		aNewerCopy + "'"));
 	EXPECT_TRUE(mLogs.Contains("Kept '" + aLegacyName + "', which could not be read (unreadable), as '" +
 		KeptFileName(aLegacyName) + "'"));
 	anApp.KillBoard();
 	RunUpdates(2);
 	anApp.Shutdown();
+	for (size_t i = 0; i < aKept.size(); i++)
+		EXPECT_EQ(ReadFile(KeptFileName(aSavedName, unsigned(i + 1))), aKept[i]) << "copy " << i + 1;
 }
 
 } // namespace
