@@ -634,6 +634,13 @@ std::optional<fs::file_time_type> FileTime(const std::string& thePath)
 	return aTime;
 }
 
+// A compiled file shipped on disk beside the definitions: in the resource folder, as every other
+// data path is, whatever folder the program was started in.
+std::string ShippedCompiledPath(const std::string& theCompiledFilePath)
+{
+	return Vorla::GetResourcePath(theCompiledFilePath);
+}
+
 // The cache file, else the compiled path beside the definitions on disk; empty when neither is.
 std::string FindCompiledFile(const std::string& theCompiledFilePath)
 {
@@ -641,8 +648,9 @@ std::string FindCompiledFile(const std::string& theCompiledFilePath)
 	std::error_code anError;
 	if (fs::is_regular_file(aCachePath, anError))
 		return aCachePath;
-	if (fs::is_regular_file(theCompiledFilePath, anError))
-		return theCompiledFilePath;
+	const std::string aShippedPath = ShippedCompiledPath(theCompiledFilePath);
+	if (fs::is_regular_file(aShippedPath, anError))
+		return aShippedPath;
 	return std::string();
 }
 
@@ -849,7 +857,7 @@ bool DefinitionIsCompiled(const std::string& theXMLFilePath)
 		return true;
 	std::optional<fs::file_time_type> aCompiledTime = FileTime(DefinitionGetCompiledCacheFullPath(aCompiledPath));
 	if (!aCompiledTime.has_value())
-		aCompiledTime = FileTime(aCompiledPath);
+		aCompiledTime = FileTime(ShippedCompiledPath(aCompiledPath));
 	if (!aCompiledTime.has_value())
 		return false;
 	bool anInPackage = false;

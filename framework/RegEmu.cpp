@@ -1,6 +1,7 @@
 // The settings store and its "REGEMU" file: little-endian fields read and written through the
 // byte buffer. The loader trusts no count or size from the file, and the writer replaces the
 // file through the crash-safe write so a failed save never loses the settings already on disk.
+// A file that could not be read is kept aside beside it before the first save replaces it.
 #include "framework/RegEmu.h"
 
 #include "framework/Buffer.h"
@@ -10,9 +11,11 @@
 #include "framework/platform/SafeFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace regemu
@@ -25,6 +28,9 @@ using ValueMap = std::map<std::string, RegValue>;
 
 std::map<std::string, ValueMap> registry;
 std::string currFile;
+// Why currFile could not be read ("invalid header", "damaged"), until the first save keeps it
+// aside; empty when it read whole or was not there.
+std::string currFileDamage;
 
 constexpr char REGEMU_MAGIC[6] = {'R', 'E', 'G', 'E', 'M', 'U'};
 constexpr uint16_t REGEMU_VERSION = 1;
@@ -86,6 +92,28 @@ size_t FileSize()
 	return aSize;
 }
 
+// Moves the damaged file aside to a numbered copy that replaces no earlier one; one that cannot
+// be moved is left alone for the start, so that no save goes over it.
+void KeepDamagedFile()
+{
+	const std::string aReason = std::exchange(currFileDamage, std::string());
+	std::error_code anError;
+	if (Vorla::IsFileLeftAlone(currFile) ||
+		!std::filesystem::is_regular_file(std::filesystem::symlink_status(currFile, anError)))
+		return;
+	std::string aCopy;
+	std::string aWhy;
+	if (Vorla::KeepFileAside(currFile, &aCopy, &aWhy))
+	{
+		Vorla::PrintF("RegEmu: Kept '%s', which could not be read (%s), as '%s'\n", currFile.c_str(),
+			aReason.c_str(), aCopy.c_str());
+		return;
+	}
+	Vorla::LeaveFileAlone(currFile);
+	Vorla::PrintF("RegEmu: Couldn't keep '%s', which could not be read (%s), as '%s' (%s); it is not saved this start\n",
+		currFile.c_str(), aReason.c_str(), aCopy.c_str(), aWhy.c_str());
+}
+
 void SaveToFile()
 {
 	if (currFile.empty())
@@ -93,6 +121,10 @@ void SaveToFile()
 		Vorla::PrintF("RegEmu: Filename not specified, can't save\n");
 		return;
 	}
+	if (!currFileDamage.empty())
+		KeepDamagedFile();
+	if (Vorla::IsFileLeftAlone(currFile))
+		return;
 	const size_t anExpected = FileSize();
 	Vorla::Buffer aBuffer;
 	if (anExpected <= static_cast<size_t>(Vorla::Buffer::MAX_BYTES))
@@ -125,6 +157,7 @@ void SaveToFile()
 void SetRegFile(const std::string& theFileName)
 {
 	currFile = theFileName;
+	currFileDamage.clear();
 	registry.clear();
 
 	// NOTE: a file that opens but cannot be read whole, or holds more than a buffer may, is read
@@ -140,19 +173,26 @@ void SetRegFile(const std::string& theFileName)
 	if (!aReader.Text(sizeof(REGEMU_MAGIC), &aMagic) || aMagic != std::string_view(REGEMU_MAGIC, sizeof(REGEMU_MAGIC)))
 	{
 		Vorla::PrintF("RegEmu: Can't read '%s': Invalid header\n", theFileName.c_str());
+		currFileDamage = "invalid header";
 		return;
 	}
 	// The version is not tested: later versions load like version 1.
 	uint16_t aVersion;
 	uint32_t aKeyCount;
 	if (!aReader.U16(&aVersion) || !aReader.U32(&aKeyCount))
+	{
+		currFileDamage = "damaged";
 		return;
+	}
 	// NOTE: the counts come from the file, so they bound loops, never reservations; every
 	// record consumes bytes, so a huge count simply runs into the end of the data.
 	for (uint32_t i = 0; i < aKeyCount; i++)
 	{
 		if (!LoadKey(aReader))
+		{
+			currFileDamage = "damaged";
 			return;
+		}
 	}
 	Vorla::PrintF("RegEmu: Loaded from '%s': %zu total key(s)\n", theFileName.c_str(),
 		registry.size());

@@ -16,7 +16,10 @@ struct RegValue
 	std::vector<uint8_t> mValueBytes;
 };
 
-// Makes theFileName (UTF-8) the store's file and loads it, replacing the in-memory store.
+// Makes theFileName (UTF-8) the store's file and loads it, replacing the in-memory store. A file
+// there that cannot be read whole (a bad header, a cut or damaged record) is moved aside by the
+// first save to the first free copy name (".bad", ".bad2"…), or, when it cannot be moved, left
+// as it is: no save of this start writes it.
 void SetRegFile(const std::string& theFileName);
 
 // On entry *theLength is the capacity of theData. True with the type, the stored length and

@@ -600,6 +600,9 @@ bool VorlaAppBase::EraseFile(const std::string& theFileName)
 {
 	if (mPlayingDemo)
 		return true;
+	// A damaged file that could not be kept aside stays as it was for the whole start.
+	if (IsFileLeftAlone(theFileName))
+		return false;
 	return std::remove(theFileName.c_str()) == 0;
 }
 

@@ -187,7 +187,8 @@ void VoveApp::NewGame()
 
 // NOTE: without a current player there is no profile id to name the saved levels by, so the
 // resume and the erase are skipped and a new level starts. A saved level that did not load is
-// already kept aside by TryLoadGame when the erase comes.
+// already kept aside by TryLoadGame when the erase comes, or left alone for the start when it
+// could not be kept: then the erase skips it, and so does the saving of the new level.
 void VoveApp::PreNewGame(GameMode theGameMode, bool theTryResume)
 {
 	gameMode = theGameMode;
@@ -222,6 +223,7 @@ bool VoveApp::TryLoadGame()
 			return true;
 		}
 		KillBoard();
+		// A file that cannot be kept is left alone: later erases and saves of this start skip it.
 		KeepUnreadableSavedLevel(aSavedName);
 	}
 	if (FileExists(aLegacyName))

@@ -2,7 +2,9 @@
 // until they are kept aside, and the trace of the first failed write of a start.
 // NOTE: the notes are keyed by the file's full path and live for the process, as a start does.
 // They decide no read or write of the application, so a demo plays back the reads and writes it
-// recorded; only the move aside, which a playback skips, depends on them.
+// recorded; only the move aside, which a playback skips, depends on them. A file that could not
+// be kept is still handed to the write, which refuses it, so a recording holds that failed write
+// as a playback asks for it.
 #include "game/system/UserFiles.h"
 
 #include "effects/TarvDebug.h"
@@ -108,6 +110,7 @@ bool SaveUserDataFile(const std::string& thePath, const std::function<void(DataS
 	{
 		const std::string aReason = std::move(aNote->second);
 		gUnreadableFiles.erase(aNote);
+		// NOTE: a file that could not be kept is left alone, and the write below refuses it.
 		KeepUnreadableFile(thePath, aReason);
 	}
 	if (Vorla::gVorlaAppBase != nullptr &&
@@ -117,29 +120,33 @@ bool SaveUserDataFile(const std::string& thePath, const std::function<void(DataS
 	return false;
 }
 
-std::string KeptFileName(const std::string& thePath)
+std::string KeptFileName(const std::string& thePath, unsigned theNumber)
 {
-	return thePath + ".bad";
+	return Vorla::KeptCopyName(thePath, theNumber);
 }
 
 bool KeepUnreadableFile(const std::string& thePath, const std::string& theReason)
 {
-	if (PlayingDemo() || !IsFileOnDisk(thePath))
+	if (PlayingDemo() || Vorla::IsFileLeftAlone(thePath) || !IsFileOnDisk(thePath))
 		return false;
-	const std::string aCopy = KeptFileName(thePath);
-	if (Vorla::MoveFileOver(thePath, aCopy))
+	std::string aCopy;
+	std::string anError;
+	if (Vorla::KeepFileAside(thePath, &aCopy, &anError))
 	{
 		TarvTrace("Kept '%s', which could not be read (%s), as '%s'\n", thePath.c_str(), theReason.c_str(),
 			aCopy.c_str());
 		return true;
 	}
-	TarvTrace("Couldn't keep '%s', which could not be read (%s), as '%s'\n", thePath.c_str(), theReason.c_str(),
-		aCopy.c_str());
+	Vorla::LeaveFileAlone(thePath);
+	TarvTrace("Couldn't keep '%s', which could not be read (%s), as '%s' (%s); it is left as it is this start\n",
+		thePath.c_str(), theReason.c_str(), aCopy.c_str(), anError.c_str());
 	return false;
 }
 
 void TraceFailedWrite(const std::string& thePath)
 {
+	if (Vorla::IsFileLeftAlone(thePath))
+		return;
 	const uint32_t aStart = Vorla::AppDataFolderSetCount();
 	if (gTracedWrite && gTracedWriteStart == aStart)
 		return;

@@ -360,6 +360,28 @@ TEST_F(DefinitionCacheTest, AnOlderXmlIsNotOpenedAndANewerOneRecompiles)
 	EXPECT_TRUE(DefinitionIsCompiled(kTrailPath));
 }
 
+// A compiled file shipped beside the definitions is found in the resource folder, not in the
+// folder the tests run in.
+TEST_F(DefinitionCacheTest, ACompiledFileShippedInTheResourceFolderIsRead)
+{
+	TrailDefinition aTrail;
+	ASSERT_TRUE(LoadTrail(&aTrail));
+	DefinitionFreeMap(&gTrailDefMap, &aTrail);
+	const std::string aShipped = mTemp.File(std::string("res/") + kTrailCompiled);
+	fs::create_directories(fs::path(aShipped).parent_path());
+	fs::rename(UserFile(std::string("cache64/") + kTrailCompiled), aShipped);
+	ASSERT_NE(fs::current_path(), fs::path(mTemp.File("res")));
+
+	EXPECT_TRUE(DefinitionIsCompiled(kTrailPath));
+	WriteRes(kTrailPath, "<MaxPoints>x</MaxPoints>");
+	fs::last_write_time(aShipped, fs::last_write_time(mTemp.File(std::string("res/") + kTrailPath)) + std::chrono::seconds(10));
+	mLogs.Clear();
+	ASSERT_TRUE(LoadTrail(&aTrail));
+	EXPECT_EQ(aTrail.MaxPoints, 2) << "the shipped file, not the broken XML";
+	EXPECT_EQ(Traces().find("compile "), std::string::npos) << Traces();
+	DefinitionFreeMap(&gTrailDefMap, &aTrail);
+}
+
 // The cache is as fresh as the file the parser reads: a file of the "resources" override folder,
 // or one whose name differs in letter case from the one asked for. Changed after the cache was
 // built, it is compiled again.

@@ -382,3 +382,75 @@ TEST_F(RegEmuTest, FailedSavesKeepTheValueInMemory)
 	EXPECT_EQ(Logged(), (std::vector<std::string>{"RegEmu: Filename not specified, can't save",
 		"RegEmu: Erased key 'K'", "RegEmu: Filename not specified, can't save"}));
 }
+
+TEST_F(RegEmuTest, EachUnreadableFileIsKeptAsideBeforeTheSaveThatReplacesIt)
+{
+	FileBuilder aWhole;
+	aWhole.Header(2).Key("A", 1).Value("a", 1, "first").Key("B", 1).IntValue("b", 2);
+	const struct
+	{
+		const char* mName;
+		std::string mFile;
+		const char* mReason;
+	} kCases[] = {
+		{ "random bytes", "\x93\x11zq\xfe\x02\x00\x7f random", "invalid header" },
+		{ "too short for the magic", "REGEM", "invalid header" },
+		{ "cut inside the key count", "REGEMU\x01\x00\x02", "damaged" },
+		{ "cut inside a value", aWhole.Data().substr(0, aWhole.Size() - 2), "damaged" },
+		{ "a name size of 0", FileBuilder().Header(1).U32(0).Data(), "damaged" },
+	};
+	// One damage after another: each start keeps its own copy, the earlier ones stay.
+	unsigned aCopies = 0;
+	for (const auto& aCase : kCases)
+	{
+		SCOPED_TRACE(aCase.mName);
+		Load(aCase.mFile);
+		EXPECT_EQ(mTemp.Read("registry.regemu"), aCase.mFile) << "nothing moves before a save";
+		mLog.Clear();
+		EXPECT_TRUE(Write("N", "W", 1, "new"));
+		const std::string aCopy = StorePath() + ".bad" + (++aCopies > 1 ? std::to_string(aCopies) : "");
+		EXPECT_EQ(Logged(), std::vector<std::string>{ "RegEmu: Kept '" + StorePath() +
+			"', which could not be read (" + aCase.mReason + "), as '" + aCopy + "'" });
+		EXPECT_EQ(mTemp.Read(std::filesystem::path(aCopy).filename().string()), aCase.mFile);
+		// The saved store is whole and is not moved again.
+		EXPECT_TRUE(Write("N", "X", 1, "more"));
+		EXPECT_EQ(LoadPath(StorePath()).back().rfind("RegEmu: Loaded from", 0), 0u);
+		EXPECT_EQ(Read("N", "W"), "new");
+	}
+	EXPECT_EQ(FolderFiles().size(), std::size(kCases) + 1);
+	for (unsigned i = 1; i <= std::size(kCases); i++)
+		EXPECT_EQ(mTemp.Read("registry.regemu.bad" + (i > 1 ? std::to_string(i) : "")), kCases[i - 1].mFile);
+
+	// A file that loads whole is replaced with no copy.
+	Load(aWhole.Data());
+	mLog.Clear();
+	EXPECT_TRUE(Write("N", "W", 1, "new"));
+	EXPECT_TRUE(Logged().empty());
+	EXPECT_EQ(FolderFiles().size(), std::size(kCases) + 1);
+}
+
+TEST_F(RegEmuTest, AnUnreadableFileThatCannotBeKeptIsNotSavedOver)
+{
+	const std::string kDamaged = "not a settings file";
+	std::filesystem::create_directories(mTemp.Path() / "registry.regemu.bad" / "inside");
+	Load(kDamaged);
+	mLog.Clear();
+	EXPECT_TRUE(Write("K", "V", 4, Int(5)));
+	EXPECT_TRUE(Write("K", "V", 4, Int(6)));
+	EXPECT_TRUE(regemu::RegistryEraseKey("K"));
+	EXPECT_TRUE(Write("K", "V", 4, Int(7)));
+	const std::vector<std::string> aLines = Logged();
+	ASSERT_EQ(aLines.size(), 2u);
+	EXPECT_EQ(aLines[0].rfind("RegEmu: Couldn't keep '" + StorePath() + "', which could not be read (invalid header), as '" +
+		StorePath() + ".bad' (", 0), 0u) << aLines[0];
+	EXPECT_EQ(aLines[1], "RegEmu: Erased key 'K'");
+	EXPECT_EQ(mTemp.Read("registry.regemu"), kDamaged);
+	EXPECT_EQ(Read("K", "V"), Int(7)) << "the store keeps its values in memory";
+
+	// Loading it again in the same start neither moves nor writes it.
+	Load(kDamaged);
+	mLog.Clear();
+	EXPECT_TRUE(Write("K", "V", 4, Int(8)));
+	EXPECT_TRUE(Logged().empty());
+	EXPECT_EQ(mTemp.Read("registry.regemu"), kDamaged);
+}

@@ -46,6 +46,8 @@ public:
 		mBytes.assign(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
 	}
 
+	const std::string& Bytes() const { return mBytes; }
+
 	bool Parse(StoredKeys* theKeys)
 	{
 		if (mBytes.compare(0, 6, "REGEMU") != 0)
@@ -382,6 +384,29 @@ TEST_F(VorlaAppBaseSettingsTest, AWriteThatCannotBeSavedStillSucceeds)
 	EXPECT_TRUE(anApp.RegistryReadInteger("X", &aValue));
 	EXPECT_EQ(aValue, 4);
 	EXPECT_FALSE(std::filesystem::exists(mTemp.File("missing")));
+}
+
+TEST_F(VorlaAppBaseSettingsTest, ADamagedStoreIsKeptAsideAndTheDefaultsWrittenInItsPlace)
+{
+	// The file a first start writes from its defaults.
+	UseKeyA();
+	Write();
+	const StoredKeys aDefaults = File();
+	ASSERT_EQ(aDefaults.at("SOFTWARE/A").size(), 12u);
+
+	std::string aDamaged(300, '\0');
+	for (size_t i = 0; i < aDamaged.size(); i++)
+		aDamaged[i] = char((i * 131 + 7) & 0xFF);
+	DestroyApp();
+	std::ofstream(mStorePath, std::ios::binary) << aDamaged;
+	mLogs.Clear();
+	UseKeyA();
+	Write();
+	EXPECT_EQ(CountLogs("RegEmu: Can't read '" + mStorePath + "': Invalid header"), 1);
+	EXPECT_EQ(CountLogs("RegEmu: Kept '" + mStorePath + "', which could not be read (invalid header), as '" +
+		mStorePath + ".bad'"), 1);
+	EXPECT_EQ(StoreFile(mStorePath + ".bad").Bytes(), aDamaged);
+	EXPECT_EQ(File(), aDefaults);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // The game program as a user starts it: the product information option prints the version and
-// ends well, an unknown option ends with exit code 1, and two starts from one folder with a
-// relative save folder read and write the player's files in that one folder.
+// ends well, an unknown option ends with exit code 1, two starts from one folder with a relative
+// save folder read and write the player's files in that one folder, and a "compiled" folder in the
+// starting folder is none of the program's: it looks for compiled definitions in its resource
+// folder only.
+#include "effects/Reanimator.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/ProgramRunTestKit.h"
 #include "tests/game/StartedGameTestKit.h"
@@ -108,6 +111,21 @@ TEST_F(TarvonProgramSaveFolderTest, TwoStartsWithARelativeSaveFolderReadAndWrite
 		EXPECT_EQ(aResult.mOutput.find(" ms:'") != std::string::npos, aStart == 1) << aResult.mOutput;
 	}
 	EXPECT_TRUE(fs::is_directory(mSaveDir + "/cache64"));
+}
+
+TEST_F(TarvonProgramSaveFolderTest, AStrayCompiledFolderWhereTheProgramStartsIsNotRead)
+{
+	// A stray compiled file, too short to be one, for every animation; one read would be traced as
+	// "Compile def too small: compiled/reanim/<name>.reanim.compiled".
+	for (const ReanimationParams& aRow : gVoveReanimationArray)
+		mTemp.Write(std::string("compiled/") + aRow.reanimFileName + ".compiled", "stray");
+	const ProgramResult aResult = StartAndQuit();
+	EXPECT_EQ(aResult.mExitCode, 0) << aResult.mOutput;
+	EXPECT_NE(aResult.mOutput.find("Resource Loading Time"), std::string::npos) << aResult.mOutput;
+	EXPECT_EQ(aResult.mOutput.find("Compile def too small"), std::string::npos) << aResult.mOutput;
+	// The animations were compiled from the package into the save folder instead.
+	EXPECT_NE(aResult.mOutput.find(" ms:'compiled/reanim/"), std::string::npos) << aResult.mOutput;
+	EXPECT_TRUE(fs::is_directory(mSaveDir + "/cache64/compiled/reanim"));
 }
 
 } // namespace

@@ -389,7 +389,8 @@ TEST_F(PlayerInfoTest, FailedWritesAreTracedOnceAStart)
 }
 
 // A file the profile could not read stays as it is until the profile is written; then it is
-// moved beside it, over an older copy, with a trace of the file, why and where it went.
+// moved beside it to a copy of its own, the earlier copies kept, with a trace of the file, why
+// and where it went.
 TEST_F(PlayerInfoTest, AnUnreadableFileIsKeptAsItWasAtTheNextSave)
 {
 	PlayerInfo aSource = FullProfile();
@@ -409,10 +410,11 @@ TEST_F(PlayerInfoTest, AnUnreadableFileIsKeptAsItWasAtTheNextSave)
 		{ "201 plants", aTooManyPlants, "unreadable" },
 		{ "version 13", aNewer, "version 13" },
 	};
-	const std::string aCopy = UserFile(1) + ".bad";
+	unsigned aCopies = 0;
 	for (const auto& aCase : aCases)
 	{
 		SCOPED_TRACE(aCase.mName);
+		const std::string aCopy = KeptFileName(UserFile(1), ++aCopies);
 		PlayerInfo aProfile = Loaded(aCase.mFile);
 		EXPECT_EQ(ReadFile(UserFile(1)), aCase.mFile);
 		mLogs.Clear();
@@ -438,8 +440,11 @@ TEST_F(PlayerInfoTest, AnUnreadableFileIsKeptAsItWasAtTheNextSave)
 	EXPECT_EQ(aProfile, FullProfile());
 	mLogs.Clear();
 	ASSERT_TRUE(aProfile.SaveDetails());
+	const std::string aCopy = KeptFileName(UserFile(1), ++aCopies);
 	EXPECT_EQ(std::filesystem::file_size(aCopy), kTooLarge);
 	EXPECT_TRUE(mLogs.Contains("Kept '" + UserFile(1) + "', which could not be read (unreadable), as '" + aCopy + "'"));
+	for (unsigned i = 0; i < std::size(aCases); i++)
+		EXPECT_EQ(ReadFile(KeptFileName(UserFile(1), i + 1)), aCases[i].mFile) << aCases[i].mName;
 
 	std::filesystem::remove(aCopy);
 	std::filesystem::remove(UserFile(1));

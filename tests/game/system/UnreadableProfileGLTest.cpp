@@ -2,7 +2,8 @@
 // profile file or a profile index cut short, of random bytes, empty or of another version is
 // reset as before, but before the game first writes over it the file is moved aside beside it
 // with its bytes as they were, and one trace names the file, why it could not be read and where
-// it went. A profile file of the older, shorter kind still loads and is not moved.
+// it went. Damage after damage, each start keeps its own copy beside the earlier ones. A profile
+// file of the older, shorter kind still loads and is not moved.
 #include "game/VoveApp.h"
 
 #include "game/system/DataSync.h"
@@ -15,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,6 +84,29 @@ protected:
 	static std::string KeptTrace(const std::string& thePath, const std::string& theReason)
 	{
 		return "Kept '" + thePath + "', which could not be read (" + theReason + "), as '" + KeptFileName(thePath) + "'";
+	}
+
+	// The first player's name given as the game asks for it when no profile is there.
+	void CreateUser(const std::string& theName)
+	{
+		mApp->DoCreateUserDialog();
+		auto* aDialog = dynamic_cast<NewUserDialog*>(mApp->GetDialog(VOVE_DIALOG_CREATE_USER));
+		ASSERT_NE(aDialog, nullptr);
+		aDialog->SetName(theName);
+		mApp->FinishCreateUserDialog(true);
+		ASSERT_NE(mApp->playerInfo, nullptr);
+		EXPECT_EQ(mApp->playerInfo->name, theName);
+	}
+
+	// The number of traced lines that say thePath was kept as theCopy, whatever the reason.
+	size_t KeptLines(const std::string& thePath, const std::string& theCopy) const
+	{
+		const std::string aStart = "Kept '" + thePath + "', which could not be read (";
+		const std::string anEnd = "), as '" + theCopy + "'";
+		return size_t(std::count_if(mLogs.Entries().begin(), mLogs.Entries().end(), [&](const LogEntry& theEntry) {
+			return theEntry.mMessage.rfind(aStart, 0) == 0 &&
+				theEntry.mMessage.find(anEnd, aStart.size()) != std::string::npos;
+		}));
 	}
 
 	// Ann's profile as her file holds it now.
@@ -195,6 +221,72 @@ TEST_F(UnreadableProfileGLTest, ADamagedIndexIsKeptAsItWasWhenTheNextProfileIsMa
 		// Ann's own file stays; the new index names Bob, who does not take Ann's id.
 		EXPECT_EQ(OnDisk().level, 23);
 		EXPECT_EQ(IndexedNames(), std::vector<std::string> { "Bob 2" });
+	}
+}
+
+// Damage done to a file as it stands on disk then: the first to the file an earlier start left,
+// each later one to the file the start before wrote in its place.
+struct Damage
+{
+	const char* mName;
+	std::function<Bytes(const Bytes&)> mApply;
+};
+
+const Damage kVersion13 { "version 13", [](const Bytes& theFile) { return WithVersion(theFile, 13); } };
+const Damage kCut400 { "cut to 400 bytes", [](const Bytes& theFile) { return Bytes(theFile.begin(), theFile.begin() + 400); } };
+const Damage kCutEnd { "cut by 3 bytes", [](const Bytes& theFile) { return Bytes(theFile.begin(), theFile.end() - 3); } };
+const Damage kEmpty { "empty", [](const Bytes&) { return Bytes(); } };
+const Damage kRandom { "random", [](const Bytes& theFile) {
+	std::mt19937 aRandom(31);
+	Bytes aNoise(theFile.size());
+	for (uint8_t& aByte : aNoise)
+		aByte = uint8_t(aRandom());
+	return aNoise;
+} };
+
+TEST_F(UnreadableProfileGLTest, DamageAfterDamageEachStartKeepsItsOwnCopy)
+{
+	const struct
+	{
+		const char* mName;
+		bool mIndex;
+		std::vector<Damage> mDamages;
+	} kRuns[] = {
+		{ "profile twice", false, { kVersion13, kCut400 } },
+		{ "profile three times", false, { kRandom, kCut400, kEmpty } },
+		{ "index twice", true, { kCutEnd, kRandom } },
+		{ "index three times", true, { kVersion13, kEmpty, kCutEnd } },
+	};
+	const char* const kNames[] = { "Bob", "Cy", "Di" };
+	for (const auto& aRun : kRuns)
+	{
+		SCOPED_TRACE(aRun.mName);
+		WriteAnnsProfile();
+		const std::string aPath = aRun.mIndex ? IndexFile() : UserFile();
+		std::vector<Bytes> aDamaged;
+		mLogs.Clear();
+		for (const Damage& aDamage : aRun.mDamages)
+		{
+			SCOPED_TRACE(aDamage.mName);
+			aDamaged.push_back(aDamage.mApply(ReadFile(aPath)));
+			WriteFile(aPath, aDamaged.back());
+			InitApp();
+			if (aRun.mIndex)
+				CreateUser(kNames[aDamaged.size() - 1]);
+			mApp->Shutdown();
+			mApp.reset();
+			const std::string aCopy = KeptFileName(aPath, unsigned(aDamaged.size()));
+			EXPECT_EQ(ReadFile(aCopy), aDamaged.back());
+			EXPECT_EQ(KeptLines(aPath, aCopy), 1u);
+		}
+		// Every copy still holds the file it was made from, and no start made more.
+		for (size_t i = 0; i < aDamaged.size(); i++)
+			EXPECT_EQ(ReadFile(KeptFileName(aPath, unsigned(i + 1))), aDamaged[i]) << "copy " << i + 1;
+		EXPECT_FALSE(fs::exists(KeptFileName(aPath, unsigned(aDamaged.size() + 1))));
+		if (aRun.mIndex)
+		{
+			EXPECT_EQ(OnDisk().level, 23) << "Ann's own file stays";
+		}
 	}
 }
 
