@@ -22,7 +22,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -33,6 +32,8 @@ ModePlayTest::ModePlayTest()
 {
 	UseStandInArtSet(mResDir);
 }
+
+ModePlayTest::ModePlayTest(FlatSet) {}
 
 void ModePlayTest::TearDown()
 {
@@ -306,14 +307,6 @@ testing::AssertionResult ModePlayTest::React(int theUpdates)
 	return RunUpdates(uint32_t(theUpdates));
 }
 
-bool ModePlayTest::NearColour(uint32_t thePixel, uint32_t theColour, int theSteps)
-{
-	for (int aShift : {16, 8, 0})
-		if (std::abs(int((thePixel >> aShift) & 0xFF) - int((theColour >> aShift) & 0xFF)) > theSteps)
-			return false;
-	return true;
-}
-
 std::vector<uint32_t> ModePlayTest::Crop(const std::vector<uint32_t>& theScreen, const Vorla::TRect<int>& theRect)
 {
 	std::vector<uint32_t> aPixels;
@@ -336,11 +329,12 @@ int ModePlayTest::LiveRiriras()
 	return aCount;
 }
 
-Ririra* ModePlayTest::NearestRirira()
+Ririra* ModePlayTest::NearestRirira(const std::function<bool(const Ririra&)>& theWanted)
 {
 	Ririra* aNearest = nullptr;
 	for (Ririra& aRirira : TheBoard().zombies)
-		if (!aRirira.IsDeadOrDying() && (aNearest == nullptr || aRirira.posX < aNearest->posX))
+		if (!aRirira.IsDeadOrDying() && (!theWanted || theWanted(aRirira)) &&
+			(aNearest == nullptr || aRirira.posX < aNearest->posX))
 			aNearest = &aRirira;
 	return aNearest;
 }
