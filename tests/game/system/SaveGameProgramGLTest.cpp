@@ -70,7 +70,7 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 	anApp.playerInfo = aPlayer;
 	ASSERT_TRUE(aPlayer->SaveDetails());
 	const std::string aProfilePath = aPlayer->GetUserFileName();
-	const Bytes aProfileFile = ReadFile(aProfilePath);
+	const Bytes aProfileFile = FileBytes(aProfilePath);
 	ASSERT_FALSE(aProfileFile.empty());
 
 	ASSERT_TRUE(FinishLoading(anApp));
@@ -84,7 +84,7 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 	ASSERT_TRUE(aBoard->TryToSaveGame());
 	const std::string aSavedName = GetSavedGameName(GAME_MODE_ADVENTURE, int(aPlayer->profileId));
 	EXPECT_EQ(aSavedName, Vorla::GetAppDataPath("userdata/game" + std::to_string(aPlayer->profileId) + "_0.v4"));
-	const Bytes aFile = ReadFile(aSavedName);
+	const Bytes aFile = FileBytes(aSavedName);
 	ASSERT_FALSE(aFile.empty());
 	const std::vector<Bytes> aFields = SavedFieldsOf(*aBoard);
 	const PlayerInfo aPlayerBefore = *aPlayer;
@@ -121,12 +121,12 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 		EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
 		// The new level starts without the file, whose bytes are kept beside it.
 		EXPECT_FALSE(fs::exists(aSavedName));
-		EXPECT_EQ(ReadFile(KeptFileName(aSavedName)), aCase.mFile);
+		EXPECT_EQ(FileBytes(KeptFileName(aSavedName)), aCase.mFile);
 		EXPECT_TRUE(mLogs.Contains("Kept '" + aSavedName + "', which could not be read (" +
 			UnreadableSavedLevelReason(aCase.mFile.data(), aCase.mFile.size()) + "), as '" +
 			KeptFileName(aSavedName) + "'"));
 		RunUpdates(2);
-		EXPECT_EQ(ReadFile(aProfilePath), aProfileFile);
+		EXPECT_EQ(FileBytes(aProfilePath), aProfileFile);
 		EXPECT_TRUE(*aPlayer == aPlayerBefore);
 	}
 
@@ -146,8 +146,8 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 	EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
 	EXPECT_FALSE(fs::exists(aSavedName));
 	EXPECT_FALSE(fs::exists(aLegacyName));
-	EXPECT_EQ(ReadFile(KeptFileName(aSavedName)), aNewer);
-	EXPECT_EQ(ReadFile(KeptFileName(aLegacyName)), anOlder);
+	EXPECT_EQ(FileBytes(KeptFileName(aSavedName)), aNewer);
+	EXPECT_EQ(FileBytes(KeptFileName(aLegacyName)), anOlder);
 	EXPECT_TRUE(mLogs.Contains("Kept '" + aSavedName + "', which could not be read (version 2), as '" +
 		KeptFileName(aSavedName) + "'"));
 	EXPECT_TRUE(mLogs.Contains("Kept '" + aLegacyName + "', which could not be read (unreadable), as '" +

@@ -101,7 +101,7 @@ protected:
 TEST_F(UnreadableProfileGLTest, ADamagedProfileIsResetAndKeptAsItWasWhenTheGameQuits)
 {
 	WriteAnnsProfile();
-	const Bytes aGood = ReadFile(UserFile());
+	const Bytes aGood = FileBytes(UserFile());
 	ASSERT_EQ(aGood.size(), 886u);
 	for (const DamagedForm& aForm : DamagedFormsOf(aGood, PlayerInfo::PROFILE_VERSION, 100))
 	{
@@ -116,17 +116,17 @@ TEST_F(UnreadableProfileGLTest, ADamagedProfileIsResetAndKeptAsItWasWhenTheGameQ
 		EXPECT_EQ(mApp->playerInfo->coins, 0);
 		EXPECT_EQ(mLogs.Contains(kProfileResetTrace), aForm.mReason == "short");
 		// Nothing is moved before the game writes the profile.
-		EXPECT_EQ(ReadFile(UserFile()), aForm.mFile);
+		EXPECT_EQ(FileBytes(UserFile()), aForm.mFile);
 		EXPECT_FALSE(fs::exists(KeptFileName(UserFile())));
 
 		mApp->Shutdown();
 		mApp.reset();
-		EXPECT_EQ(ReadFile(KeptFileName(UserFile())), aForm.mFile);
+		EXPECT_EQ(FileBytes(KeptFileName(UserFile())), aForm.mFile);
 		EXPECT_TRUE(mLogs.Contains(KeptTrace(UserFile(), aForm.mReason)));
 		const PlayerInfo aReset = OnDisk();
 		EXPECT_EQ(aReset.level, 1);
 		EXPECT_EQ(aReset.coins, 0);
-		EXPECT_EQ(ReadFile(UserFile()).size(), 886u);
+		EXPECT_EQ(FileBytes(UserFile()).size(), 886u);
 	}
 
 	// The next start reads the profile it wrote and keeps nothing more; the copy is the last
@@ -137,14 +137,14 @@ TEST_F(UnreadableProfileGLTest, ADamagedProfileIsResetAndKeptAsItWasWhenTheGameQ
 	mApp.reset();
 	EXPECT_FALSE(mLogs.Contains(kProfileResetTrace));
 	EXPECT_FALSE(mLogs.Contains("which could not be read"));
-	EXPECT_EQ(ReadFile(KeptFileName(UserFile())), WithVersion(aGood, PlayerInfo::PROFILE_VERSION + 1));
+	EXPECT_EQ(FileBytes(KeptFileName(UserFile())), WithVersion(aGood, PlayerInfo::PROFILE_VERSION + 1));
 }
 
 TEST_F(UnreadableProfileGLTest, AProfileThatLoadsOrIsMissingIsNotKeptAside)
 {
 	// An older file that ends after the achievements loads whole but the avatar fields.
 	WriteAnnsProfile();
-	const Bytes aGood = ReadFile(UserFile());
+	const Bytes aGood = FileBytes(UserFile());
 	const Bytes anOlder(aGood.begin(), aGood.end() - 26);
 	WriteFile(UserFile(), anOlder);
 	InitApp();
@@ -167,7 +167,7 @@ TEST_F(UnreadableProfileGLTest, AProfileThatLoadsOrIsMissingIsNotKeptAside)
 TEST_F(UnreadableProfileGLTest, ADamagedIndexIsKeptAsItWasWhenTheNextProfileIsMade)
 {
 	WriteAnnsProfile();
-	const Bytes aGood = ReadFile(IndexFile());
+	const Bytes aGood = FileBytes(IndexFile());
 	ASSERT_EQ(IndexedNames(), std::vector<std::string> { "Ann 1" });
 	for (const DamagedForm& aForm : DamagedFormsOf(aGood, ProfileMgr::INDEX_VERSION, aGood.size() - 3))
 	{
@@ -190,7 +190,7 @@ TEST_F(UnreadableProfileGLTest, ADamagedIndexIsKeptAsItWasWhenTheNextProfileIsMa
 		mApp->Shutdown();
 		mApp.reset();
 
-		EXPECT_EQ(ReadFile(KeptFileName(IndexFile())), aForm.mFile);
+		EXPECT_EQ(FileBytes(KeptFileName(IndexFile())), aForm.mFile);
 		EXPECT_TRUE(mLogs.Contains(KeptTrace(IndexFile(), aForm.mReason)));
 		// Ann's own file stays; the new index names Bob, who does not take Ann's id.
 		EXPECT_EQ(OnDisk().level, 23);
