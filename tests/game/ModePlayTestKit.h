@@ -1,8 +1,9 @@
-// A mode played as a person plays it, on the drawn stand-in set: the whole game started with its
-// window and GL renderer, a returning player whose profile opens the mode's challenge page, the
-// mode opened by a click on its button, its seed chooser answered and its intro clicked through,
-// then play by platform events into the main loop only. Reading the game to decide where to
-// click is a person's look at the screen; nothing is called on the board to make things happen.
+// A mode played as a person plays it, on the drawn stand-in set (or the flat one, for plays that
+// find pictures by their fills): the whole game started with its window and GL renderer, a
+// returning player whose profile opens the mode's challenge page, the mode opened by a click on
+// its button, its seed chooser answered and its intro clicked through, then play by platform
+// events into the main loop only. Reading the game to decide where to click is a person's look
+// at the screen; nothing is called on the board to make things happen.
 // Every play fails when it logged a missing track, picture, sound or font.
 #pragma once
 #include "framework/TRect.h"
