@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 namespace TarvonTest
 {
@@ -72,19 +71,6 @@ int ParticleTest::LiveParticles(TarvParticleSystem* theSystem)
 			aCount += anEmitter->particles.count;
 	}
 	return aCount;
-}
-
-int ParticleTest::DrawsSince(const Vorla::MTRand& theBefore)
-{
-	Vorla::MTRand aProbe = theBefore;
-	for (int n = 0; n < 100000; n++)
-	{
-		if (aProbe.mIndex == Vorla::gMTRand.mIndex &&
-			std::memcmp(aProbe.mState, Vorla::gMTRand.mState, sizeof(aProbe.mState)) == 0)
-			return n;
-		aProbe.Next();
-	}
-	return -1;
 }
 
 bool ParticleTest::Traced(const std::string& theMessage) const

@@ -1,10 +1,12 @@
 // Shared pieces of the particle tests: a fixture with a particle holder and definitions read from
 // XML written into a temporary resource folder by the real loader, the game's generator seeded
-// the same way for every test, and a count of the draws an operation takes from it.
+// the same way for every test, and the count of the draws an operation takes from it
+// (tests/support/GeneratorDraws.h).
 #pragma once
 #include "effects/TarvParticle.h"
 #include "framework/MTRand.h"
 #include "tests/support/AppTestKit.h"
+#include "tests/support/GeneratorDraws.h"
 
 #include <deque>
 #include <string>
@@ -34,9 +36,6 @@ protected:
 	int LiveParticles(TarvParticleSystem* theSystem);
 	ParticleID IdOf(TarvParticle* theParticle) { return mHolder.particles.DataArrayGetID(theParticle); }
 	ParticleEmitterID IdOf(TarvParticleEmitter* theEmitter) { return mHolder.emitters.DataArrayGetID(theEmitter); }
-
-	// How many draws the game's generator has made since it was in theBefore's state.
-	static int DrawsSince(const Vorla::MTRand& theBefore);
 
 	bool Traced(const std::string& theMessage) const;
 	std::string Traces() const;

@@ -5,15 +5,14 @@
 #include "framework/VorlaApp.h"
 #include "tests/support/AppTestKit.h"
 #include "tests/support/ButtonlessApp.h"
+#include "tests/support/FileContents.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -322,11 +321,9 @@ TEST(CommandLineLicenseTest, TheBuiltInLicenseIsTheRepositoryFile)
 {
 	// The build passes the repository root in; the file's own name may be relative to the build.
 	std::filesystem::path aRoot = TARVON_SOURCE_ROOT;
-	std::ifstream aFile(aRoot / "LICENSE", std::ios::binary);
-	ASSERT_TRUE(aFile.good());
-	std::stringstream aText;
-	aText << aFile.rdbuf();
-	EXPECT_EQ(Vorla::GetLicenseText(), aText.str());
+	std::string aText;
+	ASSERT_TRUE(ReadWholeFile(aRoot / "LICENSE", &aText));
+	EXPECT_EQ(Vorla::GetLicenseText(), aText);
 	EXPECT_EQ(Vorla::GetLicenseText().rfind("MIT License\n", 0), 0u);
 }
 

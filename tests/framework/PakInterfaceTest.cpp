@@ -7,6 +7,7 @@
 #include "framework/platform/SafeFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/FileContents.h"
 
 #include <cstring>
 #include <filesystem>
@@ -210,14 +211,9 @@ template <typename Edit>
 void EditPak(const std::string& thePath, Edit theEdit)
 {
 	std::vector<uint8_t> aBytes;
-	{
-		FILE* aFile = fopen(thePath.c_str(), "rb");
-		ASSERT_NE(aFile, nullptr);
-		int aChar;
-		while ((aChar = fgetc(aFile)) != EOF)
-			aBytes.push_back(static_cast<uint8_t>(aChar ^ kPakScrambleKey));
-		fclose(aFile);
-	}
+	ASSERT_TRUE(TarvonTest::ReadWholeFile(thePath, &aBytes));
+	for (uint8_t& aByte : aBytes)
+		aByte ^= kPakScrambleKey;
 	theEdit(aBytes);
 	for (uint8_t& aByte : aBytes)
 		aByte ^= kPakScrambleKey;

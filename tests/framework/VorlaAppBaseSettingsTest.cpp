@@ -2,6 +2,7 @@
 // inactive store without a registry key, the key of a value path, the typed reads with their
 // capacities and type tests, and the twelve framework settings saved and restored.
 #include "tests/support/AppTestKit.h"
+#include "tests/support/FileContents.h"
 
 #include "framework/Common.h"
 #include "framework/RegEmu.h"
@@ -10,8 +11,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 namespace TarvonTest
@@ -40,11 +39,7 @@ Stored Int(int32_t theValue)
 class StoreFile
 {
 public:
-	explicit StoreFile(const std::string& thePath)
-	{
-		std::ifstream aFile(thePath, std::ios::binary);
-		mBytes.assign(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
-	}
+	explicit StoreFile(const std::string& thePath) : mBytes(FileText(thePath)) {}
 
 	const std::string& Bytes() const { return mBytes; }
 

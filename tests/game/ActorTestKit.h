@@ -4,6 +4,7 @@
 #pragma once
 #include "framework/MTRand.h"
 #include "tests/game/BoardTestKit.h"
+#include "tests/support/GeneratorDraws.h"
 
 #include <string>
 
@@ -26,19 +27,6 @@ protected:
 	Plant& AddPlant(int theCol, int theRow, SeedType theSeed = PEASHOOTER, SeedType theImitated = SEED_NONE);
 	// A standing zombie of theType in theRow whose rectangle starts at theRectX.
 	Ririra& StandingZombie(RiriraType theType, int theRow, int theRectX);
-	// The draws of the game's generator since theBefore, counted by replaying it (-1 past 200).
-	static int DrawsSince(const Vorla::MTRand& theBefore)
-	{
-		Vorla::MTRand aReplay = theBefore;
-		const std::string aNow = Vorla::gMTRand.Serialize();
-		for (int i = 0; i < 200; i++)
-		{
-			if (aReplay.Serialize() == aNow)
-				return i;
-			aReplay.Next();
-		}
-		return -1;
-	}
 };
 
 } // namespace TarvonTest

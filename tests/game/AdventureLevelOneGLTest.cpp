@@ -30,6 +30,7 @@
 #include "tests/game/ProgramRunTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/FileContents.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -259,16 +260,14 @@ protected:
 			anEnd = WIFEXITED(aStatus) ? "ended with status " + std::to_string(WEXITSTATUS(aStatus))
 									   : "ended by signal " + std::to_string(WTERMSIG(aStatus));
 		}
-		std::ifstream anIn(mTemp.File(theName + ".run"));
-		if (!anIn)
+		std::string aText;
+		if (!ReadWholeFile(mTemp.File(theName + ".run"), &aText))
 		{
 			RunRecord aRecord;
 			aRecord.mFailure = theName + ": the run's process " + anEnd + " without a report";
 			return aRecord;
 		}
-		std::stringstream aText;
-		aText << anIn.rdbuf();
-		RunRecord aRecord = Deserialize(aText.str());
+		RunRecord aRecord = Deserialize(aText);
 		if (!aClean)
 			aRecord.mFailure += (aRecord.mFailure.empty() ? "" : "; ") + theName + ": the run's process " + anEnd;
 		return aRecord;

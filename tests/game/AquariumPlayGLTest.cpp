@@ -7,16 +7,15 @@
 // which is won into the profile on disk.
 #include "game/VoveApp.h"
 
+#include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Coin.h"
-#include "game/Ririra.h"
 #include "game/GridItem.h"
-#include "game/SeedPacket.h"
-#include "framework/WidgetManager.h"
-#include "game/system/PlayerInfo.h"
-#include "game/widget/GameOverDialog.h"
+#include "game/Ririra.h"
 #include "game/widget/GameButton.h"
-#include "tests/game/WholeGameTestKit.h"
+#include "game/widget/GameOverDialog.h"
+#include "tests/game/ModePlayTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -37,18 +36,11 @@ constexpr int kBrainReserve = 15;
 // An aquarium zombie is hungry, and looks for brains, at this health or below.
 constexpr int kHungry = 150;
 
-class AquariumPlayGLTest : public WholeGameTest
+// On the flat set, where the brain is a square of its fill colour.
+class AquariumPlayGLTest : public ModePlayTest
 {
 protected:
-	// The game at the main menu with a new player, then the tank in play.
-	testing::AssertionResult EnterTank()
-	{
-		if (auto r = StartGame(); !r)
-			return r;
-		// The screens on the way to the board read no pixels.
-		UnrasterizedFrames aFramesUnseen;
-		return PlayMiniGame("Ann", GAME_MODE_ZOMBIQUARIUM);
-	}
+	AquariumPlayGLTest() : ModePlayTest(FlatSet {}) {}
 
 	// Pixels of the brain's 60-pixel square at (x, y) that show its picture's fill.
 	static int CountBrainPixels(int x, int y)
@@ -60,52 +52,27 @@ protected:
 		return aCount;
 	}
 
-	int LiveRiriras()
-	{
-		int aCount = 0;
-		for (Ririra& aRirira : App().board->zombies)
-			aCount += aRirira.dead ? 0 : 1;
-		return aCount;
-	}
-
 	// ---- The tank's player ----
 
-	// A sun not yet picked up.
-	static Coin* SunToCollect(Board& theBoard)
-	{
-		for (Coin& aCoin : theBoard.coins)
-			if (!aCoin.dead && !aCoin.isBeingCollected && aCoin.coinType != COIN_AWARD_TROPHY)
-				return &aCoin;
-		return nullptr;
-	}
-	static int CountBrains(Board& theBoard)
-	{
-		int aCount = 0;
-		for (GridItem& anItem : theBoard.gridItems)
-			aCount += !anItem.dead && anItem.gridItemType == GRIDITEM_BRAIN ? 1 : 0;
-		return aCount;
-	}
 	// Whether a brain sinks within reach of the zombie's mouth, which swims for it once hungry.
-	static bool HasBrainNear(Board& theBoard, const Ririra& theRirira)
+	bool HasBrainNear(const Ririra& theRirira)
 	{
-		for (GridItem& anItem : theBoard.gridItems)
+		for (GridItem* aBrain : GridItemsOf(GRIDITEM_BRAIN))
 		{
-			if (anItem.dead || anItem.gridItemType != GRIDITEM_BRAIN)
-				continue;
-			const float aDistance = std::hypot(anItem.posX + 15.0f - (theRirira.posX + 50.0f),
-				anItem.posY + 15.0f - (theRirira.posY + 40.0f));
+			const float aDistance = std::hypot(aBrain->posX + 15.0f - (theRirira.posX + 50.0f),
+				aBrain->posY + 15.0f - (theRirira.posY + 40.0f));
 			if (aDistance < 80.0f)
 				return true;
 		}
 		return false;
 	}
 	// The hungriest zombie with no brain near it; null when none is hungry.
-	static Ririra* HungryWithoutBrain(Board& theBoard)
+	Ririra* HungryWithoutBrain()
 	{
 		Ririra* aHungriest = nullptr;
-		for (Ririra& aRirira : theBoard.zombies)
+		for (Ririra& aRirira : TheBoard().zombies)
 		{
-			if (aRirira.dead || aRirira.IsDeadOrDying() || aRirira.bodyHealth > kHungry || HasBrainNear(theBoard, aRirira))
+			if (aRirira.IsDeadOrDying() || aRirira.bodyHealth > kHungry || HasBrainNear(aRirira))
 				continue;
 			if (aHungriest == nullptr || aRirira.bodyHealth < aHungriest->bodyHealth)
 				aHungriest = &aRirira;
@@ -115,31 +82,29 @@ protected:
 	// One move a player makes on reading the tank: the trophy once it can pay, else a sun to pick
 	// up, else a brain dropped at a hungry zombie's mouth (inside the tank), else one more snorkel
 	// while the herd is small and the brains stay paid for.
-	void ActTank(Board& theBoard)
+	void ActTank()
 	{
-		if (theBoard.sunMoney >= 1000)
+		Board& aBoard = TheBoard();
+		if (aBoard.sunMoney >= 1000)
 		{
-			ClickSeedPacket(theBoard, 1);
+			ClickBankPacket(1);
 			return;
 		}
-		if (Coin* aSun = SunToCollect(theBoard))
+		if (CollectMoney())
 		{
-			ClickNow(theBoard.mX + static_cast<int>(aSun->posX) + aSun->width / 2,
-				theBoard.mY + static_cast<int>(aSun->posY) + aSun->height / 2);
 			mSuns++;
 			return;
 		}
-		if (Ririra* aRirira = HungryWithoutBrain(theBoard); aRirira != nullptr && CountBrains(theBoard) < 3)
+		if (Ririra* aRirira = HungryWithoutBrain(); aRirira != nullptr && GridItemsOf(GRIDITEM_BRAIN).size() < 3)
 		{
-			const int aX = std::clamp(static_cast<int>(aRirira->posX) + 50, 80, 720);
-			const int aY = std::clamp(static_cast<int>(aRirira->posY) + 40, 90, 430);
-			ClickNow(theBoard.mX + aX, theBoard.mY + aY);
+			ClickBoard(std::clamp(static_cast<int>(aRirira->posX) + 50, 80, 720),
+				std::clamp(static_cast<int>(aRirira->posY) + 40, 90, 430));
 			mBrains++;
 			return;
 		}
-		if (LiveRiriras() < kHerd && theBoard.sunMoney >= 100 + kBrainReserve)
+		if (LiveRiriras() < kHerd && aBoard.sunMoney >= 100 + kBrainReserve)
 		{
-			ClickSeedPacket(theBoard, 0);
+			ClickBankPacket(0);
 			mSnorkels++;
 		}
 	}
@@ -159,22 +124,14 @@ protected:
 	// The player's moves every fifth step while the tank is in play, up to the award.
 	testing::AssertionResult PlayUpToTheTrophy()
 	{
-		Board* aBoard = App().board;
-		FewerDrawnFrames aFewerDraws(App());
-		UnrasterizedFrames aFramesUnseen;
-		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
-		{
-			if (aBoard->HasLevelAwardDropped())
-				return testing::AssertionSuccess();
-			if (App().gameScene != APP_SCENE_PLAYING || App().boardOutcome == BOARD_OUTCOME_LOST)
-				return testing::AssertionFailure() << "the tank was lost: " << Tally();
-			if (aStep % 5 == 0 && App().GetDialogCount() == 0)
-				ActTank(*aBoard);
-			mClock.Advance(10);
-			if (!App().UpdateAppStep(nullptr))
-				return testing::AssertionFailure() << "the main loop ended in the tank";
-		}
-		return testing::AssertionFailure() << "no trophy after " << kMaxPlaySteps << " steps: " << Tally();
+		auto aLost = [&] { return App().gameScene != APP_SCENE_PLAYING || App().boardOutcome == BOARD_OUTCOME_LOST; };
+		if (auto r = PlayUntil([&] { return TheBoard().HasLevelAwardDropped() || aLost(); }, kMaxPlaySteps,
+				"the trophy", [&] { ActTank(); });
+			!r)
+			return r << ": " << Tally();
+		if (!TheBoard().HasLevelAwardDropped())
+			return testing::AssertionFailure() << "the tank was lost: " << Tally();
+		return testing::AssertionSuccess();
 	}
 	int mSuns = 0;
 	int mBrains = 0;
@@ -183,7 +140,7 @@ protected:
 
 TEST_F(AquariumPlayGLTest, AnUnfedTankIsLostAndTryingAgainFillsAFreshOne)
 {
-	ASSERT_TRUE(EnterTank());
+	ASSERT_TRUE(PlayMode(GAME_MODE_ZOMBIQUARIUM));
 	ASSERT_EQ(LiveRiriras(), 2);
 	// No brains: both zombies starve.
 	{
@@ -210,21 +167,18 @@ TEST_F(AquariumPlayGLTest, AnUnfedTankIsLostAndTryingAgainFillsAFreshOne)
 	App().Shutdown();
 }
 
-
 TEST_F(AquariumPlayGLTest, AClickDropsABrainDrawnAtItsPoint)
 {
-	ASSERT_TRUE(EnterTank());
+	ASSERT_TRUE(PlayMode(GAME_MODE_ZOMBIQUARIUM));
 	Board* aBoard = App().board;
 	const int aSun = aBoard->sunMoney;
 	App().mWidgetManager->DrawScreen();
 	const int aBefore = CountBrainPixels(385, 285);
 	PushClick(400, 300);
 	ASSERT_TRUE(RunUpdates(1));
-	GridItem* aBrain = nullptr;
-	for (GridItem& anItem : aBoard->gridItems)
-		if (!anItem.dead && anItem.gridItemType == GRIDITEM_BRAIN)
-			aBrain = &anItem;
-	ASSERT_NE(aBrain, nullptr) << "the click dropped no brain";
+	const std::vector<GridItem*> aBrains = GridItemsOf(GRIDITEM_BRAIN);
+	ASSERT_FALSE(aBrains.empty()) << "the click dropped no brain";
+	GridItem* aBrain = aBrains.back();
 	EXPECT_EQ(aBoard->sunMoney, aSun - 5);
 	EXPECT_EQ(static_cast<int>(aBrain->posX), 385);
 	App().mWidgetManager->DrawScreen();
@@ -237,21 +191,14 @@ TEST_F(AquariumPlayGLTest, AClickDropsABrainDrawnAtItsPoint)
 
 TEST_F(AquariumPlayGLTest, AFedHerdEarnsTheTrophyAndTheWinIsSaved)
 {
-	ASSERT_TRUE(EnterTank());
+	ASSERT_TRUE(PlayMode(GAME_MODE_ZOMBIQUARIUM));
 	ASSERT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_ZOMBIQUARIUM), 0u);
 	ASSERT_TRUE(PlayUpToTheTrophy());
 	// The herd grew by the snorkels bought, and lived on the brains long past its starving.
 	EXPECT_GT(LiveRiriras(), 2);
 	EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_WON);
 	// The award coin is collected at once; the level ends into the screen after a won mini-game.
-	ASSERT_TRUE(StepUntil(
-		[&]
-		{
-			return App().board == nullptr &&
-				(App().gameScene == APP_SCENE_CHALLENGE_SCREEN || App().gameScene == APP_SCENE_AWARD_SCREEN);
-		},
-		3000, "the screen after the won tank"))
-		<< Tally();
+	ASSERT_TRUE(CollectTheWin(GAME_MODE_ZOMBIQUARIUM)) << Tally();
 	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_ZOMBIQUARIUM), 1u);
 	App().Shutdown();
 }

@@ -11,8 +11,7 @@
 #include "game/Plant.h"
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
-#include "tests/game/StandInSetTestKit.h"
-#include "tests/game/WholeGameTestKit.h"
+#include "tests/game/ModePlayTestKit.h"
 #include "tests/support/ReviewPicture.h"
 #include "tests/tools/ArtColors.h"
 
@@ -26,21 +25,9 @@ namespace TarvonTest
 namespace
 {
 
-class BowlingPlayGLTest : public WholeGameTest
+class BowlingPlayGLTest : public ModePlayTest
 {
 protected:
-	BowlingPlayGLTest() { UseStandInArtSet(mResDir); }
-
-	testing::AssertionResult EnterBowling()
-	{
-		MakeApp().Init();
-		if (App().mShutdown)
-			return testing::AssertionFailure() << "the game did not start";
-		// The screens on the way to the board read no pixels.
-		UnrasterizedFrames aFramesUnseen;
-		return PlayMiniGame("Ann", GAME_MODE_WALL_NUT_BOWLING);
-	}
-
 	// The red of the line's stripe.
 	static bool IsLineRed(uint32_t thePixel)
 	{
@@ -49,10 +36,11 @@ protected:
 	}
 
 	// The belt's first wall-nut packet near the belt's head, or -1. (A packet slides in from the
-	// belt's far end, over the shovel's box at first.)
+	// belt's far end, over the shovel's box at first; the belt's first packet here stays short of
+	// the head, where ReadyPacket looks.)
 	int WallnutPacket()
 	{
-		const SeedBank& aBank = *App().board->seedBank;
+		const SeedBank& aBank = *TheBoard().seedBank;
 		for (int i = 0; i < aBank.numPackets; i++)
 		{
 			const SeedPacket& aPacket = aBank.seedPackets[i];
@@ -62,34 +50,18 @@ protected:
 		return -1;
 	}
 
-	// The belt's packets ("type@offset") and the live zombies ("type@x"), for a wait that fails.
-	std::string BoardState()
-	{
-		std::string aText = "packets";
-		const SeedBank& aBank = *App().board->seedBank;
-		for (int i = 0; i < aBank.numPackets; i++)
-			aText += " " + std::to_string(aBank.seedPackets[i].packetType) + "@" +
-				std::to_string(aBank.seedPackets[i].offsetX);
-		aText += ", zombies";
-		for (Ririra& aRirira : App().board->zombies)
-			if (!aRirira.dead)
-				aText += " " + std::to_string(aRirira.ririraType) + "@" + std::to_string(int(aRirira.posX));
-		return aText + ", wave " + std::to_string(App().board->currentWave);
-	}
 	// A zombie that has walked onto the lawn, not the boss (which this edition makes of the first
 	// plain zombie a wave asks for).
 	Ririra* ZombieOnTheLawn()
 	{
-		for (Ririra& aRirira : App().board->zombies)
-			if (!aRirira.dead && !aRirira.IsDeadOrDying() && aRirira.posX < 700.0f && aRirira.ririraType != BOSS)
-				return &aRirira;
-		return nullptr;
+		Ririra* aNearest = NearestRirira([](const Ririra& theRirira) { return theRirira.ririraType != BOSS; });
+		return aNearest != nullptr && aNearest->posX < 700.0f ? aNearest : nullptr;
 	}
 };
 
 TEST_F(BowlingPlayGLTest, TheRedLineRunsDownTheWholeLawnLeftOfTheFourthColumn)
 {
-	ASSERT_TRUE(EnterBowling());
+	ASSERT_TRUE(PlayMode(GAME_MODE_WALL_NUT_BOWLING));
 	Board& aBoard = *App().board;
 	ASSERT_NE(aBoard.challenge->showBowlingLine, 0);
 	std::vector<uint32_t> aScreen;
@@ -125,27 +97,19 @@ TEST_F(BowlingPlayGLTest, TheRedLineRunsDownTheWholeLawnLeftOfTheFourthColumn)
 
 TEST_F(BowlingPlayGLTest, AWallnutFromTheBeltRollsRightStrikesItsZombieAndBouncesOff)
 {
-	ASSERT_TRUE(EnterBowling());
+	ASSERT_TRUE(PlayMode(GAME_MODE_WALL_NUT_BOWLING));
 	Board& aBoard = *App().board;
 	// A wall-nut on the belt, and a zombie on the lawn to bowl at.
-	{
-		UnrasterizedFrames aFramesUnseen;
-		ASSERT_TRUE(StepUntil([&] { return WallnutPacket() >= 0 && ZombieOnTheLawn() != nullptr; }, 6000,
-			"a wall-nut on the belt and a zombie on the lawn"))
-			<< BoardState();
-	}
+	ASSERT_TRUE(PlayUntil([&] { return WallnutPacket() >= 0 && ZombieOnTheLawn() != nullptr; }, 6000,
+		"a wall-nut on the belt and a zombie on the lawn"))
+		<< PacketsText() << ", " << ZombiesText() << ", wave " << aBoard.currentWave;
 	Ririra& aTarget = *ZombieOnTheLawn();
 	const int aRow = aTarget.row;
-	const SeedBank& aBank = *aBoard.seedBank;
-	const SeedPacket& aPacket = aBank.seedPackets[WallnutPacket()];
-	ClickNow(aBank.x + aPacket.x + aPacket.offsetX + 25, aBank.y + aPacket.y + 35);
+	ClickBankPacket(WallnutPacket());
 	ASSERT_EQ(aBoard.cursorObject->cursorType, HELD_BANK_PLANT);
 	ASSERT_EQ(aBoard.cursorObject->seedType, WALL_NUT);
 	ClickCell(0, aRow);
-	Plant* aNut = nullptr;
-	for (Plant& aPlant : aBoard.plants)
-		if (!aPlant.dead && aPlant.seedType == WALL_NUT && aPlant.row == aRow)
-			aNut = &aPlant;
+	Plant* aNut = PlantOn(0, aRow, WALL_NUT);
 	ASSERT_NE(aNut, nullptr) << "planted in row " << aRow;
 	const int aStartX = aNut->x;
 	const int aStartY = aNut->y;

@@ -5,6 +5,7 @@
 #include "tests/game/ChallengeTestKit.h"
 #include "tests/game/PlantingTestKit.h"
 #include "tests/game/ScopedSwap.h"
+#include "tests/support/GeneratorDraws.h"
 
 #include "effects/EffectSystem.h"
 #include "effects/Reanimator.h"
@@ -25,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,19 +39,6 @@ namespace
 {
 
 using Cell = std::tuple<int, int, int>; // seed, column, row
-
-// Words the global generator has drawn since theBefore (at most 5000).
-int DrawsSince(Vorla::MTRand theBefore)
-{
-	for (int n = 0; n < 5000; n++)
-	{
-		if (theBefore.mIndex == Vorla::gMTRand.mIndex &&
-			std::memcmp(theBefore.mState, Vorla::gMTRand.mState, sizeof(theBefore.mState)) == 0)
-			return n;
-		theBefore.Next();
-	}
-	return -1;
-}
 
 // An independent replay of the layout rules: candidate cells row by row, column by column, the
 // same weighted picks on the global generator, and each placed plant's own draws skipped.

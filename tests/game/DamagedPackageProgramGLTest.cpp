@@ -5,12 +5,12 @@
 #include "tests/game/ProgramRunTestKit.h"
 #include "tests/game/StandInSetTestKit.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/FileContents.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace TarvonTest
@@ -36,8 +36,7 @@ constexpr int kBoundSeconds = 20;
 TEST(DamagedPackageProgramGLTest, ACutPackageNamesTheLostFileAndTheDamageInOneBoxAndEnds)
 {
 	const fs::path aWhole = fs::path(StandInFolder()) / "main.pak";
-	std::ifstream aSource(aWhole, std::ios::binary);
-	const std::string aBytes((std::istreambuf_iterator<char>(aSource)), std::istreambuf_iterator<char>());
+	const std::string aBytes = FileText(aWhole);
 	ASSERT_GT(aBytes.size(), 1000u);
 	const struct
 	{

@@ -19,13 +19,12 @@
 #include "tests/game/ProgramRunTestKit.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/FileContents.h"
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,9 +45,7 @@ std::map<std::string, std::string> UserFiles(const std::string& theSaveDir)
 		const std::string aPath = fs::relative(anEntry.path(), theSaveDir).generic_string();
 		if (!anEntry.is_regular_file() || aPath.rfind("cache", 0) == 0)
 			continue;
-		std::ostringstream aBytes;
-		aBytes << std::ifstream(anEntry.path(), std::ios::binary).rdbuf();
-		aFiles[aPath] = aBytes.str();
+		aFiles[aPath] = FileText(anEntry.path());
 	}
 	return aFiles;
 }

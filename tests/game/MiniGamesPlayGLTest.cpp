@@ -191,7 +191,7 @@ testing::AssertionResult MiniGamesPlayGLTest::Bowling()
 	int aRowsRead = 0;
 	for (int y = TheBoard().mY + 100; y < TheBoard().mY + 560; y += 10, aRowsRead++)
 		for (int x = TheBoard().mX + 255; x < TheBoard().mX + 300; x++)
-			if (NearColour(aScreen[size_t(y * 800 + x)], 0xD83A3Au, 40))
+			if (ChannelsNear(aScreen[size_t(y * 800 + x)], 0xD83A3Au, 40))
 			{
 				aRowsShown++;
 				break;

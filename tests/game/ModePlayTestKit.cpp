@@ -22,7 +22,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -33,6 +32,8 @@ ModePlayTest::ModePlayTest()
 {
 	UseStandInArtSet(mResDir);
 }
+
+ModePlayTest::ModePlayTest(FlatSet) {}
 
 void ModePlayTest::TearDown()
 {
@@ -250,46 +251,22 @@ testing::AssertionResult ModePlayTest::PauseByEscape(const std::function<bool(Ne
 testing::AssertionResult ModePlayTest::SwitchDeveloperKeys()
 {
 	UnrasterizedFrames aFramesUnseen;
-	// A click on a point of theWidget where it takes clicks, then steps until theDone holds.
-	auto aClickUntil = [&](Vorla::Widget* theWidget, const std::function<bool()>& theDone,
-						   std::string_view theWhat) -> testing::AssertionResult
-	{
-		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(theWidget);
-		if (aPoints.empty())
-			return testing::AssertionFailure() << "nothing to click for " << theWhat;
-		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		if (auto r = StepUntil(theDone, 200, theWhat); !r)
-			return r;
-		return RunUpdates(3);
-	};
-	auto aDialogOpen = [&](int theId)
-	{
-		return [this, theId]
-		{
-			return App().GetDialog(theId) != nullptr;
-		};
-	};
-	const GameButton* aMenu = TheBoard().menuButton;
-	PushClick(TheBoard().mX + aMenu->x + aMenu->width / 2, TheBoard().mY + aMenu->y + aMenu->height / 2);
-	if (auto r = StepUntil(aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), 200, "in-level options"); !r)
-		return r;
-	if (auto r = RunUpdates(3); !r)
+	if (auto r = OpenBoardOptions(); !r)
 		return r;
 	auto* anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	if (auto r =
-			aClickUntil(anOptions->extraOptionsButton, aDialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options");
+	if (auto r = ClickUntil(anOptions->extraOptionsButton, DialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options");
 		!r)
 		return r;
 	auto* anExtra = dynamic_cast<ExtraOptionsDialog*>(App().GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
 	const bool wasOn = App().mDebugKeysEnabled;
-	if (auto r = aClickUntil(
+	if (auto r = ClickUntil(
 			anExtra->debugModeBox, [&] { return App().mDebugKeysEnabled != wasOn; }, "the debug box switched");
 		!r)
 		return r;
-	if (auto r = aClickUntil(anExtra->backButton, aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options again"); !r)
+	if (auto r = ClickUntil(anExtra->backButton, DialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options again"); !r)
 		return r;
 	anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	return aClickUntil(
+	return ClickUntil(
 		anOptions->backToGameButton,
 		[&] { return App().GetDialogCount() == 0 && App().gameScene == APP_SCENE_PLAYING; }, "the board in play again");
 }
@@ -304,14 +281,6 @@ testing::AssertionResult ModePlayTest::React(int theUpdates)
 {
 	UnrasterizedFrames aFramesUnseen;
 	return RunUpdates(uint32_t(theUpdates));
-}
-
-bool ModePlayTest::NearColour(uint32_t thePixel, uint32_t theColour, int theSteps)
-{
-	for (int aShift : {16, 8, 0})
-		if (std::abs(int((thePixel >> aShift) & 0xFF) - int((theColour >> aShift) & 0xFF)) > theSteps)
-			return false;
-	return true;
 }
 
 std::vector<uint32_t> ModePlayTest::Crop(const std::vector<uint32_t>& theScreen, const Vorla::TRect<int>& theRect)
@@ -336,11 +305,12 @@ int ModePlayTest::LiveRiriras()
 	return aCount;
 }
 
-Ririra* ModePlayTest::NearestRirira()
+Ririra* ModePlayTest::NearestRirira(const std::function<bool(const Ririra&)>& theWanted)
 {
 	Ririra* aNearest = nullptr;
 	for (Ririra& aRirira : TheBoard().zombies)
-		if (!aRirira.IsDeadOrDying() && (aNearest == nullptr || aRirira.posX < aNearest->posX))
+		if (!aRirira.IsDeadOrDying() && (!theWanted || theWanted(aRirira)) &&
+			(aNearest == nullptr || aRirira.posX < aNearest->posX))
 			aNearest = &aRirira;
 	return aNearest;
 }
@@ -529,18 +499,8 @@ void ModePlayTest::RightClickBoard(int theBoardX, int theBoardY)
 	const int x = TheBoard().mX + theBoardX;
 	const int y = TheBoard().mY + theBoardY;
 	PushMouseMove(x, y);
-	for (uint32_t aType : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP})
-	{
-		SDL_Event anEvent = {};
-		anEvent.type = aType;
-		anEvent.button.windowID = SDL_GetWindowID(App().mWindow);
-		anEvent.button.button = SDL_BUTTON_RIGHT;
-		anEvent.button.state = aType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-		anEvent.button.clicks = 1;
-		anEvent.button.x = x;
-		anEvent.button.y = y;
-		SDL_PushEvent(&anEvent);
-	}
+	PushMouseButtonEvent(App().mWindow, SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_RIGHT);
+	PushMouseButtonEvent(App().mWindow, SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_RIGHT);
 	TakeEvents();
 }
 

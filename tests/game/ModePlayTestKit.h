@@ -1,8 +1,9 @@
-// A mode played as a person plays it, on the drawn stand-in set: the whole game started with its
-// window and GL renderer, a returning player whose profile opens the mode's challenge page, the
-// mode opened by a click on its button, its seed chooser answered and its intro clicked through,
-// then play by platform events into the main loop only. Reading the game to decide where to
-// click is a person's look at the screen; nothing is called on the board to make things happen.
+// A mode played as a person plays it, on the drawn stand-in set (or the flat one, for plays that
+// find pictures by their fills): the whole game started with its window and GL renderer, a
+// returning player whose profile opens the mode's challenge page, the mode opened by a click on
+// its button, its seed chooser answered and its intro clicked through, then play by platform
+// events into the main loop only. Reading the game to decide where to click is a person's look
+// at the screen; nothing is called on the board to make things happen.
 // Every play fails when it logged a missing track, picture, sound or font.
 #pragma once
 #include "framework/TRect.h"
@@ -33,6 +34,12 @@ class ModePlayTest : public WholeGameTest
 {
 protected:
 	ModePlayTest();
+	// On the flat stand-in set instead, whose pictures are squares of their fill colours: for
+	// plays that find a picture on the screen by its fill (ShowsFill, FillPixels).
+	struct FlatSet
+	{
+	};
+	explicit ModePlayTest(FlatSet);
 	// The play's log holds no trace of a missing track, picture, sound or font, read once the
 	// loading thread has ended.
 	void TearDown() override;
@@ -89,16 +96,14 @@ protected:
 	// The time between a look and the click it aims: theUpdates (a quarter second) of play
 	// unrasterized.
 	testing::AssertionResult React(int theUpdates = 25);
-	// Whether a pixel 0xFFRRGGBB is within theSteps of theColour 0xRRGGBB in every channel.
-	static bool NearColour(uint32_t thePixel, uint32_t theColour, int theSteps);
 	// The pixels of a rectangle of the screen in a screen read back (ReadScreen, PresentedFrames).
 	static std::vector<uint32_t> Crop(const std::vector<uint32_t>& theScreen, const Vorla::TRect<int>& theRect);
 
 	// ---- The board as seen ----
 	Board& TheBoard();
 	int LiveRiriras();
-	// The live zombie nearest the house, or null.
-	Ririra* NearestRirira();
+	// The live zombie nearest the house that theWanted accepts (when given), or null.
+	Ririra* NearestRirira(const std::function<bool(const Ririra&)>& theWanted = nullptr);
 	// A live plant standing on the cell, of theSeed unless that is SEED_NONE (the board's own
 	// pick of a cell's plant finds none on the bowling lawns).
 	Plant* PlantOn(int theCol, int theRow, SeedType theSeed = SEED_NONE);

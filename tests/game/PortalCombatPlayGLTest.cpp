@@ -12,7 +12,7 @@
 #include "game/Ririra.h"
 #include "game/VoveMower.h"
 #include "effects/Reanimator.h"
-#include "tests/game/WholeGameTestKit.h"
+#include "tests/game/ModePlayTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +27,11 @@ namespace TarvonTest
 namespace
 {
 
-class PortalCombatPlayGLTest : public WholeGameTest
+// On the flat set, whose portal pictures cover most of their cells.
+class PortalCombatPlayGLTest : public ModePlayTest
 {
 protected:
-	testing::AssertionResult EnterPortals()
-	{
-		if (auto r = StartGame(); !r)
-			return r;
-		// The screens on the way to the board read no pixels.
-		UnrasterizedFrames aFramesUnseen;
-		return PlayMiniGame("Ann", GAME_MODE_PORTAL_COMBAT);
-	}
+	PortalCombatPlayGLTest() : ModePlayTest(FlatSet {}) {}
 
 	// The pixels, every other one, where a portal on a cell stands: it carries what passes its
 	// column's left edge, so its picture stands on that edge, from above the cell to its foot.
@@ -55,7 +49,7 @@ protected:
 
 TEST_F(PortalCombatPlayGLTest, TheFourPortalsAreDrawnOnTheirCells)
 {
-	ASSERT_TRUE(EnterPortals());
+	ASSERT_TRUE(PlayMode(GAME_MODE_PORTAL_COMBAT));
 	std::vector<std::pair<int, int>> aCells;
 	for (GridItem& anItem : App().board->gridItems)
 		if (!anItem.dead && anItem.IsOpenPortal())
@@ -95,7 +89,7 @@ TEST_F(PortalCombatPlayGLTest, TheFourPortalsAreDrawnOnTheirCells)
 
 TEST_F(PortalCombatPlayGLTest, AZombieWalkingIntoAPortalComesOutOfItsPartner)
 {
-	ASSERT_TRUE(EnterPortals());
+	ASSERT_TRUE(PlayMode(GAME_MODE_PORTAL_COMBAT));
 	Board* aBoard = App().board;
 	std::map<unsigned, int> aRows;
 	unsigned aCarried = 0;
@@ -109,7 +103,7 @@ TEST_F(PortalCombatPlayGLTest, AZombieWalkingIntoAPortalComesOutOfItsPartner)
 			{
 				if (aRirira.dead)
 					continue;
-				const unsigned anId = aBoard->zombies.DataArrayGetID(&aRirira);
+				const unsigned anId = IdOfRirira(aRirira);
 				auto aSeen = aRows.find(anId);
 				if (aSeen != aRows.end() && aSeen->second != aRirira.row && aRirira.lastPortalX != 0)
 				{
@@ -128,7 +122,7 @@ TEST_F(PortalCombatPlayGLTest, AZombieWalkingIntoAPortalComesOutOfItsPartner)
 	const std::map<int, int> aPartner { { 0, 1 }, { 1, 0 }, { 3, 4 }, { 4, 3 } };
 	ASSERT_TRUE(aPartner.contains(aFrom)) << aFrom;
 	EXPECT_EQ(aPartner.at(aFrom), aTo);
-	Ririra* aRirira = aBoard->zombies.DataArrayTryToGet(aCarried);
+	Ririra* aRirira = RiriraById(aCarried);
 	ASSERT_NE(aRirira, nullptr);
 	EXPECT_NE(aRirira->ririraType, BOSS);
 	EXPECT_TRUE(aRirira->lastPortalX == 2 || aRirira->lastPortalX == 9) << aRirira->lastPortalX;
@@ -138,7 +132,7 @@ TEST_F(PortalCombatPlayGLTest, AZombieWalkingIntoAPortalComesOutOfItsPartner)
 
 TEST_F(PortalCombatPlayGLTest, WithNothingPlantedTheMowersGoAndAZombieWalksIn)
 {
-	ASSERT_TRUE(EnterPortals());
+	ASSERT_TRUE(PlayMode(GAME_MODE_PORTAL_COMBAT));
 	Board* aBoard = App().board;
 	// A mower goes by running at the first zombie of its row, or under the boss's ball, which
 	// crushes it; which of them happens first follows the level's random draws.

@@ -81,12 +81,9 @@ testing::AssertionResult ScreenTourTest::OpenDialogBy(Vorla::Widget* theButton, 
 
 testing::AssertionResult ScreenTourTest::OpenBoardOptions()
 {
-	const GameButton* aMenu = App().board->menuButton;
-	PushClick(App().board->mX + aMenu->x + aMenu->width / 2, App().board->mY + aMenu->y + aMenu->height / 2);
-	if (auto r = StepUntil([&] { return App().GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
-		!r)
+	if (auto r = WholeGameTest::OpenBoardOptions(); !r)
 		return r;
-	return RunUpdates(30);
+	return RunUpdates(27);
 }
 
 // ---- The walks ----

@@ -37,7 +37,7 @@ protected:
 	testing::AssertionResult StartMode(GameMode theMode);
 	// theButton clicked, up to the dialog theId open and 30 updates on, settled.
 	testing::AssertionResult OpenDialogBy(Vorla::Widget* theButton, int theId);
-	// From a board: its menu button clicked, up to the in-level options, settled.
+	// From a board: its menu button clicked, up to the in-level options, settled 30 updates on.
 	testing::AssertionResult OpenBoardOptions();
 };
 

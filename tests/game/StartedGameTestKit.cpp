@@ -140,12 +140,12 @@ void PushMouseMotionEvent(SDL_Window* theWindow, int x, int y)
 	SDL_PushEvent(&anEvent);
 }
 
-void PushMouseButtonEvent(SDL_Window* theWindow, uint32_t theType, int x, int y)
+void PushMouseButtonEvent(SDL_Window* theWindow, uint32_t theType, int x, int y, uint8_t theButton)
 {
 	SDL_Event anEvent = {};
 	anEvent.type = theType;
 	anEvent.button.windowID = SDL_GetWindowID(theWindow);
-	anEvent.button.button = SDL_BUTTON_LEFT;
+	anEvent.button.button = theButton;
 	anEvent.button.state = theType == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
 	anEvent.button.clicks = 1;
 	anEvent.button.x = x;

@@ -35,9 +35,10 @@ namespace TarvonTest
 void PushKeyEvent(SDL_Keycode theKey, SDL_Scancode theScancode);
 void PushTextEvent(const char* theText);
 void PushWindowFocusEvent(SDL_Window* theWindow);
-// The mouse moved to, or its left button pressed or released (theType) at, a point of the window.
+// The mouse moved to, or its button theButton (the left one unless given) pressed or released
+// (theType) at, a point of the window.
 void PushMouseMotionEvent(SDL_Window* theWindow, int x, int y);
-void PushMouseButtonEvent(SDL_Window* theWindow, uint32_t theType, int x, int y);
+void PushMouseButtonEvent(SDL_Window* theWindow, uint32_t theType, int x, int y, uint8_t theButton = SDL_BUTTON_LEFT);
 
 // The application with a command line of the test's own; the argument texts live as long as it.
 class CommandLineVoveApp : public VoveApp

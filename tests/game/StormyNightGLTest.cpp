@@ -144,18 +144,10 @@ protected:
 			theRirira.ririraType != BUNGEE_RIRIRA && theRirira.row >= 0 && theRirira.row < MAX_GRID_SIZE_Y;
 	}
 
-	static Ririra* Boss(Board& theBoard)
-	{
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.dead && !aRirira.IsDeadOrDying() && aRirira.ririraType == BOSS)
-				return &aRirira;
-		return nullptr;
-	}
-
 	// The boss's head is down, long enough for a cherry bomb's fuse.
 	static bool BossOpen(Board& theBoard)
 	{
-		const Ririra* aBoss = Boss(theBoard);
+		const Ririra* aBoss = theBoard.GetBossRirira();
 		if (aBoss == nullptr)
 			return false;
 		return aBoss->phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT || aBoss->phase == PHASE_BOSS_HEAD_SPIT ||
@@ -411,8 +403,9 @@ TEST_F(StormyNightPlayGLTest, ABeltPlayerPlantsWhatTheBeltBringsAndHoldsEightWav
 	EXPECT_EQ(mFullBeltUpdates, 0);
 	EXPECT_GE(mPlanted, 40);
 	// The boss's lowered head took the cherry bombs saved for it.
-	const Ririra* aBoss = Boss(*aBoard);
+	const Ririra* aBoss = aBoard->GetBossRirira();
 	ASSERT_NE(aBoss, nullptr);
+	ASSERT_FALSE(aBoss->IsDeadOrDying());
 	EXPECT_GE(mBossCherries, 4);
 	EXPECT_LE(aBoss->bodyHealth, aBoss->bodyMaxHealth - 4 * 1800);
 	App().KillBoard();
@@ -433,14 +426,14 @@ TEST_F(StormyNightPlayGLTest, WithTheBossBroughtDownThePlayerWinsAndTheTrophyIsS
 	int i = 0;
 	auto aHeadDown = [&]
 	{
-		const Ririra* aBoss = Boss(*aBoard);
+		const Ririra* aBoss = aBoard->GetBossRirira();
 		return aBoss != nullptr && aBoss->phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT;
 	};
 	for (; i < 20000 && !aHeadDown(); i++)
 		ASSERT_TRUE(PlayUpdate(*aBoard, i));
 	ASSERT_TRUE(aHeadDown()) << "no lowered head after " << i << " updates";
 	aBoard->currentWave = aBoard->numWaves;
-	Ririra* aBoss = Boss(*aBoard);
+	Ririra* aBoss = aBoard->GetBossRirira();
 	aBoss->TakeDamage(aBoss->bodyHealth, 0);
 	ASSERT_EQ(aBoss->bodyHealth, 1);
 	const int aDown = i;

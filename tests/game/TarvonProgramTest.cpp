@@ -101,7 +101,7 @@ TEST_F(TarvonProgramSaveFolderTest, TwoStartsWithARelativeSaveFolderReadAndWrite
 		EXPECT_GT(fs::last_write_time(aProfile), anOldDate);
 		EXPECT_EQ(Ann().level, 23);
 		EXPECT_EQ(Ann().coins, 450);
-		const Bytes aSettings = ReadFile(mSaveDir + "/registry.regemu");
+		const Bytes aSettings = FileBytes(mSaveDir + "/registry.regemu");
 		const Bytes aName = Text("Ann");
 		EXPECT_NE(std::search(aSettings.begin(), aSettings.end(), aName.begin(), aName.end()), aSettings.end());
 		EXPECT_EQ(aResult.mOutput.find("which could not be read"), std::string::npos) << aResult.mOutput;

@@ -316,8 +316,8 @@ TEST_F(VoveAppScenesTest, AFailedResumeKeepsTheOlderSavedLevel)
 	WriteBoth(GAME_MODE_ADVENTURE);
 	EXPECT_FALSE(App().TryLoadGame());
 	EXPECT_EQ(App().board, nullptr);
-	EXPECT_EQ(ReadFile(KeptFileName(Legacy(GAME_MODE_ADVENTURE))), Text("not an older saved level"));
-	EXPECT_EQ(ReadFile(KeptFileName(Saved(GAME_MODE_ADVENTURE))), Text("not a saved level"));
+	EXPECT_EQ(FileBytes(KeptFileName(Legacy(GAME_MODE_ADVENTURE))), Text("not an older saved level"));
+	EXPECT_EQ(FileBytes(KeptFileName(Saved(GAME_MODE_ADVENTURE))), Text("not a saved level"));
 }
 
 TEST_F(VoveAppScenesTest, WithoutAPlayerThereIsNothingToResume)

@@ -10,7 +10,8 @@
 #include "game/Coin.h"
 #include "game/CursorObject.h"
 #include "game/Ririra.h"
-#include "tests/game/WholeGameTestKit.h"
+#include "tests/game/ModePlayTestKit.h"
+#include "tests/game/StandInSetTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -27,65 +28,37 @@ constexpr int kMaxPlayUpdates = 30000;
 // A zombie this near the house is whacked before the boss's lowered head.
 constexpr float kNearTheHouse = 400.0f;
 
-class WhackPlayGLTest : public WholeGameTest
+// On the flat set, where the hammer is a square of its fill colour.
+class WhackPlayGLTest : public ModePlayTest
 {
 protected:
-	testing::AssertionResult EnterWhack()
-	{
-		if (auto r = StartGame(); !r)
-			return r;
-		// The screens on the way to the board read no pixels.
-		UnrasterizedFrames aFramesUnseen;
-		return PlayMiniGame("Ann", GAME_MODE_WHACK_A_RIRIRA);
-	}
+	WhackPlayGLTest() : ModePlayTest(FlatSet {}) {}
 
 	static bool HeadDown(const Ririra& theBoss)
 	{
 		return theBoss.phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT || theBoss.phase == PHASE_BOSS_HEAD_IDLE_AFTER_SPIT;
 	}
 
-	static Coin* Trophy(Board& theBoard)
-	{
-		for (Coin& aCoin : theBoard.coins)
-			if (!aCoin.dead && aCoin.coinType == COIN_AWARD_TROPHY)
-				return &aCoin;
-		return nullptr;
-	}
-
-	static Ririra* Boss(Board& theBoard)
-	{
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.dead && aRirira.ririraType == BOSS)
-				return &aRirira;
-		return nullptr;
-	}
-
 	// The click a whacking player makes this update: the trophy once it lies there; else the live
 	// zombie nearest the house, or the boss's head while it is down and no zombie is near. The
 	// hammer's circle sits 20 above the click, so the click goes 20 below a hit box's middle.
-	void Whack(Board& theBoard)
+	void Whack()
 	{
-		if (Coin* aTrophy = Trophy(theBoard))
+		if (Coin* aTrophy = CoinOnBoard(COIN_AWARD_TROPHY))
 		{
-			if (!aTrophy->isBeingCollected)
-				PushClick(theBoard.mX + static_cast<int>(aTrophy->posX) + aTrophy->width / 2,
-					theBoard.mY + static_cast<int>(aTrophy->posY) + aTrophy->height / 2);
+			ClickCoin(*aTrophy);
 			return;
 		}
-		Ririra* aNearest = nullptr;
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.IsDeadOrDying() && aRirira.ririraType != BOSS &&
-				(aNearest == nullptr || aRirira.posX < aNearest->posX))
-				aNearest = &aRirira;
+		Ririra* aNearest = NearestRirira([](const Ririra& theRirira) { return theRirira.ririraType != BOSS; });
 		Ririra* aTarget = aNearest;
-		Ririra* aBoss = Boss(theBoard);
+		Ririra* aBoss = TheBoard().GetBossRirira();
 		if (aBoss != nullptr && !aBoss->IsDeadOrDying() && HeadDown(*aBoss) &&
 			(aNearest == nullptr || aNearest->posX > kNearTheHouse))
 			aTarget = aBoss;
 		if (aTarget == nullptr)
 			return;
-		const Vorla::TRect<int> aRect = aTarget->GetRiriraRect();
-		PushClick(theBoard.mX + aRect.mX + aRect.mWidth / 2, theBoard.mY + aRect.mY + aRect.mHeight / 2 + 20);
+		const Vorla::TPoint<int> aMiddle = Middle(*aTarget);
+		PushClick(TheBoard().mX + aMiddle.mX, TheBoard().mY + aMiddle.mY + 20);
 		mClicks++;
 	}
 
@@ -104,7 +77,7 @@ protected:
 
 TEST_F(WhackPlayGLTest, TheHammerIsDrawnWhereThePointerIs)
 {
-	ASSERT_TRUE(EnterWhack());
+	ASSERT_TRUE(PlayMode(GAME_MODE_WHACK_A_RIRIRA));
 	ASSERT_EQ(App().board->cursorObject->cursorType, HELD_HAMMER);
 	struct Point
 	{
@@ -126,7 +99,7 @@ TEST_F(WhackPlayGLTest, TheHammerIsDrawnWhereThePointerIs)
 
 TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTrophy)
 {
-	ASSERT_TRUE(EnterWhack());
+	ASSERT_TRUE(PlayMode(GAME_MODE_WHACK_A_RIRIRA));
 	Board* aBoard = App().board;
 	bool aBossCame = false;
 	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
@@ -135,11 +108,11 @@ TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTr
 	{
 		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON)
 			<< "lost in wave " << aBoard->currentWave << " after " << mClicks << " clicks, " << Zombies(*aBoard);
-		aBossCame = aBossCame || Boss(*aBoard) != nullptr;
+		aBossCame = aBossCame || aBoard->GetBossRirira() != nullptr;
 		if (App().gameScene == APP_SCENE_PLAYING && App().GetDialogCount() == 0)
-			Whack(*aBoard);
+			Whack();
 		ASSERT_TRUE(RunUpdates(1));
-		if (App().board == aBoard && Trophy(*aBoard) != nullptr && aBoard->currentWave != aBoard->numWaves)
+		if (App().board == aBoard && CoinOnBoard(COIN_AWARD_TROPHY) != nullptr && aBoard->currentWave != aBoard->numWaves)
 			FAIL() << "the trophy dropped in wave " << aBoard->currentWave;
 	}
 	ASSERT_NE(App().board, aBoard) << "no end of the level after " << kMaxPlayUpdates << " updates, wave "
@@ -155,7 +128,7 @@ TEST_F(WhackPlayGLTest, AWhackingPlayerBeatsTheTwelveWavesAndTheBossAndWinsTheTr
 
 TEST_F(WhackPlayGLTest, WithNoClicksTheMowersGoAndAZombieWalksIn)
 {
-	ASSERT_TRUE(EnterWhack());
+	ASSERT_TRUE(PlayMode(GAME_MODE_WHACK_A_RIRIRA));
 	bool aMowerRan = false;
 	ASSERT_TRUE(LeftToTheZombies(3 * kMaxPlayUpdates, &aMowerRan));
 	EXPECT_TRUE(aMowerRan);

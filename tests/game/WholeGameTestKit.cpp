@@ -595,63 +595,77 @@ testing::AssertionResult WholeGameTest::ClickAdventureTablet()
 		"the adventure's start");
 }
 
+testing::AssertionResult WholeGameTest::ClickUntil(Vorla::Widget* theWidget, const std::function<bool()>& theDone,
+	std::string_view theWhat)
+{
+	if (theWidget == nullptr)
+		return testing::AssertionFailure() << "no widget for " << theWhat;
+	const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(theWidget);
+	if (aPoints.empty())
+		return testing::AssertionFailure() << "nothing to click for " << theWhat;
+	PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
+	if (auto aResult = StepUntil(theDone, 200, theWhat); !aResult)
+		return aResult;
+	return RunUpdates(3);
+}
+
+std::function<bool()> WholeGameTest::DialogOpen(int theId)
+{
+	return [this, theId] { return mApp->GetDialog(theId) != nullptr; };
+}
+
+testing::AssertionResult WholeGameTest::OpenBoardOptions()
+{
+	const Board* aBoard = mApp->board;
+	if (aBoard == nullptr || aBoard->menuButton == nullptr)
+		return testing::AssertionFailure() << "no board with a menu button";
+	const GameButton* aMenu = aBoard->menuButton;
+	PushClick(aBoard->mX + aMenu->x + aMenu->width / 2, aBoard->mY + aMenu->y + aMenu->height / 2);
+	if (auto aResult = StepUntil(DialogOpen(VOVE_DIALOG_NEW_OPTIONS), 200, "the options"); !aResult)
+		return aResult;
+	return RunUpdates(3);
+}
+
 testing::AssertionResult WholeGameTest::ChooseDifficulty(int theDifficulty)
 {
 	if (mApp->gameSelector == nullptr)
 		return testing::AssertionFailure() << "not at the main menu";
-	// A click on a point of theWidget that shows, then steps until theDone holds.
-	auto aClickUntil = [&](Vorla::Widget* theWidget, const std::function<bool()>& theDone,
-						   std::string_view theWhat) -> testing::AssertionResult {
-		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(theWidget);
-		if (aPoints.empty())
-			return testing::AssertionFailure() << "nothing to click for " << theWhat;
-		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		if (auto aResult = StepUntil(theDone, 200, theWhat); !aResult)
-			return aResult;
-		return RunUpdates(3);
-	};
-	auto aDialogOpen = [&](int theId) { return [this, theId] { return mApp->GetDialog(theId) != nullptr; }; };
-	if (auto r = aClickUntil(mApp->gameSelector->optionsButton, aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options");
+	if (auto r = ClickUntil(mApp->gameSelector->optionsButton, DialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options");
 		!r)
 		return r;
 	auto* anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	if (auto r = aClickUntil(anOptions->extraOptionsButton, aDialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options");
+	if (auto r = ClickUntil(anOptions->extraOptionsButton, DialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options");
 		!r)
 		return r;
 	auto* anExtra = dynamic_cast<ExtraOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
-	if (auto r = aClickUntil(anExtra->difficultyButton, aDialogOpen(VOVE_DIALOG_DIFFICULTY), "the difficulty dialog");
+	if (auto r = ClickUntil(anExtra->difficultyButton, DialogOpen(VOVE_DIALOG_DIFFICULTY), "the difficulty dialog");
 		!r)
 		return r;
 	auto* aDifficulty = dynamic_cast<DifficultyDialog*>(mApp->GetDialog(VOVE_DIALOG_DIFFICULTY));
 	for (int aPress = 0; aPress < 4 && mApp->mDifficulty != theDifficulty; aPress++)
 	{
 		const int aBefore = mApp->mDifficulty;
-		if (auto r = aClickUntil(aDifficulty->nextButton, [&] { return mApp->mDifficulty != aBefore; }, "the next difficulty");
+		if (auto r = ClickUntil(aDifficulty->nextButton, [&] { return mApp->mDifficulty != aBefore; }, "the next difficulty");
 			!r)
 			return r;
 	}
 	if (mApp->mDifficulty != theDifficulty)
 		return testing::AssertionFailure() << "the difficulty stays " << mApp->mDifficulty;
-	if (auto r = aClickUntil(aDifficulty->backButton, aDialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options again");
+	if (auto r = ClickUntil(aDifficulty->backButton, DialogOpen(VOVE_DIALOG_EXTRA_OPTIONS), "the extra options again");
 		!r)
 		return r;
 	anExtra = dynamic_cast<ExtraOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_EXTRA_OPTIONS));
-	if (auto r = aClickUntil(anExtra->backButton, aDialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options again"); !r)
+	if (auto r = ClickUntil(anExtra->backButton, DialogOpen(VOVE_DIALOG_NEW_OPTIONS), "the options again"); !r)
 		return r;
 	anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
-	return aClickUntil(anOptions->backToGameButton, [&] { return mApp->GetDialogCount() == 0; }, "the menu again");
+	return ClickUntil(anOptions->backToGameButton, [&] { return mApp->GetDialogCount() == 0; }, "the menu again");
 }
 
 testing::AssertionResult WholeGameTest::LeaveBoardToMainMenu()
 {
 	if (mApp->board == nullptr || mApp->board->menuButton == nullptr)
 		return testing::AssertionFailure() << "no board with a menu button";
-	const GameButton* aMenu = mApp->board->menuButton;
-	PushClick(aMenu->x + aMenu->width / 2, aMenu->y + aMenu->height - 10);
-	if (auto aResult = StepUntil([&] { return mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS) != nullptr; }, 200, "the options");
-		!aResult)
-		return aResult;
-	if (auto aResult = RunUpdates(3); !aResult)
+	if (auto aResult = OpenBoardOptions(); !aResult)
 		return aResult;
 	auto* anOptions = dynamic_cast<NewOptionsDialog*>(mApp->GetDialog(VOVE_DIALOG_NEW_OPTIONS));
 	if (anOptions == nullptr || anOptions->backToMainButton == nullptr)

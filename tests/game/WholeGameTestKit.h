@@ -145,6 +145,15 @@ protected:
 	testing::AssertionResult PressAvatarSign();
 	// A click at the middle of a widget, where the widget manager finds it.
 	void ClickMiddleOf(Vorla::Widget* theWidget);
+	// A click on the middle one of theWidget's VisiblePoints, then steps until theDone holds and
+	// three updates more; a failure naming theWhat when nothing of it shows or theDone never holds.
+	testing::AssertionResult ClickUntil(Vorla::Widget* theWidget, const std::function<bool()>& theDone,
+		std::string_view theWhat);
+	// Whether the dialog theId is open, as a condition to step until.
+	std::function<bool()> DialogOpen(int theId);
+	// From a board in play: a click on its menu button, up to the options open and three updates
+	// more.
+	testing::AssertionResult OpenBoardOptions();
 	// The points of a widget, every third pixel, where the widget manager finds the widget itself
 	// and not one lying over it.
 	std::vector<Vorla::TPoint<int>> VisiblePoints(Vorla::Widget* theWidget);

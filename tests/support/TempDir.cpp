@@ -5,12 +5,12 @@
 // process folder through the environment and makes its folders inside it; the parent's end then
 // removes them with its own.
 #include "tests/support/TempDir.h"
+#include "tests/support/FileContents.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <unistd.h>
 
 namespace TarvonTest
@@ -109,10 +109,7 @@ void TempDir::Write(const std::string& theName, const std::string& theData) cons
 
 std::string TempDir::Read(const std::string& theName) const
 {
-	std::ifstream aStream(mPath / theName, std::ios::binary);
-	std::ostringstream aText;
-	aText << aStream.rdbuf();
-	return aText.str();
+	return FileText(mPath / theName);
 }
 
 } // namespace TarvonTest

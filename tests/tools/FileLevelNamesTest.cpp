@@ -5,13 +5,13 @@
 // source's own name that a header of the library declares too. A helper two sources need lives
 // once in a header instead. This test reads every source and header of the three libraries and
 // names each such pair.
+#include "tests/support/FileContents.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -407,12 +407,6 @@ private:
 	}
 };
 
-std::string ReadText(const fs::path& thePath)
-{
-	std::ifstream aFile(thePath, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
-}
-
 std::vector<FileLevelName> NamesOf(const std::string& theText, bool theAll = false)
 {
 	std::vector<FileLevelName> aNames;
@@ -479,7 +473,7 @@ std::map<std::string, std::string> LibraryFiles(const std::string& theFolder, co
 	std::map<std::string, std::string> aFiles;
 	for (const fs::directory_entry& anEntry : fs::recursive_directory_iterator(fs::path(TARVON_SOURCE_ROOT) / theFolder))
 		if (anEntry.is_regular_file() && anEntry.path().extension() == theExtension)
-			aFiles[fs::relative(anEntry.path(), TARVON_SOURCE_ROOT).string()] = ReadText(anEntry.path());
+			aFiles[fs::relative(anEntry.path(), TARVON_SOURCE_ROOT).string()] = FileText(anEntry.path());
 	return aFiles;
 }
 

@@ -5,12 +5,13 @@
 // file a header names exists, every member declared under a label is defined as `Class::Name(` in
 // one of the files the label names, and every access block after a class's first label opens with
 // a label of its own, so that no block below the last label passes for one of its files.
+#include "tests/support/FileContents.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <regex>
 #include <sstream>
@@ -33,12 +34,6 @@ struct Section
 };
 
 std::string SourceRoot() { return std::string(TARVON_SOURCE_ROOT) + "/"; }
-
-std::string ReadText(const std::string& thePath)
-{
-	std::ifstream aFile(thePath, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
-}
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -279,7 +274,7 @@ std::vector<std::string> LabelledHeaders()
 	for (const char* aLayer : { "framework", "effects", "game" })
 		for (const auto& anEntry : std::filesystem::recursive_directory_iterator(SourceRoot() + aLayer))
 			if (anEntry.is_regular_file() && anEntry.path().extension() == ".h" &&
-				std::regex_search(ReadText(anEntry.path().string()), aLabel))
+				std::regex_search(FileText(anEntry.path()), aLabel))
 				aHeaders.push_back(std::filesystem::relative(anEntry.path(), SourceRoot()).string());
 	std::sort(aHeaders.begin(), aHeaders.end());
 	return aHeaders;
@@ -293,7 +288,7 @@ auto SourcesBeside(const std::string& theHeader)
 		const std::filesystem::path aPath = aFolder / theFile;
 		if (!std::filesystem::is_regular_file(aPath))
 			return false;
-		theText = ReadText(aPath.string());
+		theText = FileText(aPath);
 		return true;
 	};
 }
@@ -310,7 +305,7 @@ TEST(HeaderFileMapTest, EachLabelNamesFilesThatDefineTheMembersUnderIt)
 	for (const std::string& aHeaderName : aHeaders)
 	{
 		SCOPED_TRACE(aHeaderName);
-		const std::string aHeader = ReadText(SourceRoot() + aHeaderName);
+		const std::string aHeader = FileText(SourceRoot() + aHeaderName);
 		size_t aMembers = 0;
 		for (const Section& aSection : ReadSections(aHeader))
 			aMembers += aSection.mMembers.size();
@@ -326,7 +321,7 @@ TEST(HeaderFileMapTest, EverySourceFileTheHeadersNameExists)
 	for (const std::string& aHeaderName : LabelledHeaders())
 	{
 		SCOPED_TRACE(aHeaderName);
-		const std::string aHeader = ReadText(SourceRoot() + aHeaderName);
+		const std::string aHeader = FileText(SourceRoot() + aHeaderName);
 		const std::filesystem::path aFolder = std::filesystem::path(SourceRoot() + aHeaderName).parent_path();
 		for (auto it = std::sregex_iterator(aHeader.begin(), aHeader.end(), aFile); it != std::sregex_iterator(); ++it)
 			EXPECT_TRUE(std::filesystem::is_regular_file(aFolder / it->str()) ||

@@ -33,6 +33,7 @@
 #include "tests/support/ButtonlessApp.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <memory>
 #include <string>
@@ -590,10 +589,7 @@ std::vector<std::filesystem::path> SourceFiles(const std::string& theFolder)
 // A source file without its comments; string and character literals are kept whole.
 std::string ReadSource(const std::filesystem::path& thePath)
 {
-	std::ifstream aStream(thePath, std::ios::binary);
-	std::string aText(static_cast<size_t>(std::filesystem::file_size(thePath)), '\0');
-	aStream.read(aText.data(), static_cast<std::streamsize>(aText.size()));
-	aText.resize(static_cast<size_t>(aStream.gcount()));
+	const std::string aText = FileText(thePath);
 	std::string aCode;
 	aCode.reserve(aText.size());
 	// The code between comments and literals is copied a run at a time.

@@ -3,6 +3,7 @@
 #include "tools/standin/StandIn.h"
 
 #include "tests/support/TempDir.h"
+#include "tests/support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,26 +48,20 @@ std::vector<std::string> Entries(const std::filesystem::path& theFolder)
 	return aNames;
 }
 
-std::string ReadAll(const std::filesystem::path& thePath)
-{
-	std::ifstream aStream(thePath, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(aStream), std::istreambuf_iterator<char>());
-}
-
 TEST(StandInProgramTest, WritesOnlyTheSameScrambledPackageEachRun)
 {
 	TempDir aTemp;
 	const std::filesystem::path aFolder = aTemp.Path() / "set";
 	ASSERT_EQ(RunProgram({ aFolder.string() }), 0);
 	ASSERT_EQ(Entries(aFolder), std::vector<std::string> { "main.pak" });
-	const std::string aFirst = ReadAll(aFolder / "main.pak");
+	const std::string aFirst = FileText(aFolder / "main.pak");
 	ASSERT_GT(aFirst.size(), 4u);
 	// The plain package would begin with its magic, 0xBAC04AC0 little-endian.
 	EXPECT_NE(aFirst.substr(0, 4), std::string("\xC0\x4A\xC0\xBA", 4));
 
 	ASSERT_EQ(RunProgram({ aFolder.string() }), 0);
 	EXPECT_EQ(Entries(aFolder), std::vector<std::string> { "main.pak" });
-	EXPECT_TRUE(ReadAll(aFolder / "main.pak") == aFirst) << "the second run wrote other bytes";
+	EXPECT_TRUE(FileText(aFolder / "main.pak") == aFirst) << "the second run wrote other bytes";
 }
 
 TEST(StandInProgramTest, WrongCallsAndUnusableFoldersFail)

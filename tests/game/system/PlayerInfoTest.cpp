@@ -28,7 +28,7 @@ namespace
 
 using TarvonTest::Bytes;
 using TarvonTest::PutU32;
-using TarvonTest::ReadFile;
+using TarvonTest::FileBytes;
 using TarvonTest::WriteFile;
 
 constexpr size_t NEW_PROFILE_SIZE = 886;
@@ -113,7 +113,7 @@ protected:
 	Bytes Saved(PlayerInfo& theProfile)
 	{
 		EXPECT_TRUE(theProfile.SaveDetails());
-		return ReadFile(UserFile(int(theProfile.profileId)));
+		return FileBytes(UserFile(int(theProfile.profileId)));
 	}
 
 	// A profile named Ann, id 1, use sequence 5, loaded from theBytes as its file.
@@ -354,7 +354,7 @@ TEST_F(PlayerInfoTest, SaveThatCannotBeWrittenKeepsTheOldFile)
 
 	EXPECT_FALSE(aSaved);
 	EXPECT_TRUE(mLogs.Contains("Couldn't write '" + UserFile(1) + "'"));
-	EXPECT_EQ(ReadFile(UserFile(1)), anOld);
+	EXPECT_EQ(FileBytes(UserFile(1)), anOld);
 	EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Vorla::GetAppDataPath("userdata")), {}), 1);
 }
 
@@ -416,18 +416,18 @@ TEST_F(PlayerInfoTest, AnUnreadableFileIsKeptAsItWasAtTheNextSave)
 		SCOPED_TRACE(aCase.mName);
 		const std::string aCopy = KeptFileName(UserFile(1), ++aCopies);
 		PlayerInfo aProfile = Loaded(aCase.mFile);
-		EXPECT_EQ(ReadFile(UserFile(1)), aCase.mFile);
+		EXPECT_EQ(FileBytes(UserFile(1)), aCase.mFile);
 		mLogs.Clear();
 		ASSERT_TRUE(aProfile.SaveDetails());
-		EXPECT_EQ(ReadFile(aCopy), aCase.mFile);
+		EXPECT_EQ(FileBytes(aCopy), aCase.mFile);
 		EXPECT_TRUE(mLogs.Contains("Kept '" + UserFile(1) + "', which could not be read (" + aCase.mReason +
 			"), as '" + aCopy + "'"));
-		EXPECT_EQ(ReadFile(UserFile(1)).size(), NEW_PROFILE_SIZE);
+		EXPECT_EQ(FileBytes(UserFile(1)).size(), NEW_PROFILE_SIZE);
 		// Written whole now, the file is not moved again.
 		aProfile.LoadDetails();
 		mLogs.Clear();
 		ASSERT_TRUE(aProfile.SaveDetails());
-		EXPECT_EQ(ReadFile(aCopy), aCase.mFile);
+		EXPECT_EQ(FileBytes(aCopy), aCase.mFile);
 		EXPECT_FALSE(mLogs.Contains("which could not be read"));
 	}
 
@@ -476,7 +476,7 @@ TEST_F(PlayerInfoTest, AFileGoneOrMendedBeforeTheSaveIsNotKept)
 	App().mPlayingDemo = true;
 	EXPECT_FALSE(KeepUnreadableFile(UserFile(1), "short"));
 	App().mPlayingDemo = false;
-	EXPECT_EQ(ReadFile(UserFile(1)), aFile);
+	EXPECT_EQ(FileBytes(UserFile(1)), aFile);
 }
 
 TEST_F(PlayerInfoTest, AddCoinsHoldsTheSumInRange)

@@ -21,7 +21,7 @@ namespace
 {
 
 using TarvonTest::Bytes;
-using TarvonTest::ReadFile;
+using TarvonTest::FileBytes;
 using TarvonTest::WriteFile;
 
 struct Entry
@@ -170,7 +170,7 @@ TEST_F(ProfileMgrTest, CutIndexKeepsTheWholeEntriesAndSparesOrphanFiles)
 	ASSERT_NE(aNew, nullptr);
 	EXPECT_EQ(aNew->profileId, 4u);
 	EXPECT_EQ(aNew->level, 1);
-	EXPECT_EQ(ReadFile(UserFile(3)).size(), 8u);
+	EXPECT_EQ(FileBytes(UserFile(3)).size(), 8u);
 }
 
 TEST_F(ProfileMgrTest, IndexCutInsideTheCountForgetsEverything)
@@ -325,7 +325,7 @@ TEST_F(ProfileMgrTest, ProfilesSurviveTheRoundTripThroughTheFiles)
 		ASSERT_TRUE(aBob->SaveDetails());
 		ASSERT_TRUE(aMgr.Save());
 	}
-	EXPECT_EQ(ReadFile(IndexFile()), IndexBytes(14, { { "Ann", 1, 1 }, { "bob", 2, 2 } }));
+	EXPECT_EQ(FileBytes(IndexFile()), IndexBytes(14, { { "Ann", 1, 1 }, { "bob", 2, 2 } }));
 
 	ProfileMgr aMgr;
 	aMgr.Load();

@@ -75,7 +75,7 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 	anApp.playerInfo = aPlayer;
 	ASSERT_TRUE(aPlayer->SaveDetails());
 	const std::string aProfilePath = aPlayer->GetUserFileName();
-	const Bytes aProfileFile = ReadFile(aProfilePath);
+	const Bytes aProfileFile = FileBytes(aProfilePath);
 	ASSERT_FALSE(aProfileFile.empty());
 
 	ASSERT_TRUE(FinishLoading(anApp));
@@ -89,7 +89,7 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 	ASSERT_TRUE(aBoard->TryToSaveGame());
 	const std::string aSavedName = GetSavedGameName(GAME_MODE_ADVENTURE, int(aPlayer->profileId));
 	EXPECT_EQ(aSavedName, Vorla::GetAppDataPath("userdata/game" + std::to_string(aPlayer->profileId) + "_0.v4"));
-	const Bytes aFile = ReadFile(aSavedName);
+	const Bytes aFile = FileBytes(aSavedName);
 	ASSERT_FALSE(aFile.empty());
 	const std::vector<Bytes> aFields = SavedFieldsOf(*aBoard);
 	const PlayerInfo aPlayerBefore = *aPlayer;
@@ -130,11 +130,11 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 		EXPECT_EQ(anApp.gameScene, APP_SCENE_LEVEL_INTRO);
 		// The new level starts without the file, whose bytes are kept beside it.
 		EXPECT_FALSE(fs::exists(aSavedName));
-		EXPECT_EQ(ReadFile(aCopy), aCase.mFile);
+		EXPECT_EQ(FileBytes(aCopy), aCase.mFile);
 		EXPECT_TRUE(mLogs.Contains("Kept '" + aSavedName + "', which could not be read (" +
 			UnreadableSavedLevelReason(aCase.mFile.data(), aCase.mFile.size()) + "), as '" + aCopy + "'"));
 		RunUpdates(2);
-		EXPECT_EQ(ReadFile(aProfilePath), aProfileFile);
+		EXPECT_EQ(FileBytes(aProfilePath), aProfileFile);
 		EXPECT_TRUE(*aPlayer == aPlayerBefore);
 	}
 
@@ -156,8 +156,8 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 	EXPECT_FALSE(fs::exists(aLegacyName));
 	aKept.push_back(aNewer);
 	const std::string aNewerCopy = KeptFileName(aSavedName, unsigned(aKept.size()));
-	EXPECT_EQ(ReadFile(aNewerCopy), aNewer);
-	EXPECT_EQ(ReadFile(KeptFileName(aLegacyName)), anOlder);
+	EXPECT_EQ(FileBytes(aNewerCopy), aNewer);
+	EXPECT_EQ(FileBytes(KeptFileName(aLegacyName)), anOlder);
 	EXPECT_TRUE(mLogs.Contains("Kept '" + aSavedName + "', which could not be read (version 2), as '" +
 		aNewerCopy + "'"));
 	EXPECT_TRUE(mLogs.Contains("Kept '" + aLegacyName + "', which could not be read (unreadable), as '" +
@@ -166,7 +166,7 @@ TEST_F(SaveGameProgramGLTest, ALevelInPlayIsResumedAndADamagedSaveStartsANewLeve
 	RunUpdates(2);
 	anApp.Shutdown();
 	for (size_t i = 0; i < aKept.size(); i++)
-		EXPECT_EQ(ReadFile(KeptFileName(aSavedName, unsigned(i + 1))), aKept[i]) << "copy " << i + 1;
+		EXPECT_EQ(FileBytes(KeptFileName(aSavedName, unsigned(i + 1))), aKept[i]) << "copy " << i + 1;
 }
 
 TEST_F(SaveGameProgramGLTest, DamagedFilesThatCannotBeKeptAsideStayAsTheyWereThroughAStartAndAQuit)
@@ -191,7 +191,7 @@ TEST_F(SaveGameProgramGLTest, DamagedFilesThatCannotBeKeptAsideStayAsTheyWereThr
 		SCOPED_TRACE(aWay.mName);
 		fs::remove_all(mSaveDir);
 		WriteProfiles({ "Ann" }, [](PlayerInfo& thePlayer) { thePlayer.level = 23; });
-		Bytes aProfile = ReadFile(aProfilePath);
+		Bytes aProfile = FileBytes(aProfilePath);
 		PutU32(aProfile, 0, PlayerInfo::PROFILE_VERSION + 1);
 		WriteFile(aProfilePath, aProfile);
 		// Ann's id is 1 and the adventure's saved level is the one a start resumes.
@@ -217,8 +217,8 @@ TEST_F(SaveGameProgramGLTest, DamagedFilesThatCannotBeKeptAsideStayAsTheyWereThr
 			mApp.reset();
 		}
 		::chmod(aFolder.c_str(), 0755);
-		EXPECT_EQ(ReadFile(aProfilePath), aProfile);
-		EXPECT_EQ(ReadFile(aSavedName), aSaved);
+		EXPECT_EQ(FileBytes(aProfilePath), aProfile);
+		EXPECT_EQ(FileBytes(aSavedName), aSaved);
 		for (const std::string& aPath : { aProfilePath, aSavedName })
 		{
 			SCOPED_TRACE(aPath);

@@ -258,7 +258,7 @@ TEST_F(SaveGameRoundTripGLTest, AnOlderFileIsConvertedWhenTheCurrentOneCanBeWrit
 	EXPECT_EQ(mApp->board->sunMoney, 425);
 	// The converted file is one of the current format and loads the same level.
 	mApp->MakeNewBoard();
-	EXPECT_TRUE(VoveLoadGameV4(mApp->board, ReadFile(aCurrent).data(), ReadFile(aCurrent).size()));
+	EXPECT_TRUE(VoveLoadGameV4(mApp->board, FileBytes(aCurrent).data(), FileBytes(aCurrent).size()));
 	EXPECT_EQ(mApp->board->sunMoney, 425);
 
 	// Where the current file cannot be written, the older one stays.
@@ -268,7 +268,7 @@ TEST_F(SaveGameRoundTripGLTest, AnOlderFileIsConvertedWhenTheCurrentOneCanBeWrit
 	WriteFile(aLegacy, anOlder);
 	ASSERT_TRUE(mApp->TryLoadGame());
 	EXPECT_NE(mApp->GetDialog(VOVE_DIALOG_CONTINUE), nullptr);
-	EXPECT_EQ(ReadFile(aLegacy), anOlder);
+	EXPECT_EQ(FileBytes(aLegacy), anOlder);
 	EXPECT_TRUE(fs::is_directory(aCurrent));
 	mApp->KillDialog(VOVE_DIALOG_CONTINUE);
 	mApp->KillBoard();

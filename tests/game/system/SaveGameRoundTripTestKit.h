@@ -49,7 +49,7 @@ protected:
 	{
 		const std::string aPath = mTemp.File(theName);
 		EXPECT_TRUE(VoveSaveGame(mApp->board, aPath));
-		return ReadFile(aPath);
+		return FileBytes(aPath);
 	}
 
 	// A level in play with plants, zombies (a damaged gargantuar, the boss with a ball out), shots,

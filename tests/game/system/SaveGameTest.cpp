@@ -728,7 +728,7 @@ TEST_F(SaveGameTest, PositionsOffTheGridFailTheLoadAndLeaveTheProfileAsItWas)
 	PlayerInfo& aPlayer = *App().playerInfo;
 	aPlayer.level = 12;
 	ASSERT_TRUE(aPlayer.SaveDetails());
-	const Bytes aProfile = ReadFile(aPlayer.GetUserFileName());
+	const Bytes aProfile = FileBytes(aPlayer.GetUserFileName());
 	for (const Case& aCase : kCases)
 	{
 		SCOPED_TRACE(aCase.mName);
@@ -738,7 +738,7 @@ TEST_F(SaveGameTest, PositionsOffTheGridFailTheLoadAndLeaveTheProfileAsItWas)
 		ASSERT_TRUE(VoveSaveGame(&aSource, aPath));
 		EXPECT_EQ(VoveLoadGame(&NewBoard(), aPath), aCase.mLoads);
 		EXPECT_EQ(aPlayer.level, 12);
-		EXPECT_EQ(ReadFile(aPlayer.GetUserFileName()), aProfile);
+		EXPECT_EQ(FileBytes(aPlayer.GetUserFileName()), aProfile);
 	}
 }
 
@@ -752,7 +752,7 @@ TEST_F(SaveGameTest, TheFileReaderFallsBackAndLeavesADamagedFileAsItWas)
 	EXPECT_EQ(App().board->sunMoney, 975);
 	EXPECT_EQ(App().gameScene, APP_SCENE_PLAYING);
 
-	Bytes aDamaged = ReadFile(aPath);
+	Bytes aDamaged = FileBytes(aPath);
 	aDamaged[30] ^= 0x40;
 	WriteFile(aPath, aDamaged);
 	App().gameScene = APP_SCENE_LEVEL_INTRO;
@@ -760,7 +760,7 @@ TEST_F(SaveGameTest, TheFileReaderFallsBackAndLeavesADamagedFileAsItWas)
 	EXPECT_FALSE(VoveLoadGame(&NewBoard(), aPath));
 	EXPECT_FALSE(mLogs.Contains(kLoadedTrace));
 	EXPECT_EQ(App().gameScene, APP_SCENE_LEVEL_INTRO);
-	EXPECT_EQ(ReadFile(aPath), aDamaged);
+	EXPECT_EQ(FileBytes(aPath), aDamaged);
 	EXPECT_FALSE(VoveLoadGame(&NewBoard(), mTemp.File("save/userdata/none.v4")));
 }
 
@@ -790,7 +790,7 @@ TEST_F(SaveGameTest, ASaveAndALoadReplayFromADemoWithoutTheDisk)
 	EXPECT_TRUE(VoveLoadGame(&NewBoard(), aPath));
 	EXPECT_EQ(App().board->sunMoney, 1234);
 	App().mRecordingDemo = false;
-	const Bytes aSaved = ReadFile(aPath);
+	const Bytes aSaved = FileBytes(aPath);
 	Vorla::Buffer aRecorded = App().mDemoBuffer;
 	aRecorded.mReadBitPos = 0;
 

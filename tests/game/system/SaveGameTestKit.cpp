@@ -16,7 +16,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace TarvonTest
 {
@@ -53,15 +52,9 @@ void PutU32(Bytes& theBytes, size_t theOffset, uint32_t theValue)
 		theBytes.at(theOffset + i) = uint8_t(theValue >> (8 * i));
 }
 
-Bytes ReadFile(const std::string& thePath)
-{
-	std::ifstream aFile(thePath, std::ios::binary);
-	return Bytes(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
-}
-
 void SyncFromFile(const std::string& thePath, const std::function<void(DataSync&)>& theSync)
 {
-	const Bytes aFile = ReadFile(thePath);
+	const Bytes aFile = FileBytes(thePath);
 	DataReader aReader;
 	aReader.OpenMemory(aFile.data(), uint32_t(aFile.size()), false);
 	DataSync aSync(aReader);
@@ -253,7 +246,7 @@ Bytes SaveGameTest::Save(Board& theBoard)
 {
 	const std::string aPath = mTemp.File("level.v4");
 	EXPECT_TRUE(VoveSaveGame(&theBoard, aPath));
-	return ReadFile(aPath);
+	return FileBytes(aPath);
 }
 
 bool SaveGameTest::Load(const Bytes& theFile)

@@ -8,6 +8,7 @@
 #include "game/system/DataSync.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/StandInSetTestKit.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TempDir.h"
@@ -30,7 +31,6 @@ Bytes Cat(std::initializer_list<Bytes> theParts);
 Bytes Text(const std::string& theText);
 uint32_t U32At(const Bytes& theBytes, size_t theOffset);
 void PutU32(Bytes& theBytes, size_t theOffset, uint32_t theValue);
-Bytes ReadFile(const std::string& thePath);
 void WriteFile(const std::string& thePath, const Bytes& theBytes);
 // The bytes of the file at thePath, as they are on disk, read by theSync into its objects.
 void SyncFromFile(const std::string& thePath, const std::function<void(DataSync&)>& theSync);

@@ -127,7 +127,7 @@ protected:
 TEST_F(UnreadableProfileGLTest, ADamagedProfileIsResetAndKeptAsItWasWhenTheGameQuits)
 {
 	WriteAnnsProfile();
-	const Bytes aGood = ReadFile(UserFile());
+	const Bytes aGood = FileBytes(UserFile());
 	ASSERT_EQ(aGood.size(), 886u);
 	for (const DamagedForm& aForm : DamagedFormsOf(aGood, PlayerInfo::PROFILE_VERSION, 100))
 	{
@@ -142,17 +142,17 @@ TEST_F(UnreadableProfileGLTest, ADamagedProfileIsResetAndKeptAsItWasWhenTheGameQ
 		EXPECT_EQ(mApp->playerInfo->coins, 0);
 		EXPECT_EQ(mLogs.Contains(kProfileResetTrace), aForm.mReason == "short");
 		// Nothing is moved before the game writes the profile.
-		EXPECT_EQ(ReadFile(UserFile()), aForm.mFile);
+		EXPECT_EQ(FileBytes(UserFile()), aForm.mFile);
 		EXPECT_FALSE(fs::exists(KeptFileName(UserFile())));
 
 		mApp->Shutdown();
 		mApp.reset();
-		EXPECT_EQ(ReadFile(KeptFileName(UserFile())), aForm.mFile);
+		EXPECT_EQ(FileBytes(KeptFileName(UserFile())), aForm.mFile);
 		EXPECT_TRUE(mLogs.Contains(KeptTrace(UserFile(), aForm.mReason)));
 		const PlayerInfo aReset = OnDisk();
 		EXPECT_EQ(aReset.level, 1);
 		EXPECT_EQ(aReset.coins, 0);
-		EXPECT_EQ(ReadFile(UserFile()).size(), 886u);
+		EXPECT_EQ(FileBytes(UserFile()).size(), 886u);
 	}
 
 	// The next start reads the profile it wrote and keeps nothing more; the copy is the last
@@ -163,14 +163,14 @@ TEST_F(UnreadableProfileGLTest, ADamagedProfileIsResetAndKeptAsItWasWhenTheGameQ
 	mApp.reset();
 	EXPECT_FALSE(mLogs.Contains(kProfileResetTrace));
 	EXPECT_FALSE(mLogs.Contains("which could not be read"));
-	EXPECT_EQ(ReadFile(KeptFileName(UserFile())), WithVersion(aGood, PlayerInfo::PROFILE_VERSION + 1));
+	EXPECT_EQ(FileBytes(KeptFileName(UserFile())), WithVersion(aGood, PlayerInfo::PROFILE_VERSION + 1));
 }
 
 TEST_F(UnreadableProfileGLTest, AProfileThatLoadsOrIsMissingIsNotKeptAside)
 {
 	// An older file that ends after the achievements loads whole but the avatar fields.
 	WriteAnnsProfile();
-	const Bytes aGood = ReadFile(UserFile());
+	const Bytes aGood = FileBytes(UserFile());
 	const Bytes anOlder(aGood.begin(), aGood.end() - 26);
 	WriteFile(UserFile(), anOlder);
 	InitApp();
@@ -193,7 +193,7 @@ TEST_F(UnreadableProfileGLTest, AProfileThatLoadsOrIsMissingIsNotKeptAside)
 TEST_F(UnreadableProfileGLTest, ADamagedIndexIsKeptAsItWasWhenTheNextProfileIsMade)
 {
 	WriteAnnsProfile();
-	const Bytes aGood = ReadFile(IndexFile());
+	const Bytes aGood = FileBytes(IndexFile());
 	ASSERT_EQ(IndexedNames(), std::vector<std::string> { "Ann 1" });
 	for (const DamagedForm& aForm : DamagedFormsOf(aGood, ProfileMgr::INDEX_VERSION, aGood.size() - 3))
 	{
@@ -216,7 +216,7 @@ TEST_F(UnreadableProfileGLTest, ADamagedIndexIsKeptAsItWasWhenTheNextProfileIsMa
 		mApp->Shutdown();
 		mApp.reset();
 
-		EXPECT_EQ(ReadFile(KeptFileName(IndexFile())), aForm.mFile);
+		EXPECT_EQ(FileBytes(KeptFileName(IndexFile())), aForm.mFile);
 		EXPECT_TRUE(mLogs.Contains(KeptTrace(IndexFile(), aForm.mReason)));
 		// Ann's own file stays; the new index names Bob, who does not take Ann's id.
 		EXPECT_EQ(OnDisk().level, 23);
@@ -268,7 +268,7 @@ TEST_F(UnreadableProfileGLTest, DamageAfterDamageEachStartKeepsItsOwnCopy)
 		for (const Damage& aDamage : aRun.mDamages)
 		{
 			SCOPED_TRACE(aDamage.mName);
-			aDamaged.push_back(aDamage.mApply(ReadFile(aPath)));
+			aDamaged.push_back(aDamage.mApply(FileBytes(aPath)));
 			WriteFile(aPath, aDamaged.back());
 			InitApp();
 			if (aRun.mIndex)
@@ -276,12 +276,12 @@ TEST_F(UnreadableProfileGLTest, DamageAfterDamageEachStartKeepsItsOwnCopy)
 			mApp->Shutdown();
 			mApp.reset();
 			const std::string aCopy = KeptFileName(aPath, unsigned(aDamaged.size()));
-			EXPECT_EQ(ReadFile(aCopy), aDamaged.back());
+			EXPECT_EQ(FileBytes(aCopy), aDamaged.back());
 			EXPECT_EQ(KeptLines(aPath, aCopy), 1u);
 		}
 		// Every copy still holds the file it was made from, and no start made more.
 		for (size_t i = 0; i < aDamaged.size(); i++)
-			EXPECT_EQ(ReadFile(KeptFileName(aPath, unsigned(i + 1))), aDamaged[i]) << "copy " << i + 1;
+			EXPECT_EQ(FileBytes(KeptFileName(aPath, unsigned(i + 1))), aDamaged[i]) << "copy " << i + 1;
 		EXPECT_FALSE(fs::exists(KeptFileName(aPath, unsigned(aDamaged.size() + 1))));
 		if (aRun.mIndex)
 		{

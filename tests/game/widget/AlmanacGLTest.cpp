@@ -14,24 +14,17 @@
 #include "game/widget/GameSelector.h"
 #include "tests/game/WholeGameTestKit.h"
 #include "tests/support/ReviewPicture.h"
+#include "tests/support/FileContents.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace TarvonTest
 {
 namespace
 {
-
-std::string FileBytes(const std::string& thePath)
-{
-	std::ifstream aFile(thePath, std::ios::binary);
-	return std::string(std::istreambuf_iterator<char>(aFile), std::istreambuf_iterator<char>());
-}
 
 class AlmanacGLTest : public WholeGameTest
 {
@@ -118,7 +111,7 @@ TEST_F(AlmanacGLTest, FromTheMenuToTheFootballZombiesCardAndBackWithEscape)
 	ASSERT_NE(aMenu, nullptr);
 	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(aMenu->almanacButton); }, 3000, "the almanac button"));
 	const std::string aProfileFile = anApp.playerInfo->GetUserFileName();
-	const std::string aProfileBytes = FileBytes(aProfileFile);
+	const std::string aProfileBytes = FileText(aProfileFile);
 	ASSERT_FALSE(aProfileBytes.empty());
 
 	Seen aSeen;
@@ -150,7 +143,7 @@ TEST_F(AlmanacGLTest, FromTheMenuToTheFootballZombiesCardAndBackWithEscape)
 	EXPECT_EQ(anApp.mWidgetManager->mFocusWidget, aMenu);
 	EXPECT_EQ(anApp.gameScene, APP_SCENE_GAME_SELECTOR);
 	EXPECT_EQ(anApp.music->currentTune, MUSIC_TUNE_TITLE);
-	EXPECT_EQ(FileBytes(aProfileFile), aProfileBytes);
+	EXPECT_EQ(FileText(aProfileFile), aProfileBytes);
 	// The deleted dialog released its group, which stays loaded with its pictures.
 	EXPECT_TRUE(anApp.mResourceManager->IsGroupLoaded("DelayLoad_Almanac"));
 	EXPECT_NE(Vorla::IMAGE_ALMANAC_INDEXBACK, nullptr);

@@ -406,14 +406,14 @@ TEST_F(ChallengeScreenTest, APendingUnlockAnimatesTheLastOpenRowAndIsClearedInMe
 		PlayerInfo* aPlayer = Player(true, aCase.mBeaten);
 		aPlayer->*aCase.mFlag = 1;
 		ASSERT_TRUE(aPlayer->SaveDetails());
-		const Bytes aSaved = ReadFile(aPlayer->GetUserFileName());
+		const Bytes aSaved = FileBytes(aPlayer->GetUserFileName());
 		ChallengeScreen& aScreen = Make(aCase.mPage);
 		EXPECT_EQ(aScreen.unlockState, UNLOCK_STATE_SHAKING);
 		EXPECT_EQ(aScreen.unlockCountdown, 100);
 		EXPECT_EQ(aScreen.unlockChallengeIndex, aCase.mIndex);
 		EXPECT_FALSE(aScreen.challengeButtons[aCase.mIndex]->mDisabled);
 		EXPECT_EQ(aPlayer->*aCase.mFlag, 0);
-		EXPECT_EQ(ReadFile(aPlayer->GetUserFileName()), aSaved);
+		EXPECT_EQ(FileBytes(aPlayer->GetUserFileName()), aSaved);
 		mScreen.reset();
 		std::fill(std::begin(aPlayer->challengeRecords), std::end(aPlayer->challengeRecords), 0u);
 	}
