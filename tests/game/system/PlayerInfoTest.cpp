@@ -444,7 +444,7 @@ TEST_F(PlayerInfoTest, AnUnreadableFileIsKeptAsItWasAtTheNextSave)
 	EXPECT_EQ(std::filesystem::file_size(aCopy), kTooLarge);
 	EXPECT_TRUE(mLogs.Contains("Kept '" + UserFile(1) + "', which could not be read (unreadable), as '" + aCopy + "'"));
 	for (unsigned i = 0; i < std::size(aCases); i++)
-		EXPECT_EQ(ReadFile(KeptFileName(UserFile(1), i + 1)), aCases[i].mFile) << aCases[i].mName;
+		EXPECT_EQ(FileBytes(KeptFileName(UserFile(1), i + 1)), aCases[i].mFile) << aCases[i].mName;
 
 	std::filesystem::remove(aCopy);
 	std::filesystem::remove(UserFile(1));
