@@ -1,11 +1,11 @@
-// The first vase-breaking puzzle as the program plays it: the real game on the stand-in set with
-// its window and GL renderer, dummy audio and the manual clock, a returning player who has the
-// puzzles open and plays on Easy, the mode entered by the challenge screen's button and played
-// with platform clicks only. The vases are drawn on their cells. A player who reads each vase
-// lets the boss out, plants the shooters the vases give, lets the zombies out one vase at a time
-// and keeps the squash vases for the ladder zombies and the boss's lowered head, where the bank's
-// cherry bomb goes too, up to the trophy and the record on disk;
-// a player who breaks every vase and plants nothing loses the house (vase levels have no mowers).
+// The vase-breaking puzzles as the program plays them, on the drawn stand-in set
+// (tests/game/ModePlayTestKit.h): a returning player who has the puzzles open and plays on Easy,
+// each mode opened by its button on the puzzle page and played with platform clicks only. The
+// vases are drawn on their cells. A player who reads each vase lets the boss out, plants the
+// shooters the vases give, lets the zombies out one vase at a time and keeps the squash vases for
+// the ladder zombies and the boss's lowered head, where the bank's cherry bomb goes too, up to
+// the trophy and the record on disk; a player who breaks
+// every vase and plants nothing loses the house (vase levels have no mowers).
 #include "game/VoveApp.h"
 
 #include "game/Board.h"
@@ -16,13 +16,12 @@
 #include "game/Plant.h"
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
-#include "game/widget/GameButton.h"
-#include "game/widget/GameSelector.h"
-#include "tests/game/WholeGameTestKit.h"
+#include "tests/game/ModePlayTestKit.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,58 +36,25 @@ constexpr int kMaxPlayUpdates = 40000;
 
 using Cell = std::pair<int, int>;
 
-class VaseBreakerPlayGLTest : public WholeGameTest
+class VaseBreakerPlayGLTest : public ModePlayTest
 {
 protected:
-	// A returning player with the puzzles open on Easy; the puzzle page's first vase button, up to
-	// the vases in play after Revid Zuzo's lines, each clicked on.
-	testing::AssertionResult EnterVases()
+	// A returning player with the puzzles open on Easy: the puzzle page's button of theMode, up
+	// to its vases in play after Revid Zuzo's lines, each clicked on.
+	testing::AssertionResult EnterVases(GameMode theMode = GAME_MODE_SCARY_POTTER_1)
 	{
-		if (auto r = StartGame(); !r)
+		if (auto r = OpenMode(theMode, kEasy); !r)
 			return r;
-		// The screens on the way to the board read no pixels.
-		UnrasterizedFrames aFramesUnseen;
-		if (auto r = ReturningPlayer("Ann", [](PlayerInfo& p) {
-				p.level = 1;
-				p.hasUnlockedPuzzles = 1;
-			});
-			!r)
-			return r;
-		if (auto r = ReachMainMenu(); !r)
-			return r;
-		if (auto r = StepUntil([&] { return ShowsAPoint(App().gameSelector->optionsButton); }, 3000,
-				"the menu's options button");
-			!r)
-			return r;
-		if (auto r = ChooseDifficulty(kEasy); !r)
-			return r;
-		if (auto r = OpenChallengePage(CHALLENGE_PAGE_PUZZLE); !r)
-			return r;
-		if (auto r = StartChallenge(GAME_MODE_SCARY_POTTER_1); !r)
-			return r;
-		return StepUntil(
-			[&] {
-				if (App().crazyZuzoMessageIndex != -1 && App().mUpdateCount % 50 == 0)
-					PushClick(400, 300);
-				return App().gameScene == APP_SCENE_PLAYING;
-			},
-			20000, "the vases in play");
+		return IntoPlay();
 	}
 
-	std::vector<GridItem*> Vases()
-	{
-		std::vector<GridItem*> aVases;
-		for (GridItem& anItem : App().board->gridItems)
-			if (!anItem.dead && anItem.gridItemType == GRIDITEM_SCARY_POT)
-				aVases.push_back(&anItem);
-		return aVases;
-	}
+	std::vector<GridItem*> Vases() { return GridItemsOf(GRIDITEM_SCARY_POT); }
 
 	// A cell's pixels, every other one, as drawn now.
 	std::vector<uint32_t> CellPixels(int theCol, int theRow)
 	{
-		const int x = App().board->GridToPixelX(theCol, theRow) - 5;
-		const int y = App().board->GridToPixelY(theCol, theRow) - 15;
+		const int x = TheBoard().GridToPixelX(theCol, theRow) - 5;
+		const int y = TheBoard().GridToPixelY(theCol, theRow) - 15;
 		std::vector<uint32_t> aPixels;
 		for (int dy = 0; dy < 90; dy += 2)
 			for (int dx = 0; dx < 70; dx += 2)
@@ -96,16 +62,7 @@ protected:
 		return aPixels;
 	}
 
-	// A click on a vase's cell near its bottom-left corner, where no packet or sun from a broken
-	// vase lies.
-	void ClickVase(const GridItem& theVase)
-	{
-		Board* aBoard = App().board;
-		ClickNow(aBoard->mX + aBoard->GridToPixelX(theVase.gridX, theVase.gridY) + 6,
-			aBoard->mY + aBoard->GridToPixelY(theVase.gridX, theVase.gridY) + 88);
-	}
-
-	bool Swinging() { return App().board->challenge->state == CHALLENGE_STATE_SCARY_POTTER_MALLET; }
+	bool Swinging() { return TheBoard().challenge->state == CHALLENGE_STATE_SCARY_POTTER_MALLET; }
 
 	// The first live vase that theWanted accepts, or null.
 	GridItem* VaseWhere(bool (*theWanted)(const GridItem&))
@@ -132,20 +89,6 @@ protected:
 	static bool HoldsAnything(const GridItem&) { return true; }
 	static bool IsShooter(SeedType theSeed) { return theSeed == PEASHOOTER || theSeed == SNOW_PEA; }
 
-	static Coin* Loose(Board& theBoard, CoinType theType)
-	{
-		for (Coin& aCoin : theBoard.coins)
-			if (!aCoin.dead && !aCoin.isBeingCollected && aCoin.coinType == theType)
-				return &aCoin;
-		return nullptr;
-	}
-
-	void ClickCoin(Board& theBoard, const Coin& theCoin)
-	{
-		ClickNow(theBoard.mX + static_cast<int>(theCoin.posX) + theCoin.width / 2,
-			theBoard.mY + static_cast<int>(theCoin.posY) + theCoin.height / 2);
-	}
-
 	static bool Free(Board& theBoard, int theCol, int theRow, SeedType theSeed)
 	{
 		return theBoard.GetTopPlantAt(theCol, theRow, PICK_ANY) == nullptr &&
@@ -160,8 +103,8 @@ protected:
 		for (int aCol = aShooter ? 0 : 2; aCol < (aShooter ? 2 : 4); aCol++)
 			for (int aRow = 0; aRow < 5; aRow++)
 				if (Free(theBoard, aCol, aRow, theSeed))
-					return { aCol, aRow };
-		return { -1, -1 };
+					return {aCol, aRow};
+		return {-1, -1};
 	}
 
 	static bool RowHasRirira(Board& theBoard, int theRow)
@@ -176,26 +119,25 @@ protected:
 	// zombie where there is one, so that a squash jumps on the boss and nothing else.
 	static Cell BossCell(Board& theBoard, SeedType theSeed)
 	{
-		Cell aFallback = { -1, -1 };
-		for (int aCol : { 8, 7 })
+		Cell aFallback = {-1, -1};
+		for (int aCol : {8, 7})
 			for (int aRow = 0; aRow < 5; aRow++)
 			{
 				if (!Free(theBoard, aCol, aRow, theSeed))
 					continue;
 				if (!RowHasRirira(theBoard, aRow))
-					return { aCol, aRow };
+					return {aCol, aRow};
 				if (aFallback.first < 0)
-					aFallback = { aCol, aRow };
+					aFallback = {aCol, aRow};
 			}
 		return aFallback;
 	}
 
-	static Ririra* Boss(Board& theBoard)
+	// The boss while it stands, or null.
+	Ririra* Boss()
 	{
-		for (Ririra& aRirira : theBoard.zombies)
-			if (!aRirira.IsDeadOrDying() && aRirira.ririraType == BOSS)
-				return &aRirira;
-		return nullptr;
+		Ririra* aBoss = TheBoard().GetBossRirira();
+		return aBoss != nullptr && !aBoss->IsDeadOrDying() ? aBoss : nullptr;
 	}
 
 	// The boss can be hurt only while its head is lowered.
@@ -236,8 +178,8 @@ protected:
 		for (int aCol = 7; aCol >= 2; aCol--)
 			if (theBoard.GridToPixelX(aCol, theRirira.row) + 80 <= static_cast<int>(theRirira.posX) + 20 &&
 				Free(theBoard, aCol, theRirira.row, SQUASH))
-				return { aCol, theRirira.row };
-		return { -1, -1 };
+				return {aCol, theRirira.row};
+		return {-1, -1};
 	}
 
 	int SquashVases()
@@ -262,7 +204,7 @@ protected:
 	// head while the boss stands; anything else, or a squash with no such cell, in its columns.
 	static Cell HeldPacketCell(Board& theBoard, SeedType theSeed, Ririra* theBoss)
 	{
-		Cell aCell = { -1, -1 };
+		Cell aCell = {-1, -1};
 		Ririra* aLadder = LadderRirira(theBoard);
 		if (theSeed == SQUASH && aLadder != nullptr && !HeadDown(theBoss))
 			aCell = CellBefore(theBoard, *aLadder);
@@ -272,31 +214,31 @@ protected:
 	}
 
 	// One step of the reading player. A held packet is planted (HeldPacketCell). Otherwise the
-	// trophy, a sun or a packet is picked up; the first plain zombie vase is broken at once, which
+	// sun or a packet is picked up; the first plain zombie vase is broken at once, which
 	// lets the boss out and starts its clock; then the shooter vases. The squash vases are kept:
 	// while the boss's head is lowered one is broken after another until the squashes on their
 	// way finish it, and the bank's cherry bomb goes beside the head too; a ladder zombie, which
 	// would climb over the shooters, gets one while more than two are left. With no zombie
 	// walking the next zombie vase is broken, and once the boss is gone the vases left.
-	void Play(Board& theBoard)
+	void Play()
 	{
-		CursorObject* aCursor = theBoard.cursorObject;
-		Ririra* aBoss = Boss(theBoard);
+		Board& aBoard = TheBoard();
+		CursorObject* aCursor = aBoard.cursorObject;
+		Ririra* aBoss = Boss();
 		mBossSeen = mBossSeen || aBoss != nullptr;
 		if (aCursor->cursorType == HELD_COIN_PLANT)
 		{
-			const Cell aCell = HeldPacketCell(theBoard, aCursor->seedType, aBoss);
+			const Cell aCell = HeldPacketCell(aBoard, aCursor->seedType, aBoss);
 			if (aCell.first >= 0)
 				ClickCell(aCell.first, aCell.second);
 			return;
 		}
 		if (aCursor->cursorType != HELD_NOTHING || Swinging())
 			return;
-		for (CoinType aType : { COIN_AWARD_TROPHY, COIN_SUN, COIN_USABLE_SEEDS })
-			if (Coin* aCoin = Loose(theBoard, aType))
+		for (CoinType aType : {COIN_SUN, COIN_USABLE_SEEDS})
+			if (Coin* aCoin = CoinOnBoard(aType))
 			{
-				mTrophyClicked = mTrophyClicked || aType == COIN_AWARD_TROPHY;
-				ClickCoin(theBoard, *aCoin);
+				ClickCoin(*aCoin);
 				return;
 			}
 		GridItem* aVase = nullptr;
@@ -304,11 +246,11 @@ protected:
 			aVase = VaseWhere(HoldsPlainRirira);
 		if (aVase == nullptr)
 			aVase = VaseWhere(HoldsShooter);
-		if (aVase == nullptr && HeadDown(aBoss) && SquashDamageComing(theBoard) < aBoss->bodyHealth - 1)
+		if (aVase == nullptr && HeadDown(aBoss) && SquashDamageComing(aBoard) < aBoss->bodyHealth - 1)
 			aVase = VaseWhere(HoldsSquash);
-		if (aVase == nullptr && LadderRirira(theBoard) != nullptr && SquashVases() > 2)
+		if (aVase == nullptr && LadderRirira(aBoard) != nullptr && SquashVases() > 2)
 			aVase = VaseWhere(HoldsSquash);
-		if (aVase == nullptr && WalkingRiriras(theBoard) == 0)
+		if (aVase == nullptr && WalkingRiriras(aBoard) == 0)
 			aVase = VaseWhere(HoldsRirira);
 		if (aVase == nullptr && mBossSeen && aBoss == nullptr)
 			aVase = VaseWhere(HoldsAnything);
@@ -317,20 +259,26 @@ protected:
 			ClickVase(*aVase);
 			return;
 		}
-		const SeedPacket& aCherry = theBoard.seedBank->seedPackets[0];
-		const Cell aCell = BossCell(theBoard, CHERRY_BOMB);
-		if (HeadDown(aBoss) && aCherry.packetType == CHERRY_BOMB && aCherry.active && theBoard.sunMoney >= 150 &&
+		const SeedPacket& aCherry = aBoard.seedBank->seedPackets[0];
+		const Cell aCell = BossCell(aBoard, CHERRY_BOMB);
+		if (HeadDown(aBoss) && aCherry.packetType == CHERRY_BOMB && aCherry.active && aBoard.sunMoney >= 150 &&
 			aCell.first >= 0)
 		{
-			ClickPacket(0);
+			ClickBankPacket(0);
 			ClickCell(aCell.first, aCell.second);
 			mCherryBombs++;
 		}
 	}
 
+	std::string State()
+	{
+		return std::to_string(Vases().size()) + " vases left, " + std::to_string(CountPlants()) + " plants, sun " +
+			std::to_string(TheBoard().sunMoney) + ", " + std::to_string(mCherryBombs) + " cherry bombs, " +
+			ZombiesText();
+	}
+
 	int mCherryBombs = 0;
 	bool mBossSeen = false;
-	bool mTrophyClicked = false;
 };
 
 TEST_F(VaseBreakerPlayGLTest, TheVasesAreDrawnOnTheirCells)
@@ -345,6 +293,7 @@ TEST_F(VaseBreakerPlayGLTest, TheVasesAreDrawnOnTheirCells)
 		aCells.emplace_back(aVase->gridX, aVase->gridY);
 	for (int aRow = 0; aRow < 5; aRow++)
 		aCells.emplace_back(1, aRow);
+	// NOTE: this reads a full redraw on purpose: the vases are moved for the one frame read.
 	Redraw();
 	std::vector<std::vector<uint32_t>> aShown;
 	for (const Cell& aCell : aCells)
@@ -370,63 +319,74 @@ TEST_F(VaseBreakerPlayGLTest, TheVasesAreDrawnOnTheirCells)
 	App().Shutdown();
 }
 
-// The boss from the first plain vase (3600 health) can be hurt only while its head is lowered,
-// which on Easy its counters bring about some ten thousand updates after it came. Peas alone do
-// not finish it then, and its summoned zombies outlast the vases' plants until the next time; so
-// the squash vases are kept whole until the head comes down, and their squashes (1800 each) and
-// the bank's cherry bomb go beside it. Three of the five go to the ladder zombies first.
-TEST_F(VaseBreakerPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZombiesForTheTrophy)
-{
-	ASSERT_TRUE(EnterVases());
-	Board* aBoard = App().board;
-	std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, App());
-	std::optional<UnrasterizedFrames> aFramesUnseen(std::in_place);
-	for (int i = 0; i < kMaxPlayUpdates && App().board == aBoard; i++)
-	{
-		ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON)
-			<< "lost at update " << i << " with " << Vases().size() << " vases left, " << aBoard->plants.size
-			<< " plants, " << mCherryBombs << " cherry bombs, " << Zombies(*aBoard);
-		if (App().gameScene == APP_SCENE_PLAYING && App().GetDialogCount() == 0 && i % 5 == 0)
-			Play(*aBoard);
-		ASSERT_TRUE(RunUpdates(1));
-	}
-	ASSERT_NE(App().board, aBoard) << "no end of the level after " << kMaxPlayUpdates << " updates, "
-								   << Vases().size() << " vases left, sun " << aBoard->sunMoney << ", "
-								   << mCherryBombs << " cherry bombs, " << Zombies(*aBoard);
-	EXPECT_TRUE(mTrophyClicked);
-	aFramesUnseen.reset();
-	aFewerDraws.reset();
-	ASSERT_TRUE(LeaveWonBoard());
-	EXPECT_EQ(SavedProfile().ChallengeRecord(GAME_MODE_SCARY_POTTER_1), 1u);
-	App().Shutdown();
-}
-
 TEST_F(VaseBreakerPlayGLTest, EveryVaseBrokenAndNothingPlantedAZombieWalksIn)
 {
 	ASSERT_TRUE(EnterVases());
-	Board* aBoard = App().board;
+	Board& aBoard = TheBoard();
 	UnrasterizedFrames aFramesUnseen;
 	ASSERT_TRUE(StepUntil(
-		[&] {
+		[&]
+		{
 			if (App().gameScene != APP_SCENE_PLAYING || Swinging())
 				return false;
 			// A packet a drifting coin put under the click goes back on the lawn.
-			if (aBoard->cursorObject->cursorType != HELD_NOTHING)
-				ClickNow(aBoard->seedBank->x + 20, aBoard->seedBank->y + 20);
+			if (aBoard.cursorObject->cursorType != HELD_NOTHING)
+				ClickNow(aBoard.seedBank->x + 20, aBoard.seedBank->y + 20);
 			else if (GridItem* aVase = VaseWhere(HoldsAnything))
 				ClickVase(*aVase);
 			return Vases().empty();
 		},
 		20000, "every vase broken"))
-		<< Vases().size() << " vases left, cursor " << aBoard->cursorObject->cursorType << ", rules state "
-		<< aBoard->challenge->state << ", scene " << App().gameScene;
-	EXPECT_TRUE(aBoard->voveMowers.size == 0);
+		<< Vases().size() << " vases left, cursor " << aBoard.cursorObject->cursorType << ", rules state "
+		<< aBoard.challenge->state << ", scene " << App().gameScene;
+	EXPECT_TRUE(aBoard.voveMowers.size == 0);
 	ASSERT_TRUE(LeftToTheZombies(3 * kMaxPlayUpdates, nullptr));
-	EXPECT_EQ(aBoard->plants.size, 0u);
+	EXPECT_EQ(aBoard.plants.size, 0u);
 	EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_LOST);
 	App().KillBoard();
 	App().Shutdown();
 }
+
+struct VaseRow
+{
+	const char* name;
+	GameMode mode;
+};
+
+void PrintTo(const VaseRow& theRow, std::ostream* theStream)
+{
+	*theStream << theRow.name;
+}
+
+class VaseBreakerWinPlayGLTest : public VaseBreakerPlayGLTest, public testing::WithParamInterface<VaseRow>
+{
+};
+
+// The boss from the first plain vase (3600 health) can be hurt only while its head is lowered,
+// which on Easy its counters bring about some ten thousand updates after it came. Peas alone do
+// not finish it then, and its summoned zombies outlast the vases' plants until the next time; so
+// the squash vases are kept whole until the head comes down, and their squashes (1800 each) and
+// the bank's cherry bomb go beside it. Some go to the ladder zombies first.
+TEST_P(VaseBreakerWinPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZombiesForTheTrophy)
+{
+	const GameMode aMode = GetParam().mode;
+	ASSERT_TRUE(EnterVases(aMode));
+	Board& aBoard = TheBoard();
+	ASSERT_TRUE(PlayUntil([&] { return aBoard.HasLevelAwardDropped() || App().gameScene == APP_SCENE_RIRIRAS_WON; },
+		3 * kMaxPlayUpdates, "the level award", [&] { Play(); }))
+		<< State();
+	ASSERT_NE(App().gameScene, APP_SCENE_RIRIRAS_WON) << "lost with " << State();
+	ASSERT_TRUE(CollectTheWin(aMode)) << State();
+	EXPECT_EQ(SavedProfile().ChallengeRecord(aMode), 1u);
+	App().Shutdown();
+}
+
+const VaseRow kVaseRows[] = {
+	{"ScaryPotter1", GAME_MODE_SCARY_POTTER_1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Vases, VaseBreakerWinPlayGLTest, testing::ValuesIn(kVaseRows),
+	[](const testing::TestParamInfo<VaseRow>& theInfo) { return std::string(theInfo.param.name); });
 
 } // namespace
 } // namespace TarvonTest
