@@ -2,10 +2,13 @@
 // (tests/game/ModePlayTestKit.h): a returning player who has the puzzles open and plays on Easy,
 // each mode opened by its button on the puzzle page and played with platform clicks only. The
 // vases are drawn on their cells. A player who reads each vase lets the boss out, plants the
-// shooters the vases give, lets the zombies out one vase at a time and keeps the squash vases for
-// the ladder zombies and the boss's lowered head, where the bank's cherry bomb goes too, up to
-// the trophy and the record on disk; a player who breaks
-// every vase and plants nothing loses the house (vase levels have no mowers).
+// shooters and guards the vases give, lets the zombies out one vase at a time and keeps the
+// squash vases for the ladder zombies and the boss's lowered head, where the bank's cherry bomb
+// goes too, up to the trophy and the record on disk, in the first and the third puzzle; a player
+// who breaks every vase and plants nothing loses the house (vase levels have no mowers).
+// NOTE: the second puzzle is not played to its win: its vases hold no squash and the boss's
+// 3600 can be hurt only while its head is lowered, by the one cherry bomb its 200 sun pay for and
+// the three snow peas, the only shooters that face it.
 #include "game/VoveApp.h"
 
 #include "game/Board.h"
@@ -86,8 +89,16 @@ protected:
 		return theVase.scaryPotType == SCARY_POT_SEED && theVase.seedType == SQUASH;
 	}
 	static bool HoldsRirira(const GridItem& theVase) { return theVase.scaryPotType == SCARY_POT_RIRIRA; }
+	// A seed vase but a squash's: its plant goes in at once.
+	static bool HoldsOtherSeed(const GridItem& theVase)
+	{
+		return theVase.scaryPotType == SCARY_POT_SEED && theVase.seedType != SQUASH;
+	}
 	static bool HoldsAnything(const GridItem&) { return true; }
-	static bool IsShooter(SeedType theSeed) { return theSeed == PEASHOOTER || theSeed == SNOW_PEA; }
+	static bool IsShooter(SeedType theSeed)
+	{
+		return theSeed == PEASHOOTER || theSeed == SNOW_PEA || theSeed == REPEATER_LEFT;
+	}
 
 	static bool Free(Board& theBoard, int theCol, int theRow, SeedType theSeed)
 	{
@@ -95,16 +106,97 @@ protected:
 			theBoard.CanPlantAt(theCol, theRow, theSeed) == PLANTING_OK;
 	}
 
-	// Where a vase's plant goes: the shooters across the rows of the first two columns, anything
-	// else in the third and fourth; the first free cell, column by column.
+	// Where a vase's plant goes: the shooters that face the zombies across the rows of the first
+	// two columns, those that shoot backwards in the rightmost free cells, behind the zombies the
+	// vases let out; anything else in the third and fourth columns; the first free cell, column
+	// by column.
 	static Cell PlantCell(Board& theBoard, SeedType theSeed)
 	{
+		if (theSeed == REPEATER_LEFT)
+		{
+			// Behind a vase that holds a zombie with the fewest such shooters behind it yet.
+			Cell aBehind = {-1, -1};
+			int aFewest = 1000;
+			for (GridItem& anItem : theBoard.gridItems)
+			{
+				if (anItem.dead || anItem.gridItemType != GRIDITEM_SCARY_POT || !HoldsRirira(anItem) ||
+					anItem.ririraType == RIRIRA)
+					continue;
+				int aShooters = 0;
+				for (Plant& aPlant : theBoard.plants)
+					aShooters += !aPlant.dead && aPlant.seedType == REPEATER_LEFT && aPlant.row == anItem.gridY &&
+							aPlant.column > anItem.gridX
+						? 1
+						: 0;
+				for (int aCol = 8; aCol > anItem.gridX && aShooters < aFewest; aCol--)
+					if (Free(theBoard, aCol, anItem.gridY, theSeed))
+					{
+						aBehind = {aCol, anItem.gridY};
+						aFewest = aShooters;
+					}
+			}
+			if (aBehind.first >= 0)
+				return aBehind;
+			for (int aCol = 8; aCol >= 0; aCol--)
+				for (int aRow = 0; aRow < 5; aRow++)
+					if (Free(theBoard, aCol, aRow, theSeed))
+						return {aCol, aRow};
+			return {-1, -1};
+		}
+		// A hypno-shroom behind the first plant of a row whose vase holds a ladder zombie: the
+		// zombie sets its ladder on the plant in front, climbs it and eats the hypno-shroom.
+		if (theSeed == HYPNO_SHROOM)
+			for (GridItem& anItem : theBoard.gridItems)
+				if (!anItem.dead && anItem.gridItemType == GRIDITEM_SCARY_POT && HoldsRirira(anItem) &&
+					anItem.ririraType == BUCKETHEAD_RIRIRA && theBoard.CountPlantByType(HYPNO_SHROOM) < 3)
+				{
+					bool aHasOne = false;
+					for (Plant& aPlant : theBoard.plants)
+						aHasOne = aHasOne || (!aPlant.dead && aPlant.row == anItem.gridY && aPlant.seedType == HYPNO_SHROOM);
+					if (!aHasOne && Free(theBoard, 1, anItem.gridY, theSeed))
+						return {1, anItem.gridY};
+				}
+		// A row with the fewest plants of the kind first, so that every row gets its shooter and
+		// its guard.
 		const bool aShooter = IsShooter(theSeed);
-		for (int aCol = aShooter ? 0 : 2; aCol < (aShooter ? 2 : 4); aCol++)
-			for (int aRow = 0; aRow < 5; aRow++)
-				if (Free(theBoard, aCol, aRow, theSeed))
-					return {aCol, aRow};
-		return {-1, -1};
+		Cell aBest = {-1, -1};
+		int aFewest = 1000;
+		for (int aRow = 0; aRow < 5; aRow++)
+		{
+			// Ten for each plant counted against the row, and for a shooter one less for each
+			// zombie (but a plain one) a vase of the row still holds: of rows alike the one that
+			// will meet the most.
+			int aKind = 0;
+			for (Plant& aPlant : theBoard.plants)
+				aKind += !aPlant.dead && aPlant.row == aRow && Counts(aPlant.seedType, theSeed) ? 10 : 0;
+			for (GridItem& anItem : theBoard.gridItems)
+				aKind -= aShooter && !anItem.dead && anItem.gridItemType == GRIDITEM_SCARY_POT &&
+						anItem.gridY == aRow && HoldsRirira(anItem) && anItem.ririraType != RIRIRA
+					? 1
+					: 0;
+			for (int aCol = aShooter ? 0 : 2; aCol < (aShooter ? 2 : 4); aCol++)
+				if (aKind < aFewest && Free(theBoard, aCol, aRow, theSeed))
+				{
+					aBest = {aCol, aRow};
+					aFewest = aKind;
+					break;
+				}
+		}
+		return aBest;
+	}
+
+	// Whether a plant counts against a row for a new plant of theSeed: a shooter that faces the
+	// zombies for a shooter; for a hypno-shroom, which turns the zombie that eats it, those
+	// shooters and the other hypno-shrooms (it goes where no shooter stands); for anything else a
+	// plant of any kind but a shooter.
+	static bool Counts(SeedType thePlanted, SeedType theSeed)
+	{
+		const bool aFacing = IsShooter(thePlanted) && thePlanted != REPEATER_LEFT;
+		if (IsShooter(theSeed))
+			return aFacing;
+		if (theSeed == HYPNO_SHROOM)
+			return aFacing || thePlanted == HYPNO_SHROOM;
+		return !IsShooter(thePlanted);
 	}
 
 	static bool RowHasRirira(Board& theBoard, int theRow)
@@ -156,17 +248,21 @@ protected:
 	}
 
 	// A ladder zombie (a bucket vase's, mirrored) climbs over the shooters of its row: the one
-	// still right of the third column with no squash waiting in its row, or null.
+	// still right of the third column with no squash waiting in its row and no backwards shooter
+	// behind it, or null.
 	static Ririra* LadderRirira(Board& theBoard)
 	{
 		for (Ririra& aRirira : theBoard.zombies)
 		{
 			if (aRirira.IsDeadOrDying() || aRirira.ririraType != LADDER_RIRIRA || aRirira.posX < 200.0f)
 				continue;
-			bool aSquashWaits = false;
+			bool aCovered = false;
 			for (Plant& aPlant : theBoard.plants)
-				aSquashWaits = aSquashWaits || (!aPlant.dead && aPlant.seedType == SQUASH && aPlant.row == aRirira.row);
-			if (!aSquashWaits)
+				aCovered = aCovered ||
+					(!aPlant.dead && aPlant.row == aRirira.row &&
+						(aPlant.seedType == SQUASH ||
+							(aPlant.seedType == REPEATER_LEFT && aPlant.x > static_cast<int>(aRirira.posX))));
+			if (!aCovered)
 				return &aRirira;
 		}
 		return nullptr;
@@ -180,6 +276,23 @@ protected:
 				Free(theBoard, aCol, theRirira.row, SQUASH))
 				return {aCol, theRirira.row};
 		return {-1, -1};
+	}
+
+	// The squashes the boss still needs beside its lowered head: its health less the bank's cherry
+	// bomb's blast while one can be paid for, 1800 a squash.
+	int SquashesForTheBoss(const Ririra* theBoss)
+	{
+		if (theBoss == nullptr)
+			return 0;
+		const int aLeft = theBoss->bodyHealth - CherryBlast();
+		return aLeft <= 0 ? 0 : (aLeft + 1799) / 1800;
+	}
+
+	// The bank's cherry bomb's blast (1800) while one can be paid for, else 0.
+	int CherryBlast()
+	{
+		const SeedPacket& aCherry = TheBoard().seedBank->seedPackets[0];
+		return aCherry.packetType == CHERRY_BOMB && TheBoard().sunMoney >= 150 ? 1800 : 0;
 	}
 
 	int SquashVases()
@@ -213,13 +326,15 @@ protected:
 		return aCell.first >= 0 ? aCell : PlantCell(theBoard, theSeed);
 	}
 
-	// One step of the reading player. A held packet is planted (HeldPacketCell). Otherwise the
-	// sun or a packet is picked up; the first plain zombie vase is broken at once, which
-	// lets the boss out and starts its clock; then the shooter vases. The squash vases are kept:
-	// while the boss's head is lowered one is broken after another until the squashes on their
-	// way finish it, and the bank's cherry bomb goes beside the head too; a ladder zombie, which
-	// would climb over the shooters, gets one while more than two are left. With no zombie
-	// walking the next zombie vase is broken, and once the boss is gone the vases left.
+	// One step of the reading player. A held packet is planted (HeldPacketCell). Otherwise a sun
+	// or a packet is picked up; the first plain zombie vase is broken at once, which lets the
+	// boss out and starts its clock (the later plain ones hold nobody); then the seed vases. The
+	// squash vases are kept: while the boss's head is lowered one is broken after another until
+	// the squashes on their way and the bank's cherry bomb finish it; a ladder zombie, which
+	// would climb over the shooters, with no backwards shooter behind it gets one while more are
+	// left than the boss needs. With no zombie walking the zombie vase best covered by shooters is
+	// broken, and once the boss is gone and no zombie vase is left the vases left. With no head
+	// lowered, a zombie past the guards gets the cherry bomb.
 	void Play()
 	{
 		Board& aBoard = TheBoard();
@@ -246,13 +361,15 @@ protected:
 			aVase = VaseWhere(HoldsPlainRirira);
 		if (aVase == nullptr)
 			aVase = VaseWhere(HoldsShooter);
-		if (aVase == nullptr && HeadDown(aBoss) && SquashDamageComing(aBoard) < aBoss->bodyHealth - 1)
+		if (aVase == nullptr)
+			aVase = VaseWhere(HoldsOtherSeed);
+		if (aVase == nullptr && HeadDown(aBoss) && SquashDamageComing(aBoard) < aBoss->bodyHealth - 1 - CherryBlast())
 			aVase = VaseWhere(HoldsSquash);
-		if (aVase == nullptr && LadderRirira(aBoard) != nullptr && SquashVases() > 2)
+		if (aVase == nullptr && LadderRirira(aBoard) != nullptr && SquashVases() > SquashesForTheBoss(aBoss))
 			aVase = VaseWhere(HoldsSquash);
 		if (aVase == nullptr && WalkingRiriras(aBoard) == 0)
-			aVase = VaseWhere(HoldsRirira);
-		if (aVase == nullptr && mBossSeen && aBoss == nullptr)
+			aVase = BestGuardedRiriraVase();
+		if (aVase == nullptr && mBossSeen && aBoss == nullptr && VaseWhere(HoldsRirira) == nullptr)
 			aVase = VaseWhere(HoldsAnything);
 		if (aVase != nullptr)
 		{
@@ -260,14 +377,57 @@ protected:
 			return;
 		}
 		const SeedPacket& aCherry = aBoard.seedBank->seedPackets[0];
-		const Cell aCell = BossCell(aBoard, CHERRY_BOMB);
-		if (HeadDown(aBoss) && aCherry.packetType == CHERRY_BOMB && aCherry.active && aBoard.sunMoney >= 150 &&
-			aCell.first >= 0)
+		if (aCherry.packetType != CHERRY_BOMB || !aCherry.active || aBoard.sunMoney < 150)
+			return;
+		Cell aCell = {-1, -1};
+		if (HeadDown(aBoss) && SquashDamageComing(aBoard) < aBoss->bodyHealth)
+			aCell = BossCell(aBoard, CHERRY_BOMB);
+		else if (Ririra* aNear = NearestRirira(); aNear != nullptr && aNear->ririraType != BOSS && aNear->posX < 260.0f)
+		{
+			// A zombie past the guards: the cherry bomb on its cell or the one before it.
+			const int aCol = aBoard.PixelToGridXKeepOnBoard(static_cast<int>(aNear->posX) + 40,
+				aBoard.GridToPixelY(0, aNear->row) + 40);
+			for (int aTry : {aCol, aCol - 1, aCol + 1})
+				if (aTry >= 0 && aTry <= 8 && aCell.first < 0 &&
+					aBoard.CanPlantAt(aTry, aNear->row, CHERRY_BOMB) == PLANTING_OK)
+					aCell = {aTry, aNear->row};
+		}
+		if (aCell.first >= 0)
 		{
 			ClickBankPacket(0);
 			ClickCell(aCell.first, aCell.second);
 			mCherryBombs++;
 		}
+	}
+
+	// The zombie vase whose zombie meets the most shots: the shooters facing it in its row ahead
+	// of it, and twice over those that shoot backwards behind it; a plain zombie's vase (the boss
+	// came from the first, and the later ones hold nobody) before any.
+	GridItem* BestGuardedRiriraVase()
+	{
+		GridItem* aBest = nullptr;
+		int aBestShots = -1;
+		for (GridItem* aVase : Vases())
+		{
+			if (!HoldsRirira(*aVase))
+				continue;
+			int aShots = aVase->ririraType == RIRIRA ? 1000 : 0;
+			for (Plant& aPlant : TheBoard().plants)
+				if (!aPlant.dead && aPlant.row == aVase->gridY)
+				{
+					if (aPlant.seedType == REPEATER_LEFT && aPlant.column > aVase->gridX)
+						aShots += 2;
+					else if ((aPlant.seedType == PEASHOOTER || aPlant.seedType == SNOW_PEA) &&
+						aPlant.column < aVase->gridX)
+						aShots += 1;
+				}
+			if (aShots > aBestShots)
+			{
+				aBest = aVase;
+				aBestShots = aShots;
+			}
+		}
+		return aBest;
 	}
 
 	std::string State()
@@ -383,6 +543,7 @@ TEST_P(VaseBreakerWinPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZ
 
 const VaseRow kVaseRows[] = {
 	{"ScaryPotter1", GAME_MODE_SCARY_POTTER_1},
+	{"ScaryPotter3", GAME_MODE_SCARY_POTTER_3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Vases, VaseBreakerWinPlayGLTest, testing::ValuesIn(kVaseRows),
