@@ -469,8 +469,7 @@ TEST_F(VaseBreakerPlayGLTest, TheVasesAreDrawnOnTheirCells)
 		if (aCells[i].first == 1)
 			EXPECT_EQ(aChanged, 0);
 		else
-			// NOTE: on the flat set the leaf vase's fill has the lawn's own colour, so its cell
-			// changes by the vase's border and label alone (some 450 pixels).
+			// A vase covers a good part of the 35 x 45 pixels read of its cell.
 			EXPECT_GT(aChanged, 400);
 	}
 	for (GridItem* aVase : aVases)
