@@ -50,12 +50,6 @@ const std::vector<SeedType> kDefencePicks = { LILY_PAD, BLOVER, REPEATER, WALL_N
 class LastStandPlayGLTest : public ModePlayTest
 {
 protected:
-	// The stand in play after the chooser.
-	testing::AssertionResult EnterLastStand(const std::vector<SeedType>& thePicks = kPicks, int theDifficulty = kEasy)
-	{
-		return PlayMode(GAME_MODE_LAST_STAND, thePicks, theDifficulty);
-	}
-
 	// A move of a player who holds the lawn: money picked up, and the bank's cherry bomb set
 	// before a zombie that has come past the guards, once it is ready.
 	void Defend()
@@ -184,7 +178,7 @@ void ExpectStoneButtonAt(const Vorla::TRect<int>& theDrawn, int x, int theWidth)
 // options: a play does not beat the stage's boss (the ten-wave play below).
 TEST_F(LastStandPlayGLTest, AStageEndedByTheDeveloperLeadsToTheButtonThatStartsTheNext)
 {
-	ASSERT_TRUE(EnterLastStand(kPicks, -1));
+	ASSERT_TRUE(PlayMode(GAME_MODE_LAST_STAND, kPicks));
 	Board& aBoard = TheBoard();
 	ASSERT_TRUE(RunUpdates(5));
 	ASSERT_FALSE(Button().hidden);
@@ -258,7 +252,7 @@ TEST_F(LastStandPlayGLTest, AStageEndedByTheDeveloperLeadsToTheButtonThatStartsT
 // modes, hurt only while its head is lowered; so the stage does not end by play in bounded time.
 TEST_F(LastStandPlayGLTest, ATenWaveStagePlayedOutHoldsTheHouseUpToItsLastWave)
 {
-	ASSERT_TRUE(EnterLastStand(kDefencePicks));
+	ASSERT_TRUE(PlayMode(GAME_MODE_LAST_STAND, kDefencePicks, kEasy));
 	Board& aBoard = TheBoard();
 	Challenge& aRules = *aBoard.challenge;
 	ASSERT_TRUE(PlayUntil([&] { return !Button().hidden; }, 500, "the stone button"));
@@ -294,7 +288,7 @@ TEST_F(LastStandPlayGLTest, ATenWaveStagePlayedOutHoldsTheHouseUpToItsLastWave)
 
 TEST_F(LastStandPlayGLTest, StartedWithNothingPlantedTheStandEndsWithItsDeathMessage)
 {
-	ASSERT_TRUE(EnterLastStand());
+	ASSERT_TRUE(PlayMode(GAME_MODE_LAST_STAND, kPicks, kEasy));
 	Board* aBoard = App().board;
 	ASSERT_TRUE(RunUpdates(5));
 	PressButton();

@@ -246,15 +246,6 @@ TEST_F(ModeFaultsPlayGLTest, TheSlotMachinesResultLineReadsOnTheLawn)
 class LastLevelPlayGLTest : public ModeFaultsPlayGLTest
 {
 protected:
-	// A returning player at the last level: the adventure's tablet, up to its play once Revid
-	// Zuzo's lines have been clicked through.
-	testing::AssertionResult EnterTheLastLevel()
-	{
-		if (auto r = OpenAdventureLevel(50); !r)
-			return r;
-		return IntoPlay();
-	}
-
 	// With no plant in its way the level's zombie walks on to the house.
 	testing::AssertionResult UntilTheZombiesWin()
 	{
@@ -286,7 +277,8 @@ protected:
 // with no note and no dialog.
 TEST_F(LastLevelPlayGLTest, AZombieInTheHouseEndsTheLastLevelWithTheGameOverDialogAndOnlyInTheDebugModeAClickRestartsIt)
 {
-	ASSERT_TRUE(EnterTheLastLevel());
+	ASSERT_TRUE(OpenAdventureLevel(50));
+	ASSERT_TRUE(IntoPlay());
 	ASSERT_EQ(App().board->level, 50);
 	ASSERT_TRUE(UntilTheZombiesWin());
 	EXPECT_EQ(App().boardOutcome, BOARD_OUTCOME_LOST);

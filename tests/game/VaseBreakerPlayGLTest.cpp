@@ -42,15 +42,6 @@ using Cell = std::pair<int, int>;
 class VaseBreakerPlayGLTest : public ModePlayTest
 {
 protected:
-	// A returning player with the puzzles open on Easy: the puzzle page's button of theMode, up
-	// to its vases in play after Revid Zuzo's lines, each clicked on.
-	testing::AssertionResult EnterVases(GameMode theMode = GAME_MODE_SCARY_POTTER_1)
-	{
-		if (auto r = OpenMode(theMode, kEasy); !r)
-			return r;
-		return IntoPlay();
-	}
-
 	std::vector<GridItem*> Vases() { return GridItemsOf(GRIDITEM_SCARY_POT); }
 
 	// A cell's pixels, every other one, as drawn now.
@@ -443,7 +434,7 @@ protected:
 
 TEST_F(VaseBreakerPlayGLTest, TheVasesAreDrawnOnTheirCells)
 {
-	ASSERT_TRUE(EnterVases());
+	ASSERT_TRUE(PlayMode(GAME_MODE_SCARY_POTTER_1, {}, kEasy));
 	const std::vector<GridItem*> aVases = Vases();
 	ASSERT_EQ(aVases.size(), 25u);
 	// Each vase's cell read with the vases drawn, and then with every vase moved off the board
@@ -480,7 +471,7 @@ TEST_F(VaseBreakerPlayGLTest, TheVasesAreDrawnOnTheirCells)
 
 TEST_F(VaseBreakerPlayGLTest, EveryVaseBrokenAndNothingPlantedAZombieWalksIn)
 {
-	ASSERT_TRUE(EnterVases());
+	ASSERT_TRUE(PlayMode(GAME_MODE_SCARY_POTTER_1, {}, kEasy));
 	Board& aBoard = TheBoard();
 	UnrasterizedFrames aFramesUnseen;
 	ASSERT_TRUE(StepUntil(
@@ -529,7 +520,7 @@ class VaseBreakerWinPlayGLTest : public VaseBreakerPlayGLTest, public testing::W
 TEST_P(VaseBreakerWinPlayGLTest, AReadingPlayerPlantsTheVasesSeedsAndBeatsTheirZombiesForTheTrophy)
 {
 	const GameMode aMode = GetParam().mode;
-	ASSERT_TRUE(EnterVases(aMode));
+	ASSERT_TRUE(PlayMode(aMode, {}, kEasy));
 	Board& aBoard = TheBoard();
 	ASSERT_TRUE(PlayUntil([&] { return aBoard.HasLevelAwardDropped() || App().gameScene == APP_SCENE_RIRIRAS_WON; },
 		3 * kMaxPlayUpdates, "the level award", [&] { Play(); }))
