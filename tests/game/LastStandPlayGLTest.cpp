@@ -1,16 +1,18 @@
-// The last stand as the program plays it: the real game on the stand-in set with its window and GL
-// renderer, dummy audio and the manual clock, a returning player who has the mode open, the mode
-// entered by the challenge screen's button, packets picked in the seed chooser and planted with
-// platform clicks. The stone button under the lawn starts the onslaught. A stage is ended with the
-// developer's '!' key, because a scripted player does not beat the stage's boss in bounded time;
-// from there the player sees the defended message, the button back to continue with the plants
-// kept and the packets ready, and the next stage starting from it. Started with nothing planted
-// (the mode has no mowers), the stand ends in the game-over dialog with its death message.
+// The last stand as the program plays it, on the drawn stand-in set (tests/game/ModePlayTestKit.h):
+// a returning player who has the mode open, the mode entered by the challenge screen's button,
+// packets picked in the seed chooser and planted with platform clicks. The stone button under the
+// lawn starts the onslaught. A player who fills the lawn in the set-up holds the house through the
+// stage's ten waves; the stage's end, which needs its boss beaten, comes by the developer's '!'
+// key, switched on in the extra options, and from there the player sees the defended message, the
+// button back to continue with the plants kept and the packets ready, and the next stage starting
+// from it. Started with nothing planted (the mode has no mowers), the stand ends in the game-over
+// dialog with its death message.
 #include "game/VoveApp.h"
 
 #include "effects/TarvStringFile.h"
 #include "framework/GLFunctions.h"
 #include "framework/Image.h"
+#include "framework/MemoryImage.h"
 #include "framework/TRect.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
@@ -21,7 +23,7 @@
 #include "game/SeedPacket.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameOverDialog.h"
-#include "tests/game/WholeGameTestKit.h"
+#include "tests/game/ModePlayTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -42,25 +44,32 @@ namespace
 const std::vector<SeedType> kPicks = { LILY_PAD, BLOVER, PEASHOOTER, WALL_NUT, SNOW_PEA, CHERRY_BOMB };
 // The land cells of the first column, each given a peashooter.
 const std::vector<std::pair<int, int>> kPlanted = { { 0, 0 }, { 0, 1 }, { 0, 4 } };
+// The picks of a player who means to hold the stage.
+const std::vector<SeedType> kDefencePicks = { LILY_PAD, BLOVER, REPEATER, WALL_NUT, SNOW_PEA, CHERRY_BOMB };
 
-class LastStandPlayGLTest : public WholeGameTest
+class LastStandPlayGLTest : public ModePlayTest
 {
 protected:
-	// The stand in play after the chooser.
-	testing::AssertionResult EnterLastStand()
+	// A move of a player who holds the lawn: money picked up, and the bank's cherry bomb set
+	// before a zombie that has come past the guards, once it is ready.
+	void Defend()
 	{
-		if (auto r = StartGame(); !r)
-			return r;
-		// The screens on the way to the board read no pixels.
-		UnrasterizedFrames aFramesUnseen;
-		if (auto r = EnterMiniGame("Ann", GAME_MODE_LAST_STAND); !r)
-			return r;
-		if (auto r = ChooseSeeds(kPicks); !r)
-			return r;
-		return StepUntil([&] { return App().gameScene == APP_SCENE_PLAYING; }, 20000, "the stand in play");
+		if (CollectMoney())
+			return;
+		Board& aBoard = TheBoard();
+		Ririra* aNear = NearestRirira();
+		const int aCherry = ReadyPacket(CHERRY_BOMB);
+		if (aNear == nullptr || aNear->ririraType == BOSS || aNear->posX > 330.0f || aCherry < 0)
+			return;
+		const int aCol = aBoard.PixelToGridXKeepOnBoard(static_cast<int>(aNear->posX) + 40,
+			aBoard.GridToPixelY(0, aNear->row) + 40);
+		ClickBankPacket(aCherry);
+		ClickCell(std::max(aCol - 1, 0), aNear->row);
+		if (TheBoard().cursorObject->cursorType != HELD_NOTHING)
+			RightClickBoard(400, 300);
 	}
 
-	GameButton& Button() { return *App().board->storeButton; }
+	GameButton& Button() { return *TheBoard().storeButton; }
 
 	void PressButton() { ClickNow(Button().x + Button().width / 2, Button().y + Button().height / 2); }
 
@@ -105,31 +114,14 @@ protected:
 
 	static constexpr int kBandHeight = 100;
 
-	int LiveRiriras()
-	{
-		int aCount = 0;
-		for (Ririra& aRirira : App().board->zombies)
-			aCount += aRirira.dead ? 0 : 1;
-		return aCount;
-	}
-
 	std::vector<std::pair<int, int>> PeashooterCells()
 	{
 		std::vector<std::pair<int, int>> aCells;
-		for (Plant& aPlant : App().board->plants)
+		for (Plant& aPlant : TheBoard().plants)
 			if (!aPlant.dead && aPlant.seedType == PEASHOOTER)
 				aCells.emplace_back(aPlant.column, aPlant.row);
 		std::sort(aCells.begin(), aCells.end());
 		return aCells;
-	}
-
-	int PacketIndex(SeedType theSeed)
-	{
-		const SeedBank* aBank = App().board->seedBank;
-		for (int i = 0; i < aBank->numPackets; i++)
-			if (aBank->seedPackets[i].packetType == theSeed)
-				return i;
-		return -1;
 	}
 
 	static std::string Flags(int theCount)
@@ -138,22 +130,56 @@ protected:
 	}
 };
 
-// The stone button drawn from its corner at (x, 559) down past the screen's bottom edge; its
-// pieces fill its width up to less than one middle piece.
-void ExpectStoneButtonAt(const Vorla::TRect<int>& theDrawn, int x, int theWidth)
+// The rows and columns of a picture that hold a pixel not fully transparent, as a rectangle of
+// the picture; empty for a picture the test cannot read.
+Vorla::TRect<int> OpaquePart(Vorla::Image* theImage)
 {
-	EXPECT_NEAR(theDrawn.mX, x, 1);
-	EXPECT_NEAR(theDrawn.mY, 559, 1);
-	EXPECT_EQ(theDrawn.mY + theDrawn.mHeight, 600);
-	const int aRight = theDrawn.mX + theDrawn.mWidth;
-	EXPECT_LE(aRight, x + theWidth + 1);
-	EXPECT_GT(aRight, x + theWidth - Vorla::IMAGE_BUTTON_MIDDLE->mWidth - 1);
+	auto* anImage = dynamic_cast<Vorla::MemoryImage*>(theImage);
+	if (anImage == nullptr)
+		return {};
+	int aLeft = anImage->mWidth, aTop = anImage->mHeight, aRight = -1, aBottom = -1;
+	const uint32_t* aBits = anImage->GetBits();
+	for (int y = 0; y < anImage->mHeight; y++)
+		for (int x = 0; x < anImage->mWidth; x++)
+			if ((aBits[y * anImage->mWidth + x] >> 24) != 0)
+			{
+				aLeft = std::min(aLeft, x);
+				aTop = std::min(aTop, y);
+				aRight = std::max(aRight, x);
+				aBottom = std::max(aBottom, y);
+			}
+	if (aRight < 0)
+		return {};
+	return {aLeft, aTop, aRight - aLeft + 1, aBottom - aTop + 1};
 }
 
+// The stone button drawn from its corner at (x, 559) down past the screen's bottom edge, where
+// its pieces' pictures are not transparent; its pieces fill its width up to less than one middle
+// piece.
+void ExpectStoneButtonAt(const Vorla::TRect<int>& theDrawn, int x, int theWidth)
+{
+	const Vorla::TRect<int> aLeftPiece = OpaquePart(Vorla::IMAGE_BUTTON_LEFT);
+	const Vorla::TRect<int> aMiddlePiece = OpaquePart(Vorla::IMAGE_BUTTON_MIDDLE);
+	const Vorla::TRect<int> aRightPiece = OpaquePart(Vorla::IMAGE_BUTTON_RIGHT);
+	ASSERT_GT(aMiddlePiece.mHeight, 0) << "the button's pictures cannot be read";
+	const int aTop = std::min({aLeftPiece.mY, aMiddlePiece.mY, aRightPiece.mY});
+	const int aBottom = std::max({aLeftPiece.mY + aLeftPiece.mHeight, aMiddlePiece.mY + aMiddlePiece.mHeight,
+		aRightPiece.mY + aRightPiece.mHeight});
+	EXPECT_NEAR(theDrawn.mX, x + aLeftPiece.mX, 1);
+	EXPECT_NEAR(theDrawn.mY, 559 + aTop, 1);
+	EXPECT_EQ(theDrawn.mY + theDrawn.mHeight, std::min(600, 559 + aBottom));
+	const int aRight = theDrawn.mX + theDrawn.mWidth;
+	const int aRightMargin = Vorla::IMAGE_BUTTON_RIGHT->mWidth - (aRightPiece.mX + aRightPiece.mWidth);
+	EXPECT_LE(aRight, x + theWidth + 1);
+	EXPECT_GT(aRight, x + theWidth - Vorla::IMAGE_BUTTON_MIDDLE->mWidth - aRightMargin - 1);
+}
+
+// The stage is ended by the developer's '!' key, switched on as a tester does in the extra
+// options: a play does not beat the stage's boss (the ten-wave play below).
 TEST_F(LastStandPlayGLTest, AStageEndedByTheDeveloperLeadsToTheButtonThatStartsTheNext)
 {
-	ASSERT_TRUE(EnterLastStand());
-	Board* aBoard = App().board;
+	ASSERT_TRUE(PlayMode(GAME_MODE_LAST_STAND, kPicks));
+	Board& aBoard = TheBoard();
 	ASSERT_TRUE(RunUpdates(5));
 	ASSERT_FALSE(Button().hidden);
 	EXPECT_EQ(Button().label, TarvStringTranslate("[START_ONSLAUGHT]"));
@@ -163,36 +189,26 @@ TEST_F(LastStandPlayGLTest, AStageEndedByTheDeveloperLeadsToTheButtonThatStartsT
 	}
 
 	// Plantings before the onslaught.
-	const int aPeashooter = PacketIndex(PEASHOOTER);
-	ASSERT_GE(aPeashooter, 0);
 	for (const auto& aCell : kPlanted)
-	{
-		ASSERT_TRUE(UpdateUntil([&] { return aBoard->seedBank->seedPackets[aPeashooter].active; }, 2000,
-			"the peashooter's packet ready"));
-		ClickPacket(aPeashooter);
-		ClickCell(aCell.first, aCell.second);
-	}
+		ASSERT_TRUE(PlantFromBank(PEASHOOTER, aCell.first, aCell.second));
 	ASSERT_EQ(PeashooterCells(), kPlanted);
 	EXPECT_EQ(LiveRiriras(), 0);
 
 	PressButton();
 	ASSERT_TRUE(RunUpdates(1));
-	EXPECT_EQ(aBoard->challenge->state, CHALLENGE_STATE_LAST_STAND_ONSLAUGHT);
+	EXPECT_EQ(aBoard.challenge->state, CHALLENGE_STATE_LAST_STAND_ONSLAUGHT);
 	EXPECT_TRUE(Button().hidden);
-	ASSERT_TRUE(UpdateUntil([&] { return aBoard->currentWave == 1; }, 10, "the first wave"));
+	ASSERT_TRUE(UpdateUntil([&] { return aBoard.currentWave == 1; }, 10, "the first wave"));
 	ASSERT_TRUE(UpdateUntil([&] { return LiveRiriras() > 0; }, 100, "the first zombies"));
 
-	// NOTE: the developer keys are on as the extra options' debug box switches them.
-	App().mDebugKeysEnabled = true;
-	App().debugMode = true;
+	ASSERT_TRUE(SwitchDeveloperKeys());
 	PushText("!");
-	ASSERT_TRUE(RunUpdates(1));
+	TakeEvents();
 	EXPECT_EQ(LiveRiriras(), 0);
-	EXPECT_EQ(aBoard->challenge->survivalStage, 1);
-	EXPECT_EQ(aBoard->challenge->state, CHALLENGE_STATE_NORMAL);
-	EXPECT_EQ(std::string(aBoard->advice->label),
+	EXPECT_EQ(aBoard.challenge->survivalStage, 1);
+	EXPECT_EQ(aBoard.challenge->state, CHALLENGE_STATE_NORMAL);
+	EXPECT_EQ(std::string(aBoard.advice->label),
 		TarvReplaceString(TarvStringTranslate("[SUCCESSFULLY_DEFENDED]"), "{FLAGS}", Flags(1)));
-	App().debugMode = false;
 
 	// The button comes back when the stage's countdown has run.
 	int aHidden = 0;
@@ -203,32 +219,76 @@ TEST_F(LastStandPlayGLTest, AStageEndedByTheDeveloperLeadsToTheButtonThatStartsT
 		},
 		700, "the button back"));
 	EXPECT_NEAR(aHidden, 500, 3);
+	ASSERT_TRUE(SwitchDeveloperKeys());
+	EXPECT_FALSE(App().debugMode);
 	EXPECT_EQ(Button().label, TarvStringTranslate("[CONTINUE_ONSLAUGHT]"));
 	{
 		SCOPED_TRACE("continue");
 		ExpectStoneButtonAt(StoneButtonDrawn(), 270, 257);
 	}
 	EXPECT_EQ(PeashooterCells(), kPlanted);
-	for (int i = 0; i < aBoard->seedBank->numPackets; i++)
+	for (int i = 0; i < aBoard.seedBank->numPackets; i++)
 	{
 		SCOPED_TRACE(i);
-		EXPECT_TRUE(aBoard->seedBank->seedPackets[i].active);
-		EXPECT_FALSE(aBoard->seedBank->seedPackets[i].refreshing);
+		EXPECT_TRUE(aBoard.seedBank->seedPackets[i].active);
+		EXPECT_FALSE(aBoard.seedBank->seedPackets[i].refreshing);
 	}
 	EXPECT_EQ(LiveRiriras(), 0);
 
 	PressButton();
 	ASSERT_TRUE(RunUpdates(1));
-	EXPECT_EQ(aBoard->challenge->state, CHALLENGE_STATE_LAST_STAND_ONSLAUGHT);
-	EXPECT_EQ(aBoard->challenge->survivalStage, 1);
+	EXPECT_EQ(aBoard.challenge->state, CHALLENGE_STATE_LAST_STAND_ONSLAUGHT);
+	EXPECT_EQ(aBoard.challenge->survivalStage, 1);
 	ASSERT_TRUE(UpdateUntil([&] { return LiveRiriras() > 0; }, 200, "the second stage's zombies"));
+	App().KillBoard();
+	App().Shutdown();
+}
+
+// A stage played as a person plays it: the lawn planted by clicks in the set-up, while the packets
+// stay ready and no zombie comes, the start button pressed a reaction later, and the onslaught's
+// waves played out to the last one with money picked up and a cherry bomb for a zombie past the
+// guards, no zombie getting into the house.
+// NOTE: the stage's first plain zombie comes as the boss, with 60000 health outside the survival
+// modes, hurt only while its head is lowered; so the stage does not end by play in bounded time.
+TEST_F(LastStandPlayGLTest, ATenWaveStagePlayedOutHoldsTheHouseUpToItsLastWave)
+{
+	ASSERT_TRUE(PlayMode(GAME_MODE_LAST_STAND, kDefencePicks, kEasy));
+	Board& aBoard = TheBoard();
+	Challenge& aRules = *aBoard.challenge;
+	ASSERT_TRUE(PlayUntil([&] { return !Button().hidden; }, 500, "the stone button"));
+	EXPECT_EQ(Button().label, TarvStringTranslate("[START_ONSLAUGHT]"));
+
+	for (int aRow = 0; aRow < 6; aRow++)
+		for (int aCol = 0; aCol < 8; aCol++)
+		{
+			SCOPED_TRACE(std::to_string(aCol) + ", " + std::to_string(aRow));
+			if (aBoard.IsPoolSquare(aCol, aRow))
+			{
+				ASSERT_TRUE(PlantFromBank(LILY_PAD, aCol, aRow, 1));
+			}
+			ASSERT_TRUE(PlantFromBank(aCol >= 6 ? WALL_NUT : REPEATER, aCol, aRow, 1));
+		}
+	EXPECT_EQ(LiveRiriras(), 0);
+	EXPECT_EQ(aBoard.currentWave, 0);
+	ASSERT_TRUE(React());
+	PressButton();
+	EXPECT_EQ(aRules.state, CHALLENGE_STATE_LAST_STAND_ONSLAUGHT);
+	EXPECT_TRUE(Button().hidden);
+
+	auto aLost = [&] { return App().gameScene == APP_SCENE_RIRIRAS_WON; };
+	ASSERT_TRUE(PlayUntil([&] { return aBoard.currentWave == aBoard.numWaves || aLost(); }, 200000, "the last wave",
+		[&] { Defend(); }))
+		<< "wave " << aBoard.currentWave << " of " << aBoard.numWaves << ", " << ZombiesText();
+	ASSERT_FALSE(aLost()) << "wave " << aBoard.currentWave << ", " << ZombiesText();
+	EXPECT_EQ(aBoard.numWaves, 10);
+	EXPECT_EQ(aRules.survivalStage, 0);
 	App().KillBoard();
 	App().Shutdown();
 }
 
 TEST_F(LastStandPlayGLTest, StartedWithNothingPlantedTheStandEndsWithItsDeathMessage)
 {
-	ASSERT_TRUE(EnterLastStand());
+	ASSERT_TRUE(PlayMode(GAME_MODE_LAST_STAND, kPicks, kEasy));
 	Board* aBoard = App().board;
 	ASSERT_TRUE(RunUpdates(5));
 	PressButton();

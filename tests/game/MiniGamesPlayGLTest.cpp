@@ -323,34 +323,15 @@ testing::AssertionResult MiniGamesPlayGLTest::SlotMachine()
 
 // ---- Raining seeds ----
 
-// A falling packet, seen on the screen and clicked a person's reaction later where it was seen,
-// is held in the cursor and planted by a click on a cell.
+// A falling packet, found in the presented picture and clicked a person's reaction later where it
+// was seen, is held in the cursor and planted by a click on a cell.
 testing::AssertionResult MiniGamesPlayGLTest::RainingSeeds()
 {
-	if (auto r = PlayUntil(
-			[&]
-			{
-				Coin* aPacket = CoinOnBoard(COIN_USABLE_SEEDS);
-				return aPacket != nullptr && aPacket->posY > 120.0f;
-			},
-			5000, "a falling packet", [&] { CollectMoney(); });
-		!r)
+	SeedType aSeed = SEED_NONE;
+	if (auto r = CatchFallingPacket(&aSeed); !r)
 		return r;
-	if (auto r = Look(); !r)
-		return r;
-	Coin* aPacket = CoinOnBoard(COIN_USABLE_SEEDS);
-	if (aPacket == nullptr)
-		return testing::AssertionFailure() << "the packet went";
-	const int aX = static_cast<int>(aPacket->posX) + aPacket->width / 2;
-	const int aY = static_cast<int>(aPacket->posY) + aPacket->height / 2;
-	const SeedType aSeed = aPacket->usableSeedType;
-	if (auto r = React(); !r)
-		return r;
-	ClickBoard(aX, aY);
 	CursorObject& aCursor = *TheBoard().cursorObject;
-	if (aCursor.cursorType != HELD_COIN_PLANT || aCursor.seedType != aSeed)
-		return testing::AssertionFailure()
-			<< "the packet of seed " << aSeed << " seen at " << aX << ", " << aY << " was not caught there";
+	const unsigned aPacket = aCursor.coinId;
 	for (int aCol = 0; aCol < 9; aCol++)
 		for (int aRow = 0; aRow < 6; aRow++)
 			if (TheBoard().CanPlantAt(aCol, aRow, aSeed) == PLANTING_OK)
@@ -359,7 +340,8 @@ testing::AssertionResult MiniGamesPlayGLTest::RainingSeeds()
 				Plant* aPlant = PlantAt(aCol, aRow);
 				if (aPlant == nullptr || aPlant->seedType != aSeed)
 					return testing::AssertionFailure() << "the held packet did not plant at " << aCol << ", " << aRow;
-				if (aCursor.cursorType != HELD_NOTHING || CoinOnBoard(COIN_USABLE_SEEDS) == aPacket)
+				const Coin* aLeft = TheBoard().coins.DataArrayTryToGet(aPacket);
+				if (aCursor.cursorType != HELD_NOTHING || (aLeft != nullptr && !aLeft->dead && !aLeft->isBeingCollected))
 					return testing::AssertionFailure() << "the planted packet stays held or on the lawn";
 				return testing::AssertionSuccess();
 			}

@@ -154,6 +154,20 @@ protected:
 	testing::AssertionResult FogOverTheRightColumns(const std::string& thePictureName);
 	// PointOfObject on the board in play.
 	Vorla::TPoint<int> PointOfObject(GameObjectType theType) { return WholeGameTest::PointOfObject(TheBoard(), theType); }
+
+	// ---- Vases, the last stand and falling packets ----
+	// A click on a vase's cell near its bottom-left corner, where no packet or sun from a broken
+	// vase lies.
+	void ClickVase(const GridItem& theVase);
+	// The boxes of the seed packets a screen read back shows: each patch of a packet's light warm
+	// paper of a packet's size, the patches one packet's plant and cost box part made one.
+	static std::vector<Vorla::TRect<int>> PacketsOnScreen(const std::vector<uint32_t>& theScreen);
+	// A falling packet caught as a person catches it: play (money picked up) until one falls onto
+	// the lawn, a look at the presented frame, the highest packet it shows (the one still in the
+	// air) aimed at, a person's reaction (theReaction updates) and a click where it was seen. A
+	// click that misses because the packet fell on is a person's miss: the play looks again, up
+	// to theTries times. The packet held, its seed in *theSeed.
+	testing::AssertionResult CatchFallingPacket(SeedType* theSeed, int theReaction = 30, int theTries = 4);
 };
 
 } // namespace TarvonTest
