@@ -83,6 +83,59 @@ inline bool StillThere(const Attachment* theAttachment, uint32_t theId)
 	return theId == 0 || AttachmentOf(theId) == theAttachment;
 }
 
+// The calls an operation makes, one for each kind it acts on; a generic call catches the kinds
+// it leaves alone.
+template <typename... Calls> struct KindCalls : Calls...
+{
+	using Calls::operator()...;
+};
+template <typename... Calls> KindCalls(Calls...) -> KindCalls<Calls...>;
+
+// What the entry's id found in the pool of its kind.
+enum class EntryLookup
+{
+	Found,
+	// The id finds nothing in its kind's pool (or there is no such pool).
+	Missing,
+	// Other, or a kind no pool holds.
+	NoKind,
+};
+
+// The one dispatch over an entry's kinds: looks the effect up in the pool of its kind and hands it
+// to the call for that kind, or calls nothing when the id finds nothing.
+template <typename Calls> EntryLookup VisitEntry(const AttachmentEntry& theEntry, Calls&& theCalls)
+{
+	switch (theEntry.effectKind)
+	{
+	case EffectType::Particle:
+		if (TarvParticleSystem* aSystem = ParticleSystemOf(theEntry.effectID))
+			return theCalls(aSystem), EntryLookup::Found;
+		return EntryLookup::Missing;
+	case EffectType::Trail:
+		if (Trail* aTrail = TrailOf(theEntry.effectID))
+			return theCalls(aTrail), EntryLookup::Found;
+		return EntryLookup::Missing;
+	case EffectType::Reanim:
+		if (Reanimation* aReanimation = ReanimationOf(theEntry.effectID))
+			return theCalls(aReanimation), EntryLookup::Found;
+		return EntryLookup::Missing;
+	case EffectType::Attachment:
+		if (Attachment* aNested = AttachmentOf(theEntry.effectID))
+			return theCalls(aNested), EntryLookup::Found;
+		return EntryLookup::Missing;
+	default:
+		return EntryLookup::NoKind;
+	}
+}
+
+// The entry's effect when it is of kind T and its id finds it, else null.
+template <typename T> T* EntryEffect(const AttachmentEntry& theEntry)
+{
+	T* anEffect = nullptr;
+	VisitEntry(theEntry, KindCalls{[&](T* theFound) { anEffect = theFound; }, [](auto*) {}});
+	return anEffect;
+}
+
 // The entries in use at the start of a walk.
 // NOTE: kept as raw bytes: default-constructing 16 entries (16 identity matrices) for each walk
 // would cost more than the walk itself.
@@ -141,31 +194,13 @@ enum class GoneRule
 
 bool EntryIsGone(const AttachmentEntry& theEntry, GoneRule theRule)
 {
-	switch (theEntry.effectKind)
-	{
-	case EffectType::Particle:
-	{
-		const TarvParticleSystem* aSystem = ParticleSystemOf(theEntry.effectID);
-		return aSystem == nullptr || aSystem->dead;
-	}
-	case EffectType::Trail:
-	{
-		const Trail* aTrail = TrailOf(theEntry.effectID);
-		return aTrail == nullptr || aTrail->dead;
-	}
-	case EffectType::Reanim:
-	{
-		const Reanimation* aReanimation = ReanimationOf(theEntry.effectID);
-		return aReanimation == nullptr || aReanimation->dead;
-	}
-	case EffectType::Attachment:
-	{
-		const Attachment* aNested = AttachmentOf(theEntry.effectID);
-		return aNested == nullptr || (theRule == GoneRule::Purge && aNested->dead);
-	}
-	default:
+	bool aDead = false;
+	const EntryLookup aLookup = VisitEntry(theEntry,
+		KindCalls{[&](const Attachment* theNested) { aDead = theRule == GoneRule::Purge && theNested->dead; },
+			[&](const auto* theEffect) { aDead = theEffect->dead; }});
+	if (aLookup == EntryLookup::NoKind)
 		return theRule == GoneRule::Update;
-	}
+	return aLookup == EntryLookup::Missing || aDead;
 }
 
 // Removes the gone entries, the later ones moving down in order.
@@ -240,29 +275,7 @@ void Attachment::Update()
 	const uint32_t anOwnId = OwnIdOf(this);
 	RemoveGoneEntries(*this, GoneRule::Update);
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
-	{
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->Update();
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->Update();
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->Update();
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->Update();
-			break;
-		default:
-			break;
-		}
-	}
+		VisitEntry(anEntry, [](auto* theEffect) { theEffect->Update(); });
 	if (StillThere(this, anOwnId) && numEffects == 0)
 		dead = true;
 }
@@ -272,27 +285,11 @@ void Attachment::SetPosition(const Vorla::VorlaVector2& thePosition)
 	for (const AttachmentEntry& anEntry : EntriesInPlace(*this))
 	{
 		const Vorla::VorlaVector2 aPoint = OffsetPoint(anEntry.offset, thePosition);
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->SystemMove(aPoint.x, aPoint.y);
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->AddPoint(aPoint.x, aPoint.y);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->SetPosition(aPoint.x, aPoint.y);
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->SetPosition(aPoint);
-			break;
-		default:
-			break;
-		}
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->SystemMove(aPoint.x, aPoint.y); },
+				[&](Trail* theTrail) { theTrail->AddPoint(aPoint.x, aPoint.y); },
+				[&](Reanimation* theReanimation) { theReanimation->SetPosition(aPoint.x, aPoint.y); },
+				[&](Attachment* theNested) { theNested->SetPosition(aPoint); }});
 	}
 }
 
@@ -301,27 +298,11 @@ void Attachment::SetMatrix(const Vorla::VorlaTransform2D& theMatrix)
 	for (const AttachmentEntry& anEntry : EntriesInPlace(*this))
 	{
 		const Vorla::VorlaTransform2D aMatrix = theMatrix * anEntry.offset;
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->SystemMove(aMatrix.m02, aMatrix.m12);
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->translation = Vorla::VorlaVector2(aMatrix.m02, aMatrix.m12);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->overlayMatrix = aMatrix;
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->SetMatrix(aMatrix);
-			break;
-		default:
-			break;
-		}
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->SystemMove(aMatrix.m02, aMatrix.m12); },
+				[&](Trail* theTrail) { theTrail->translation = Vorla::VorlaVector2(aMatrix.m02, aMatrix.m12); },
+				[&](Reanimation* theReanimation) { theReanimation->overlayMatrix = aMatrix; },
+				[&](Attachment* theNested) { theNested->SetMatrix(aMatrix); }});
 	}
 }
 
@@ -329,98 +310,55 @@ void Attachment::OverrideColor(const Vorla::Color& theColor)
 {
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
 	{
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			// NOTE: the empty name picks only the emitters whose definition has no name.
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->OverrideColor("", theColor);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->colorOverride = theColor;
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->OverrideColor(theColor);
-			break;
-		default:
-			break;
-		}
+		// NOTE: the empty name picks only the emitters whose definition has no name.
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->OverrideColor("", theColor); },
+				[&](Reanimation* theReanimation) { theReanimation->colorOverride = theColor; },
+				[&](Attachment* theNested) { theNested->OverrideColor(theColor); }, [](Trail*) {}});
 	}
 }
 
 void Attachment::PropogateColor(const Vorla::Color& theColor, bool theEnableAdditiveColor,
 	const Vorla::Color& theAdditiveColor, bool theEnableOverlayColor, const Vorla::Color& theOverlayColor)
 {
-	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	const auto aToSystem = [&](TarvParticleSystem* theSystem)
 	{
-		if (anEntry.dontPropagateColor)
-			continue;
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-			{
-				aSystem->OverrideColor(nullptr, theColor);
-				aSystem->OverrideExtraAdditiveDraw(nullptr, theEnableAdditiveColor);
-			}
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-			{
-				aReanimation->colorOverride = theColor;
-				aReanimation->enableExtraAdditiveDraw = theEnableAdditiveColor;
-				aReanimation->extraAdditiveColor = theAdditiveColor;
-				aReanimation->enableExtraOverlayDraw = theEnableOverlayColor;
-				aReanimation->extraOverlayColor = theOverlayColor;
-				aReanimation->PropogateColorToAttachments();
-			}
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->PropogateColor(theColor, theEnableAdditiveColor, theAdditiveColor, theEnableOverlayColor,
-					theOverlayColor);
-			break;
-		default:
-			break;
-		}
-	}
+		theSystem->OverrideColor(nullptr, theColor);
+		theSystem->OverrideExtraAdditiveDraw(nullptr, theEnableAdditiveColor);
+	};
+	const auto aToReanimation = [&](Reanimation* theReanimation)
+	{
+		theReanimation->colorOverride = theColor;
+		theReanimation->enableExtraAdditiveDraw = theEnableAdditiveColor;
+		theReanimation->extraAdditiveColor = theAdditiveColor;
+		theReanimation->enableExtraOverlayDraw = theEnableOverlayColor;
+		theReanimation->extraOverlayColor = theOverlayColor;
+		theReanimation->PropogateColorToAttachments();
+	};
+	const auto aToNested = [&](Attachment* theNested)
+	{
+		theNested->PropogateColor(theColor, theEnableAdditiveColor, theAdditiveColor, theEnableOverlayColor,
+			theOverlayColor);
+	};
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+		if (!anEntry.dontPropagateColor)
+			VisitEntry(anEntry, KindCalls{aToSystem, aToReanimation, aToNested, [](Trail*) {}});
 }
 
 void Attachment::OverrideScale(float theScale)
 {
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
-	{
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->OverrideScale(nullptr, theScale);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->OverrideScale(theScale, theScale);
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->OverrideScale(theScale);
-			break;
-		default:
-			break;
-		}
-	}
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->OverrideScale(nullptr, theScale); },
+				[&](Reanimation* theReanimation) { theReanimation->OverrideScale(theScale, theScale); },
+				[&](Attachment* theNested) { theNested->OverrideScale(theScale); }, [](Trail*) {}});
 }
 
 void Attachment::CrossFade(const char* theCrossFadeName)
 {
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
-	{
-		if (anEntry.effectKind != EffectType::Particle)
-			continue;
-		if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+		if (TarvParticleSystem* aSystem = EntryEffect<TarvParticleSystem>(anEntry))
 			aSystem->CrossFade(theCrossFadeName);
-	}
 }
 
 void Attachment::Draw(Vorla::Graphics* g, bool theParentHidden)
@@ -429,27 +367,11 @@ void Attachment::Draw(Vorla::Graphics* g, bool theParentHidden)
 	{
 		if (theParentHidden && anEntry.dontDrawIfParentHidden)
 			continue;
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->Draw(g);
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->Draw(g);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->DrawAllRenderGroups(g);
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->Draw(g, theParentHidden);
-			break;
-		default:
-			break;
-		}
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->Draw(g); },
+				[&](Trail* theTrail) { theTrail->Draw(g); },
+				[&](Reanimation* theReanimation) { theReanimation->DrawAllRenderGroups(g); },
+				[&](Attachment* theNested) { theNested->Draw(g, theParentHidden); }});
 	}
 }
 
@@ -457,29 +379,9 @@ void Attachment::Detach()
 {
 	const uint32_t anOwnId = OwnIdOf(this);
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
-	{
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->isAttachment = false;
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->isAttachment = false;
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->isAttachment = false;
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->Detach();
-			break;
-		default:
-			break;
-		}
-	}
+		VisitEntry(anEntry,
+			KindCalls{[](Attachment* theNested) { theNested->Detach(); },
+				[](auto* theEffect) { theEffect->isAttachment = false; }});
 	if (!StillThere(this, anOwnId))
 		return;
 	for (AttachmentEntry& anEntry : effects)
@@ -494,34 +396,17 @@ void Attachment::AttachmentDie()
 	if (numEffects > 0 && gEffectSystem != nullptr)
 	{
 		for (const AttachmentEntry& anEntry : EntryCopy(*this))
-		{
-			switch (anEntry.effectKind)
-			{
-			case EffectType::Particle:
-				if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-					aSystem->ParticleSystemDie();
-				break;
-			case EffectType::Trail:
-				if (Trail* aTrail = TrailOf(anEntry.effectID))
-					aTrail->dead = true;
-				break;
-			case EffectType::Reanim:
-				if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-					aReanimation->ReanimationDie();
-				break;
-			case EffectType::Attachment:
-				if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				{
-					if (aNested->numEffects > 0)
-						aNested->AttachmentDie();
-					else
-						aNested->dead = true;
-				}
-				break;
-			default:
-				break;
-			}
-		}
+			VisitEntry(anEntry,
+				KindCalls{[](TarvParticleSystem* theSystem) { theSystem->ParticleSystemDie(); },
+					[](Trail* theTrail) { theTrail->dead = true; },
+					[](Reanimation* theReanimation) { theReanimation->ReanimationDie(); },
+					[](Attachment* theNested)
+					{
+						if (theNested->numEffects > 0)
+							theNested->AttachmentDie();
+						else
+							theNested->dead = true;
+					}});
 		if (!StillThere(this, anOwnId))
 			return;
 		for (AttachmentEntry& anEntry : effects)
@@ -669,9 +554,7 @@ void AttachmentReanimTypeDie(AttachmentID& theAttachmentID, ReanimationType theR
 		return;
 	for (const AttachmentEntry& anEntry : EntryCopy(*anAttachment))
 	{
-		if (anEntry.effectKind != EffectType::Reanim)
-			continue;
-		Reanimation* aReanimation = ReanimationOf(anEntry.effectID);
+		Reanimation* aReanimation = EntryEffect<Reanimation>(anEntry);
 		if (aReanimation != nullptr && aReanimation->reanimationType == theReanimType)
 			aReanimation->ReanimationDie();
 	}
@@ -690,7 +573,7 @@ void AttachmentDetachCrossFadeParticleType(AttachmentID& theAttachmentID, Partic
 	for (int i = 0; i < anAttachment->numEffects;)
 	{
 		const AttachmentEntry& anEntry = anAttachment->effects[i];
-		TarvParticleSystem* aSystem = anEntry.effectKind == EffectType::Particle ? ParticleSystemOf(anEntry.effectID) : nullptr;
+		TarvParticleSystem* aSystem = EntryEffect<TarvParticleSystem>(anEntry);
 		if (aSystem == nullptr || aDefinition == nullptr || aSystem->particleDef != aDefinition)
 		{
 			i++;
@@ -721,10 +604,7 @@ Reanimation* FindReanimAttachment(AttachmentID& theAttachmentID)
 		return nullptr;
 	for (int i = 0; i < anAttachment->numEffects; i++)
 	{
-		const AttachmentEntry& anEntry = anAttachment->effects[i];
-		if (anEntry.effectKind != EffectType::Reanim)
-			continue;
-		if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+		if (Reanimation* aReanimation = EntryEffect<Reanimation>(anAttachment->effects[i]))
 			return aReanimation;
 	}
 	return nullptr;
