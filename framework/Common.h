@@ -46,8 +46,20 @@ inline bool IsContinuationByte(char theByte)
 	return (static_cast<unsigned char>(theByte) & 0xC0) == 0x80;
 }
 
+// Decodes the UTF-8 sequence at thePos: a byte below 0x80 alone, or a lead byte 110xxxxx,
+// 1110xxxx or 11110xxx followed by one, two or three bytes 10xxxxxx inside the text. Returns
+// its length in bytes and stores the code point, or returns 0 for anything else (a bad lead or
+// continuation byte, a cut-off sequence, or thePos at or past the end). Overlong forms and
+// surrogates are not rejected; IsValidUTF8 rejects them.
+int DecodeUTF8Char(std::string_view theString, size_t thePos, char32_t* theChar);
+
+// Writes the UTF-8 form of a code point to theOut (room for 4 bytes) and returns the number of
+// bytes: one below 0x80, two below 0x800, three below 0x10000, four up to 0x10FFFF, and the
+// single byte '?' above that.
+int EncodeUTF8(unsigned theCodePoint, char* theOut);
+
 // Whether theText is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
-// surrogates, nothing above U+10FFFF.
+// surrogates, nothing above U+10FFFF. A zero byte counts as a character.
 bool IsValidUTF8(std::string_view theText);
 
 // ---- Number parsing ----

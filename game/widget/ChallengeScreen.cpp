@@ -47,7 +47,7 @@ int CodePointCount(std::string_view theText)
 {
 	int aCount = 0;
 	for (const char c : theText)
-		if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+		if (!Vorla::IsContinuationByte(c))
 			aCount++;
 	return aCount;
 }
@@ -57,7 +57,7 @@ size_t CodePointOffset(std::string_view theText, int theIndex)
 {
 	int aSeen = -1;
 	for (size_t i = 0; i < theText.size(); i++)
-		if ((static_cast<unsigned char>(theText[i]) & 0xC0) != 0x80 && ++aSeen == theIndex)
+		if (!Vorla::IsContinuationByte(theText[i]) && ++aSeen == theIndex)
 			return i;
 	return theText.size();
 }
