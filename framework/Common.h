@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,17 @@
 
 namespace Vorla
 {
+
+// ---- Angles ----
+// Pi for the whole program, in the precision each expression computes in: a float expression
+// keeps the float one, since drawing and play depend on its exact bits. Each full turn is its pi
+// doubled, which is exact; the degree factor is the float nearest pi / 180.
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kTwoPi = 2.0 * kPi;
+inline constexpr float kPiF = std::numbers::pi_v<float>;
+inline constexpr float kTwoPiF = 2.0f * kPiF;
+inline constexpr float kDegToRadF = 0.017453292f;
 
 // ---- Case and comparison ----
 

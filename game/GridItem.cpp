@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -303,9 +302,7 @@ void GridItem::DrawCrater(Vorla::Graphics* g)
 	if (board->gridSquareType[gridX][gridY] == CELL_WATER)
 	{
 		anImage = board->StageIsNight() ? Vorla::IMAGE_CRATER_WATER_NIGHT : Vorla::IMAGE_CRATER_WATER_DAY;
-		const double aPhase = gridX * std::numbers::pi / 4.0 + gridY * std::numbers::pi +
-			(board->mainCounter % 200) * std::numbers::pi / 100.0;
-		aY += static_cast<float>(2.0 * std::sin(aPhase));
+		aY += static_cast<float>(WaterBob<double>(gridX, gridY, board->mainCounter));
 		aCel = aFading ? 1 : 0;
 	}
 	else if (board->StageHasRoof())

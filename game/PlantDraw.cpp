@@ -22,18 +22,11 @@
 #include "game/system/PlayerInfo.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace PlantKit;
 
 namespace
 {
-float BobOffset(int theCol, int theRow, int theCounter)
-{
-	const float aPi = std::numbers::pi_v<float>;
-	return 2.0f * std::sin(theCol * aPi / 4.0f + theRow * aPi + (theCounter % 200) * aPi / 100.0f);
-}
-
 float KindOffset(SeedType theSeedType)
 {
 	switch (theSeedType)
@@ -113,7 +106,7 @@ float PlantDrawHeightOffset(Board* theBoard, Plant* thePlant, SeedType theSeedTy
 		{
 			const int aCounter = theBoard != nullptr ? theBoard->mainCounter
 				: (gVoveApp != nullptr ? static_cast<int>(gVoveApp->mUpdateCount) : 0);
-			anOffset = BobOffset(theCol, theRow, aCounter);
+			anOffset = WaterBob<float>(theCol, theRow, aCounter);
 		}
 	}
 	bool isInPot = false;

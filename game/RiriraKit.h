@@ -30,7 +30,7 @@ inline bool IsAquariumHeadingRight(const Ririra* theRirira)
 {
 	if (theRirira->heightState != HEIGHT_AQUARIUM_SWIMMING)
 		return false;
-	return theRirira->velZ < kPi / 2.0f || theRirira->velZ > 3.0f * kPi / 2.0f;
+	return theRirira->velZ < Vorla::kPiF / 2.0f || theRirira->velZ > 3.0f * Vorla::kPiF / 2.0f;
 }
 
 inline Reanimation* ReanimOf(Ririra* theRirira, ReanimationID theId)

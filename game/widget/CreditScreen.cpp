@@ -26,7 +26,6 @@
 #include "game/widget/GameButton.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -470,13 +469,13 @@ void CreditScreen::DrawFogEffect(Vorla::Graphics* g, float theAlpha)
 	Reanimation* aMovie = Movie();
 	if (aMovie == nullptr || aMovie->animRate == 0.0f)
 		return;
-	const double u = double(aMovie->frameCount) * aMovie->animTime / (aMovie->animRate * 0.01) * 2.0 * std::numbers::pi;
+	const double u = double(aMovie->frameCount) * aMovie->animTime / (aMovie->animRate * 0.01) * 2.0 * Vorla::kPi;
 	for (int i = 0; i < 14; i++)
 		for (int j = 0; j < 7; j++)
 		{
 			const int k = i + j * (i + 17);
-			const double s1 = std::sin(u / 500.0 + i * 6.0 * std::numbers::pi / 14.0);
-			const double s2 = std::sin(j * 6.0 * std::numbers::pi / 7.0 + u / 900.0);
+			const double s1 = std::sin(u / 500.0 + i * 6.0 * Vorla::kPi / 14.0);
+			const double s2 = std::sin(j * 6.0 * Vorla::kPi / 7.0 + u / 900.0);
 			const double w = 8.0 * s1 + 4.0 * s2 + 13.0;
 			const int r = int(255.0 - 1.5 * (k % 20) - 1.5 * w);
 			const int b = int(255.0 - (k % 20) - w);
@@ -496,7 +495,7 @@ void DrawDisco(Vorla::Graphics* g, float x, float y, float theAngle)
 	static constexpr float kV[4] = { 0.0f, 0.0f, 1.0f, 1.0f };
 	for (int n = 0; n < 4; n++)
 	{
-		const double anAngle = double(theAngle) + n * std::numbers::pi / 2.0;
+		const double anAngle = double(theAngle) + n * Vorla::kPi / 2.0;
 		aCorners[n].x = float(x + 600.0 * std::cos(anAngle));
 		aCorners[n].y = float(y + 200.0 * std::sin(anAngle));
 		aCorners[n].u = kU[n];
