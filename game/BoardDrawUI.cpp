@@ -152,7 +152,7 @@ void Board::DrawUIBottom(Graphics* g)
 	{
 		Image* anOverlay = Vorla::IMAGE_BACKGROUND_GREENHOUSE_OVERLAY;
 		g->SetDrawMode(1);
-		g->DrawImage(anOverlay, TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, anOverlay->GetWidth(), anOverlay->GetHeight()));
+		g->DrawImage(anOverlay, TRect<int>(0, 0, kTarvScreenWidth, kTarvScreenHeight), TRect<int>(0, 0, anOverlay->GetWidth(), anOverlay->GetHeight()));
 		g->SetDrawMode(0);
 	}
 	if (app->gameScene != APP_SCENE_RIRIRAS_WON)
@@ -423,7 +423,7 @@ void Board::DrawUITop(Graphics* g)
 		if (cutScene->sampleBoardOff)
 		{
 			g->SetColor(Color(0, 0, 0, 255));
-			g->FillRect(0, 0, 800, 600);
+			g->FillRect(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 		}
 		if (app->gameMode == GAME_MODE_UPSELL)
 			cutScene->DrawUpsell(g);

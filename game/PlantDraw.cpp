@@ -261,7 +261,7 @@ Vorla::Color Plant::BodyOverrideColor()
 	}
 	if (isFlashing)
 		return GetFlashingColor(board->mainCounter, 90);
-	return seedType == EXPLODE_O_NUT ? Vorla::Color(255, 64, 64, 255) : Vorla::Color::White;
+	return seedType == EXPLODE_O_NUT ? kExplodeONutColor : Vorla::Color::White;
 }
 
 void Plant::UpdateReanimColor()

@@ -152,7 +152,7 @@ CreditScreen::CreditScreen(VoveApp* theApp) : app(theApp)
 	replayButton = MakeNewButton(REPLAY_BUTTON_ID, this, "[CREDITS_REPLAY_BUTTON]", Vorla::FONT_HOUSEOFTERROR16,
 		Vorla::IMAGE_CREDITS_PLAYBUTTON, nullptr, nullptr);
 	replayButton->SetColor(Vorla::BUTTON_COLOR_TEXT, Vorla::Color(255, 255, 255, 255));
-	replayButton->SetColor(Vorla::BUTTON_COLOR_TEXT_HOVER, Vorla::Color(213, 159, 43, 255));
+	replayButton->SetColor(Vorla::BUTTON_COLOR_TEXT_HOVER, kGoldLabel);
 	replayButton->mTextOffsetX = 33;
 	replayButton->mTextOffsetY = -5;
 	replayButton->textDownOffsetX = 1;
@@ -161,7 +161,7 @@ CreditScreen::CreditScreen(VoveApp* theApp) : app(theApp)
 	replayButton->SetVisible(false);
 
 	overlay = new CreditsOverlay(this);
-	overlay->Resize(0, 0, 800, 600);
+	overlay->Resize(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 
 	savedMusicVolume = app->mMusicVolume;
 	if (savedMusicVolume < kQuietMusic)
@@ -374,7 +374,7 @@ void CreditScreen::DrawMovieLayers(Vorla::Graphics* g, Reanimation* theMovie)
 			g2.DrawImage(Vorla::IMAGE_BACKGROUND3_GAMEOVER_INTERIOR_OVERLAY, -171, 241);
 		theMovie->DrawRenderGroup(g, 0);
 		if (anInterior)
-			g->ClipRect(48, 0, 800, 600);
+			g->ClipRect(48, 0, kTarvScreenWidth, kTarvScreenHeight);
 		if (aDisco)
 		{
 			DrawDisco(g, 600.0f, 450.0f, aSeconds);
@@ -411,7 +411,7 @@ void CreditScreen::DrawOverlay(Vorla::Graphics* g)
 	if (anAlpha <= 0)
 		return;
 	g->SetColor(Vorla::Color(0, 0, 0, anAlpha));
-	g->FillRect(0, 0, 800, 600);
+	g->FillRect(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 }
 
 void CreditScreen::DrawFinalCredits(Vorla::Graphics* g)
@@ -505,7 +505,7 @@ void DrawDisco(Vorla::Graphics* g, float x, float y, float theAngle)
 	const Vorla::TriVertex aTriangles[2][3] = { { aCorners[0], aCorners[1], aCorners[3] },
 		{ aCorners[3], aCorners[1], aCorners[2] } };
 	g->mDestImage->BltTrianglesTex(Vorla::IMAGE_REANIM_CREDITS_DISCOLIGHTS, aTriangles, 2,
-		Vorla::TRect<int>(0, 0, 800, 600), Vorla::Color::White, g->GetDrawMode(), 0.0f, 0.0f, g->GetLinearBlend());
+		Vorla::TRect<int>(0, 0, kTarvScreenWidth, kTarvScreenHeight), Vorla::Color::White, g->GetDrawMode(), 0.0f, 0.0f, g->GetLinearBlend());
 }
 
 void DrawReanimToPreload(Vorla::Graphics* g, ReanimationType theReanimationType)

@@ -28,7 +28,6 @@ namespace
 // The sound slider's right end stands for this sound volume.
 constexpr double kSfxSliderRange = 0.65;
 
-const Vorla::Color kButtonTextColor(255, 255, 100, 255);
 const Vorla::Color kLabelColor(107, 109, 145, 255);
 
 bool IsSurvivalRepick(VoveApp* theApp)
@@ -75,7 +74,7 @@ NewOptionsDialog::NewOptionsDialog(VoveApp* theApp, bool theFromMainMenu) :
 	app(theApp),
 	fromMainMenu(theFromMainMenu)
 {
-	SetColor(Vorla::DIALOG_COLOR_BUTTON_TEXT, kButtonTextColor);
+	SetColor(Vorla::DIALOG_COLOR_BUTTON_TEXT, kDialogButtonTextColor);
 
 	almanacButton = MakeButton(NewOptionsDialog_Almanac, this, "[VIEW_ALMANAC_BUTTON]");
 	restartButton = MakeButton(NewOptionsDialog_Restart, this, "[RESTART_LEVEL]");
