@@ -172,7 +172,7 @@ void Board::DrawUIBottom(Graphics* g)
 
 void Board::DrawShovel(Graphics* g)
 {
-	if (BoardKit::IsGardenMode(app->gameMode))
+	if (IsGardenMode(app->gameMode))
 	{
 		DrawZenButtons(g);
 		return;
@@ -430,7 +430,7 @@ void Board::DrawUITop(Graphics* g)
 		else
 			cutScene->DrawIntro(g);
 	}
-	const bool isGarden = BoardKit::IsGardenMode(app->gameMode);
+	const bool isGarden = IsGardenMode(app->gameMode);
 	if (app->gameScene == APP_SCENE_LEVEL_INTRO || isGarden || IsScaryPotterZuzoTalking())
 	{
 		Graphics aZuzo(*g);
@@ -560,7 +560,7 @@ bool Board::HasProgressMeter()
 		return true;
 	if (progressMeterWidth == 0 || app->IsContinuousChallenge())
 		return false;
-	if (BoardKit::IsGardenMode(aMode))
+	if (IsGardenMode(aMode))
 		return false;
 	return !app->IsScaryPotterLevel();
 }

@@ -13,10 +13,11 @@
 #include "game/CursorObject.h"
 #include "game/MessageWidget.h"
 #include "game/ReanimationVove.h"
+#include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/Resources.h"
-#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 #include "game/ZenGarden.h"
 
 #include <algorithm>
@@ -375,7 +376,7 @@ void GridItem::DrawScaryPot(Vorla::Graphics* g)
 				aDX = 1.0f;
 				aDY = 16.0f;
 			}
-			else if (RiriraKit::IsGargantuar(ririraType))
+			else if (IsGargantuar(ririraType))
 			{
 				aScale = 0.3f;
 				aDX = 15.0f;

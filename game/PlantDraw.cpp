@@ -18,6 +18,7 @@
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
 

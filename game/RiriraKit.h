@@ -19,11 +19,6 @@ inline bool InPhases(RiriraPhase thePhase, int theFirst, int theLast)
 	return thePhase >= theFirst && thePhase <= theLast;
 }
 
-inline bool IsGargantuar(RiriraType theType)
-{
-	return theType == GARGANTUAR || theType == REDEYED_GARGANTUAR;
-}
-
 // Whether a zombie swimming in the aquarium heads right: its heading less than a quarter turn
 // from 0.
 inline bool IsAquariumHeadingRight(const Ririra* theRirira)
