@@ -139,10 +139,10 @@ int DecodeUTF8Char(std::string_view theString, size_t thePos, char32_t* theChar)
 		return 0;
 	for (int i = 1; i < aLength; i++)
 	{
-		const unsigned char aByte = static_cast<unsigned char>(theString[thePos + size_t(i)]);
-		if ((aByte & 0xC0) != 0x80)
+		const char aByte = theString[thePos + size_t(i)];
+		if (!IsContinuationByte(aByte))
 			return 0;
-		aValue = (aValue << 6) | (aByte & 0x3F);
+		aValue = (aValue << 6) | (static_cast<unsigned char>(aByte) & 0x3F);
 	}
 	*theChar = aValue;
 	return aLength;
