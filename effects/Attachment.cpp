@@ -38,34 +38,19 @@ template <typename T> uint32_t PoolIdOf(DataArray<T>& thePool, const T* theItem)
 	return anId > 0xFFFF ? anId : 0;
 }
 
-// Lookups in the global system's pools; null while there is no system or no such holder.
+// The live object of theId in the pool one of the global system's holders keeps; null while
+// there is no system or no such holder.
 // NOTE: inline, as every walk below makes one or two per entry on each tick.
-inline TarvParticleSystem* ParticleSystemOf(uint32_t theId)
+template <typename Holder, typename T>
+inline T* LiveIn(Holder* EffectSystem::*theHolder, DataArray<T> Holder::*thePool, uint32_t theId)
 {
-	if (gEffectSystem == nullptr || gEffectSystem->particleHolder == nullptr)
-		return nullptr;
-	return gEffectSystem->particleHolder->particleSystems.DataArrayTryToGet(theId);
-}
-
-inline Trail* TrailOf(uint32_t theId)
-{
-	if (gEffectSystem == nullptr || gEffectSystem->trailHolder == nullptr)
-		return nullptr;
-	return gEffectSystem->trailHolder->trails.DataArrayTryToGet(theId);
-}
-
-inline Reanimation* ReanimationOf(uint32_t theId)
-{
-	if (gEffectSystem == nullptr || gEffectSystem->reanimationHolder == nullptr)
-		return nullptr;
-	return gEffectSystem->reanimationHolder->reanimations.DataArrayTryToGet(theId);
+	Holder* aHolder = gEffectSystem != nullptr ? gEffectSystem->*theHolder : nullptr;
+	return aHolder != nullptr ? (aHolder->*thePool).DataArrayTryToGet(theId) : nullptr;
 }
 
 inline Attachment* AttachmentOf(uint32_t theId)
 {
-	if (gEffectSystem == nullptr || gEffectSystem->attachmentHolder == nullptr)
-		return nullptr;
-	return gEffectSystem->attachmentHolder->attachments.DataArrayTryToGet(theId);
+	return LiveIn(&EffectSystem::attachmentHolder, &AttachmentHolder::attachments, theId);
 }
 
 // The attachment's own id, 0 outside the pool.
@@ -101,28 +86,30 @@ enum class EntryLookup
 	NoKind,
 };
 
+// Hands an effect the lookup found to the call for its kind.
+template <typename T, typename Calls> EntryLookup HandOn(T* theEffect, Calls& theCalls)
+{
+	if (theEffect == nullptr)
+		return EntryLookup::Missing;
+	theCalls(theEffect);
+	return EntryLookup::Found;
+}
+
 // The one dispatch over an entry's kinds: looks the effect up in the pool of its kind and hands it
 // to the call for that kind, or calls nothing when the id finds nothing.
 template <typename Calls> EntryLookup VisitEntry(const AttachmentEntry& theEntry, Calls&& theCalls)
 {
+	const uint32_t anId = theEntry.effectID;
 	switch (theEntry.effectKind)
 	{
 	case EffectType::Particle:
-		if (TarvParticleSystem* aSystem = ParticleSystemOf(theEntry.effectID))
-			return theCalls(aSystem), EntryLookup::Found;
-		return EntryLookup::Missing;
+		return HandOn(LiveIn(&EffectSystem::particleHolder, &TarvParticleHolder::particleSystems, anId), theCalls);
 	case EffectType::Trail:
-		if (Trail* aTrail = TrailOf(theEntry.effectID))
-			return theCalls(aTrail), EntryLookup::Found;
-		return EntryLookup::Missing;
+		return HandOn(LiveIn(&EffectSystem::trailHolder, &TrailHolder::trails, anId), theCalls);
 	case EffectType::Reanim:
-		if (Reanimation* aReanimation = ReanimationOf(theEntry.effectID))
-			return theCalls(aReanimation), EntryLookup::Found;
-		return EntryLookup::Missing;
+		return HandOn(LiveIn(&EffectSystem::reanimationHolder, &ReanimationHolder::reanimations, anId), theCalls);
 	case EffectType::Attachment:
-		if (Attachment* aNested = AttachmentOf(theEntry.effectID))
-			return theCalls(aNested), EntryLookup::Found;
-		return EntryLookup::Missing;
+		return HandOn(AttachmentOf(anId), theCalls);
 	default:
 		return EntryLookup::NoKind;
 	}
@@ -220,6 +207,14 @@ void RemoveGoneEntries(Attachment& theAttachment, GoneRule theRule)
 	theAttachment.numEffects = aKept;
 }
 
+// Lets go of every entry without touching the effects: the ids cleared, the count 0.
+void ForgetEntries(Attachment& theAttachment)
+{
+	for (AttachmentEntry& anEntry : theAttachment.effects)
+		anEntry.effectID = 0;
+	theAttachment.numEffects = 0;
+}
+
 void RemoveEntryAt(Attachment& theAttachment, int theIndex)
 {
 	for (int i = theIndex; i + 1 < theAttachment.numEffects; i++)
@@ -255,6 +250,47 @@ AttachmentEntry* AppendEntry(AttachmentID& theAttachmentID, EffectType theKind, 
 	anEntry.offset.m12 = theOffsetY;
 	anAttachment->numEffects++;
 	return &anEntry;
+}
+
+// Appends an entry for a live effect of the holder's pool and marks the effect attached; null,
+// with nothing marked, for an effect outside the pool or when the attachment has no room.
+template <typename Holder, typename T>
+AttachmentEntry* AttachLive(AttachmentID& theAttachmentID, EffectType theKind, Holder* EffectSystem::*theHolder,
+	DataArray<T> Holder::*thePool, T* theEffect, float theOffsetX, float theOffsetY)
+{
+	Holder* aHolder = gEffectSystem != nullptr ? gEffectSystem->*theHolder : nullptr;
+	if (theEffect == nullptr || aHolder == nullptr)
+		return nullptr;
+	const uint32_t anId = PoolIdOf(aHolder->*thePool, theEffect);
+	if (anId == 0)
+		return nullptr;
+	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, theKind, anId, theOffsetX, theOffsetY);
+	if (anEntry != nullptr)
+		theEffect->isAttachment = true;
+	return anEntry;
+}
+
+// Updates the owner's attachment and finds it again, as the update may free it; a stale id is
+// cleared and gives null.
+Attachment* UpdatedAttachment(AttachmentID& theAttachmentID)
+{
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	if (anAttachment != nullptr)
+	{
+		anAttachment->Update();
+		anAttachment = AttachmentOf(theAttachmentID);
+	}
+	if (anAttachment == nullptr)
+		theAttachmentID = 0;
+	return anAttachment;
+}
+
+// The attachment the owner's id names, the id taken from the owner.
+Attachment* TakeAttachment(AttachmentID& theAttachmentID)
+{
+	Attachment* anAttachment = theAttachmentID != 0 ? AttachmentOf(theAttachmentID) : nullptr;
+	theAttachmentID = 0;
+	return anAttachment;
 }
 
 } // namespace
@@ -384,9 +420,7 @@ void Attachment::Detach()
 				[](auto* theEffect) { theEffect->isAttachment = false; }});
 	if (!StillThere(this, anOwnId))
 		return;
-	for (AttachmentEntry& anEntry : effects)
-		anEntry.effectID = 0;
-	numEffects = 0;
+	ForgetEntries(*this);
 	dead = true;
 }
 
@@ -409,9 +443,7 @@ void Attachment::AttachmentDie()
 					}});
 		if (!StillThere(this, anOwnId))
 			return;
-		for (AttachmentEntry& anEntry : effects)
-			anEntry.effectID = 0;
-		numEffects = 0;
+		ForgetEntries(*this);
 	}
 	dead = true;
 }
@@ -463,36 +495,16 @@ void AttachmentUpdateAndMove(AttachmentID& theAttachmentID, float theX, float th
 {
 	if (theAttachmentID == 0)
 		return;
-	Attachment* anAttachment = AttachmentOf(theAttachmentID);
-	if (anAttachment != nullptr)
-	{
-		anAttachment->Update();
-		anAttachment = AttachmentOf(theAttachmentID);
-	}
-	if (anAttachment == nullptr)
-	{
-		theAttachmentID = 0;
-		return;
-	}
-	anAttachment->SetPosition(Vorla::VorlaVector2(theX, theY));
+	if (Attachment* anAttachment = UpdatedAttachment(theAttachmentID))
+		anAttachment->SetPosition(Vorla::VorlaVector2(theX, theY));
 }
 
 void AttachmentUpdateAndSetMatrix(AttachmentID& theAttachmentID, Vorla::VorlaTransform2D& theMatrix)
 {
 	if (theAttachmentID == 0)
 		return;
-	Attachment* anAttachment = AttachmentOf(theAttachmentID);
-	if (anAttachment != nullptr)
-	{
-		anAttachment->Update();
-		anAttachment = AttachmentOf(theAttachmentID);
-	}
-	if (anAttachment == nullptr)
-	{
-		theAttachmentID = 0;
-		return;
-	}
-	anAttachment->SetMatrix(theMatrix);
+	if (Attachment* anAttachment = UpdatedAttachment(theAttachmentID))
+		anAttachment->SetMatrix(theMatrix);
 }
 
 void AttachmentOverrideColor(AttachmentID& theAttachmentID, const Vorla::Color& theColor)
@@ -529,21 +541,13 @@ void AttachmentDraw(AttachmentID& theAttachmentID, Vorla::Graphics* g, bool theP
 
 void AttachmentDie(AttachmentID& theAttachmentID)
 {
-	if (theAttachmentID == 0)
-		return;
-	Attachment* anAttachment = AttachmentOf(theAttachmentID);
-	theAttachmentID = 0;
-	if (anAttachment != nullptr)
+	if (Attachment* anAttachment = TakeAttachment(theAttachmentID))
 		anAttachment->AttachmentDie();
 }
 
 void AttachmentDetach(AttachmentID& theAttachmentID)
 {
-	if (theAttachmentID == 0)
-		return;
-	Attachment* anAttachment = AttachmentOf(theAttachmentID);
-	theAttachmentID = 0;
-	if (anAttachment != nullptr)
+	if (Attachment* anAttachment = TakeAttachment(theAttachmentID))
 		anAttachment->Detach();
 }
 
@@ -620,42 +624,21 @@ AttachmentEntry* FindFirstAttachment(AttachmentID& theAttachmentID)
 
 AttachmentEntry* AttachReanim(AttachmentID& theAttachmentID, Reanimation* theReanimation, float theOffsetX, float theOffsetY)
 {
-	if (theReanimation == nullptr || gEffectSystem == nullptr || gEffectSystem->reanimationHolder == nullptr)
-		return nullptr;
-	const uint32_t anId = PoolIdOf(gEffectSystem->reanimationHolder->reanimations, theReanimation);
-	if (anId == 0)
-		return nullptr;
-	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, EffectType::Reanim, anId, theOffsetX, theOffsetY);
-	if (anEntry != nullptr)
-		theReanimation->isAttachment = true;
-	return anEntry;
+	return AttachLive(theAttachmentID, EffectType::Reanim, &EffectSystem::reanimationHolder,
+		&ReanimationHolder::reanimations, theReanimation, theOffsetX, theOffsetY);
 }
 
 AttachmentEntry* AttachParticle(AttachmentID& theAttachmentID, TarvParticleSystem* theParticleSystem, float theOffsetX,
 	float theOffsetY)
 {
-	if (theParticleSystem == nullptr || gEffectSystem == nullptr || gEffectSystem->particleHolder == nullptr)
-		return nullptr;
-	const uint32_t anId = PoolIdOf(gEffectSystem->particleHolder->particleSystems, theParticleSystem);
-	if (anId == 0)
-		return nullptr;
-	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, EffectType::Particle, anId, theOffsetX, theOffsetY);
-	if (anEntry != nullptr)
-		theParticleSystem->isAttachment = true;
-	return anEntry;
+	return AttachLive(theAttachmentID, EffectType::Particle, &EffectSystem::particleHolder,
+		&TarvParticleHolder::particleSystems, theParticleSystem, theOffsetX, theOffsetY);
 }
 
 AttachmentEntry* AttachTrail(AttachmentID& theAttachmentID, Trail* theTrail, float theOffsetX, float theOffsetY)
 {
-	if (theTrail == nullptr || gEffectSystem == nullptr || gEffectSystem->trailHolder == nullptr)
-		return nullptr;
-	const uint32_t anId = PoolIdOf(gEffectSystem->trailHolder->trails, theTrail);
-	if (anId == 0)
-		return nullptr;
-	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, EffectType::Trail, anId, theOffsetX, theOffsetY);
-	if (anEntry != nullptr)
-		theTrail->isAttachment = true;
-	return anEntry;
+	return AttachLive(theAttachmentID, EffectType::Trail, &EffectSystem::trailHolder, &TrailHolder::trails, theTrail,
+		theOffsetX, theOffsetY);
 }
 
 AttachmentEntry* CreateEffectAttachment(AttachmentID& theAttachmentID, EffectType theEffectType, unsigned theEffectID,
