@@ -1,6 +1,7 @@
-// Text helpers and logging of the framework: case, trimming, strict number parsing,
-// formatting, the XML entity coding of the XML reader, the memory cursor of the compiled
-// definition cache, variable substitution and thousands grouping. None keeps state.
+// Text helpers and logging of the framework: case, trimming, the UTF-8 check, decoder and
+// encoder every text reader and font shares, strict number parsing, formatting, the XML entity
+// coding of the XML reader, the memory cursor of the compiled definition cache, variable
+// substitution and thousands grouping. None keeps state.
 #include "framework/Common.h"
 
 #include "framework/ByteCursor.h"

@@ -1,6 +1,7 @@
-// Shared free functions of the framework: text helpers (case, trimming, strict number parsing,
-// formatting, XML entities, memory cursors), the two logging calls, and the path, folder and
-// file helpers through which every subsystem names its files.
+// Shared free functions of the framework: pi in both precisions, text helpers (case, trimming,
+// the UTF-8 check, decoder and encoder, strict number parsing, formatting, XML entities, memory
+// cursors), the two logging calls, and the path, folder and file helpers through which every
+// subsystem names its files.
 #pragma once
 #include <cstdarg>
 #include <cstddef>
