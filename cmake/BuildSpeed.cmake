@@ -96,21 +96,18 @@ endfunction()
 option(TARVON_UNITY "Compile the libraries' sources several to one object" ON)
 option(TARVON_TEST_UNITY "Compile the test sources several to one object" ON)
 
-# tarvon_unity(<target> <groups> [ALONE <sources...>]): the target's sources go into <groups>
-# objects, each source to the one its path's hash picks, so adding a source changes only its own
-# object's company. Sources with definitions of their own, and the ALONE ones (paths from the
-# root), are compiled alone.
+# tarvon_unity(<target> <groups>): the target's sources go into <groups> objects, each source to
+# the one its path's hash picks, so adding a source changes only its own object's company.
+# Sources with definitions of their own are compiled alone.
 # NOTE: the sources of one object share one scope: two sources whose file-level helpers (in an
-# anonymous namespace or static) have one name fail to compile together; rename one of them, or
-# name it ALONE.
+# anonymous namespace or static) have one name fail to compile together; rename one of them.
 function(tarvon_unity target groups)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ALONE")
   get_target_property(sources ${target} SOURCES)
   set(used)
   foreach(source IN LISTS sources)
     get_source_file_property(definitions ${source} COMPILE_DEFINITIONS)
     file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${source})
-    if(NOT source MATCHES "\\.cpp$" OR definitions OR path IN_LIST arg_ALONE)
+    if(NOT source MATCHES "\\.cpp$" OR definitions)
       continue()
     endif()
     string(MD5 hash "${path}")

@@ -38,34 +38,19 @@ template <typename T> uint32_t PoolIdOf(DataArray<T>& thePool, const T* theItem)
 	return anId > 0xFFFF ? anId : 0;
 }
 
-// Lookups in the global system's pools; null while there is no system or no such holder.
+// The live object of theId in the pool one of the global system's holders keeps; null while
+// there is no system or no such holder.
 // NOTE: inline, as every walk below makes one or two per entry on each tick.
-inline TarvParticleSystem* ParticleSystemOf(uint32_t theId)
+template <typename Holder, typename T>
+inline T* LiveIn(Holder* EffectSystem::*theHolder, DataArray<T> Holder::*thePool, uint32_t theId)
 {
-	if (gEffectSystem == nullptr || gEffectSystem->particleHolder == nullptr)
-		return nullptr;
-	return gEffectSystem->particleHolder->particleSystems.DataArrayTryToGet(theId);
-}
-
-inline Trail* TrailOf(uint32_t theId)
-{
-	if (gEffectSystem == nullptr || gEffectSystem->trailHolder == nullptr)
-		return nullptr;
-	return gEffectSystem->trailHolder->trails.DataArrayTryToGet(theId);
-}
-
-inline Reanimation* ReanimationOf(uint32_t theId)
-{
-	if (gEffectSystem == nullptr || gEffectSystem->reanimationHolder == nullptr)
-		return nullptr;
-	return gEffectSystem->reanimationHolder->reanimations.DataArrayTryToGet(theId);
+	Holder* aHolder = gEffectSystem != nullptr ? gEffectSystem->*theHolder : nullptr;
+	return aHolder != nullptr ? (aHolder->*thePool).DataArrayTryToGet(theId) : nullptr;
 }
 
 inline Attachment* AttachmentOf(uint32_t theId)
 {
-	if (gEffectSystem == nullptr || gEffectSystem->attachmentHolder == nullptr)
-		return nullptr;
-	return gEffectSystem->attachmentHolder->attachments.DataArrayTryToGet(theId);
+	return LiveIn(&EffectSystem::attachmentHolder, &AttachmentHolder::attachments, theId);
 }
 
 // The attachment's own id, 0 outside the pool.
@@ -81,6 +66,61 @@ inline uint32_t OwnIdOf(const Attachment* theAttachment)
 inline bool StillThere(const Attachment* theAttachment, uint32_t theId)
 {
 	return theId == 0 || AttachmentOf(theId) == theAttachment;
+}
+
+// The calls an operation makes, one for each kind it acts on; a generic call catches the kinds
+// it leaves alone.
+template <typename... Calls> struct KindCalls : Calls...
+{
+	using Calls::operator()...;
+};
+template <typename... Calls> KindCalls(Calls...) -> KindCalls<Calls...>;
+
+// What the entry's id found in the pool of its kind.
+enum class EntryLookup
+{
+	Found,
+	// The id finds nothing in its kind's pool (or there is no such pool).
+	Missing,
+	// Other, or a kind no pool holds.
+	NoKind,
+};
+
+// Hands an effect the lookup found to the call for its kind.
+template <typename T, typename Calls> EntryLookup HandOn(T* theEffect, Calls& theCalls)
+{
+	if (theEffect == nullptr)
+		return EntryLookup::Missing;
+	theCalls(theEffect);
+	return EntryLookup::Found;
+}
+
+// The one dispatch over an entry's kinds: looks the effect up in the pool of its kind and hands it
+// to the call for that kind, or calls nothing when the id finds nothing.
+template <typename Calls> EntryLookup VisitEntry(const AttachmentEntry& theEntry, Calls&& theCalls)
+{
+	const uint32_t anId = theEntry.effectID;
+	switch (theEntry.effectKind)
+	{
+	case EffectType::Particle:
+		return HandOn(LiveIn(&EffectSystem::particleHolder, &TarvParticleHolder::particleSystems, anId), theCalls);
+	case EffectType::Trail:
+		return HandOn(LiveIn(&EffectSystem::trailHolder, &TrailHolder::trails, anId), theCalls);
+	case EffectType::Reanim:
+		return HandOn(LiveIn(&EffectSystem::reanimationHolder, &ReanimationHolder::reanimations, anId), theCalls);
+	case EffectType::Attachment:
+		return HandOn(AttachmentOf(anId), theCalls);
+	default:
+		return EntryLookup::NoKind;
+	}
+}
+
+// The entry's effect when it is of kind T and its id finds it, else null.
+template <typename T> T* EntryEffect(const AttachmentEntry& theEntry)
+{
+	T* anEffect = nullptr;
+	VisitEntry(theEntry, KindCalls{[&](T* theFound) { anEffect = theFound; }, [](auto*) {}});
+	return anEffect;
 }
 
 // The entries in use at the start of a walk.
@@ -141,31 +181,13 @@ enum class GoneRule
 
 bool EntryIsGone(const AttachmentEntry& theEntry, GoneRule theRule)
 {
-	switch (theEntry.effectKind)
-	{
-	case EffectType::Particle:
-	{
-		const TarvParticleSystem* aSystem = ParticleSystemOf(theEntry.effectID);
-		return aSystem == nullptr || aSystem->dead;
-	}
-	case EffectType::Trail:
-	{
-		const Trail* aTrail = TrailOf(theEntry.effectID);
-		return aTrail == nullptr || aTrail->dead;
-	}
-	case EffectType::Reanim:
-	{
-		const Reanimation* aReanimation = ReanimationOf(theEntry.effectID);
-		return aReanimation == nullptr || aReanimation->dead;
-	}
-	case EffectType::Attachment:
-	{
-		const Attachment* aNested = AttachmentOf(theEntry.effectID);
-		return aNested == nullptr || (theRule == GoneRule::Purge && aNested->dead);
-	}
-	default:
+	bool aDead = false;
+	const EntryLookup aLookup = VisitEntry(theEntry,
+		KindCalls{[&](const Attachment* theNested) { aDead = theRule == GoneRule::Purge && theNested->dead; },
+			[&](const auto* theEffect) { aDead = theEffect->dead; }});
+	if (aLookup == EntryLookup::NoKind)
 		return theRule == GoneRule::Update;
-	}
+	return aLookup == EntryLookup::Missing || aDead;
 }
 
 // Removes the gone entries, the later ones moving down in order.
@@ -183,6 +205,14 @@ void RemoveGoneEntries(Attachment& theAttachment, GoneRule theRule)
 	for (int i = aKept; i < theAttachment.numEffects; i++)
 		theAttachment.effects[i] = AttachmentEntry();
 	theAttachment.numEffects = aKept;
+}
+
+// Lets go of every entry without touching the effects: the ids cleared, the count 0.
+void ForgetEntries(Attachment& theAttachment)
+{
+	for (AttachmentEntry& anEntry : theAttachment.effects)
+		anEntry.effectID = 0;
+	theAttachment.numEffects = 0;
 }
 
 void RemoveEntryAt(Attachment& theAttachment, int theIndex)
@@ -222,6 +252,47 @@ AttachmentEntry* AppendEntry(AttachmentID& theAttachmentID, EffectType theKind, 
 	return &anEntry;
 }
 
+// Appends an entry for a live effect of the holder's pool and marks the effect attached; null,
+// with nothing marked, for an effect outside the pool or when the attachment has no room.
+template <typename Holder, typename T>
+AttachmentEntry* AttachLive(AttachmentID& theAttachmentID, EffectType theKind, Holder* EffectSystem::*theHolder,
+	DataArray<T> Holder::*thePool, T* theEffect, float theOffsetX, float theOffsetY)
+{
+	Holder* aHolder = gEffectSystem != nullptr ? gEffectSystem->*theHolder : nullptr;
+	if (theEffect == nullptr || aHolder == nullptr)
+		return nullptr;
+	const uint32_t anId = PoolIdOf(aHolder->*thePool, theEffect);
+	if (anId == 0)
+		return nullptr;
+	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, theKind, anId, theOffsetX, theOffsetY);
+	if (anEntry != nullptr)
+		theEffect->isAttachment = true;
+	return anEntry;
+}
+
+// Updates the owner's attachment and finds it again, as the update may free it; a stale id is
+// cleared and gives null.
+Attachment* UpdatedAttachment(AttachmentID& theAttachmentID)
+{
+	Attachment* anAttachment = AttachmentOf(theAttachmentID);
+	if (anAttachment != nullptr)
+	{
+		anAttachment->Update();
+		anAttachment = AttachmentOf(theAttachmentID);
+	}
+	if (anAttachment == nullptr)
+		theAttachmentID = 0;
+	return anAttachment;
+}
+
+// The attachment the owner's id names, the id taken from the owner.
+Attachment* TakeAttachment(AttachmentID& theAttachmentID)
+{
+	Attachment* anAttachment = theAttachmentID != 0 ? AttachmentOf(theAttachmentID) : nullptr;
+	theAttachmentID = 0;
+	return anAttachment;
+}
+
 } // namespace
 
 // ---- Attachment ----
@@ -240,29 +311,7 @@ void Attachment::Update()
 	const uint32_t anOwnId = OwnIdOf(this);
 	RemoveGoneEntries(*this, GoneRule::Update);
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
-	{
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->Update();
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->Update();
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->Update();
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->Update();
-			break;
-		default:
-			break;
-		}
-	}
+		VisitEntry(anEntry, [](auto* theEffect) { theEffect->Update(); });
 	if (StillThere(this, anOwnId) && numEffects == 0)
 		dead = true;
 }
@@ -272,27 +321,11 @@ void Attachment::SetPosition(const Vorla::VorlaVector2& thePosition)
 	for (const AttachmentEntry& anEntry : EntriesInPlace(*this))
 	{
 		const Vorla::VorlaVector2 aPoint = OffsetPoint(anEntry.offset, thePosition);
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->SystemMove(aPoint.x, aPoint.y);
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->AddPoint(aPoint.x, aPoint.y);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->SetPosition(aPoint.x, aPoint.y);
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->SetPosition(aPoint);
-			break;
-		default:
-			break;
-		}
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->SystemMove(aPoint.x, aPoint.y); },
+				[&](Trail* theTrail) { theTrail->AddPoint(aPoint.x, aPoint.y); },
+				[&](Reanimation* theReanimation) { theReanimation->SetPosition(aPoint.x, aPoint.y); },
+				[&](Attachment* theNested) { theNested->SetPosition(aPoint); }});
 	}
 }
 
@@ -301,27 +334,11 @@ void Attachment::SetMatrix(const Vorla::VorlaTransform2D& theMatrix)
 	for (const AttachmentEntry& anEntry : EntriesInPlace(*this))
 	{
 		const Vorla::VorlaTransform2D aMatrix = theMatrix * anEntry.offset;
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->SystemMove(aMatrix.m02, aMatrix.m12);
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->translation = Vorla::VorlaVector2(aMatrix.m02, aMatrix.m12);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->overlayMatrix = aMatrix;
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->SetMatrix(aMatrix);
-			break;
-		default:
-			break;
-		}
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->SystemMove(aMatrix.m02, aMatrix.m12); },
+				[&](Trail* theTrail) { theTrail->translation = Vorla::VorlaVector2(aMatrix.m02, aMatrix.m12); },
+				[&](Reanimation* theReanimation) { theReanimation->overlayMatrix = aMatrix; },
+				[&](Attachment* theNested) { theNested->SetMatrix(aMatrix); }});
 	}
 }
 
@@ -329,98 +346,55 @@ void Attachment::OverrideColor(const Vorla::Color& theColor)
 {
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
 	{
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			// NOTE: the empty name picks only the emitters whose definition has no name.
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->OverrideColor("", theColor);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->colorOverride = theColor;
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->OverrideColor(theColor);
-			break;
-		default:
-			break;
-		}
+		// NOTE: the empty name picks only the emitters whose definition has no name.
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->OverrideColor("", theColor); },
+				[&](Reanimation* theReanimation) { theReanimation->colorOverride = theColor; },
+				[&](Attachment* theNested) { theNested->OverrideColor(theColor); }, [](Trail*) {}});
 	}
 }
 
 void Attachment::PropogateColor(const Vorla::Color& theColor, bool theEnableAdditiveColor,
 	const Vorla::Color& theAdditiveColor, bool theEnableOverlayColor, const Vorla::Color& theOverlayColor)
 {
-	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+	const auto aToSystem = [&](TarvParticleSystem* theSystem)
 	{
-		if (anEntry.dontPropagateColor)
-			continue;
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-			{
-				aSystem->OverrideColor(nullptr, theColor);
-				aSystem->OverrideExtraAdditiveDraw(nullptr, theEnableAdditiveColor);
-			}
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-			{
-				aReanimation->colorOverride = theColor;
-				aReanimation->enableExtraAdditiveDraw = theEnableAdditiveColor;
-				aReanimation->extraAdditiveColor = theAdditiveColor;
-				aReanimation->enableExtraOverlayDraw = theEnableOverlayColor;
-				aReanimation->extraOverlayColor = theOverlayColor;
-				aReanimation->PropogateColorToAttachments();
-			}
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->PropogateColor(theColor, theEnableAdditiveColor, theAdditiveColor, theEnableOverlayColor,
-					theOverlayColor);
-			break;
-		default:
-			break;
-		}
-	}
+		theSystem->OverrideColor(nullptr, theColor);
+		theSystem->OverrideExtraAdditiveDraw(nullptr, theEnableAdditiveColor);
+	};
+	const auto aToReanimation = [&](Reanimation* theReanimation)
+	{
+		theReanimation->colorOverride = theColor;
+		theReanimation->enableExtraAdditiveDraw = theEnableAdditiveColor;
+		theReanimation->extraAdditiveColor = theAdditiveColor;
+		theReanimation->enableExtraOverlayDraw = theEnableOverlayColor;
+		theReanimation->extraOverlayColor = theOverlayColor;
+		theReanimation->PropogateColorToAttachments();
+	};
+	const auto aToNested = [&](Attachment* theNested)
+	{
+		theNested->PropogateColor(theColor, theEnableAdditiveColor, theAdditiveColor, theEnableOverlayColor,
+			theOverlayColor);
+	};
+	for (const AttachmentEntry& anEntry : EntryCopy(*this))
+		if (!anEntry.dontPropagateColor)
+			VisitEntry(anEntry, KindCalls{aToSystem, aToReanimation, aToNested, [](Trail*) {}});
 }
 
 void Attachment::OverrideScale(float theScale)
 {
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
-	{
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->OverrideScale(nullptr, theScale);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->OverrideScale(theScale, theScale);
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->OverrideScale(theScale);
-			break;
-		default:
-			break;
-		}
-	}
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->OverrideScale(nullptr, theScale); },
+				[&](Reanimation* theReanimation) { theReanimation->OverrideScale(theScale, theScale); },
+				[&](Attachment* theNested) { theNested->OverrideScale(theScale); }, [](Trail*) {}});
 }
 
 void Attachment::CrossFade(const char* theCrossFadeName)
 {
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
-	{
-		if (anEntry.effectKind != EffectType::Particle)
-			continue;
-		if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
+		if (TarvParticleSystem* aSystem = EntryEffect<TarvParticleSystem>(anEntry))
 			aSystem->CrossFade(theCrossFadeName);
-	}
 }
 
 void Attachment::Draw(Vorla::Graphics* g, bool theParentHidden)
@@ -429,27 +403,11 @@ void Attachment::Draw(Vorla::Graphics* g, bool theParentHidden)
 	{
 		if (theParentHidden && anEntry.dontDrawIfParentHidden)
 			continue;
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->Draw(g);
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->Draw(g);
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->DrawAllRenderGroups(g);
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->Draw(g, theParentHidden);
-			break;
-		default:
-			break;
-		}
+		VisitEntry(anEntry,
+			KindCalls{[&](TarvParticleSystem* theSystem) { theSystem->Draw(g); },
+				[&](Trail* theTrail) { theTrail->Draw(g); },
+				[&](Reanimation* theReanimation) { theReanimation->DrawAllRenderGroups(g); },
+				[&](Attachment* theNested) { theNested->Draw(g, theParentHidden); }});
 	}
 }
 
@@ -457,34 +415,12 @@ void Attachment::Detach()
 {
 	const uint32_t anOwnId = OwnIdOf(this);
 	for (const AttachmentEntry& anEntry : EntryCopy(*this))
-	{
-		switch (anEntry.effectKind)
-		{
-		case EffectType::Particle:
-			if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-				aSystem->isAttachment = false;
-			break;
-		case EffectType::Trail:
-			if (Trail* aTrail = TrailOf(anEntry.effectID))
-				aTrail->isAttachment = false;
-			break;
-		case EffectType::Reanim:
-			if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-				aReanimation->isAttachment = false;
-			break;
-		case EffectType::Attachment:
-			if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				aNested->Detach();
-			break;
-		default:
-			break;
-		}
-	}
+		VisitEntry(anEntry,
+			KindCalls{[](Attachment* theNested) { theNested->Detach(); },
+				[](auto* theEffect) { theEffect->isAttachment = false; }});
 	if (!StillThere(this, anOwnId))
 		return;
-	for (AttachmentEntry& anEntry : effects)
-		anEntry.effectID = 0;
-	numEffects = 0;
+	ForgetEntries(*this);
 	dead = true;
 }
 
@@ -494,39 +430,20 @@ void Attachment::AttachmentDie()
 	if (numEffects > 0 && gEffectSystem != nullptr)
 	{
 		for (const AttachmentEntry& anEntry : EntryCopy(*this))
-		{
-			switch (anEntry.effectKind)
-			{
-			case EffectType::Particle:
-				if (TarvParticleSystem* aSystem = ParticleSystemOf(anEntry.effectID))
-					aSystem->ParticleSystemDie();
-				break;
-			case EffectType::Trail:
-				if (Trail* aTrail = TrailOf(anEntry.effectID))
-					aTrail->dead = true;
-				break;
-			case EffectType::Reanim:
-				if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
-					aReanimation->ReanimationDie();
-				break;
-			case EffectType::Attachment:
-				if (Attachment* aNested = AttachmentOf(anEntry.effectID))
-				{
-					if (aNested->numEffects > 0)
-						aNested->AttachmentDie();
-					else
-						aNested->dead = true;
-				}
-				break;
-			default:
-				break;
-			}
-		}
+			VisitEntry(anEntry,
+				KindCalls{[](TarvParticleSystem* theSystem) { theSystem->ParticleSystemDie(); },
+					[](Trail* theTrail) { theTrail->dead = true; },
+					[](Reanimation* theReanimation) { theReanimation->ReanimationDie(); },
+					[](Attachment* theNested)
+					{
+						if (theNested->numEffects > 0)
+							theNested->AttachmentDie();
+						else
+							theNested->dead = true;
+					}});
 		if (!StillThere(this, anOwnId))
 			return;
-		for (AttachmentEntry& anEntry : effects)
-			anEntry.effectID = 0;
-		numEffects = 0;
+		ForgetEntries(*this);
 	}
 	dead = true;
 }
@@ -578,36 +495,16 @@ void AttachmentUpdateAndMove(AttachmentID& theAttachmentID, float theX, float th
 {
 	if (theAttachmentID == 0)
 		return;
-	Attachment* anAttachment = AttachmentOf(theAttachmentID);
-	if (anAttachment != nullptr)
-	{
-		anAttachment->Update();
-		anAttachment = AttachmentOf(theAttachmentID);
-	}
-	if (anAttachment == nullptr)
-	{
-		theAttachmentID = 0;
-		return;
-	}
-	anAttachment->SetPosition(Vorla::VorlaVector2(theX, theY));
+	if (Attachment* anAttachment = UpdatedAttachment(theAttachmentID))
+		anAttachment->SetPosition(Vorla::VorlaVector2(theX, theY));
 }
 
 void AttachmentUpdateAndSetMatrix(AttachmentID& theAttachmentID, Vorla::VorlaTransform2D& theMatrix)
 {
 	if (theAttachmentID == 0)
 		return;
-	Attachment* anAttachment = AttachmentOf(theAttachmentID);
-	if (anAttachment != nullptr)
-	{
-		anAttachment->Update();
-		anAttachment = AttachmentOf(theAttachmentID);
-	}
-	if (anAttachment == nullptr)
-	{
-		theAttachmentID = 0;
-		return;
-	}
-	anAttachment->SetMatrix(theMatrix);
+	if (Attachment* anAttachment = UpdatedAttachment(theAttachmentID))
+		anAttachment->SetMatrix(theMatrix);
 }
 
 void AttachmentOverrideColor(AttachmentID& theAttachmentID, const Vorla::Color& theColor)
@@ -644,21 +541,13 @@ void AttachmentDraw(AttachmentID& theAttachmentID, Vorla::Graphics* g, bool theP
 
 void AttachmentDie(AttachmentID& theAttachmentID)
 {
-	if (theAttachmentID == 0)
-		return;
-	Attachment* anAttachment = AttachmentOf(theAttachmentID);
-	theAttachmentID = 0;
-	if (anAttachment != nullptr)
+	if (Attachment* anAttachment = TakeAttachment(theAttachmentID))
 		anAttachment->AttachmentDie();
 }
 
 void AttachmentDetach(AttachmentID& theAttachmentID)
 {
-	if (theAttachmentID == 0)
-		return;
-	Attachment* anAttachment = AttachmentOf(theAttachmentID);
-	theAttachmentID = 0;
-	if (anAttachment != nullptr)
+	if (Attachment* anAttachment = TakeAttachment(theAttachmentID))
 		anAttachment->Detach();
 }
 
@@ -669,9 +558,7 @@ void AttachmentReanimTypeDie(AttachmentID& theAttachmentID, ReanimationType theR
 		return;
 	for (const AttachmentEntry& anEntry : EntryCopy(*anAttachment))
 	{
-		if (anEntry.effectKind != EffectType::Reanim)
-			continue;
-		Reanimation* aReanimation = ReanimationOf(anEntry.effectID);
+		Reanimation* aReanimation = EntryEffect<Reanimation>(anEntry);
 		if (aReanimation != nullptr && aReanimation->reanimationType == theReanimType)
 			aReanimation->ReanimationDie();
 	}
@@ -690,7 +577,7 @@ void AttachmentDetachCrossFadeParticleType(AttachmentID& theAttachmentID, Partic
 	for (int i = 0; i < anAttachment->numEffects;)
 	{
 		const AttachmentEntry& anEntry = anAttachment->effects[i];
-		TarvParticleSystem* aSystem = anEntry.effectKind == EffectType::Particle ? ParticleSystemOf(anEntry.effectID) : nullptr;
+		TarvParticleSystem* aSystem = EntryEffect<TarvParticleSystem>(anEntry);
 		if (aSystem == nullptr || aDefinition == nullptr || aSystem->particleDef != aDefinition)
 		{
 			i++;
@@ -721,10 +608,7 @@ Reanimation* FindReanimAttachment(AttachmentID& theAttachmentID)
 		return nullptr;
 	for (int i = 0; i < anAttachment->numEffects; i++)
 	{
-		const AttachmentEntry& anEntry = anAttachment->effects[i];
-		if (anEntry.effectKind != EffectType::Reanim)
-			continue;
-		if (Reanimation* aReanimation = ReanimationOf(anEntry.effectID))
+		if (Reanimation* aReanimation = EntryEffect<Reanimation>(anAttachment->effects[i]))
 			return aReanimation;
 	}
 	return nullptr;
@@ -740,42 +624,21 @@ AttachmentEntry* FindFirstAttachment(AttachmentID& theAttachmentID)
 
 AttachmentEntry* AttachReanim(AttachmentID& theAttachmentID, Reanimation* theReanimation, float theOffsetX, float theOffsetY)
 {
-	if (theReanimation == nullptr || gEffectSystem == nullptr || gEffectSystem->reanimationHolder == nullptr)
-		return nullptr;
-	const uint32_t anId = PoolIdOf(gEffectSystem->reanimationHolder->reanimations, theReanimation);
-	if (anId == 0)
-		return nullptr;
-	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, EffectType::Reanim, anId, theOffsetX, theOffsetY);
-	if (anEntry != nullptr)
-		theReanimation->isAttachment = true;
-	return anEntry;
+	return AttachLive(theAttachmentID, EffectType::Reanim, &EffectSystem::reanimationHolder,
+		&ReanimationHolder::reanimations, theReanimation, theOffsetX, theOffsetY);
 }
 
 AttachmentEntry* AttachParticle(AttachmentID& theAttachmentID, TarvParticleSystem* theParticleSystem, float theOffsetX,
 	float theOffsetY)
 {
-	if (theParticleSystem == nullptr || gEffectSystem == nullptr || gEffectSystem->particleHolder == nullptr)
-		return nullptr;
-	const uint32_t anId = PoolIdOf(gEffectSystem->particleHolder->particleSystems, theParticleSystem);
-	if (anId == 0)
-		return nullptr;
-	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, EffectType::Particle, anId, theOffsetX, theOffsetY);
-	if (anEntry != nullptr)
-		theParticleSystem->isAttachment = true;
-	return anEntry;
+	return AttachLive(theAttachmentID, EffectType::Particle, &EffectSystem::particleHolder,
+		&TarvParticleHolder::particleSystems, theParticleSystem, theOffsetX, theOffsetY);
 }
 
 AttachmentEntry* AttachTrail(AttachmentID& theAttachmentID, Trail* theTrail, float theOffsetX, float theOffsetY)
 {
-	if (theTrail == nullptr || gEffectSystem == nullptr || gEffectSystem->trailHolder == nullptr)
-		return nullptr;
-	const uint32_t anId = PoolIdOf(gEffectSystem->trailHolder->trails, theTrail);
-	if (anId == 0)
-		return nullptr;
-	AttachmentEntry* anEntry = AppendEntry(theAttachmentID, EffectType::Trail, anId, theOffsetX, theOffsetY);
-	if (anEntry != nullptr)
-		theTrail->isAttachment = true;
-	return anEntry;
+	return AttachLive(theAttachmentID, EffectType::Trail, &EffectSystem::trailHolder, &TrailHolder::trails, theTrail,
+		theOffsetX, theOffsetY);
 }
 
 AttachmentEntry* CreateEffectAttachment(AttachmentID& theAttachmentID, EffectType theEffectType, unsigned theEffectID,

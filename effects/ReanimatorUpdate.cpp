@@ -10,8 +10,6 @@
 namespace
 {
 
-constexpr float kDegreesToRadians = 0.017453292f;
-
 bool IsFullLastFrame(ReanimLoopType theLoopType)
 {
 	return theLoopType == ReanimLoopType::LoopFullLastFrame || theLoopType == ReanimLoopType::OnceFullLastFrame ||
@@ -147,8 +145,8 @@ void Reanimation::StartBlend(int theBlendTime)
 
 void MatrixFromTransform(const ReanimatorTransform& theTransform, Vorla::VorlaMatrix3& theMatrix)
 {
-	const float aSkewX = theTransform.kx * kDegreesToRadians;
-	const float aSkewY = theTransform.ky * kDegreesToRadians;
+	const float aSkewX = theTransform.kx * Vorla::kDegToRadF;
+	const float aSkewY = theTransform.ky * Vorla::kDegToRadF;
 	theMatrix.m00 = theTransform.sx * std::cos(aSkewX);
 	theMatrix.m01 = -theTransform.sy * std::sin(aSkewY);
 	theMatrix.m02 = theTransform.x;

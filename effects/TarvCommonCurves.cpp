@@ -39,7 +39,7 @@ float BounceStep(float x)
 
 float SineOfTurn(float x)
 {
-	return std::sin(static_cast<float>(static_cast<double>(x) * 6.283185307179586));
+	return std::sin(static_cast<float>(static_cast<double>(x) * Vorla::kTwoPi));
 }
 
 float CurveFactor(float t, TarvCurves theCurve)

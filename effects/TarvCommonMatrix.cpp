@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <numbers>
 
 using namespace Vorla;
 
@@ -54,7 +53,7 @@ namespace
 // larger in magnitude so that the result stays exact near quarter turns.
 float ColumnLength(float a, float b)
 {
-	constexpr float kQuarterPi = std::numbers::pi_v<float> / 4.0f;
+	constexpr float kQuarterPi = kPiF / 4.0f;
 	const float anAngle = std::atan2(a, b);
 	if (std::fabs(anAngle) < kQuarterPi || std::fabs(anAngle) > 3.0f * kQuarterPi)
 		return b / std::cos(anAngle);

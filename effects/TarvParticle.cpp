@@ -17,9 +17,6 @@ using namespace Vorla;
 namespace
 {
 
-constexpr float kDegToRad = 0.017453292f;
-constexpr float kTwoPiF = 6.2831855f;
-constexpr double kPi = 3.141592653589793;
 constexpr float kMoveEpsilon = 1.1920929e-7f;
 
 // One random interpolation value of the game's generator.
@@ -504,14 +501,14 @@ float LaunchAngleOf(TarvParticleEmitter* e, float theR5, int theSpawnIndex, int 
 	case TarvEmitterType::CirclePath:
 	{
 		const float aPath = e->SystemTrackEvaluate(aDef->EmitterPath, ParticleSystemTracks::EmitterPath);
-		return float(double(2 * aPath) * kPi) + anAngle * kDegToRad;
+		return float(double(2 * aPath) * kPi) + anAngle * kDegToRadF;
 	}
 	case TarvEmitterType::CircleEvenSpacing:
-		return float(double(anAngle * kDegToRad) + double(theSpawnIndex) * (2 * kPi) / double(theSpawnCount));
+		return float(double(anAngle * kDegToRadF) + double(theSpawnIndex) * kTwoPi / double(theSpawnCount));
 	default:
 		if (FloatTrackIsConstantZero(aDef->LaunchAngle))
 			return Vorla::Rand(kTwoPiF);
-		return anAngle * kDegToRad;
+		return anAngle * kDegToRadF;
 	}
 }
 
@@ -657,7 +654,7 @@ bool TarvParticleEmitter::UpdateParticle(TarvParticle* p)
 	const float aSpinAngle = ParticleTrackEvaluate(emitterDef->ParticleSpinAngle, p, ParticleTracks::ParticleSpinAngle);
 	const float aLastSpinAngle = FloatTrackEvaluateFromLastTime(emitterDef->ParticleSpinAngle, p->lastTime,
 		p->trackInterp[int(ParticleTracks::ParticleSpinAngle)]);
-	p->spinAngle += (float(double(aSpinSpeed) * 0.01) + (aSpinAngle - aLastSpinAngle)) * kDegToRad + p->spinVelocity;
+	p->spinAngle += (float(double(aSpinSpeed) * 0.01) + (aSpinAngle - aLastSpinAngle)) * kDegToRadF + p->spinVelocity;
 
 	if (FloatTrackIsSet(emitterDef->AnimationRate))
 	{

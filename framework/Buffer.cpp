@@ -3,6 +3,8 @@
 // marks, UTF-16 through SDL's iconv, strict UTF-8 check, Windows-1252 fallback).
 #include "framework/Buffer.h"
 
+#include "framework/Common.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -68,25 +70,6 @@ int HexDigitValue(char theChar)
 	if (theChar >= 'A' && theChar <= 'F')
 		return theChar - 'A' + 10;
 	return 0;
-}
-
-void AppendUTF8(std::string& theOut, uint32_t theCodePoint)
-{
-	if (theCodePoint < 0x80)
-	{
-		theOut += static_cast<char>(theCodePoint);
-	}
-	else if (theCodePoint < 0x800)
-	{
-		theOut += static_cast<char>(0xC0 | (theCodePoint >> 6));
-		theOut += static_cast<char>(0x80 | (theCodePoint & 0x3F));
-	}
-	else
-	{
-		theOut += static_cast<char>(0xE0 | (theCodePoint >> 12));
-		theOut += static_cast<char>(0x80 | ((theCodePoint >> 6) & 0x3F));
-		theOut += static_cast<char>(0x80 | (theCodePoint & 0x3F));
-	}
 }
 
 } // namespace
@@ -399,8 +382,9 @@ bool Buffer::ToUTF8String(std::string* theOut) const
 			return false;
 		return UTF16ToUTF8(aBytes[0] == 0xFF ? "UTF-16LE" : "UTF-16BE", theOut);
 	}
-	if (IsWellFormedUTF8())
-		theOut->assign(reinterpret_cast<const char*>(aBytes), aLength);
+	const std::string_view aText(reinterpret_cast<const char*>(aBytes), aLength);
+	if (IsValidUTF8(aText))
+		theOut->assign(aText);
 	else
 		*theOut = Windows1252ToUTF8();
 	return true;
@@ -449,54 +433,6 @@ bool Buffer::UTF16ToUTF8(const char* theFromCode, std::string* theOut) const
 	return true;
 }
 
-// The well-formed byte sequences of the Unicode Standard; a zero byte counts as a character.
-bool Buffer::IsWellFormedUTF8() const
-{
-	const size_t aLength = std::min(static_cast<size_t>(GetDataLen()), mBytes.size());
-	size_t i = 0;
-	while (i < aLength)
-	{
-		const uint8_t aLead = mBytes[i];
-		int aTrail;
-		uint8_t aLow = 0x80;
-		uint8_t aHigh = 0xBF;
-		if (aLead < 0x80)
-			aTrail = 0;
-		else if (aLead >= 0xC2 && aLead <= 0xDF)
-			aTrail = 1;
-		else if (aLead >= 0xE0 && aLead <= 0xEF)
-		{
-			aTrail = 2;
-			if (aLead == 0xE0)
-				aLow = 0xA0;
-			else if (aLead == 0xED)
-				aHigh = 0x9F;
-		}
-		else if (aLead >= 0xF0 && aLead <= 0xF4)
-		{
-			aTrail = 3;
-			if (aLead == 0xF0)
-				aLow = 0x90;
-			else if (aLead == 0xF4)
-				aHigh = 0x8F;
-		}
-		else
-			return false;
-		if (aTrail > 0)
-		{
-			if (aLength - i - 1 < static_cast<size_t>(aTrail))
-				return false;
-			if (mBytes[i + 1] < aLow || mBytes[i + 1] > aHigh)
-				return false;
-			for (int k = 2; k <= aTrail; k++)
-				if (mBytes[i + k] < 0x80 || mBytes[i + k] > 0xBF)
-					return false;
-		}
-		i += static_cast<size_t>(aTrail) + 1;
-	}
-	return true;
-}
-
 std::string Buffer::Windows1252ToUTF8() const
 {
 	const size_t aLength = std::min(static_cast<size_t>(GetDataLen()), mBytes.size());
@@ -505,10 +441,9 @@ std::string Buffer::Windows1252ToUTF8() const
 	for (size_t i = 0; i < aLength; i++)
 	{
 		const uint8_t aByte = mBytes[i];
-		if (aByte >= 0x80 && aByte <= 0x9F)
-			AppendUTF8(aString, WIN1252_TO_UNICODE[aByte - 0x80]);
-		else
-			AppendUTF8(aString, aByte);
+		char aCode[4];
+		const int aCount = EncodeUTF8(aByte >= 0x80 && aByte <= 0x9F ? WIN1252_TO_UNICODE[aByte - 0x80] : aByte, aCode);
+		aString.append(aCode, size_t(aCount));
 	}
 	return aString;
 }

@@ -89,7 +89,6 @@ private:
 	// Reads up to theCount bytes into a little-endian value, stopping at the first that fails.
 	uint32_t ReadLittleEndian(int theCount) const;
 	bool UTF16ToUTF8(const char* theFromCode, std::string* theOut) const;
-	bool IsWellFormedUTF8() const;
 	std::string Windows1252ToUTF8() const;
 };
 

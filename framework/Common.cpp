@@ -1,6 +1,7 @@
-// Text helpers and logging of the framework: case, trimming, strict number parsing,
-// formatting, the XML entity coding of the XML reader, the memory cursor of the compiled
-// definition cache, variable substitution and thousands grouping. None keeps state.
+// Text helpers and logging of the framework: case, trimming, the UTF-8 check, decoder and
+// encoder every text reader and font shares, strict number parsing, formatting, the XML entity
+// coding of the XML reader, the memory cursor of the compiled definition cache, variable
+// substitution and thousands grouping. None keeps state.
 #include "framework/Common.h"
 
 #include "framework/ByteCursor.h"
@@ -91,7 +92,7 @@ bool StrPrefixNoCase(const char* theStr, const char* thePrefix, int theMaxLength
 namespace
 {
 
-bool IsWhiteSpaceCodePoint(uint32_t theCode)
+bool IsWhiteSpaceCodePoint(char32_t theCode)
 {
 	switch (theCode)
 	{
@@ -104,68 +105,102 @@ bool IsWhiteSpaceCodePoint(uint32_t theCode)
 	}
 }
 
-// Decodes the UTF-8 sequence starting at thePos (no test for overlong forms). Returns its
-// length in bytes, or 0 when the lead byte is invalid, the sequence does not fit before
-// theEnd or a following byte is not a continuation byte.
-size_t DecodeUTF8(std::string_view theString, size_t thePos, size_t theEnd, uint32_t& theCode)
+} // namespace
+
+int DecodeUTF8Char(std::string_view theString, size_t thePos, char32_t* theChar)
 {
-	unsigned char aLead = static_cast<unsigned char>(theString[thePos]);
-	size_t aLength;
+	if (thePos >= theString.size())
+		return 0;
+	const unsigned char aLead = static_cast<unsigned char>(theString[thePos]);
+	int aLength;
+	char32_t aValue;
 	if (aLead < 0x80)
 	{
-		theCode = aLead;
+		*theChar = aLead;
 		return 1;
 	}
 	if ((aLead & 0xE0) == 0xC0)
 	{
 		aLength = 2;
-		theCode = aLead & 0x1F;
+		aValue = aLead & 0x1F;
 	}
 	else if ((aLead & 0xF0) == 0xE0)
 	{
 		aLength = 3;
-		theCode = aLead & 0x0F;
+		aValue = aLead & 0x0F;
 	}
 	else if ((aLead & 0xF8) == 0xF0)
 	{
 		aLength = 4;
-		theCode = aLead & 0x07;
+		aValue = aLead & 0x07;
 	}
 	else
 		return 0;
-	if (theEnd - thePos < aLength)
+	if (theString.size() - thePos < size_t(aLength))
 		return 0;
-	for (size_t i = 1; i < aLength; ++i)
+	for (int i = 1; i < aLength; i++)
 	{
-		unsigned char aByte = static_cast<unsigned char>(theString[thePos + i]);
-		if ((aByte & 0xC0) != 0x80)
+		const char aByte = theString[thePos + size_t(i)];
+		if (!IsContinuationByte(aByte))
 			return 0;
-		theCode = (theCode << 6) | (aByte & 0x3F);
+		aValue = (aValue << 6) | (static_cast<unsigned char>(aByte) & 0x3F);
 	}
+	*theChar = aValue;
 	return aLength;
 }
 
-} // namespace
+
+int EncodeUTF8(unsigned theCodePoint, char* theOut)
+{
+	if (theCodePoint < 0x80)
+	{
+		theOut[0] = static_cast<char>(theCodePoint);
+		return 1;
+	}
+	if (theCodePoint < 0x800)
+	{
+		theOut[0] = static_cast<char>(0xC0 | (theCodePoint >> 6));
+		theOut[1] = static_cast<char>(0x80 | (theCodePoint & 0x3F));
+		return 2;
+	}
+	if (theCodePoint < 0x10000)
+	{
+		theOut[0] = static_cast<char>(0xE0 | (theCodePoint >> 12));
+		theOut[1] = static_cast<char>(0x80 | ((theCodePoint >> 6) & 0x3F));
+		theOut[2] = static_cast<char>(0x80 | (theCodePoint & 0x3F));
+		return 3;
+	}
+	if (theCodePoint <= 0x10FFFF)
+	{
+		theOut[0] = static_cast<char>(0xF0 | (theCodePoint >> 18));
+		theOut[1] = static_cast<char>(0x80 | ((theCodePoint >> 12) & 0x3F));
+		theOut[2] = static_cast<char>(0x80 | ((theCodePoint >> 6) & 0x3F));
+		theOut[3] = static_cast<char>(0x80 | (theCodePoint & 0x3F));
+		return 4;
+	}
+	theOut[0] = '?';
+	return 1;
+}
 
 std::string Trim(std::string_view theString)
 {
 	size_t aStart = 0;
 	size_t anEnd = theString.size();
-	uint32_t aCode = 0;
+	char32_t aCode = 0;
 	while (aStart < anEnd)
 	{
-		size_t aLength = DecodeUTF8(theString, aStart, anEnd, aCode);
+		const int aLength = DecodeUTF8Char(theString, aStart, &aCode);
 		if (aLength == 0 || !IsWhiteSpaceCodePoint(aCode))
 			break;
-		aStart += aLength;
+		aStart += size_t(aLength);
 	}
 	while (anEnd > aStart)
 	{
 		size_t aLead = anEnd - 1;
 		while (aLead > aStart && IsContinuationByte(theString[aLead]))
 			--aLead;
-		size_t aLength = DecodeUTF8(theString, aLead, anEnd, aCode);
-		if (aLength == 0 || aLead + aLength != anEnd || !IsWhiteSpaceCodePoint(aCode))
+		const int aLength = DecodeUTF8Char(theString.substr(0, anEnd), aLead, &aCode);
+		if (aLength == 0 || aLead + size_t(aLength) != anEnd || !IsWhiteSpaceCodePoint(aCode))
 			break;
 		anEnd = aLead;
 	}
@@ -174,38 +209,16 @@ std::string Trim(std::string_view theString)
 
 bool IsValidUTF8(std::string_view theText)
 {
+	// The smallest code point a sequence of each length may carry; below it the form is overlong.
+	static constexpr char32_t kMinCode[5] = {0, 0, 0x80, 0x800, 0x10000};
 	size_t i = 0;
 	while (i < theText.size())
 	{
-		unsigned char aLead = static_cast<unsigned char>(theText[i]);
-		int aMore;
-		uint32_t aCode;
-		if (aLead < 0x80)
-		{
-			i++;
-			continue;
-		}
-		else if (aLead >= 0xC2 && aLead <= 0xDF)
-			aMore = 1, aCode = aLead & 0x1F;
-		else if (aLead >= 0xE0 && aLead <= 0xEF)
-			aMore = 2, aCode = aLead & 0x0F;
-		else if (aLead >= 0xF0 && aLead <= 0xF4)
-			aMore = 3, aCode = aLead & 0x07;
-		else
+		char32_t aCode = 0;
+		const int aLength = DecodeUTF8Char(theText, i, &aCode);
+		if (aLength == 0 || aCode < kMinCode[aLength] || aCode > 0x10FFFF || (aCode >= 0xD800 && aCode <= 0xDFFF))
 			return false;
-		if (theText.size() - i - 1 < static_cast<size_t>(aMore))
-			return false;
-		for (int k = 1; k <= aMore; k++)
-		{
-			unsigned char aByte = static_cast<unsigned char>(theText[i + k]);
-			if ((aByte & 0xC0) != 0x80)
-				return false;
-			aCode = (aCode << 6) | (aByte & 0x3F);
-		}
-		static constexpr uint32_t kMinCode[4] = {0, 0x80, 0x800, 0x10000};
-		if (aCode < kMinCode[aMore] || aCode > 0x10FFFF || (aCode >= 0xD800 && aCode <= 0xDFFF))
-			return false;
-		i += static_cast<size_t>(aMore) + 1;
+		i += size_t(aLength);
 	}
 	return true;
 }

@@ -1,12 +1,14 @@
-// Shared free functions of the framework: text helpers (case, trimming, strict number parsing,
-// formatting, XML entities, memory cursors), the two logging calls, and the path, folder and
-// file helpers through which every subsystem names its files.
+// Shared free functions of the framework: pi in both precisions, text helpers (case, trimming,
+// the UTF-8 check, decoder and encoder, strict number parsing, formatting, XML entities, memory
+// cursors), the two logging calls, and the path, folder and file helpers through which every
+// subsystem names its files.
 #pragma once
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,17 @@
 
 namespace Vorla
 {
+
+// ---- Angles ----
+// Pi for the whole program, in the precision each expression computes in: a float expression
+// keeps the float one, since drawing and play depend on its exact bits. Each full turn is its pi
+// doubled, which is exact; the degree factor is the float nearest pi / 180.
+
+inline constexpr double kPi = std::numbers::pi;
+inline constexpr double kTwoPi = 2.0 * kPi;
+inline constexpr float kPiF = std::numbers::pi_v<float>;
+inline constexpr float kTwoPiF = 2.0f * kPiF;
+inline constexpr float kDegToRadF = 0.017453292f;
 
 // ---- Case and comparison ----
 
@@ -46,8 +59,20 @@ inline bool IsContinuationByte(char theByte)
 	return (static_cast<unsigned char>(theByte) & 0xC0) == 0x80;
 }
 
+// Decodes the UTF-8 sequence at thePos: a byte below 0x80 alone, or a lead byte 110xxxxx,
+// 1110xxxx or 11110xxx followed by one, two or three bytes 10xxxxxx inside the text. Returns
+// its length in bytes and stores the code point, or returns 0 for anything else (a bad lead or
+// continuation byte, a cut-off sequence, or thePos at or past the end). Overlong forms and
+// surrogates are not rejected; IsValidUTF8 rejects them.
+int DecodeUTF8Char(std::string_view theString, size_t thePos, char32_t* theChar);
+
+// Writes the UTF-8 form of a code point to theOut (room for 4 bytes) and returns the number of
+// bytes: one below 0x80, two below 0x800, three below 0x10000, four up to 0x10FFFF, and the
+// single byte '?' above that.
+int EncodeUTF8(unsigned theCodePoint, char* theOut);
+
 // Whether theText is well-formed UTF-8: no stray continuation bytes, no overlong forms, no
-// surrogates, nothing above U+10FFFF.
+// surrogates, nothing above U+10FFFF. A zero byte counts as a character.
 bool IsValidUTF8(std::string_view theText);
 
 // ---- Number parsing ----

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "framework/Color.h"
+// For DecodeUTF8Char, with which the fonts and their callers walk a text's characters.
+#include "framework/Common.h"
 #include "framework/TRect.h"
 
 namespace Vorla
@@ -48,12 +50,5 @@ public:
 	// A new heap copy, deleted by the caller through the virtual destructor.
 	virtual _Font* Duplicate() = 0;
 };
-
-// Decodes the UTF-8 sequence at thePos: a byte below 0x80 alone, or a lead byte 110xxxxx,
-// 1110xxxx or 11110xxx followed by one, two or three bytes 10xxxxxx inside the text. Returns
-// its length in bytes and stores the code point, or returns 0 for anything else (a bad lead or
-// continuation byte, a cut-off sequence, or thePos at or past the end). Overlong forms and
-// surrogates are not rejected.
-int DecodeUTF8Char(std::string_view theString, size_t thePos, char32_t* theChar);
 
 } // namespace Vorla

@@ -2,6 +2,8 @@
 // Transform.
 #include "framework/VorlaMatrix.h"
 
+#include "framework/Common.h"
+
 #include <cmath>
 
 namespace Vorla
@@ -12,7 +14,7 @@ namespace
 // Degrees to radians in single precision, multiplied first, then divided.
 float DegToRad(float theDegrees)
 {
-	return theDegrees * 3.1415927f / 180.0f;
+	return theDegrees * kPiF / 180.0f;
 }
 } // namespace
 

@@ -25,39 +25,6 @@ struct XMLParser::TagState
 namespace
 {
 
-// Writes the UTF-8 form of a code point (at most 4 bytes); '?' above 0x10FFFF.
-int EncodeUTF8(unsigned theCodePoint, char* theOut)
-{
-	if (theCodePoint < 0x80)
-	{
-		theOut[0] = static_cast<char>(theCodePoint);
-		return 1;
-	}
-	if (theCodePoint < 0x800)
-	{
-		theOut[0] = static_cast<char>(0xC0 | (theCodePoint >> 6));
-		theOut[1] = static_cast<char>(0x80 | (theCodePoint & 0x3F));
-		return 2;
-	}
-	if (theCodePoint < 0x10000)
-	{
-		theOut[0] = static_cast<char>(0xE0 | (theCodePoint >> 12));
-		theOut[1] = static_cast<char>(0x80 | ((theCodePoint >> 6) & 0x3F));
-		theOut[2] = static_cast<char>(0x80 | (theCodePoint & 0x3F));
-		return 3;
-	}
-	if (theCodePoint <= 0x10FFFF)
-	{
-		theOut[0] = static_cast<char>(0xF0 | (theCodePoint >> 18));
-		theOut[1] = static_cast<char>(0x80 | ((theCodePoint >> 12) & 0x3F));
-		theOut[2] = static_cast<char>(0x80 | ((theCodePoint >> 6) & 0x3F));
-		theOut[3] = static_cast<char>(0x80 | (theCodePoint & 0x3F));
-		return 4;
-	}
-	theOut[0] = '?';
-	return 1;
-}
-
 bool IsSpace(char theChar)
 {
 	return theChar == ' ' || theChar == '\t' || theChar == '\n' || theChar == '\v' ||

@@ -14,7 +14,7 @@
 #include "game/CursorObject.h"
 #include "game/CutScene.h"
 #include "game/MessageWidget.h"
-#include "game/RiriraKit.h"
+#include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/VoveApp.h"
 #include "game/ZenGarden.h"
@@ -84,7 +84,7 @@ void Board::MakeButtons()
 	fastButton->Resize(720, 28, Vorla::ImageWidth(Vorla::IMAGE_FASTBUTTON), 46);
 
 	GameMode aMode = app->gameMode;
-	if (BoardKit::IsGardenMode(aMode))
+	if (IsGardenMode(aMode))
 	{
 		menuButton->SetLabel("[MAIN_MENU_BUTTON]");
 		menuButton->Resize(628, -10, 163, 46);
@@ -224,7 +224,7 @@ int Board::GetLiveGargantuarCount()
 	int aCount = 0;
 	for (Ririra& aRirira : zombies)
 	{
-		bool isGargantuar = RiriraKit::IsGargantuar(aRirira.ririraType);
+		bool isGargantuar = IsGargantuar(aRirira.ririraType);
 		if (isGargantuar && aRirira.hasHead && !aRirira.IsDeadOrDying() && aRirira.IsOnBoard())
 			aCount++;
 	}

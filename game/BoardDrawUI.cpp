@@ -152,7 +152,7 @@ void Board::DrawUIBottom(Graphics* g)
 	{
 		Image* anOverlay = Vorla::IMAGE_BACKGROUND_GREENHOUSE_OVERLAY;
 		g->SetDrawMode(1);
-		g->DrawImage(anOverlay, TRect<int>(0, 0, 800, 600), TRect<int>(0, 0, anOverlay->GetWidth(), anOverlay->GetHeight()));
+		g->DrawImage(anOverlay, TRect<int>(0, 0, kTarvScreenWidth, kTarvScreenHeight), TRect<int>(0, 0, anOverlay->GetWidth(), anOverlay->GetHeight()));
 		g->SetDrawMode(0);
 	}
 	if (app->gameScene != APP_SCENE_RIRIRAS_WON)
@@ -172,7 +172,7 @@ void Board::DrawUIBottom(Graphics* g)
 
 void Board::DrawShovel(Graphics* g)
 {
-	if (BoardKit::IsGardenMode(app->gameMode))
+	if (IsGardenMode(app->gameMode))
 	{
 		DrawZenButtons(g);
 		return;
@@ -423,14 +423,14 @@ void Board::DrawUITop(Graphics* g)
 		if (cutScene->sampleBoardOff)
 		{
 			g->SetColor(Color(0, 0, 0, 255));
-			g->FillRect(0, 0, 800, 600);
+			g->FillRect(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 		}
 		if (app->gameMode == GAME_MODE_UPSELL)
 			cutScene->DrawUpsell(g);
 		else
 			cutScene->DrawIntro(g);
 	}
-	const bool isGarden = BoardKit::IsGardenMode(app->gameMode);
+	const bool isGarden = IsGardenMode(app->gameMode);
 	if (app->gameScene == APP_SCENE_LEVEL_INTRO || isGarden || IsScaryPotterZuzoTalking())
 	{
 		Graphics aZuzo(*g);
@@ -560,7 +560,7 @@ bool Board::HasProgressMeter()
 		return true;
 	if (progressMeterWidth == 0 || app->IsContinuousChallenge())
 		return false;
-	if (BoardKit::IsGardenMode(aMode))
+	if (IsGardenMode(aMode))
 		return false;
 	return !app->IsScaryPotterLevel();
 }

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 namespace
 {
@@ -107,7 +106,7 @@ void Board::DrawFog(Vorla::Graphics* g)
 	const Vorla::Color anOldColor = g->GetColor();
 	const bool anOldColorize = g->GetColorizeImages();
 	g->SetColorizeImages(true);
-	const double aTime = (mainCounter % 4500) * 2.0 * std::numbers::pi;
+	const double aTime = (mainCounter % 4500) * 2.0 * Vorla::kPi;
 
 	const auto aDrawCel = [&](int theColumn, int theRow, float theX) {
 		const int aDensity = gridCelFog[theColumn][theRow];
@@ -122,8 +121,8 @@ void Board::DrawFog(Vorla::Graphics* g)
 			TarvDrawImageCelF(g, anImage, theX + 10.0f, aY + 3.0f, aCel % anImage->mNumCols, aCel / anImage->mNumCols);
 			return;
 		}
-		const double anA = std::sin(theColumn * 2.0 * std::numbers::pi / 3.0 + aTime / 500.0);
-		const double aB = 4.0 * std::sin(theRow * 6.0 * std::numbers::pi / 7.0 + aTime / 900.0) + 13.0 + 8.0 * anA;
+		const double anA = std::sin(theColumn * 2.0 * Vorla::kPi / 3.0 + aTime / 500.0);
+		const double aB = 4.0 * std::sin(theRow * 6.0 * Vorla::kPi / 7.0 + aTime / 900.0) + 13.0 + 8.0 * anA;
 		const int aBlue = std::clamp(static_cast<int>(255.0 - aLook - aB), 0, 255);
 		const int aRedGreen = std::clamp(static_cast<int>(255.0 - 1.5 * aLook - 1.5 * aB), 0, 255);
 		g->SetColor(Vorla::Color(aRedGreen, aRedGreen, aBlue, aDensity));

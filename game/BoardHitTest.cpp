@@ -207,7 +207,7 @@ bool Board::MouseHitTest(int theX, int theY, HitResult* theHitResult)
 	if (app->gameMode == GAME_MODE_TREE_OF_WISDOM && aHeld == HELD_TREE_FOOD && challenge != nullptr &&
 		challenge->TreeOfWisdomHitTest(theX, theY, theHitResult))
 		return true;
-	if (BoardKit::IsGardenMode(app->gameMode) && canInteract &&
+	if (IsGardenMode(app->gameMode) && canInteract &&
 		HitTestZenTools(this, theX, theY, theHitResult))
 		return true;
 

@@ -251,7 +251,7 @@ static void PlayButtonPressSound(Board* theBoard)
 	{
 		if (aMode == GAME_MODE_LAST_STAND || aMode == GAME_MODE_UPSELL)
 			anApp->PlaySample(Vorla::SOUND_GRAVEBUTTON);
-		else if (BoardKit::IsGardenMode(aMode))
+		else if (IsGardenMode(aMode))
 			anApp->PlaySample(Vorla::SOUND_TAP);
 	}
 }
@@ -406,7 +406,7 @@ void Board::MouseUp(int x, int y, int theClickCount)
 			return;
 		}
 		const GameMode aMode = app->gameMode;
-		if (BoardKit::IsGardenMode(aMode) || aMode == GAME_MODE_UPSELL)
+		if (IsGardenMode(aMode) || aMode == GAME_MODE_UPSELL)
 		{
 			app->boardOutcome = BOARD_OUTCOME_QUIT_TO_MENU;
 			app->DoBackToMain();

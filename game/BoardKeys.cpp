@@ -73,7 +73,7 @@ static void ReturnOrSpaceKey(Board* theBoard, Vorla::KeyCode theKey)
 	VoveApp* anApp = theBoard->app;
 	if (anApp->IsScaryPotterLevel() && theBoard->IsScaryPotterZuzoTalking())
 		theBoard->challenge->AdvanceCrazyZuzoDialog();
-	else if (BoardKit::IsGardenMode(anApp->gameMode))
+	else if (IsGardenMode(anApp->gameMode))
 		anApp->zenGarden->AdvanceCrazyZuzoDialog();
 	else if (theKey == Vorla::KEYCODE_SPACE && anApp->CanPauseNow())
 	{
@@ -85,7 +85,7 @@ static void ReturnOrSpaceKey(Board* theBoard, Vorla::KeyCode theKey)
 void Board::KeyDown(Vorla::KeyCode theKey)
 {
 	DoTypingCheck(theKey);
-	if (app->gameScene == APP_SCENE_LEVEL_INTRO && !BoardKit::IsGardenMode(app->gameMode))
+	if (app->gameScene == APP_SCENE_LEVEL_INTRO && !IsGardenMode(app->gameMode))
 	{
 		// NOTE: the tour's pause box may go back to the main menu, replacing this board; nothing
 		// of it is touched after the scene's call.

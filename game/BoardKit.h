@@ -20,10 +20,4 @@ inline bool HoldsNoItem(CursorType theType)
 	return theType == HELD_NOTHING || theType == HELD_HAMMER || theType == HELD_COB_TARGET;
 }
 
-// The zen garden and the tree of wisdom, the two modes played in the garden.
-inline bool IsGardenMode(GameMode theMode)
-{
-	return theMode == GAME_MODE_ZEN_GARDEN || theMode == GAME_MODE_TREE_OF_WISDOM;
-}
-
 } // namespace BoardKit

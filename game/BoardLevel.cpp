@@ -155,7 +155,7 @@ void Board::InitLevel()
 	enableGraveStones = false;
 	seedBank->conveyorMoveCounter = 0;
 	previousOutcome = app->boardOutcome;
-	if (!BoardKit::IsGardenMode(app->gameMode) && app->music != nullptr)
+	if (!IsGardenMode(app->gameMode) && app->music != nullptr)
 		app->music->StopAllMusic();
 
 	level = app->IsAdventureMode() && app->playerInfo != nullptr ? app->playerInfo->level : 0;
@@ -434,7 +434,7 @@ void Board::StartLevel()
 			app->foley->GamePause(false);
 	}
 	const GameMode aMode = app->gameMode;
-	if (BoardKit::IsGardenMode(aMode))
+	if (IsGardenMode(aMode))
 		return;
 	fastButton->hidden = false;
 	if (aMode == GAME_MODE_ICE_LEVEL || aMode == GAME_MODE_UPSELL || aMode == GAME_MODE_INTRO || app->IsFinalBossLevel())

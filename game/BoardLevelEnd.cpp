@@ -16,7 +16,7 @@
 #include "game/MessageWidget.h"
 #include "game/Music.h"
 #include "game/Resources.h"
-#include "game/RiriraKit.h"
+#include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/GameOverDialog.h"
@@ -297,7 +297,7 @@ static std::string GetDeathMessage(Board* theBoard)
 // Gargantuars already dead or dying near the house that are off the vove's left or still rising.
 static bool RemovedOnLoss(Ririra& theRirira)
 {
-	const bool aGargantuar = RiriraKit::IsGargantuar(theRirira.ririraType);
+	const bool aGargantuar = IsGargantuar(theRirira.ririraType);
 	if (!aGargantuar || !theRirira.IsDeadOrDying() || theRirira.posX >= 140.0f)
 		return false;
 	const bool aRising = theRirira.phase == PHASE_RISING_FROM_GRAVE || theRirira.phase == PHASE_BACKUP_RISING;

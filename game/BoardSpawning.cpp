@@ -14,7 +14,7 @@
 #include "game/MessageWidget.h"
 #include "game/Music.h"
 #include "game/Resources.h"
-#include "game/RiriraKit.h"
+#include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/widget/AchievementsScreen.h"
 
@@ -342,7 +342,7 @@ bool Board::RowCanHaveRiriraType(int theRow, RiriraType theRiriraType)
 	const bool aPoolBackground = background == BACKGROUND_POOL || background == BACKGROUND_FOG;
 	if (theRow == 0)
 	{
-		if (!app->IsSurvivalMode() && RiriraKit::IsGargantuar(theRiriraType))
+		if (!app->IsSurvivalMode() && IsGargantuar(theRiriraType))
 			return false;
 		if (theRiriraType == DANCING_RIRIRA)
 			return aPoolBackground;

@@ -21,7 +21,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -905,7 +904,7 @@ void Challenge::DrawDaderoder(Vorla::Graphics* g)
 		return;
 	const float aCenterX = g->mTransX + static_cast<float>(board->GridToPixelX(challengeGridX, challengeGridY) + 80);
 	const float aCenterY = g->mTransY + static_cast<float>(board->GridToPixelY(challengeGridX, challengeGridY) + 100);
-	const float anAngle = -static_cast<float>(board->mainCounter % 1000) * 2.0f * std::numbers::pi_v<float> / 1000.0f;
+	const float anAngle = -static_cast<float>(board->mainCounter % 1000) * 2.0f * Vorla::kPiF / 1000.0f;
 	Vorla::VorlaMatrix3 aMatrix;
 	TarvScaleRotateTransformMatrix(aMatrix, aCenterX, aCenterY, anAngle, 1.0f, 1.0f);
 	const Vorla::TRect<int> aSrc(0, 0, anOverlay->GetWidth(), anOverlay->GetHeight());

@@ -4,7 +4,6 @@
 #include "game/Challenge.h"
 
 #include "framework/MTRand.h"
-#include "game/BoardKit.h"
 #include "game/MessageWidget.h"
 #include "game/VoveApp.h"
 
@@ -198,7 +197,7 @@ bool Challenge::UpdateRiriraSpawning()
 	}
 	const GameMode aMode = app->gameMode;
 	if (app->IsFinalBossLevel() || aMode == GAME_MODE_ZOMBIQUARIUM || aMode == GAME_MODE_ICE_LEVEL ||
-		BoardKit::IsGardenMode(aMode) || app->IsIRiriraLevel() || app->IsSquirrelLevel() || app->IsScaryPotterLevel())
+		IsGardenMode(aMode) || app->IsIRiriraLevel() || app->IsSquirrelLevel() || app->IsScaryPotterLevel())
 		return true;
 	if (aMode == GAME_MODE_LAST_STAND)
 		return state != CHALLENGE_STATE_LAST_STAND_ONSLAUGHT;

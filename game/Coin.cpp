@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 using Vorla::Color;
 
@@ -685,8 +684,8 @@ void Coin::FanOutCoins(CoinType theCoinType, int theCount)
 		return;
 	for (int i = 1; i <= theCount; i++)
 	{
-		const float anAngle = static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(theCount + 1) +
-			std::numbers::pi_v<float> / 2.0f;
+		const float anAngle = static_cast<float>(i) * Vorla::kPiF / static_cast<float>(theCount + 1) +
+			Vorla::kPiF / 2.0f;
 		Coin* aCoin =
 			board->AddCoin(static_cast<int>(posX + 20.0f), static_cast<int>(posY), theCoinType, MOTION_FANNED);
 		if (aCoin == nullptr)

@@ -10,7 +10,7 @@
 #include "framework/MTRand.h"
 #include "framework/PerfTimer.h"
 #include "game/Board.h"
-#include "game/RiriraKit.h"
+#include "game/Ririra.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "game/system/StoreItem.h"
@@ -252,7 +252,7 @@ Ririra* CutScene::PlaceARirira(RiriraType theRiriraType, int theGridX, int theGr
 
 bool CutScene::Is2x2Ririra(RiriraType theRiriraType)
 {
-	return RiriraKit::IsGargantuar(theRiriraType);
+	return IsGargantuar(theRiriraType);
 }
 
 void CutScene::PlaceVoveItems()

@@ -598,7 +598,7 @@ void CutScene::DrawIntro(Vorla::Graphics* g)
 	if (t < 5891 || t > kIntroPanEnd)
 	{
 		aG.SetColor(Vorla::Color(0, 0, 0, 255));
-		aG.FillRect(0, 0, 800, 600);
+		aG.FillRect(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 	}
 	if (t > 1000 && t <= 4890 && Vorla::FONT_ZARUDOZEVI32 != nullptr)
 	{
@@ -627,6 +627,6 @@ void CutScene::DrawIntro(Vorla::Graphics* g)
 	if (t > 10890 && t <= kIntroPanEnd)
 	{
 		aG.SetColor(Vorla::Color(0, 0, 0, TarvAnimateCurve(10890, kIntroPanEnd, t, 0, 255, TarvCurves::Linear)));
-		aG.FillRect(0, 0, 800, 600);
+		aG.FillRect(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 	}
 }

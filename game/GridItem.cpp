@@ -13,15 +13,15 @@
 #include "game/CursorObject.h"
 #include "game/MessageWidget.h"
 #include "game/ReanimationVove.h"
+#include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/Resources.h"
-#include "game/RiriraKit.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 #include "game/ZenGarden.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -303,9 +303,7 @@ void GridItem::DrawCrater(Vorla::Graphics* g)
 	if (board->gridSquareType[gridX][gridY] == CELL_WATER)
 	{
 		anImage = board->StageIsNight() ? Vorla::IMAGE_CRATER_WATER_NIGHT : Vorla::IMAGE_CRATER_WATER_DAY;
-		const double aPhase = gridX * std::numbers::pi / 4.0 + gridY * std::numbers::pi +
-			(board->mainCounter % 200) * std::numbers::pi / 100.0;
-		aY += static_cast<float>(2.0 * std::sin(aPhase));
+		aY += static_cast<float>(WaterBob<double>(gridX, gridY, board->mainCounter));
 		aCel = aFading ? 1 : 0;
 	}
 	else if (board->StageHasRoof())
@@ -378,7 +376,7 @@ void GridItem::DrawScaryPot(Vorla::Graphics* g)
 				aDX = 1.0f;
 				aDY = 16.0f;
 			}
-			else if (RiriraKit::IsGargantuar(ririraType))
+			else if (IsGargantuar(ririraType))
 			{
 				aScale = 0.3f;
 				aDX = 15.0f;

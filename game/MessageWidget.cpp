@@ -322,7 +322,7 @@ void MessageWidget::Draw(Vorla::Graphics* g)
 	const Vorla::Color aColor = WithAlpha(aStage ? Vorla::Color::White : kSlotMachineColor, anAlpha);
 	const int aBoardX = aBoard != nullptr ? aBoard->mX : 0;
 	const int anAscent = aFont != nullptr ? aFont->GetAscent() : 0;
-	const Vorla::TRect<int> aRect(aCentre - 400 - aBoardX, aY - anAscent, 800, 600);
+	const Vorla::TRect<int> aRect(aCentre - 400 - aBoardX, aY - anAscent, kTarvScreenWidth, kTarvScreenHeight);
 	if (anOutline)
 		TarvDrawStringWrapped(g, label, aRect, Vorla::FONT_CONTINUUMBOLD14OUTLINE, WithAlpha(Vorla::Color::Black, anAlpha),
 			DrawStringJustification::Center);

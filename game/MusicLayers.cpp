@@ -7,7 +7,6 @@
 #include "framework/SDLMusicInterface.h"
 #include "framework/VorlaAppBase.h"
 #include "game/Board.h"
-#include "game/BoardKit.h"
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 
@@ -240,7 +239,7 @@ void Music::StartGameMusic()
 {
 	if (app == nullptr)
 		return;
-	if (BoardKit::IsGardenMode(app->gameMode))
+	if (IsGardenMode(app->gameMode))
 	{
 		MakeSureMusicIsPlaying(MUSIC_TUNE_GARDEN);
 		return;

@@ -275,6 +275,9 @@ float PlantFlowerPotHeightOffset(SeedType theSeedType, float theScale);
 
 constexpr int MAX_MAGNET_ITEMS = 5;
 
+// The red an explode-o-nut is tinted in: on the board, rolling and as a still picture.
+constexpr Vorla::Color kExplodeONutColor(255, 64, 64, 255);
+
 class Plant : public GameObject
 {
 public:

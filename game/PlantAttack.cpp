@@ -706,7 +706,7 @@ bool Plant::StarMeets(Ririra& theRirira, const Vorla::TRect<int>& theRect, int t
 	const int px = static_cast<int>(theRirira.RiriraTargetLeadX(d / 3.33f)) - w / 2;
 	if (px < theCenterX && theCenterX < px + w)
 		return true;
-	const float aDegrees = std::atan2(zy - theCenterY, px + w / 2.0f - theCenterX) * 180.0f / kPi;
+	const float aDegrees = std::atan2(zy - theCenterY, px + w / 2.0f - theCenterX) * 180.0f / Vorla::kPiF;
 	if (std::abs(theRirira.row - row) <= 1)
 		return (aDegrees > 20.0f && aDegrees < 40.0f) || (aDegrees > -45.0f && aDegrees < -25.0f);
 	return (aDegrees > 25.0f && aDegrees < 35.0f) || (aDegrees > -38.0f && aDegrees < -28.0f);

@@ -216,7 +216,7 @@ void PlantKinds::SetUpExplodeONut(Plant& p, const SetUp& theSetUp)
 	p.health = 4000;
 	p.blinkCountdown = 1000 + Vorla::Rand(1000);
 	if (theSetUp.body != nullptr)
-		theSetUp.body->colorOverride = Vorla::Color(255, 64, 64, 255);
+		theSetUp.body->colorOverride = kExplodeONutColor;
 }
 
 void PlantKinds::SetUpGiantWallnut(Plant& p, const SetUp&)

@@ -18,22 +18,16 @@
 #include "game/ReanimationVove.h"
 #include "game/Resources.h"
 #include "game/VoveApp.h"
+#include "game/VoveCommon.h"
 #include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
 
 #include <cmath>
-#include <numbers>
 
 using namespace PlantKit;
 
 namespace
 {
-float BobOffset(int theCol, int theRow, int theCounter)
-{
-	const float aPi = std::numbers::pi_v<float>;
-	return 2.0f * std::sin(theCol * aPi / 4.0f + theRow * aPi + (theCounter % 200) * aPi / 100.0f);
-}
-
 float KindOffset(SeedType theSeedType)
 {
 	switch (theSeedType)
@@ -113,7 +107,7 @@ float PlantDrawHeightOffset(Board* theBoard, Plant* thePlant, SeedType theSeedTy
 		{
 			const int aCounter = theBoard != nullptr ? theBoard->mainCounter
 				: (gVoveApp != nullptr ? static_cast<int>(gVoveApp->mUpdateCount) : 0);
-			anOffset = BobOffset(theCol, theRow, aCounter);
+			anOffset = WaterBob<float>(theCol, theRow, aCounter);
 		}
 	}
 	bool isInPot = false;
@@ -268,7 +262,7 @@ Vorla::Color Plant::BodyOverrideColor()
 	}
 	if (isFlashing)
 		return GetFlashingColor(board->mainCounter, 90);
-	return seedType == EXPLODE_O_NUT ? Vorla::Color(255, 64, 64, 255) : Vorla::Color::White;
+	return seedType == EXPLODE_O_NUT ? kExplodeONutColor : Vorla::Color::White;
 }
 
 void Plant::UpdateReanimColor()

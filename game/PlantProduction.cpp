@@ -12,7 +12,6 @@
 #include "framework/Image.h"
 #include "framework/MTRand.h"
 #include "game/Board.h"
-#include "game/BoardKit.h"
 #include "game/Challenge.h"
 #include "game/Coin.h"
 #include "game/CursorObject.h"
@@ -55,7 +54,7 @@ bool Plant::MayProduce()
 	if (!IsOnBoard() || board == nullptr)
 		return false;
 	const GameMode aMode = app->gameMode;
-	if (BoardKit::IsGardenMode(aMode) || aMode == GAME_MODE_UPSELL ||
+	if (IsGardenMode(aMode) || aMode == GAME_MODE_UPSELL ||
 		aMode == GAME_MODE_INTRO || app->IsIRiriraLevel() || board->HasLevelAwardDropped())
 		return false;
 	if (seedType == MARIGOLD)

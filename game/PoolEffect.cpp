@@ -167,7 +167,7 @@ void PoolEffect::BuildMeshes(const Vorla::Graphics* g, bool theIsNight, Vorla::T
 	Vorla::Image* aPool = Vorla::IMAGE_POOL;
 	const float aWidth = aPool != nullptr ? static_cast<float>(aPool->GetWidth()) : 0.0f;
 	const float aHeight = aPool != nullptr ? static_cast<float>(aPool->GetHeight()) : 0.0f;
-	const float o = static_cast<float>(static_cast<uint32_t>(poolCounter) % POOL_COUNTER_PERIOD) * kPi;
+	const float o = static_cast<float>(static_cast<uint32_t>(poolCounter) % POOL_COUNTER_PERIOD) * Vorla::kPiF;
 	const float p = o / 150.0f;
 	const float q = o / 800.0f;
 	const float r = o / 110.0f;
@@ -188,8 +188,8 @@ void PoolEffect::BuildMeshes(const Vorla::Graphics* g, bool theIsNight, Vorla::T
 			const bool aBorder = i == 0 || i == MESH_COLUMNS - 1 || j == 0 || j == MESH_ROWS - 1;
 			if (!aBorder)
 			{
-				const float cj = j * 6.0f * kPi / 5.0f;
-				const float di = i * 2.0f * kPi / 5.0f;
+				const float cj = j * 6.0f * Vorla::kPiF / 5.0f;
+				const float di = i * 2.0f * Vorla::kPiF / 5.0f;
 				aBaseVertex.u += 0.002f * std::sin(cj + p) + 0.005f * std::sin(cj + q);
 				aBaseVertex.v += 0.005f * std::sin(di + q) + 0.015f * std::sin(di + s) + 0.01f * std::sin(di + r);
 				aShadingVertex.u += 0.015f * std::sin(p + 0.2f * cj) + 0.012f * std::sin(q + 0.2f * cj);

@@ -116,13 +116,13 @@ void ProjectileKinds::SetUpTrailed(Projectile& p)
 
 void ProjectileKinds::SetUpCabbage(Projectile& p)
 {
-	p.rotation = -0.28f * kPi;
+	p.rotation = -0.28f * Vorla::kPiF;
 	p.rotationSpeed = RandRangeFloat(-0.08f, -0.02f);
 }
 
 void ProjectileKinds::SetUpMelon(Projectile& p)
 {
-	p.rotation = -0.4f * kPi;
+	p.rotation = -0.4f * Vorla::kPiF;
 	p.rotationSpeed = RandRangeFloat(-0.08f, -0.02f);
 }
 
@@ -136,7 +136,7 @@ void ProjectileKinds::SetUpStar(Projectile& p)
 
 void ProjectileKinds::SetUpBasketball(Projectile& p)
 {
-	p.rotation = Vorla::Rand(2.0f * kPi);
+	p.rotation = Vorla::Rand(2.0f * Vorla::kPiF);
 	p.rotationSpeed = RandRangeFloat(0.05f, 0.1f);
 }
 
@@ -152,7 +152,7 @@ void ProjectileKinds::SetUpCob(Projectile& p)
 		p.width = Vorla::IMAGE_REANIM_COBCANNON_COB->GetWidth();
 		p.height = Vorla::IMAGE_REANIM_COBCANNON_COB->GetHeight();
 	}
-	p.rotation = kPi / 2.0f;
+	p.rotation = Vorla::kPiF / 2.0f;
 }
 
 void Projectile::ProjectileInitialize(int theX, int theY, int theRenderOrder, int theRow, ProjectileType theProjectileType)
@@ -398,7 +398,7 @@ void Projectile::UpdateLobMotion()
 		posX = cobTargetX;
 		const int aColumn = board->PixelToGridXKeepOnBoard(static_cast<int>(cobTargetX), 0);
 		shadowY = static_cast<float>(board->GridToPixelY(aColumn, cobTargetRow) + 67);
-		rotation = -kPi / 2.0f;
+		rotation = -Vorla::kPiF / 2.0f;
 	}
 
 	velZ += accZ;

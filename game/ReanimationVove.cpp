@@ -238,7 +238,7 @@ void ReanimatorCache::DrawPlantPicture(Graphics* g, SeedType theSeedType, DrawVa
 		return;
 	case EXPLODE_O_NUT:
 		g->SetColorizeImages(true);
-		g->SetColor(Color(255, 64, 64, 255));
+		g->SetColor(kExplodeONutColor);
 		DrawReanimatorFrame(g, aPosX, aPosY, aType, "anim_idle", theDrawVariation);
 		return;
 	default:

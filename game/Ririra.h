@@ -65,6 +65,12 @@ enum RiriraType : int32_t
 	NUM_RIRIRA_TYPES = 33,
 };
 
+// The two gargantuar kinds, the plain and the red-eyed.
+inline bool IsGargantuar(RiriraType theType)
+{
+	return theType == GARGANTUAR || theType == REDEYED_GARGANTUAR;
+}
+
 // One row of gRiriraDefs.
 struct RiriraDefinition
 {

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 using namespace RiriraKit;
@@ -659,7 +658,7 @@ void Ririra::BossDestroyFireball()
 		return;
 	for (int i = 0; i < 6; i++)
 	{
-		const float anAngle = static_cast<float>(i) * std::numbers::pi_v<float> / 3.0f;
+		const float anAngle = static_cast<float>(i) * Vorla::kPiF / 3.0f;
 		const float aFireX = aX + 80.0f + 60.0f * std::cos(anAngle);
 		const float aFireY = aY + 40.0f + 60.0f * std::sin(anAngle);
 		Reanimation* aFire = app->AddReanimation(aFireX, aFireY, RENDER_LAYER_TOP, ReanimationType::fire);

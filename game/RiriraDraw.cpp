@@ -407,7 +407,7 @@ void Ririra::DrawBungeeCord(Vorla::Graphics* g, int theOffsetX)
 		Reanimation* aBossBody = BodyOf(aBoss);
 		if (aBoss->phase == PHASE_BOSS_BUNGEES_LEAVE && aBossBody != nullptr)
 			anEdge = TarvAnimateCurveFloatTime(0.0f, 0.2f, aBossBody->animTime, 55.0f, 0.0f, TarvCurves::Linear);
-		g->ClipRect(-x, static_cast<int>(anEdge) - y, 800, 600);
+		g->ClipRect(-x, static_cast<int>(anEdge) - y, kTarvScreenWidth, kTarvScreenHeight);
 		aClipped = true;
 	}
 	const float aSegX = static_cast<float>(theOffsetX) + 61.0f - 4.0f / scale;
@@ -500,11 +500,11 @@ bool Ririra::SetupDrawRiriraWon(Vorla::Graphics* g)
 	{
 	case BACKGROUND_DAY:
 	case BACKGROUND_NIGHT:
-		g->ClipRect(-123 - x, -y, 800, 600);
+		g->ClipRect(-123 - x, -y, kTarvScreenWidth, kTarvScreenHeight);
 		break;
 	case BACKGROUND_POOL:
 	case BACKGROUND_FOG:
-		g->ClipRect(-172 - x, -y, 800, 600);
+		g->ClipRect(-172 - x, -y, kTarvScreenWidth, kTarvScreenHeight);
 		break;
 	case BACKGROUND_ROOF:
 	case BACKGROUND_NIGHT_ROOF:

@@ -19,18 +19,13 @@ inline bool InPhases(RiriraPhase thePhase, int theFirst, int theLast)
 	return thePhase >= theFirst && thePhase <= theLast;
 }
 
-inline bool IsGargantuar(RiriraType theType)
-{
-	return theType == GARGANTUAR || theType == REDEYED_GARGANTUAR;
-}
-
 // Whether a zombie swimming in the aquarium heads right: its heading less than a quarter turn
 // from 0.
 inline bool IsAquariumHeadingRight(const Ririra* theRirira)
 {
 	if (theRirira->heightState != HEIGHT_AQUARIUM_SWIMMING)
 		return false;
-	return theRirira->velZ < kPi / 2.0f || theRirira->velZ > 3.0f * kPi / 2.0f;
+	return theRirira->velZ < Vorla::kPiF / 2.0f || theRirira->velZ > 3.0f * Vorla::kPiF / 2.0f;
 }
 
 inline Reanimation* ReanimOf(Ririra* theRirira, ReanimationID theId)

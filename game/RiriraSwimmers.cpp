@@ -20,13 +20,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 using namespace RiriraKit;
 
 namespace
 {
-constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 void PlayHead(Ririra* theRirira, const char* theTrack, ReanimLoopType theLoop, int theBlend, float theRate)
 {
@@ -93,12 +91,12 @@ void ZombiquariumNewCourse(Ririra* theRirira)
 	if (aRoll < 5)
 	{
 		theRirira->phase = PHASE_ZOMBIQUARIUM_SWIM;
-		theRirira->velZ = RandRangeFloat(0.0f, kTwoPi);
+		theRirira->velZ = RandRangeFloat(0.0f, Vorla::kTwoPiF);
 	}
 	else
 	{
 		theRirira->phase = PHASE_ZOMBIQUARIUM_SWIM_ACROSS;
-		theRirira->velZ = aRoll == 5 ? 0.0f : std::numbers::pi_v<float>;
+		theRirira->velZ = aRoll == 5 ? 0.0f : Vorla::kPiF;
 	}
 	theRirira->phaseCounter = RandRangeInt(300, 1000);
 	theRirira->SetAnimRate(RandRangeFloat(15.0f, 20.0f));
@@ -122,7 +120,7 @@ float ZombiquariumSpeedLimit(Ririra* theRirira)
 		if (theRirira->posX < 200.0f)
 			theRirira->velZ = 0.0f;
 		else if (theRirira->posX > 550.0f)
-			theRirira->velZ = std::numbers::pi_v<float>;
+			theRirira->velZ = Vorla::kPiF;
 		return 0.3f;
 	}
 	return 0.05f;
@@ -287,7 +285,7 @@ bool Ririra::ZombiquariumFindClosestBrain()
 		phase = PHASE_ZOMBIQUARIUM_SWIM;
 		float anAngle = std::atan2(aClosest->posY + 15.0f - aMouthY, aClosest->posX + 15.0f - aMouthX);
 		if (anAngle < 0.0f)
-			anAngle += kTwoPi;
+			anAngle += Vorla::kTwoPiF;
 		velZ = anAngle;
 		return true;
 	}

@@ -174,6 +174,12 @@ inline bool IsDaderoderMode(GameMode theMode)
 	return theMode == GAME_MODE_DADERODER || theMode == GAME_MODE_DADERODER_TWIST;
 }
 
+// The zen garden and the tree of wisdom, the two modes played in the garden.
+inline bool IsGardenMode(GameMode theMode)
+{
+	return theMode == GAME_MODE_ZEN_GARDEN || theMode == GAME_MODE_TREE_OF_WISDOM;
+}
+
 // The pages of the challenge screen.
 enum ChallengePage : int32_t
 {

@@ -11,7 +11,6 @@
 #include "framework/PerfTimer.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
-#include "game/BoardKit.h"
 #include "game/Music.h"
 #include "game/Plant.h"
 #include "game/Ririra.h"
@@ -76,7 +75,7 @@ bool TreeHasWidget(Vorla::WidgetContainer* theContainer, const Vorla::Widget* th
 // tree of wisdom.
 static bool DialogsLeaveGameRunning(VoveApp* theApp)
 {
-	if (BoardKit::IsGardenMode(theApp->gameMode))
+	if (IsGardenMode(theApp->gameMode))
 		return true;
 	if (theApp->mDialogList.size() != 1)
 		return false;
@@ -112,7 +111,7 @@ bool VoveApp::CanPauseNow()
 		return false;
 	if (crazyZuzoPhase != ZUZO_PHASE_OFF)
 		return false;
-	if (BoardKit::IsGardenMode(gameMode))
+	if (IsGardenMode(gameMode))
 		return false;
 	return GetDialogCount() == 0;
 }

@@ -52,7 +52,7 @@ int VisibleLength(const std::string& theText)
 {
 	int aCount = 0;
 	bool anInTag = false;
-	for (unsigned char aByte : theText)
+	for (const char aByte : theText)
 	{
 		if (anInTag)
 		{
@@ -61,7 +61,7 @@ int VisibleLength(const std::string& theText)
 		}
 		if (aByte == '{')
 			anInTag = true;
-		else if (aByte != '}' && (aByte & 0xC0) != 0x80)
+		else if (aByte != '}' && !Vorla::IsContinuationByte(aByte))
 			aCount++;
 	}
 	return aCount;

@@ -1,13 +1,13 @@
-// Free helpers the whole game shares: range and set tests, range tests on the vove grid, image tiling, the game's
-// text field and check box, the day counter of the zen garden and the store, and the two names
-// of a player's saved level in progress.
+// Free helpers the whole game shares: range and set tests, range tests on the vove grid, the water
+// bob, image tiling, the game's text field and check box, the day counter of the zen garden and
+// the store, and the two names of a player's saved level in progress.
 #pragma once
 #include "framework/EditWidget.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <numbers>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -46,7 +46,14 @@ private:
 // The colours of every game text field, in the edit field's colour-slot order.
 extern const int gVoveEditWidgetColors[Vorla::NUM_EDIT_COLORS][4];
 
-constexpr float kPi = std::numbers::pi_v<float>;
+// How far a thing floating on water bobs at a cell on a tick: 2 sin(col pi/4 + row pi +
+// (counter % 200) pi/100), one swing every 200 ticks. T is the precision the caller's draw
+// computes it in (the plants float, the craters double); each keeps its exact results.
+template <typename T> T WaterBob(int theCol, int theRow, int theCounter)
+{
+	constexpr T aPi = static_cast<T>(Vorla::kPi);
+	return T(2) * std::sin(theCol * aPi / T(4) + theRow * aPi + (theCounter % 200) * aPi / T(100));
+}
 
 // Whether theValue lies in theMin..theMax, compared as 64-bit numbers so that any integer or
 // enumeration of the game fits.

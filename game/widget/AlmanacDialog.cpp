@@ -102,7 +102,7 @@ AlmanacDialog::AlmanacDialog(VoveApp* theApp) :
 	mTrackedResourceGroups.push_back("DelayLoad_Almanac");
 	for (const std::string& aGroup : mTrackedResourceGroups)
 		TarvLoadResources(aGroup);
-	VoveDialog::Resize(0, 0, 800, 600);
+	VoveDialog::Resize(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 
 	closeButton = MakeFootButton(ALMANAC_BUTTON_CLOSE, "[CLOSE_BUTTON]", 676, 89, Vorla::IMAGE_ALMANAC_CLOSEBUTTON,
 		Vorla::IMAGE_ALMANAC_CLOSEBUTTONHIGHLIGHT, -8, this);
@@ -394,7 +394,7 @@ void AlmanacDialog::DrawIndex(Vorla::Graphics* g)
 {
 	g->DrawImage(Vorla::IMAGE_ALMANAC_INDEXBACK, 0, 0);
 	TarvDrawString(g, "[SUBURBAN_ALMANAC_INDEX]", 400, 60, Vorla::FONT_HOUSEOFTERROR28,
-		Vorla::Color(220, 220, 220, 255), DrawStringJustification::Center);
+		kScreenTitleGrey, DrawStringJustification::Center);
 	DrawPreviewPlant(g, previewPlant);
 	if (previewRirira != nullptr)
 	{
@@ -408,7 +408,7 @@ void AlmanacDialog::DrawPlants(Vorla::Graphics* g)
 {
 	g->DrawImage(Vorla::IMAGE_ALMANAC_PLANTBACK, 0, 0);
 	TarvDrawString(g, "[SUBURBAN_ALMANAC_PLANTS]", 400, 48, Vorla::FONT_HOUSEOFTERROR20,
-		Vorla::Color(213, 159, 43, 255), DrawStringJustification::Center);
+		kGoldLabel, DrawStringJustification::Center);
 	const SeedType aHovered = mWidgetManager != nullptr
 		? SeedHitTest(mWidgetManager->mLastMouseX - mX, mWidgetManager->mLastMouseY - mY)
 		: SEED_NONE;

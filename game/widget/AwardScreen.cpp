@@ -34,7 +34,6 @@ namespace
 
 constexpr int AWARD_FADE_UPDATES = 180;
 constexpr int AWARD_ROW_START_Y = 750;
-const Color kGoldLabel(213, 159, 43, 255);
 
 // The seed-chooser look shared by the continue and achievements-continue buttons.
 void SetSeedChooserLook(GameButton* theButton)
@@ -356,7 +355,7 @@ void AwardScreen::Draw(Graphics* g)
 		DrawStretched(g, Vorla::IMAGE_BACKGROUND6BOSS, TRect<int>(-900, -400, 2800, 1200));
 		g->SetColorizeImages(false);
 		g->SetColor(Color(0, 0, 0, 64));
-		g->FillRect(0, 525, 800, 600);
+		g->FillRect(0, 525, kTarvScreenWidth, kTarvScreenHeight);
 		DrawIfLoaded(g, Vorla::IMAGE_RIRIRA_NOTE, 75, 60);
 		DrawStretched(g, Vorla::IMAGE_CREDITS_RIRIRANOTE, TRect<int>(149, 103, 475, 325));
 	}
@@ -383,7 +382,7 @@ void AwardScreen::Draw(Graphics* g)
 		g->SetColor(Color(0, 0, 0, anAlpha));
 	else
 		g->SetColor(Color(255, 255, 255, anAlpha));
-	g->FillRect(0, 0, 800, 600);
+	g->FillRect(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 }
 
 void AwardScreen::DrawLevelAward(Graphics* g)
@@ -489,7 +488,7 @@ void AwardScreen::DrawAchievements(Graphics* g)
 	g->SetColorizeImages(false);
 	DrawIfLoaded(g, Vorla::IMAGE_CHALLENGE_BACKGROUND, 0, 0);
 	TarvDrawString(g, app->GetString("ACHIEVEMENTS_TITLE", "ACHIEVEMENTS"), 400, 58, Vorla::FONT_HOUSEOFTERROR28,
-		Color(220, 220, 220, 255), DrawStringJustification::Center);
+		kScreenTitleGrey, DrawStringJustification::Center);
 	for (const AwardAchievementRow& aRow : newAchievements)
 	{
 		const int y = aRow.currentY;

@@ -37,7 +37,6 @@ constexpr uint32_t QUICK_CLICK_UPDATES = 20;
 constexpr int CLICKS_TO_LIMBO = 5;
 const Color kGrey(92, 92, 92, 255);
 const Color kHoverNameColor(250, 40, 40, 255);
-const Color kPageLabel(255, 240, 0, 255);
 const Color kCurrentPageLabel(64, 64, 64, 255);
 const Color kRecordColor(255, 0, 0, 255);
 
@@ -47,7 +46,7 @@ int CodePointCount(std::string_view theText)
 {
 	int aCount = 0;
 	for (const char c : theText)
-		if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+		if (!Vorla::IsContinuationByte(c))
 			aCount++;
 	return aCount;
 }
@@ -57,7 +56,7 @@ size_t CodePointOffset(std::string_view theText, int theIndex)
 {
 	int aSeen = -1;
 	for (size_t i = 0; i < theText.size(); i++)
-		if ((static_cast<unsigned char>(theText[i]) & 0xC0) != 0x80 && ++aSeen == theIndex)
+		if (!Vorla::IsContinuationByte(theText[i]) && ++aSeen == theIndex)
 			return i;
 	return theText.size();
 }
@@ -141,7 +140,7 @@ void ChallengeScreen::MakePageButtons()
 		aButton->mOverImage = Vorla::IMAGE_BLANK;
 		aButton->mDownImage = Vorla::IMAGE_BLANK;
 		aButton->SetFont(Vorla::FONT_ZARUDOZEVI12);
-		aButton->SetColor(Vorla::BUTTON_COLOR_TEXT, kPageLabel);
+		aButton->SetColor(Vorla::BUTTON_COLOR_TEXT, kPageButtonLabel);
 		aButton->SetColor(Vorla::BUTTON_COLOR_TEXT_HOVER, Color(220, 220, 0, 255));
 		aButton->Resize(200 + 100 * i, 540, 100, 75);
 		aButton->SetVisible(showsPages && (i == CHALLENGE_PAGE_MINIGAME || i == CHALLENGE_PAGE_LIMBO));
@@ -285,7 +284,7 @@ void ChallengeScreen::UpdateButtons()
 		challengeButtons[i]->SetVisible(GetChallengeDefinition(i).page == pageIndex);
 	for (int p = 0; p < NUM_PAGE_BUTTONS; p++)
 	{
-		pageButtons[p]->SetColor(Vorla::BUTTON_COLOR_TEXT, p == pageIndex ? kCurrentPageLabel : kPageLabel);
+		pageButtons[p]->SetColor(Vorla::BUTTON_COLOR_TEXT, p == pageIndex ? kCurrentPageLabel : kPageButtonLabel);
 		pageButtons[p]->SetDisabled(p == pageIndex);
 	}
 	if (limboPageRevealed)
@@ -478,14 +477,15 @@ void ChallengeScreen::Draw(Graphics* g)
 	const char* aTitle = pageIndex == CHALLENGE_PAGE_SURVIVAL ? "[PICK_AREA]"
 		: pageIndex == CHALLENGE_PAGE_PUZZLE					? "[SCARY_POTTER]"
 																: "[PICK_CHALLENGE]";
-	TarvDrawString(g, aTitle, 400, 58, Vorla::FONT_HOUSEOFTERROR28, Color(220, 220, 220, 255),
+	TarvDrawString(g, aTitle, 400, 58, Vorla::FONT_HOUSEOFTERROR28, kScreenTitleGrey,
 		DrawStringJustification::Center);
 	if (pageIndex != CHALLENGE_PAGE_LIMBO)
 	{
 		const int aTotal = pageIndex == CHALLENGE_PAGE_SURVIVAL ? 10 : pageIndex == CHALLENGE_PAGE_MINIGAME ? 20 : 18;
 		char aCounter[32];
 		std::snprintf(aCounter, sizeof(aCounter), "%d/%d", app->GetNumTrophies(pageIndex), aTotal);
-		TarvDrawString(g, aCounter, 739, 73, Vorla::FONT_DWARVENTARVCRAFT15, kPageLabel, DrawStringJustification::Center);
+		TarvDrawString(g, aCounter, 739, 73, Vorla::FONT_DWARVENTARVCRAFT15, kPageButtonLabel,
+			DrawStringJustification::Center);
 	}
 	TarvDrawImageScaledF(g, Vorla::IMAGE_TROPHY, 718.0f, 26.0f, 0.5f, 0.5f);
 	for (int i = 0; i < NUM_CHALLENGE_MODES; i++)

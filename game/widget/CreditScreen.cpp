@@ -26,7 +26,6 @@
 #include "game/widget/GameButton.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -153,7 +152,7 @@ CreditScreen::CreditScreen(VoveApp* theApp) : app(theApp)
 	replayButton = MakeNewButton(REPLAY_BUTTON_ID, this, "[CREDITS_REPLAY_BUTTON]", Vorla::FONT_HOUSEOFTERROR16,
 		Vorla::IMAGE_CREDITS_PLAYBUTTON, nullptr, nullptr);
 	replayButton->SetColor(Vorla::BUTTON_COLOR_TEXT, Vorla::Color(255, 255, 255, 255));
-	replayButton->SetColor(Vorla::BUTTON_COLOR_TEXT_HOVER, Vorla::Color(213, 159, 43, 255));
+	replayButton->SetColor(Vorla::BUTTON_COLOR_TEXT_HOVER, kGoldLabel);
 	replayButton->mTextOffsetX = 33;
 	replayButton->mTextOffsetY = -5;
 	replayButton->textDownOffsetX = 1;
@@ -162,7 +161,7 @@ CreditScreen::CreditScreen(VoveApp* theApp) : app(theApp)
 	replayButton->SetVisible(false);
 
 	overlay = new CreditsOverlay(this);
-	overlay->Resize(0, 0, 800, 600);
+	overlay->Resize(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 
 	savedMusicVolume = app->mMusicVolume;
 	if (savedMusicVolume < kQuietMusic)
@@ -375,7 +374,7 @@ void CreditScreen::DrawMovieLayers(Vorla::Graphics* g, Reanimation* theMovie)
 			g2.DrawImage(Vorla::IMAGE_BACKGROUND3_GAMEOVER_INTERIOR_OVERLAY, -171, 241);
 		theMovie->DrawRenderGroup(g, 0);
 		if (anInterior)
-			g->ClipRect(48, 0, 800, 600);
+			g->ClipRect(48, 0, kTarvScreenWidth, kTarvScreenHeight);
 		if (aDisco)
 		{
 			DrawDisco(g, 600.0f, 450.0f, aSeconds);
@@ -412,7 +411,7 @@ void CreditScreen::DrawOverlay(Vorla::Graphics* g)
 	if (anAlpha <= 0)
 		return;
 	g->SetColor(Vorla::Color(0, 0, 0, anAlpha));
-	g->FillRect(0, 0, 800, 600);
+	g->FillRect(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 }
 
 void CreditScreen::DrawFinalCredits(Vorla::Graphics* g)
@@ -470,13 +469,13 @@ void CreditScreen::DrawFogEffect(Vorla::Graphics* g, float theAlpha)
 	Reanimation* aMovie = Movie();
 	if (aMovie == nullptr || aMovie->animRate == 0.0f)
 		return;
-	const double u = double(aMovie->frameCount) * aMovie->animTime / (aMovie->animRate * 0.01) * 2.0 * std::numbers::pi;
+	const double u = double(aMovie->frameCount) * aMovie->animTime / (aMovie->animRate * 0.01) * 2.0 * Vorla::kPi;
 	for (int i = 0; i < 14; i++)
 		for (int j = 0; j < 7; j++)
 		{
 			const int k = i + j * (i + 17);
-			const double s1 = std::sin(u / 500.0 + i * 6.0 * std::numbers::pi / 14.0);
-			const double s2 = std::sin(j * 6.0 * std::numbers::pi / 7.0 + u / 900.0);
+			const double s1 = std::sin(u / 500.0 + i * 6.0 * Vorla::kPi / 14.0);
+			const double s2 = std::sin(j * 6.0 * Vorla::kPi / 7.0 + u / 900.0);
 			const double w = 8.0 * s1 + 4.0 * s2 + 13.0;
 			const int r = int(255.0 - 1.5 * (k % 20) - 1.5 * w);
 			const int b = int(255.0 - (k % 20) - w);
@@ -496,7 +495,7 @@ void DrawDisco(Vorla::Graphics* g, float x, float y, float theAngle)
 	static constexpr float kV[4] = { 0.0f, 0.0f, 1.0f, 1.0f };
 	for (int n = 0; n < 4; n++)
 	{
-		const double anAngle = double(theAngle) + n * std::numbers::pi / 2.0;
+		const double anAngle = double(theAngle) + n * Vorla::kPi / 2.0;
 		aCorners[n].x = float(x + 600.0 * std::cos(anAngle));
 		aCorners[n].y = float(y + 200.0 * std::sin(anAngle));
 		aCorners[n].u = kU[n];
@@ -506,7 +505,7 @@ void DrawDisco(Vorla::Graphics* g, float x, float y, float theAngle)
 	const Vorla::TriVertex aTriangles[2][3] = { { aCorners[0], aCorners[1], aCorners[3] },
 		{ aCorners[3], aCorners[1], aCorners[2] } };
 	g->mDestImage->BltTrianglesTex(Vorla::IMAGE_REANIM_CREDITS_DISCOLIGHTS, aTriangles, 2,
-		Vorla::TRect<int>(0, 0, 800, 600), Vorla::Color::White, g->GetDrawMode(), 0.0f, 0.0f, g->GetLinearBlend());
+		Vorla::TRect<int>(0, 0, kTarvScreenWidth, kTarvScreenHeight), Vorla::Color::White, g->GetDrawMode(), 0.0f, 0.0f, g->GetLinearBlend());
 }
 
 void DrawReanimToPreload(Vorla::Graphics* g, ReanimationType theReanimationType)

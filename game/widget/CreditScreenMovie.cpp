@@ -145,7 +145,7 @@ constexpr RT kPreloadTypes[] = {
 constexpr float kMain0Strobes[] = { 128, 130, 132, 134, 136, 138, 140, 142 };
 constexpr float kMain3Strobes[] = { 111, 115, 119, 121, 123, 219, 223, 227, 231, 235, 239, 243, 247 };
 
-// Part 2's strobes: a run of irregular beats, every fourth frame from 131.5 to 243.5, and one at 342.
+// The second part's strobes: a run of irregular beats, every fourth frame from 131.5 to 243.5, and one at 342.
 constexpr int kMain2StrobeCount = 7 + 29 + 1;
 struct Main2Strobes
 {

@@ -27,7 +27,7 @@ DifficultyDialog::DifficultyDialog(VoveApp* theApp, bool theFromMainMenu) :
 	app(theApp),
 	fromMainMenu(theFromMainMenu)
 {
-	SetColor(Vorla::DIALOG_COLOR_BUTTON_TEXT, Vorla::Color(255, 255, 100, 255));
+	SetColor(Vorla::DIALOG_COLOR_BUTTON_TEXT, kDialogButtonTextColor);
 	backButton = MakeButton(DifficultyDialog_Back, this, "[BACK]");
 	nextButton = MakeButton(DifficultyDialog_Next, this, ">");
 	VoveDialog::Resize(0, 0, 650, 500);

@@ -27,7 +27,7 @@ ExtraOptionsDialog::ExtraOptionsDialog(VoveApp* theApp, bool theFromMainMenu) :
 	app(theApp),
 	fromMainMenu(theFromMainMenu)
 {
-	SetColor(Vorla::DIALOG_COLOR_BUTTON_TEXT, Vorla::Color(255, 255, 100, 255));
+	SetColor(Vorla::DIALOG_COLOR_BUTTON_TEXT, kDialogButtonTextColor);
 	debugModeBox = MakeNewCheckbox(ExtraOptionsDialog_Debug, this, app->mDebugKeysEnabled);
 	autoCollectBox = MakeNewCheckbox(ExtraOptionsDialog_AutoCollect, this, app->mAutoCollect);
 	healthbarBox = MakeNewCheckbox(ExtraOptionsDialog_Healthbar, this, app->mHealthbarEnabled);

@@ -1,7 +1,8 @@
 // The game's three kinds of button: GameButton, a plain object its screen owns, updates, draws
 // and hit-tests itself; VoveStoneButton, a dialog button drawn as a stretchable stone plate; and
 // NewVoveButton, a dialog button drawn from state images with an optional four-cornered hit area.
-// DrawStoneButton is the stone plate both the stone buttons and GameButton draw.
+// DrawStoneButton is the stone plate both the stone buttons and GameButton draw. The label
+// colours several screens share are here too.
 #pragma once
 #include "framework/Color.h"
 #include "framework/DialogButton.h"
@@ -14,6 +15,15 @@
 // The label ink of the small parchment buttons of the seed chooser, the almanac, the award screen
 // and the challenge screen, and of the challenge screen's mode names.
 constexpr Vorla::Color kSmallButtonLabel(42, 42, 90, 255);
+// The yellow label and lavender hover label of the store's and the challenge screen's page
+// buttons and of the seed chooser's random button; the challenge counter is written yellow too.
+constexpr Vorla::Color kPageButtonLabel(255, 240, 0, 255);
+constexpr Vorla::Color kPageButtonHoverLabel(200, 200, 255, 255);
+// The gold of the award screen's and the credits' button labels and of the award screen's and
+// the almanac's plant page titles.
+constexpr Vorla::Color kGoldLabel(213, 159, 43, 255);
+// The light grey of the challenge, award and almanac index screen titles.
+constexpr Vorla::Color kScreenTitleGrey(220, 220, 220, 255);
 
 namespace Vorla
 {

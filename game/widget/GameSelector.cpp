@@ -316,7 +316,7 @@ GameSelectorOverlay::GameSelectorOverlay(GameSelector* theGameSelector) : parent
 {
 	mMouseVisible = false;
 	mHasAlpha = true;
-	Resize(0, 0, 800, 600);
+	Resize(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 }
 
 void GameSelectorOverlay::Draw(Graphics* g)

@@ -131,7 +131,7 @@ NewVoveButton* MakeCreatorButton(const MaskButtonRow& theRow, Vorla::ButtonListe
 GhoulmaskWidget::GhoulmaskWidget(GameSelector* theGameSelector) :
 	gameSelector(theGameSelector), app(theGameSelector != nullptr ? theGameSelector->app : nullptr)
 {
-	Resize(800, 0, 800, 600);
+	Resize(kTarvScreenWidth, 0, kTarvScreenWidth, kTarvScreenHeight);
 	for (int i = 0; i < NUM_GHOULMASK_BUTTONS; i++)
 		buttons[i] = MakeCreatorButton(kButtonRows[i], this);
 	ResetDraft();

@@ -10,7 +10,6 @@
 #include "framework/Slider.h"
 #include "framework/WidgetManager.h"
 #include "game/Board.h"
-#include "game/BoardKit.h"
 #include "game/CutScene.h"
 #include "game/Music.h"
 #include "game/Resources.h"
@@ -28,7 +27,6 @@ namespace
 // The sound slider's right end stands for this sound volume.
 constexpr double kSfxSliderRange = 0.65;
 
-const Vorla::Color kButtonTextColor(255, 255, 100, 255);
 const Vorla::Color kLabelColor(107, 109, 145, 255);
 
 bool IsSurvivalRepick(VoveApp* theApp)
@@ -75,7 +73,7 @@ NewOptionsDialog::NewOptionsDialog(VoveApp* theApp, bool theFromMainMenu) :
 	app(theApp),
 	fromMainMenu(theFromMainMenu)
 {
-	SetColor(Vorla::DIALOG_COLOR_BUTTON_TEXT, kButtonTextColor);
+	SetColor(Vorla::DIALOG_COLOR_BUTTON_TEXT, kDialogButtonTextColor);
 
 	almanacButton = MakeButton(NewOptionsDialog_Almanac, this, "[VIEW_ALMANAC_BUTTON]");
 	restartButton = MakeButton(NewOptionsDialog_Restart, this, "[RESTART_LEVEL]");
@@ -110,13 +108,13 @@ void NewOptionsDialog::ApplyVisibility()
 	}
 
 	const GameMode aMode = app->gameMode;
-	if (aMode == GAME_MODE_ICE_LEVEL || BoardKit::IsGardenMode(aMode))
+	if (aMode == GAME_MODE_ICE_LEVEL || IsGardenMode(aMode))
 		restartButton->SetVisible(false);
 	const bool inIntro = app->gameScene == APP_SCENE_LEVEL_INTRO;
 	if (inIntro && !IsSurvivalRepick(app))
 		restartButton->SetVisible(false);
 
-	if (!app->CanShowAlmanac() || inIntro || BoardKit::IsGardenMode(aMode) || fromMainMenu)
+	if (!app->CanShowAlmanac() || inIntro || IsGardenMode(aMode) || fromMainMenu)
 		almanacButton->SetVisible(false);
 }
 
@@ -171,7 +169,7 @@ void NewOptionsDialog::Resize(int theX, int theY, int theWidth, int theHeight)
 	hardwareAccelerationCheckbox->Resize(283, 175 + 3 * aMenuShift, 46, 45);
 	fullscreenCheckbox->Resize(284, 206 + 4 * aMenuShift, 46, 45);
 
-	const int anAlmanacY = BoardKit::IsGardenMode(app->gameMode) ? 241 + 43 : 241;
+	const int anAlmanacY = IsGardenMode(app->gameMode) ? 241 + 43 : 241;
 	almanacButton->Resize(107, anAlmanacY, 209, 46);
 	restartButton->Resize(almanacButton->mX, almanacButton->mY + 43, 209, 46);
 	backToMainButton->Resize(restartButton->mX, restartButton->mY + 43, 209, 46);

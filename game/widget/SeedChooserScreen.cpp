@@ -116,8 +116,8 @@ void SeedChooserScreen::MakeButtons()
 	randomButton->overImage = Vorla::IMAGE_BLANK;
 	randomButton->downImage = Vorla::IMAGE_BLANK;
 	randomButton->SetFont(Vorla::FONT_ZARUDOZEVI12);
-	randomButton->colors[0] = Vorla::Color(255, 240, 0, 255);
-	randomButton->colors[1] = Vorla::Color(200, 200, 255, 255);
+	randomButton->colors[0] = kPageButtonLabel;
+	randomButton->colors[1] = kPageButtonHoverLabel;
 	randomButton->SetShown(app != nullptr && app->debugMode);
 
 	const bool aRepick = board != nullptr && board->cutScene != nullptr && board->cutScene->IsSurvivalRepick();

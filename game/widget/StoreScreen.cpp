@@ -87,8 +87,8 @@ void Place(NewVoveButton* theButton, int x, int y)
 NewVoveButton* MakePageButton(StoreScreen* theStore, int theId, Vorla::Image* theImage, Vorla::Image* theOver, int x)
 {
 	NewVoveButton* aButton = MakeNewButton(theId, theStore, "", nullptr, theImage, theOver, theOver);
-	aButton->SetColor(0, Vorla::Color(255, 240, 0, 255));
-	aButton->SetColor(1, Vorla::Color(200, 200, 255, 255));
+	aButton->SetColor(0, kPageButtonLabel);
+	aButton->SetColor(1, kPageButtonHoverLabel);
 	Place(aButton, x, 402);
 	return aButton;
 }
@@ -97,7 +97,7 @@ NewVoveButton* MakePageButton(StoreScreen* theStore, int theId, Vorla::Image* th
 
 StoreScreenOverlay::StoreScreenOverlay(StoreScreen* theStore) : store(theStore)
 {
-	Resize(0, 0, 800, 600);
+	Resize(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 	mMouseVisible = false;
 }
 
@@ -114,7 +114,7 @@ StoreScreen::StoreScreen(VoveApp* theApp) :
 	coins.DataArrayInitialize(kCoinPoolSize, "coins");
 	mTrackedResourceGroups.push_back("DelayLoad_Store");
 	TarvLoadResources("DelayLoad_Store");
-	Resize(0, 0, 800, 600);
+	Resize(0, 0, kTarvScreenWidth, kTarvScreenHeight);
 	storePottedPlant.InitializePottedPlant(MARIGOLD);
 	storePottedPlant.drawVariation = RandRangeInt(2, 12);
 

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -466,7 +465,7 @@ void TitleScreen::DrawLoaderBar(Vorla::Graphics* g)
 		if (aSodRoll != nullptr)
 		{
 			const float aRolled = barWidth * 0.94f;
-			const float anAngle = -(aRolled / 180.0f) * std::numbers::pi_v<float> * 2.0f;
+			const float anAngle = -(aRolled / 180.0f) * Vorla::kPiF * 2.0f;
 			const float aScale =
 				TarvAnimateCurveFloatTime(0.0f, barWidthFull, barWidth, 1.0f, 0.5f, TarvCurves::Linear);
 			Vorla::VorlaMatrix3 aMatrix;

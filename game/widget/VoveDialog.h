@@ -16,6 +16,8 @@ class VoveStoneButton;
 // The gold of the dialogs' header and lines; the board's level name and counter and the award
 // screen's achievement names are written in it too.
 constexpr Vorla::Color kDialogTextColor(224, 187, 98, 255);
+// The yellow button labels of the difficulty, extra options and options dialogs.
+constexpr Vorla::Color kDialogButtonTextColor(255, 255, 100, 255);
 
 class VoveDialog : public Vorla::Dialog
 {

@@ -368,7 +368,7 @@ TEST_F(ProjectileFlightTest, ACobFarAboveComesDownOverItsTarget)
 	EXPECT_FLOAT_EQ(aCob.posX, 505.0f);
 	EXPECT_EQ(aCob.row, 3);
 	EXPECT_FLOAT_EQ(aCob.velZ, 8.1f);
-	EXPECT_FLOAT_EQ(aCob.rotation, -kPi / 2.0f);
+	EXPECT_FLOAT_EQ(aCob.rotation, -Vorla::kPiF / 2.0f);
 	// Row 3 of column 5 begins at y 380.
 	EXPECT_FLOAT_EQ(aCob.shadowY, 380.0f + 67.0f);
 	EXPECT_FALSE(aCob.dead);

@@ -107,11 +107,11 @@ TEST_F(ProjectileTest, EachKindTakesItsDrawsFromTheGameGenerator)
 		float mSpeedMin, mSpeedMax;
 	} kCases[] = {
 		{ PROJECTILE_PEA, 0, 0.0f, 0.0f, 0.0f },
-		{ PROJECTILE_COB, 0, kPi / 2.0f, 0.0f, 0.0f },
-		{ PROJECTILE_CABBAGE, 1, -0.28f * kPi, -0.08f, -0.02f },
-		{ PROJECTILE_BUTTER, 1, -0.28f * kPi, -0.08f, -0.02f },
-		{ PROJECTILE_MELON, 1, -0.4f * kPi, -0.08f, -0.02f },
-		{ PROJECTILE_WINTER_MELON, 1, -0.4f * kPi, -0.08f, -0.02f },
+		{ PROJECTILE_COB, 0, Vorla::kPiF / 2.0f, 0.0f, 0.0f },
+		{ PROJECTILE_CABBAGE, 1, -0.28f * Vorla::kPiF, -0.08f, -0.02f },
+		{ PROJECTILE_BUTTER, 1, -0.28f * Vorla::kPiF, -0.08f, -0.02f },
+		{ PROJECTILE_MELON, 1, -0.4f * Vorla::kPiF, -0.08f, -0.02f },
+		{ PROJECTILE_WINTER_MELON, 1, -0.4f * Vorla::kPiF, -0.08f, -0.02f },
 		{ PROJECTILE_KERNEL, 1, 0.0f, -0.2f, -0.08f },
 		// Stars turn either way; the basketball starts at any angle.
 		{ PROJECTILE_STAR, 2, 0.0f, 0.05f, 0.1f },
@@ -133,7 +133,7 @@ TEST_F(ProjectileTest, EachKindTakesItsDrawsFromTheGameGenerator)
 			if (aCase.mType != PROJECTILE_BASKETBALL)
 				EXPECT_FLOAT_EQ(aShot.rotation, aCase.mRotation);
 			else
-				EXPECT_TRUE(aShot.rotation >= 0.0f && aShot.rotation <= 2.0f * kPi) << aShot.rotation;
+				EXPECT_TRUE(aShot.rotation >= 0.0f && aShot.rotation <= 2.0f * Vorla::kPiF) << aShot.rotation;
 			const float aSpeed = aCase.mType == PROJECTILE_STAR && aShot.rotationSpeed < 0.0f
 				? -aShot.rotationSpeed : aShot.rotationSpeed;
 			EXPECT_GE(aSpeed, aCase.mSpeedMin);
@@ -165,7 +165,7 @@ TEST_F(ProjectileTest, ACobIsTheSizeOfItsImage)
 	Projectile& aCob = Add(300, 200, 1, PROJECTILE_COB);
 	EXPECT_EQ(aCob.width, 71);
 	EXPECT_EQ(aCob.height, 33);
-	EXPECT_FLOAT_EQ(aCob.rotation, kPi / 2.0f);
+	EXPECT_FLOAT_EQ(aCob.rotation, Vorla::kPiF / 2.0f);
 	EXPECT_EQ(aCob.GetProjectileDef().damage, 300);
 }
 

@@ -131,7 +131,7 @@ TEST_F(RiriraSwimmersTest, AnAquariumZombiePicksItsCourseByOneDrawOfSeven)
 		// The reference draws in their order: the course, its angle (r below 5), counter, rate.
 		Vorla::SRand(aSeed);
 		const int aRoll = Vorla::Rand(7);
-		const float anAngle = aRoll < 5 ? RandRangeFloat(0.0f, 2.0f * kPi) : aRoll == 5 ? 0.0f : kPi;
+		const float anAngle = aRoll < 5 ? RandRangeFloat(0.0f, 2.0f * Vorla::kPiF) : aRoll == 5 ? 0.0f : Vorla::kPiF;
 		const int aCounter = RandRangeInt(300, 1000);
 		const float aRate = RandRangeFloat(15.0f, 20.0f);
 		aSeen[aRoll]++;
@@ -161,7 +161,7 @@ TEST_F(RiriraSwimmersTest, AnAquariumZombieSpeedsUpToTheLimitOfItsPhase)
 		{ "swimming", PHASE_ZOMBIQUARIUM_SWIM, 400.0f, 0.5f, 0.5f, 500 },
 		{ "across", PHASE_ZOMBIQUARIUM_SWIM_ACROSS, 400.0f, 0.0f, 0.3f, 500 },
 		{ "drifting", PHASE_ZOMBIQUARIUM_DRIFT, 400.0f, 0.5f, 0.05f, 500 },
-		{ "heading out on the left", PHASE_ZOMBIQUARIUM_SWIM, -5.0f, kPi, 0.3f, 100 },
+		{ "heading out on the left", PHASE_ZOMBIQUARIUM_SWIM, -5.0f, Vorla::kPiF, 0.3f, 100 },
 		{ "heading out on the right", PHASE_ZOMBIQUARIUM_SWIM, 690.0f, 0.0f, 0.3f, 100 },
 	};
 	for (const Case& aCase : kCases)
