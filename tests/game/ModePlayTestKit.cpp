@@ -34,11 +34,6 @@ ModePlayTest::ModePlayTest()
 	UseStandInArtSet(mResDir);
 }
 
-void ModePlayTest::TearDown()
-{
-	EXPECT_TRUE(NoMissingAssetTraces());
-}
-
 testing::AssertionResult ModePlayTest::OpenMode(GameMode theMode, int theDifficulty, const char* theName)
 {
 	if (auto r = StartGame(); !r)

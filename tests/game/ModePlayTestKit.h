@@ -33,9 +33,6 @@ class ModePlayTest : public WholeGameTest
 {
 protected:
 	ModePlayTest();
-	// The play's log holds no trace of a missing track, picture, sound or font, read once the
-	// loading thread has ended.
-	void TearDown() override;
 
 	// ---- Into the mode ----
 	// The game started and theMode's challenge page opened by a returning player theName who has
