@@ -1,11 +1,13 @@
 // Every text of the screen tour reads against what lies under it, on the drawn stand-in set: the
-// real game walked as the tour walks it, each screen drawn anew with its texts and without them
-// (the framework's string hook finds each text, its cells, font and colour), and each text's
-// strokes measured against the ground in its own cells: 4.5:1 for small letters, 3:1 from 18
-// pixels on. A text that changes no pixel fails, as no one can read it. The few texts whose colour
-// and ground the game fixes, or that no ground can serve, and those the game hides, are named
-// below with their reasons. With TARVON_WRITE_ART_REVIEW set, each screen checked is
-// written as a review picture; with TARVON_LIST_TEXTS set, every text is listed on the output.
+// real game walked as the tour walks it, each stop's presented frame first compared with the
+// whole screen drawn anew (outside the store's known jitter), then each screen drawn anew with its
+// texts and without them (the framework's string hook finds each text, its cells, font and
+// colour), and each text's strokes measured against the ground in its own cells: 4.5:1 for small
+// letters, 3:1 from 18 pixels on. A text that changes no pixel fails, as no one can read it. The
+// few texts whose colour and ground the game fixes, or that no ground can serve, and those the
+// game hides, are named below with their reasons. With TARVON_WRITE_ART_REVIEW set, each screen
+// checked is written as a review picture; with TARVON_LIST_TEXTS set, every text is listed on the
+// output.
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/GameSelector.h"
 
@@ -138,9 +140,18 @@ protected:
 		}
 	}
 
-	void Stop(const std::string& theScreen, bool theShowsText) override { ExpectTextsRead(theScreen, theShowsText); }
+	// At each stop the presented frame is first the whole screen drawn anew.
+	void Stop(const std::string& theScreen, bool theShowsText) override
+	{
+		EXPECT_TRUE(PresentedAsRedrawn(theScreen));
+		ExpectTextsRead(theScreen, theShowsText);
+	}
 	bool StopInLoop(const std::string& theScreen) override
 	{
+		testing::AssertionResult isAsRedrawn = testing::AssertionSuccess();
+		if (!PresentedAsRedrawnInLoop(theScreen, &isAsRedrawn))
+			return false;
+		EXPECT_TRUE(isAsRedrawn);
 		ExpectTextsRead(theScreen);
 		return true;
 	}
