@@ -127,8 +127,8 @@ protected:
 	Ririra* Boss() { return App().board != nullptr ? App().board->GetBossRirira() : nullptr; }
 };
 
-// Level 5-10 in play with the boss in the middle of the screen: the in-level options, their
-// extra options, and, out at the menu and back, the continue dialog.
+// Level 5-10 in play with the boss at the screen's right edge: the in-level options and their
+// extra options, each moved over the boss, and, out at the menu and back, the continue dialog.
 TEST_F(PresentedScreensGLTest, TheBossLevelsDialogsAreDrawnOverTheBoss)
 {
 	ASSERT_TRUE(AtLevelOfMenu(50));
