@@ -171,9 +171,11 @@ TEST_F(TarvDebugDeathTest, ALoadingThreadsErrorNeverReturnsAndTheMainThreadShows
 				std::exit(5);
 			};
 			anApp.StartLoadingThread();
-			while (!anApp.mResourceErrorPending)
+			// NOTE: the thread marks the error first and asks for the shutdown after it, so only
+			// the request, once seen, says that both are set.
+			while (!anApp.mShutdownRequested)
 				std::this_thread::yield();
-			if (!anApp.mShutdownRequested || !mUI.mBoxes.empty())
+			if (!anApp.mResourceErrorPending || !mUI.mBoxes.empty())
 				std::exit(3);
 			fprintf(stderr, "handed over\n");
 			anApp.mUpdateAppState = 1;

@@ -37,7 +37,10 @@ ModePlayTest::ModePlayTest(FlatSet) {}
 
 void ModePlayTest::TearDown()
 {
-	EXPECT_TRUE(NoMissingAssetTraces());
+	WholeGameTest::TearDown();
+	// The fixture checks the drawn set; the flat set's plays carry every rig they meet too.
+	if (!OnDrawnSet())
+		EXPECT_TRUE(NoMissingAssetTraces());
 }
 
 testing::AssertionResult ModePlayTest::OpenMode(GameMode theMode, int theDifficulty, const char* theName)

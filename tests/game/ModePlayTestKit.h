@@ -41,7 +41,7 @@ protected:
 	};
 	explicit ModePlayTest(FlatSet);
 	// The play's log holds no trace of a missing track, picture, sound or font, read once the
-	// loading thread has ended.
+	// loading thread has ended: on the drawn set by the fixture, on the flat set here.
 	void TearDown() override;
 
 	// ---- Into the mode ----

@@ -77,16 +77,21 @@ protected:
 		return aCount;
 	}
 
-	// With the dialog theId open over the boss level: the presented frame is the whole screen,
-	// and the dialog's area is the same with the boss hidden (the boss moved behind the dialog
-	// first, so that it would show if drawn above).
-	void ExpectDialogOverTheBoss(int theId, const std::string& theName)
+	// With the dialog theId open over the boss level and moved from the middle of the screen to
+	// its right edge, where the boss stands: the presented frame is the whole screen, and the
+	// dialog's area is the same with the boss hidden. theBoss marks the pixels the boss changes
+	// with no dialog open: enough of them lie inside the dialog's area that a dialog drawn under
+	// the boss, or not at all, shows it there.
+	void ExpectDialogOverTheBoss(int theId, const std::string& theName, const std::vector<uint32_t>& theBoss)
 	{
 		SCOPED_TRACE(theName);
-		const Vorla::Dialog* aDialog = App().GetDialog(theId);
+		Vorla::Dialog* aDialog = App().GetDialog(theId);
 		ASSERT_NE(aDialog, nullptr);
+		aDialog->Move(800 - aDialog->mWidth, aDialog->mY);
 		Ririra* aBoss = Boss();
 		ASSERT_NE(aBoss, nullptr);
+		const std::vector<uint32_t> aNone(theBoss.size(), 0);
+		EXPECT_GE(DifferingInside(*aDialog, theBoss, aNone), kBossPixelsBehind) << "the boss is not behind the dialog";
 		const std::vector<uint32_t> aWithBoss = ExpectPresentedAsRedrawn(theName);
 		aBoss->visible = false;
 		std::vector<uint32_t> aWithout;
@@ -95,11 +100,35 @@ protected:
 		EXPECT_EQ(DifferingInside(*aDialog, aWithBoss, aWithout), 0) << "the boss shows through the dialog";
 	}
 
+	// The pixels of the presented frame the boss changes: 1 where it shows, 0 elsewhere.
+	testing::AssertionResult BossPixels(std::vector<uint32_t>* theMask)
+	{
+		Ririra* aBoss = Boss();
+		if (aBoss == nullptr)
+			return testing::AssertionFailure() << "no boss";
+		std::vector<uint32_t> aWith;
+		std::vector<uint32_t> aWithout;
+		if (testing::AssertionResult aResult = PresentedScreen(2, &aWith); !aResult)
+			return aResult;
+		aBoss->visible = false;
+		testing::AssertionResult aResult = PresentedScreen(2, &aWithout);
+		aBoss->visible = true;
+		if (!aResult)
+			return aResult;
+		theMask->assign(aWith.size(), 0);
+		for (size_t i = 0; i < aWith.size(); i++)
+			(*theMask)[i] = aWith[i] != aWithout[i] ? 1 : 0;
+		return testing::AssertionSuccess();
+	}
+
+	// Boss pixels a dialog must cover: a band of the body, not a stray edge.
+	static constexpr int kBossPixelsBehind = 10000;
+
 	Ririra* Boss() { return App().board != nullptr ? App().board->GetBossRirira() : nullptr; }
 };
 
-// Level 5-10 in play with the boss in the middle of the screen: the in-level options, their
-// extra options, and, out at the menu and back, the continue dialog.
+// Level 5-10 in play with the boss at the screen's right edge: the in-level options and their
+// extra options, each moved over the boss, and, out at the menu and back, the continue dialog.
 TEST_F(PresentedScreensGLTest, TheBossLevelsDialogsAreDrawnOverTheBoss)
 {
 	ASSERT_TRUE(AtLevelOfMenu(50));
@@ -112,18 +141,20 @@ TEST_F(PresentedScreensGLTest, TheBossLevelsDialogsAreDrawnOverTheBoss)
 	Ririra* aBoss = App().board->AddRiriraInRow(BOSS, 0, FROM_WAVE_NONE);
 	ASSERT_NE(aBoss, nullptr);
 	ASSERT_TRUE(RunUpdates(400));
-	// The boss stands behind the dialogs' right half, chilled as on Easy so that it keeps still.
+	// The boss stands at the screen's right edge, chilled as on Easy so that it keeps still.
 	aBoss->chillCounter = 100000;
 	ExpectPresentedAsRedrawn("boss-level");
+	std::vector<uint32_t> aBossPixels;
+	ASSERT_TRUE(BossPixels(&aBossPixels));
 
 	ASSERT_TRUE(OpenBoardOptions());
-	ExpectDialogOverTheBoss(VOVE_DIALOG_NEW_OPTIONS, "boss-options");
+	ExpectDialogOverTheBoss(VOVE_DIALOG_NEW_OPTIONS, "boss-options", aBossPixels);
 	auto* anOptions = dynamic_cast<NewOptionsDialog*>(App().GetDialog(VOVE_DIALOG_NEW_OPTIONS));
 	ASSERT_NE(anOptions, nullptr);
 	ClickMiddleOf(anOptions->extraOptionsButton);
 	ASSERT_TRUE(StepUntil([&] { return App().GetDialog(VOVE_DIALOG_EXTRA_OPTIONS) != nullptr; }, 200, "more options"));
 	ASSERT_TRUE(RunUpdates(30));
-	ExpectDialogOverTheBoss(VOVE_DIALOG_EXTRA_OPTIONS, "boss-extra-options");
+	ExpectDialogOverTheBoss(VOVE_DIALOG_EXTRA_OPTIONS, "boss-extra-options", aBossPixels);
 
 	// Both dialogs closed, out to the menu, which keeps the level, and back in.
 	PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);

@@ -88,6 +88,52 @@ testing::AssertionResult ScreenTourTest::OpenBoardOptions()
 
 // ---- The walks ----
 
+int ScreenTourWalk::DifferingOutsideJitter(const std::string& theScreen, const std::vector<uint32_t>& thePresented,
+	const std::vector<uint32_t>& theRedrawn)
+{
+	const Vorla::TRect<int> aJitter =
+		theScreen.find("store-page") != std::string::npos ? Vorla::TRect<int>(88, 16, 235, 146) : Vorla::TRect<int>();
+	int aCount = 0;
+	for (size_t i = 0; i < thePresented.size() && i < theRedrawn.size(); i++)
+		if (thePresented[i] != theRedrawn[i] && !aJitter.Contains(int(i % 800), int(i / 800)))
+			aCount++;
+	return aCount;
+}
+
+testing::AssertionResult ScreenTourWalk::PresentedAsRedrawn(const std::string& theScreen)
+{
+	std::vector<uint32_t> aPresented;
+	if (auto r = PresentedScreen(1, &aPresented); !r)
+		return r << " at " << theScreen;
+	const int aDiffering = DifferingOutsideJitter(theScreen, aPresented, ReadScreen(App().mWidgetManager));
+	if (aDiffering != 0)
+		return testing::AssertionFailure() << theScreen << ": " << aDiffering
+										   << " pixels of the presented frame differ from the whole screen drawn anew";
+	return testing::AssertionSuccess();
+}
+
+bool ScreenTourWalk::PresentedAsRedrawnInLoop(const std::string& theScreen, testing::AssertionResult* theResult)
+{
+	if (mLoopFrames == nullptr)
+		mLoopFrames = std::make_unique<PresentedFrames>();
+	if (mLoopPresentAfter < 0)
+	{
+		mLoopPresentAfter = mLoopFrames->Count();
+		mLoopFrames->RedrawAtNextPresent(App().mWidgetManager);
+	}
+	if (mLoopFrames->Count() <= mLoopPresentAfter)
+		return false;
+	mLoopPresentAfter = -1;
+	const int aDiffering = DifferingOutsideJitter(theScreen, mLoopFrames->Last(), mLoopFrames->LastRedrawn());
+	// NOTE: the scope ends with the stop, so that no other reading of a present nests in it.
+	mLoopFrames.reset();
+	*theResult = aDiffering == 0 ? testing::AssertionSuccess()
+								 : testing::AssertionFailure() << theScreen << ": " << aDiffering
+															   << " pixels of the presented frame differ from the "
+																  "whole screen drawn anew";
+	return true;
+}
+
 testing::AssertionResult ScreenTourWalk::OpenDialogAndStop(Vorla::Widget* theButton, int theId,
 	const std::string& theScreen)
 {

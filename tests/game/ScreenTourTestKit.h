@@ -8,12 +8,15 @@
 #include "game/VoveApp.h"
 #include "game/system/PlayerInfo.h"
 #include "tests/game/WholeGameTestKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace TarvonTest
 {
@@ -51,6 +54,18 @@ protected:
 	virtual void Stop(const std::string& theScreen, bool theShowsText) = 0;
 	// The same from inside a dialog's own loop, called from its updates until it returns true.
 	virtual bool StopInLoop(const std::string& theScreen) = 0;
+	// Whether the frame the loop presents at a stop is the whole screen drawn anew, outside the
+	// jitter the screen theScreen is known for: a walker checks it at each stop, and names the
+	// stop and the count of differing pixels when they differ.
+	testing::AssertionResult PresentedAsRedrawn(const std::string& theScreen);
+	// The same from inside a dialog's own loop, called from its updates: false until the present
+	// after the first call has been read and compared, *theResult then.
+	bool PresentedAsRedrawnInLoop(const std::string& theScreen, testing::AssertionResult* theResult);
+	// How many pixels of thePresented and theRedrawn differ outside theScreen's jitter: the
+	// store's pages, where Revid Zuzo's excited lines jitter in their box by a pixel at every draw.
+	static int DifferingOutsideJitter(const std::string& theScreen, const std::vector<uint32_t>& thePresented,
+		const std::vector<uint32_t>& theRedrawn);
+
 	// theButton clicked and a stop at the dialog theId it opens once it has settled.
 	testing::AssertionResult OpenDialogAndStop(Vorla::Widget* theButton, int theId, const std::string& theScreen);
 	// Stops at a board's opening: theCount of them theApart updates apart, named
@@ -84,6 +99,10 @@ protected:
 	void WalkTheFaceMaker(bool isAccepted);
 	// The three challenge pages a button of the menu opens.
 	void WalkTheChallengePages();
+
+private:
+	std::unique_ptr<PresentedFrames> mLoopFrames;
+	int mLoopPresentAfter = -1;
 };
 
 } // namespace TarvonTest

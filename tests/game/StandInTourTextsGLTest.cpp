@@ -1,10 +1,13 @@
 // Every text of the screen tour reads against what lies under it, on the drawn stand-in set: the
-// real game walked as the tour walks it, each screen drawn anew with its texts and without them
-// (the framework's string hook finds each text, its cells, font and colour), and each text's
-// strokes measured against the ground in its own cells: 4.5:1 for small letters, 3:1 from 18
-// pixels on. The few texts whose colour and ground the game fixes, or that no ground can serve,
-// are named below with their reasons. With TARVON_WRITE_ART_REVIEW set, each screen checked is
-// written as a review picture; with TARVON_LIST_TEXTS set, every text is listed on the output.
+// real game walked as the tour walks it, each stop's presented frame first compared with the
+// whole screen drawn anew (outside the store's known jitter), then each screen drawn anew with its
+// texts and without them (the framework's string hook finds each text, its cells, font and
+// colour), and each text's strokes measured against the ground in its own cells: 4.5:1 for small
+// letters, 3:1 from 18 pixels on. A text that changes no pixel fails, as no one can read it. The
+// few texts whose colour and ground the game fixes, or that no ground can serve, and those the
+// game hides, are named below with their reasons. With TARVON_WRITE_ART_REVIEW set, each screen
+// checked is written as a review picture; with TARVON_LIST_TEXTS set, every text is listed on the
+// output.
 #include "game/widget/ChallengeScreen.h"
 #include "game/widget/GameSelector.h"
 
@@ -64,6 +67,29 @@ constexpr Exception kExceptions[] = {
 		"buttons that can be pressed" },
 };
 
+// A text that changes no pixel on the screens whose names hold mScreen, with the reason the game
+// hides it there.
+struct Unseen
+{
+	const char* mScreen;
+	const char* mText;
+	const char* mReason;
+};
+
+constexpr Unseen kUnseen[] = {
+	{ "face-maker-terms", "Thank you, and enjoy making faces!",
+		"the terms' last line, below their box, which shows 160 pixels of the terms at once until its slider "
+		"scrolls them" },
+};
+
+bool IsUnseenByRule(const std::string& theScreen, const ScreenText& theText)
+{
+	for (const Unseen& anUnseen : kUnseen)
+		if (theScreen.find(anUnseen.mScreen) != std::string::npos && theText.mText == anUnseen.mText)
+			return true;
+	return false;
+}
+
 const Exception* FindException(const std::string& theScreen, const ScreenText& theText, const TextReading& theReading)
 {
 	for (const Exception& anException : kExceptions)
@@ -104,15 +130,28 @@ protected:
 				std::to_string(aReading.mNeeded) + ", " + std::to_string(aReading.mChanged) + " pixels";
 			if (isListed)
 				std::printf("%s\n", aWhat.c_str());
+			// NOTE: a text that changes no pixel (drawn transparent, in the ground's own colour, or
+			// under something else) is read by no one, unless the game hides it by its own rules.
+			EXPECT_TRUE(aReading.mChanged > 0 || IsUnseenByRule(theScreen, aText))
+				<< aWhat << ": the text changes no pixel";
 			if (aReading.mChanged == 0 || FindException(theScreen, aText, aReading) != nullptr)
 				continue;
 			EXPECT_GE(aReading.mContrast, aReading.mNeeded) << aWhat;
 		}
 	}
 
-	void Stop(const std::string& theScreen, bool theShowsText) override { ExpectTextsRead(theScreen, theShowsText); }
+	// At each stop the presented frame is first the whole screen drawn anew.
+	void Stop(const std::string& theScreen, bool theShowsText) override
+	{
+		EXPECT_TRUE(PresentedAsRedrawn(theScreen));
+		ExpectTextsRead(theScreen, theShowsText);
+	}
 	bool StopInLoop(const std::string& theScreen) override
 	{
+		testing::AssertionResult isAsRedrawn = testing::AssertionSuccess();
+		if (!PresentedAsRedrawnInLoop(theScreen, &isAsRedrawn))
+			return false;
+		EXPECT_TRUE(isAsRedrawn);
 		ExpectTextsRead(theScreen);
 		return true;
 	}

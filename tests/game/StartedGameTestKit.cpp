@@ -48,6 +48,26 @@ StartedGameFolders::~StartedGameFolders()
 	SDL_Quit();
 }
 
+bool StartedGameFolders::OnDrawnSet() const
+{
+	std::error_code anError;
+	const fs::path aPak = fs::path(mResDir) / "main.pak";
+	return fs::is_symlink(aPak, anError) &&
+		fs::read_symlink(aPak, anError) == fs::path(StandInArtFolder()) / "main.pak";
+}
+
+testing::AssertionResult StartedGameFolders::NoMissingAssetTracesLogged() const
+{
+	const std::vector<std::string> aTraces = mLogs.MissingAssetTraces();
+	if (aTraces.empty())
+		return testing::AssertionSuccess();
+	testing::AssertionResult aFailure = testing::AssertionFailure();
+	aFailure << aTraces.size() << " traces of missing tracks, pictures, sounds or fonts:";
+	for (size_t i = 0; i < aTraces.size() && i < 10; i++)
+		aFailure << "\n  " << aTraces[i];
+	return aFailure;
+}
+
 void StartedGameFolders::WriteLoaderBarReanims()
 {
 	mTemp.Write("res/reanim/LoadBar_sprout.reanim", kLoaderBarReanim);

@@ -74,6 +74,11 @@ protected:
 	static void LoadStringTables();
 	// Main-loop steps 5 ms apart until theCount more game updates have run (20000 steps at most).
 	void StepUpdates(VoveApp& theApp, uint32_t theCount);
+	// Whether the resource folder's main.pak is the drawn stand-in set (UseStandInArtSet).
+	bool OnDrawnSet() const;
+	// A failure listing the traces of missing tracks, pictures, sounds or fonts logged so far
+	// (LogCapture::MissingAssetTraces).
+	testing::AssertionResult NoMissingAssetTracesLogged() const;
 	// The title screen's loading run to its end, as the title screen holds a player until it has
 	// ended: main-loop steps until the screen starts the loading thread (on its first update after
 	// its first draw), the wait for the thread, and steps until the main loop has noticed its end.
@@ -93,6 +98,9 @@ protected:
 	ScopedEnv mXdg;
 	std::string mResDir;
 	std::string mSaveDir;
+	// Why the test takes an asset away from the drawn set on purpose; while empty, a test on the
+	// drawn set fails on any trace of a missing asset.
+	std::string mAssetRemovedBecause;
 };
 
 // Deletes a test's game once its loading thread has ended. NOTE: the game's own destructor waits
@@ -111,6 +119,23 @@ template <typename App = CommandLineVoveApp> class StartedGameTest : public Star
 {
 protected:
 	~StartedGameTest() override { mApp.reset(); }
+
+	// Every test on the drawn stand-in set plays what a player meets: its log holds no trace of a
+	// missing track, picture, sound or font, unless the test took one away (mAssetRemovedBecause).
+	void TearDown() override
+	{
+		if (OnDrawnSet() && mAssetRemovedBecause.empty())
+		{
+			EXPECT_TRUE(NoMissingAssetTraces());
+		}
+	}
+	// NoMissingAssetTracesLogged, read once the loading thread has ended.
+	testing::AssertionResult NoMissingAssetTraces()
+	{
+		if (mApp != nullptr)
+			mApp->WaitForLoadingThread();
+		return NoMissingAssetTracesLogged();
+	}
 
 	// The game made with the test's folders and theExtraArgs on its command line, not yet
 	// initialised; it becomes the game's application.

@@ -419,20 +419,6 @@ int WholeGameTest::FillPixels(int x, int y, int theWidth, int theHeight, std::st
 	return aCount;
 }
 
-testing::AssertionResult WholeGameTest::NoMissingAssetTraces()
-{
-	if (mApp != nullptr)
-		mApp->WaitForLoadingThread();
-	const std::vector<std::string> aTraces = mLogs.MissingAssetTraces();
-	if (aTraces.empty())
-		return testing::AssertionSuccess();
-	testing::AssertionResult aFailure = testing::AssertionFailure();
-	aFailure << aTraces.size() << " traces of missing tracks, pictures, sounds or fonts:";
-	for (size_t i = 0; i < aTraces.size() && i < 10; i++)
-		aFailure << "\n  " << aTraces[i];
-	return aFailure;
-}
-
 PlayerInfo WholeGameTest::SavedProfile()
 {
 	PlayerInfo aSaved;

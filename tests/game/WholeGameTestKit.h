@@ -76,9 +76,6 @@ protected:
 	testing::AssertionResult StartGame();
 	// The current player's profile as its file on disk holds it.
 	PlayerInfo SavedProfile();
-	// A failure listing the traces of missing tracks, pictures, sounds or fonts logged so far,
-	// read once the loading thread has ended (LogCapture::MissingAssetTraces).
-	testing::AssertionResult NoMissingAssetTraces();
 
 	// Main-loop steps, each 10 ms later on the clock (one update each, a draw every few), until
 	// theDone holds; a failure naming

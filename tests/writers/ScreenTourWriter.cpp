@@ -30,9 +30,6 @@ namespace
 class ScreenTourWriter : public ScreenTourWalk
 {
 protected:
-	// A walk that met a missing track, picture, sound or font fails.
-	void TearDown() override { EXPECT_TRUE(NoMissingAssetTraces()); }
-
 	// The screen as the main loop presents it, after a frame of its own update and incremental
 	// draw, written as <folder>/<theName>.png (KeepPicture).
 	void Picture(const std::string& theName)
