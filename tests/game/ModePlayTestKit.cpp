@@ -40,7 +40,9 @@ void ModePlayTest::TearDown()
 	WholeGameTest::TearDown();
 	// The fixture checks the drawn set; the flat set's plays carry every rig they meet too.
 	if (!OnDrawnSet())
+	{
 		EXPECT_TRUE(NoMissingAssetTraces());
+	}
 }
 
 testing::AssertionResult ModePlayTest::OpenMode(GameMode theMode, int theDifficulty, const char* theName)
