@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace TarvonTest
+namespace TarvonTest::StreetAndBlastPlay
 {
 namespace
 {
@@ -178,4 +178,4 @@ TEST_F(StreetAndBlastPlayGLTest, TheExplodeONutsBlastIsSeenWhereItStrikes)
 }
 
 } // namespace
-} // namespace TarvonTest
+} // namespace TarvonTest::StreetAndBlastPlay
