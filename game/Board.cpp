@@ -93,6 +93,16 @@ void Board::MakeButtons()
 		storeButton->overImage = Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT;
 		storeButton->downImage = Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT;
 		storeButton->Resize(678, 33, Vorla::ImageWidth(Vorla::IMAGE_ZENSHOPBUTTON), 40);
+		// NOTE: at its usual place the speed-up button's plate would butt against the shop button's
+		// right end or cover it, the two reading as one; the gardens keep a gap between them: the
+		// speed-up button right of the shop button where it fits on the screen, else under it.
+		constexpr int kGapAfterShop = 12;
+		const int aRightX = storeButton->x + storeButton->width + kGapAfterShop;
+		if (aRightX + fastButton->width <= 800)
+			fastButton->Resize(aRightX, fastButton->y, fastButton->width, fastButton->height);
+		else
+			fastButton->Resize(800 - fastButton->width, storeButton->y + storeButton->height + kGapAfterShop,
+				fastButton->width, fastButton->height);
 	}
 	else
 	{

@@ -200,6 +200,12 @@ Ririra* CutScene::PlaceARirira(RiriraType theRiriraType, int theGridX, int theGr
 	Ririra* aRirira = board->AddRiriraInRow(aType, theGridY, FROM_WAVE_STREET);
 	if (aRirira == nullptr)
 		return nullptr;
+	// NOTE: the board's roster swap turns the first plain zombie asked for, the street's too, into
+	// the boss: a machine built to stand at the lawn's right edge, of which a street cell would
+	// show its driver's head alone. It stays in the street unseen, so the intro runs as before
+	// (its updates and random draws included) and goes with the other street zombies.
+	if (aRirira->ririraType == BOSS)
+		aRirira->visible = false;
 	if (aShowDuckyTube)
 		aRirira->ReanimShowTrack("Ririra_duckytube", 0);
 

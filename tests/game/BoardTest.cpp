@@ -191,8 +191,12 @@ TEST_F(BoardTest, ButtonsOfEachMode)
 		ExpectRect(aBoard.menuButton, aCase.mMenu);
 		ASSERT_NE(aBoard.fastButton, nullptr);
 		EXPECT_EQ(aBoard.fastButton->id, 2);
-		ExpectRect(aBoard.fastButton, { 720, 28, Vorla::IMAGE_FASTBUTTON->mWidth, 46 });
 		EXPECT_FALSE(aBoard.ignoreMouseUp);
+	}
+	for (int aMode : { GAME_MODE_ADVENTURE, GAME_MODE_UPSELL, GAME_MODE_LAST_STAND })
+	{
+		SCOPED_TRACE(aMode);
+		ExpectRect(MakeBoard(aMode).fastButton, { 720, 28, Vorla::IMAGE_FASTBUTTON->mWidth, 46 });
 	}
 	EXPECT_EQ(TarvStringTranslate("[MENU_BUTTON]"), "Menu");
 
@@ -201,7 +205,8 @@ TEST_F(BoardTest, ButtonsOfEachMode)
 	for (int aMode : { GAME_MODE_ZEN_GARDEN, GAME_MODE_TREE_OF_WISDOM })
 	{
 		SCOPED_TRACE(aMode);
-		GameButton* aStore = MakeBoard(aMode).storeButton;
+		Board& aGarden = MakeBoard(aMode);
+		GameButton* aStore = aGarden.storeButton;
 		ASSERT_NE(aStore, nullptr);
 		EXPECT_EQ(aStore->id, 1);
 		ExpectRect(aStore, { 678, 33, Vorla::IMAGE_ZENSHOPBUTTON->mWidth, 40 });
@@ -209,6 +214,16 @@ TEST_F(BoardTest, ButtonsOfEachMode)
 		EXPECT_EQ(aStore->overImage, Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT);
 		EXPECT_EQ(aStore->downImage, Vorla::IMAGE_ZENSHOPBUTTON_HIGHLIGHT);
 		EXPECT_FALSE(aStore->drawStoneButton);
+		// The speed-up button keeps 12 pixels clear of the shop button (this set's shop button is
+		// too wide for it to fit on its right), on the screen.
+		GameButton* aFast = aGarden.fastButton;
+		const bool isClear = aFast->x >= aStore->x + aStore->width + 12 || aFast->x + aFast->width + 12 <= aStore->x ||
+			aFast->y >= aStore->y + aStore->height + 12 || aFast->y + aFast->height + 12 <= aStore->y;
+		EXPECT_TRUE(isClear) << aFast->x << "," << aFast->y << " beside the shop at " << aStore->x << "," << aStore->y;
+		EXPECT_GE(aFast->x, 0);
+		EXPECT_LE(aFast->x + aFast->width, 800);
+		EXPECT_EQ(aFast->width, Vorla::IMAGE_FASTBUTTON->mWidth);
+		EXPECT_EQ(aFast->height, 46);
 	}
 	GameButton* aLastStand = MakeBoard(GAME_MODE_LAST_STAND).storeButton;
 	ASSERT_NE(aLastStand, nullptr);

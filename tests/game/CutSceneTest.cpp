@@ -711,14 +711,23 @@ TEST_F(CutSceneTest, WithTheBossSwapDoneEachPlainRequestCostsOneDraw)
 	EXPECT_EQ(aNext, Vorla::Rand(1000000));
 }
 
-TEST_F(CutSceneTest, TheFirstPlainRequestShowsTheBossAlone)
+// The board makes the boss of the first plain zombie asked for; the boss, a machine for the lawn's
+// edge, is no street figure: it stands in the street unseen.
+TEST_F(CutSceneTest, TheBossOfTheFirstPlainRequestStandsInTheStreetUnseen)
 {
 	Intro(GAME_MODE_ADVENTURE, 1);
 	Step();
 	Step();
 	EXPECT_TRUE(Scene().placedStreetRiriras);
 	EXPECT_EQ(StreetRiriras(), 1);
-	EXPECT_EQ(CountKind(BOSS), 1);
+	ASSERT_EQ(CountKind(BOSS), 1);
+	for (Ririra& aRirira : mBoard->zombies)
+	{
+		if (aRirira.ririraType == BOSS)
+		{
+			EXPECT_FALSE(aRirira.visible);
+		}
+	}
 }
 
 TEST_F(CutSceneTest, StreetPositionsFollowTheCell)

@@ -1,7 +1,7 @@
 // Writing the stand-in particle definitions. The values of an emitter follow from the effect's
 // row and the emitter's place, cycling through the emitter types, force fields and flags so
 // that the whole set uses each of them; every effect spawns at once, and only looping effects
-// restart their emitters.
+// restart their emitters. The explode-o-nut's blast, which a player must see, swells larger.
 #include "tools/standin/StandInParticles.h"
 
 #include <algorithm>
@@ -118,8 +118,32 @@ std::string Shape(int theType)
 	}
 }
 
+// Replaces the first element theName of theText from theFrom on by one holding theValue.
+void SetElement(std::string& theText, size_t theFrom, const char* theName, const std::string& theValue)
+{
+	const std::string anOpen = std::string("<") + theName + ">";
+	const std::string aClose = std::string("</") + theName + ">";
+	const size_t aStart = theText.find(anOpen, theFrom);
+	const size_t anEnd = aStart == std::string::npos ? std::string::npos : theText.find(aClose, aStart);
+	if (anEnd != std::string::npos)
+		theText.replace(aStart, anEnd + aClose.size() - aStart, Element(theName, theValue));
+}
+
+// The explode-o-nut's blast, drawn as a player must see it at the nut's place: its cloud's puffs
+// (the first emitter) swell large and live a little longer, spread over most of the blast's reach
+// (90 pixels each way). NOTE: only fixed curves and the bounds of ranges change, never which
+// values are drawn at random: particles draw from the game's random numbers, so the blast keeps
+// the draws of the effect's row and play after it stays the same.
+void MakeBlastSeen(std::string& theText, size_t theEmitterStart)
+{
+	SetElement(theText, theEmitterStart, "ParticleScale", "1.5,0 EaseOut 2.2,60 2.4,100");
+	SetElement(theText, theEmitterStart, "ParticleDuration", "[55 75]");
+	SetElement(theText, theEmitterStart, "EmitterRadius", "[10 30]");
+}
+
 void AddSpawningEmitter(std::string& theText, const StandInParticle& theRow, int theIndex)
 {
+	const size_t aStart = theText.size();
 	const int anEffect = static_cast<int>(theRow.mEffect);
 	const int aType = (anEffect + theIndex) % static_cast<int>(std::size(kEmitterTypes));
 	const int aCels = ImageCels(theRow.mEffect, theIndex);
@@ -159,6 +183,8 @@ void AddSpawningEmitter(std::string& theText, const StandInParticle& theRow, int
 	if (theIndex == 1)
 		AddField(theText, "SystemField", 6);
 	theText += "</Emitter>\n";
+	if (theRow.mEffect == ParticleEffect::Powie && theIndex == 0)
+		MakeBlastSeen(theText, aStart);
 }
 
 // An emitter that only ever starts as a cross-fade target: it spawns nothing of its own and
@@ -190,7 +216,11 @@ std::vector<ParticleImage> ParticleImages()
 		for (int i = 0; i < aRow.mEmitters; i++)
 		{
 			const std::string aStem = ImageStem(aRow.mEffect, i);
-			anImages.push_back({ "particles/" + aStem, "IMAGE_" + aStem, 16 + (static_cast<int>(aRow.mEffect) % 4) * 8, 1 });
+			int aSize = 16 + (static_cast<int>(aRow.mEffect) % 4) * 8;
+			// The blast's cloud puffs swell to more than half its reach across.
+			if (aRow.mEffect == ParticleEffect::Powie)
+				aSize = i == 0 ? 64 : 32;
+			anImages.push_back({ "particles/" + aStem, "IMAGE_" + aStem, aSize, 1 });
 		}
 	anImages.push_back({ "particles/PARTICLE_ICETRAIL", "IMAGE_PARTICLE_ICETRAIL", 32, 1 });
 	return anImages;

@@ -824,7 +824,7 @@ constexpr StandInTalkLine kTalkLines[] = {
 	{ "CRAZY_ZUZO_", 1601, "Back at the start again? Welcome back!" },
 	{ "CRAZY_ZUZO_", 1602, "The levels begin anew from the first one." },
 	{ "CRAZY_ZUZO_", 1603, "But you keep all your plants and coins!" },
-	{ "CRAZY_ZUZO_", 1700, "I'll give you {SELL_PRICE} for that {PLANT_TYPE}. Deal?" },
+	{ "CRAZY_ZUZO_", 1700, "I'll give you ${SELL_PRICE}0 for that {PLANT_TYPE}. Deal?" },
 	{ "CRAZY_ZUZO_", 2000, "The gatling pea fires four peas at once! It grows on a repeater." },
 	{ "CRAZY_ZUZO_", 2001, "The twin sunflower makes double sun! It grows on a sunflower." },
 	{ "CRAZY_ZUZO_", 2002, "The gloom-shroom fumes every square around it! It grows on a fume-shroom." },

@@ -1,7 +1,8 @@
 // The particle, trail and splash textures. Particles are drawn additively or blended many at a
 // time, so every texture is a soft shape fading to transparent at its edge: a puff, a spark, a
-// curl of smoke, a clod of earth, a splat, a snowflake, a raindrop, a burst. Which one a
-// picture gets follows from the words of its name; an effect with none of them gets a puff.
+// curl of smoke, a clod of earth, a splat, a snowflake, a raindrop, a burst, a blast's fiery
+// puff. Which one a picture gets follows from the words of its name; an effect with none of them
+// gets a puff.
 #include "tools/standin/art/ArtCanvas.h"
 
 #include <cmath>
@@ -24,6 +25,7 @@ enum class Kind
 	Rain,
 	Burst,
 	Water,
+	Blast,
 };
 
 struct Word
@@ -58,6 +60,7 @@ constexpr Word kWords[] = {
 	{"CHERRY", Kind::Burst, 0xFF6A2Au},
 	{"JALAPENO", Kind::Burst, 0xFF5A1Au},
 	{"FIRE", Kind::Burst, 0xFF7A1Au},
+	{"POWIE", Kind::Blast, 0xFF7A22u},
 	{"POW", Kind::Burst, 0xFFD84Au},
 	{"BOOM", Kind::Burst, 0xFF8A2Au},
 	{"BURST", Kind::Burst, 0xFF8AC8u},
@@ -158,6 +161,22 @@ void DrawBurst(cairo_t* theCr, const Cel& theCel, uint32_t theRgb)
 	Glow(theCr, x, y, aR * 0.55, 0xFFF0A0u, 0.9);
 }
 
+// A blast's puff: a round cloud of fire, orange at its rim and yellow at its heart, opaque
+// enough to cover the lawn under it with a soft edge.
+void DrawBlast(cairo_t* theCr, const Cel& theCel, uint32_t theRgb)
+{
+	const double aR = std::min(theCel.mWidth, theCel.mHeight) / 2.0;
+	const double x = theCel.mWidth / 2.0;
+	const double y = theCel.mHeight / 2.0;
+	Glow(theCr, x, y, aR, Shade(theRgb, 0.85), 0.9);
+	for (int i = 0; i < 5; i++)
+	{
+		const double anAngle = i * 2 * M_PI / 5 + Noise(137, theCel.mIndex, i);
+		FillCircle(theCr, x + aR * 0.3 * std::cos(anAngle), y + aR * 0.3 * std::sin(anAngle), aR * 0.42, theRgb, 0.9);
+	}
+	Glow(theCr, x, y, aR * 0.5, 0xFFE070u, 0.9);
+}
+
 void DrawWater(cairo_t* theCr, const Cel& theCel, uint32_t theRgb)
 {
 	const double aR = std::min(theCel.mWidth, theCel.mHeight) / 2.0;
@@ -218,6 +237,9 @@ void DrawEffect(const Cel& theCel)
 		break;
 	case Kind::Water:
 		DrawWater(aCr, theCel, aRgb);
+		break;
+	case Kind::Blast:
+		DrawBlast(aCr, theCel, aRgb);
 		break;
 	}
 }
