@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 
@@ -34,12 +35,18 @@ namespace
 // (spawned from the box program, or forked by the platform) and the thread waits for it,
 // retrying when a signal interrupts the wait.
 char gBoxChildrenPath[64];
+// The signal that is ending the program while the box is up, or 0. NOTE: the signal may land on
+// any thread, and the box's end wakes the thread that waits for it before the handler's raise
+// has ended the program; that thread must not go on as if the box had been answered.
+std::atomic<int> gBoxEndingSignal { 0 };
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler stores it");
 
 // SIGTERM or SIGINT while the box is up: the box's children are killed and reaped, so that none
 // is left on screen once the program has ended by the signal. Only calls that are safe in a
 // signal handler.
 void EndTheBoxBySignal(int theSignal)
 {
+	gBoxEndingSignal.store(theSignal);
 	const int aFile = open(gBoxChildrenPath, O_RDONLY);
 	if (aFile >= 0)
 	{
@@ -84,6 +91,9 @@ public:
 	}
 	~SignalsEndTheBox()
 	{
+		// The box ended by a signal: the handler's raise ends the program in a moment.
+		while (gBoxEndingSignal.load() != 0)
+			pause();
 		sigaction(SIGTERM, &mOldTerm, nullptr);
 		sigaction(SIGINT, &mOldInt, nullptr);
 	}
