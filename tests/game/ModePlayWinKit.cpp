@@ -184,7 +184,8 @@ std::string ModePlayTest::LawnText()
 	aText << "wave " << aBoard.currentWave << " of " << aBoard.numWaves << ", update " << App().mUpdateCount;
 	if (Ririra* aBoss = aBoard.GetBossRirira())
 		aText << ", boss " << aBoss->bodyHealth << " of " << aBoss->bodyMaxHealth;
-	aText << ", sun " << aBoard.sunMoney << ", " << CountPlants() << " plants; " << ZombiesText();
+	aText << ", sun " << aBoard.sunMoney << ", " << CountPlants() << " plants; " << ZombiesText() << "; "
+		  << PacketsText();
 	return aText.str();
 }
 
