@@ -367,9 +367,6 @@ protected:
 	// The level played until the award screen shows.
 	testing::AssertionResult PlayLevelOne()
 	{
-		// The player reads the board, not the screen: the frames are drawn at the same steps, so
-		// its play is the same, but none is rasterized.
-		UnrasterizedFrames aNoRaster;
 		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
 		{
 			if (mApp->awardScreen != nullptr)
@@ -395,6 +392,9 @@ protected:
 	void RecordRun(const std::string& theDemo, RunRecord& theRecord)
 	{
 		StartRun({ "-record", theDemo }, mTemp.File("save-record"), theRecord);
+		// The player reads the game, not the screen: every frame is drawn at its step, and none is
+		// rasterized.
+		UnrasterizedFrames aNoRaster;
 		auto aFail = [&](const testing::AssertionResult& theResult) {
 			theRecord.mFailure = theResult.message();
 			EndRun(theRecord);
