@@ -182,11 +182,6 @@ protected:
 	// PlayUntil with KeepTheLawn as the move; a failure when the zombies win first.
 	testing::AssertionResult HoldTheLawn(const LawnPlan& thePlan, const std::function<bool()>& theDone, int theMaxSteps,
 		std::string_view theWhat);
-	// The adventure level held by thePlan to its award, which is picked up; up to the award
-	// screen, and the profile on disk at the next level.
-	testing::AssertionResult WinTheLevel(const LawnPlan& thePlan, int theMaxSteps);
-	// The adventure level held by thePlan until its last wave has come.
-	testing::AssertionResult HoldToTheLastWave(const LawnPlan& thePlan, int theMaxSteps);
 	// The survival stage held by thePlan until its waves end it: the stage's advice, the flags
 	// counted and kept on disk, and the chooser back for the next stage on the same board.
 	testing::AssertionResult StageEndedByItsWaves(const LawnPlan& thePlan, int theMaxSteps);

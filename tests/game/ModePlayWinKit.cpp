@@ -1,6 +1,5 @@
 // The mode-play fixture's whole plays: a lawn kept by a player's plan through the real input, up
-// to a won level's award and the next level on disk, or a survival stage ended by its own waves
-// and its chooser back.
+// to a survival stage ended by its own waves and its chooser back.
 #include "tests/game/ModePlayTestKit.h"
 
 #include "effects/TarvStringFile.h"
@@ -203,43 +202,6 @@ testing::AssertionResult ModePlayTest::HoldTheLawn(const LawnPlan& thePlan, cons
 	if (aLost)
 		return testing::AssertionFailure() << "the zombies won before " << theWhat << " (" << LawnText() << ")";
 	return testing::AssertionSuccess();
-}
-
-testing::AssertionResult ModePlayTest::WinTheLevel(const LawnPlan& thePlan, int theMaxSteps)
-{
-	Board* aBoard = &TheBoard();
-	const int aLevel = aBoard->level;
-	if (auto r = HoldTheLawn(thePlan, [&] { return aBoard->HasLevelAwardDropped(); }, theMaxSteps, "the level award");
-		!r)
-		return r;
-	// The award picked up where it lies, up to the award screen.
-	FewerDrawnFrames aFewerDraws(App());
-	UnrasterizedFrames aFramesUnseen;
-	if (auto r = StepUntil(
-			[&]
-			{
-				if (App().board == aBoard && App().GetDialogCount() == 0)
-					for (Coin& aCoin : aBoard->coins)
-						if (!aCoin.dead && !aCoin.isBeingCollected && aCoin.coinType >= COIN_AWARD_SEEDS &&
-							aCoin.coinType != COIN_USABLE_SEEDS)
-							ClickCoin(aCoin);
-				return App().board == nullptr && App().gameScene == APP_SCENE_AWARD_SCREEN;
-			},
-			8000, "the award screen after the won level");
-		!r)
-		return r;
-	const PlayerInfo aSaved = SavedProfile();
-	if (aSaved.level != aLevel + 1)
-		return testing::AssertionFailure() << "the profile on disk is at level " << aSaved.level << " after level "
-										   << aLevel << " was won";
-	return testing::AssertionSuccess();
-}
-
-testing::AssertionResult ModePlayTest::HoldToTheLastWave(const LawnPlan& thePlan, int theMaxSteps)
-{
-	Board& aBoard = TheBoard();
-	return HoldTheLawn(thePlan, [&] { return aBoard.numWaves > 0 && aBoard.currentWave == aBoard.numWaves; },
-		theMaxSteps, "the last wave");
 }
 
 testing::AssertionResult ModePlayTest::StageEndedByItsWaves(const LawnPlan& thePlan, int theMaxSteps)
