@@ -92,11 +92,19 @@ int RunApplication(int argc, char** argv, VorlaAppBase* (*theMaker)())
 		return 1;
 	anApp->SetArgs(static_cast<int>(gUtf8Argv.size()), gUtf8Argv.empty() ? nullptr : gUtf8Argv.data());
 	anApp->Init();
-	// A test setting: a demo's playback without the main loop's sleeps. The playback still takes
-	// every update the demo recorded, in the same order.
+	// A test setting: a demo's playback without the main loop's sleeps, from its start ("1") or
+	// after a first stretch in real time (TARVON_PLAYBACK_REAL_TIME_MS milliseconds of it). The
+	// playback still takes every update the demo recorded, in the same order.
 	const char* aSkipWaits = std::getenv("TARVON_PLAYBACK_SKIP_WAITS");
 	if (anApp->mPlayingDemo && aSkipWaits != nullptr && std::string_view(aSkipWaits) == "1")
-		SetClockWaitsSkipped(true);
+	{
+		const char* aRealTime = std::getenv("TARVON_PLAYBACK_REAL_TIME_MS");
+		const long aRealMs = aRealTime != nullptr ? std::strtol(aRealTime, nullptr, 10) : 0;
+		if (aRealMs > 0)
+			SetClockWaitsSkippedAfter(static_cast<uint32_t>(std::min(aRealMs, 3600000L)));
+		else
+			SetClockWaitsSkipped(true);
+	}
 	anApp->Start();
 	anApp->Shutdown();
 	delete anApp;

@@ -18,6 +18,9 @@ namespace Vorla
 namespace
 {
 
+// How many times fewer frames a playback draws while the clock skips its waits.
+constexpr int kSkippedWaitsDrawFactor = 10;
+
 // Forbids the global random generator while it lives.
 class RandForbidden
 {
@@ -104,7 +107,12 @@ bool VorlaAppBase::Process(bool allowSleep)
 	if (mShutdownRequested)
 		Shutdown();
 
-	double aStep = mFrameTime / mUpdateMultiplier;
+	// A demo played back with the clock's waits skipped (a test's replay) takes its updates ten
+	// times as fast and draws a tenth as often: its updates are the demo's whatever is drawn, and
+	// the software rasterizer's frames are most of its cost.
+	const double aMultiplier =
+		mUpdateMultiplier * (mPlayingDemo && ClockWaitsSkipped() ? kSkippedWaitsDrawFactor : 1);
+	double aStep = mFrameTime / aMultiplier;
 	uint32_t aNow = ClockGetTicks();
 	UpdateFTimeAcc();
 	uint32_t aSlept = 0;
@@ -113,7 +121,7 @@ bool VorlaAppBase::Process(bool allowSleep)
 	if (mUpdateAppState == 1)
 	{
 		mNonDrawCount++;
-		if (mNonDrawCount >= static_cast<int>(std::ceil(10 * mUpdateMultiplier)) && mLoadingCompletionNoticed)
+		if (mNonDrawCount >= static_cast<int>(std::ceil(10 * aMultiplier)) && mLoadingCompletionNoticed)
 			aDrawBranch = true;
 		else if (mUpdateTimeAcc >= aStep)
 		{

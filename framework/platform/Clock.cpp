@@ -34,12 +34,15 @@ public:
 	{
 		std::lock_guard<std::mutex> aLock(mMutex);
 		const uint32_t aSdl = SDL_GetTicks();
+		StartSkippingWhenDueLocked(aSdl);
 		return aSdl + AddedLocked(aSdl);
 	}
 	uint64_t GetPerformanceCounter() override
 	{
 		std::lock_guard<std::mutex> aLock(mMutex);
-		return SDL_GetPerformanceCounter() + uint64_t(AddedLocked(SDL_GetTicks())) * SDL_GetPerformanceFrequency() / 1000;
+		const uint32_t aSdl = SDL_GetTicks();
+		StartSkippingWhenDueLocked(aSdl);
+		return SDL_GetPerformanceCounter() + uint64_t(AddedLocked(aSdl)) * SDL_GetPerformanceFrequency() / 1000;
 	}
 	uint64_t GetPerformanceFrequency() override { return SDL_GetPerformanceFrequency(); }
 	void Delay(uint32_t theMilliseconds) override
@@ -47,6 +50,7 @@ public:
 		bool aSkip;
 		{
 			std::lock_guard<std::mutex> aLock(mMutex);
+			StartSkippingWhenDueLocked(SDL_GetTicks());
 			aSkip = mSkipWaits;
 			if (aSkip)
 				mSkippedMs += theMilliseconds;
@@ -60,12 +64,20 @@ public:
 	void SetSkipWaits(bool theSkip)
 	{
 		std::lock_guard<std::mutex> aLock(mMutex);
-		if (theSkip == mSkipWaits)
-			return;
-		const uint32_t aSdl = SDL_GetTicks();
-		mSkippedMs = AddedLocked(aSdl);
-		mSkipStart = aSdl;
-		mSkipWaits = theSkip;
+		mSkipPending = false;
+		ChangeSkippingLocked(theSkip, SDL_GetTicks());
+	}
+	bool SkipsWaits()
+	{
+		std::lock_guard<std::mutex> aLock(mMutex);
+		StartSkippingWhenDueLocked(SDL_GetTicks());
+		return mSkipWaits;
+	}
+	void SkipWaitsAfter(uint32_t theMilliseconds)
+	{
+		std::lock_guard<std::mutex> aLock(mMutex);
+		mSkipPending = true;
+		mSkipDue = SDL_GetTicks() + theMilliseconds;
 	}
 
 private:
@@ -76,6 +88,27 @@ private:
 	uint32_t mSkippedMs = 0;
 	// SDL's clock at the last change of the skipping.
 	uint32_t mSkipStart = 0;
+	// A skipping to start once SDL's clock reaches mSkipDue (SkipWaitsAfter).
+	bool mSkipPending = false;
+	uint32_t mSkipDue = 0;
+
+	void ChangeSkippingLocked(bool theSkip, uint32_t theSdl)
+	{
+		if (theSkip == mSkipWaits)
+			return;
+		mSkippedMs = AddedLocked(theSdl);
+		mSkipStart = theSdl;
+		mSkipWaits = theSkip;
+	}
+	// NOTE: every reading and wait looks, so the change comes at a reading's time whether the
+	// loop sleeps or draws without pause.
+	void StartSkippingWhenDueLocked(uint32_t theSdl)
+	{
+		if (!mSkipPending || static_cast<int32_t>(theSdl - mSkipDue) < 0)
+			return;
+		mSkipPending = false;
+		ChangeSkippingLocked(true, theSdl);
+	}
 
 	// What a reading at SDL's theSdl adds to it.
 	uint32_t AddedLocked(uint32_t theSdl) const
@@ -102,6 +135,16 @@ ClockSource& GetClockSource()
 void SetClockWaitsSkipped(bool theSkip)
 {
 	gSDLClock.SetSkipWaits(theSkip);
+}
+
+void SetClockWaitsSkippedAfter(uint32_t theMilliseconds)
+{
+	gSDLClock.SkipWaitsAfter(theMilliseconds);
+}
+
+bool ClockWaitsSkipped()
+{
+	return gSDLClock.SkipsWaits();
 }
 
 uint32_t ClockGetTicks() { return GetClockSource().GetTicks(); }

@@ -31,8 +31,15 @@ int64_t ClockGetWallSeconds();
 
 // With theSkip, SDL's clock stops waiting: a sleep returns at once and moves the clock forward by
 // its length instead, and the clock runs ten times as fast, so a demo plays back as fast as the
-// machine allows and draws a frame per ten updates (the tests' replays of the program use it).
+// machine allows and draws a frame per ten updates (the tests' replays of the program use it; a
+// demo's playback then also takes its updates ten times as often and draws once per hundred).
 // What the program updates and records stays the same; only waits and drawn frames are fewer.
 void SetClockWaitsSkipped(bool theSkip);
+// SDL's clock keeps real time for theMilliseconds more of its own time, then stops waiting as
+// SetClockWaitsSkipped(true) does: a replay whose first stretch runs in real time and the rest as
+// fast as the machine allows.
+void SetClockWaitsSkippedAfter(uint32_t theMilliseconds);
+// Whether SDL's clock skips its waits now.
+bool ClockWaitsSkipped();
 
 } // namespace Vorla

@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -66,6 +67,11 @@ constexpr int kColumns = 9;
 constexpr int kMaxPlaySteps = 120000;
 // A wave whose start is a checkpoint on the way: the lesson and the first wave are behind.
 constexpr int kCheckpointWave = 2;
+#ifndef TARVON_PLAYBACK_SKIP_WAITS
+// The program's replay of the demo keeps real time for its first stretch, the title and the
+// menus; the rest runs without the waits.
+constexpr long kRealTimeMs = 15000;
+#endif
 
 // What one run saw.
 struct RunRecord
@@ -360,9 +366,6 @@ protected:
 	// The level played until the award screen shows.
 	testing::AssertionResult PlayLevelOne()
 	{
-		// The player reads the board, not the screen: the frames are drawn at the same steps, so
-		// its play is the same, but none is rasterized.
-		UnrasterizedFrames aNoRaster;
 		for (int aStep = 0; aStep < kMaxPlaySteps; aStep++)
 		{
 			if (mApp->awardScreen != nullptr)
@@ -388,6 +391,9 @@ protected:
 	void RecordRun(const std::string& theDemo, RunRecord& theRecord)
 	{
 		StartRun({ "-record", theDemo }, mTemp.File("save-record"), theRecord);
+		// The player reads the game, not the screen: every frame is drawn at its step, and none is
+		// rasterized.
+		UnrasterizedFrames aNoRaster;
 		auto aFail = [&](const testing::AssertionResult& theResult) {
 			theRecord.mFailure = theResult.message();
 			EndRun(theRecord);
@@ -455,8 +461,10 @@ protected:
 	{
 		StartRun({ "-play", theDemo }, theSaveDir, theRecord);
 		// The demo alone drives the game, so the frames drawn are only a cost here: the program's
-		// own playback draws them all. The multiplier goes back before the game ends.
+		// own playback draws them all. The frames still drawn reach no rasterizer. The multiplier
+		// goes back before the game ends.
 		std::optional<FewerDrawnFrames> aFewerDraws(std::in_place, *mApp);
+		std::optional<UnrasterizedFrames> aNoRaster(std::in_place);
 		int aStep = 0;
 		bool aWaited = false;
 		for (; aStep < 400000 && !mApp->mShutdown; aStep++)
@@ -473,6 +481,7 @@ protected:
 		}
 		if (!mApp->mShutdown)
 			theRecord.mFailure = "the playback did not close after " + std::to_string(aStep) + " steps";
+		aNoRaster.reset();
 		aFewerDraws.reset();
 		Finish(theRecord);
 	}
@@ -490,21 +499,31 @@ TEST_F(AdventureLevelOneGLTest, AScriptedPlayerPlaysTheFirstLevelAndItsDemoRepla
 
 	// The three playbacks run side by side: two in-process, one by the program itself. Where the
 	// build asks for it (the sanitizer configuration), the program skips its waits; elsewhere it
-	// replays in real time. In real time the program draws as often as the processor lets it:
-	// with one rasterizer thread it takes one core at most, leaves the other to the other tests,
-	// and draws a frame every few updates rather than every other.
-#ifdef TARVON_PLAYBACK_SKIP_WAITS
+	// replays its first stretch in real time and skips the waits of the rest, whose updates are
+	// the same. In real time the program draws as often as the processor lets it: with one
+	// rasterizer thread it takes one core at most, leaves the other to the other tests, and draws
+	// a frame every few updates rather than every other.
 	const ScopedEnv aSkipWaits("TARVON_PLAYBACK_SKIP_WAITS", "1");
-#else
+#ifndef TARVON_PLAYBACK_SKIP_WAITS
+	const ScopedEnv aRealTime("TARVON_PLAYBACK_REAL_TIME_MS", std::to_string(kRealTimeMs));
 	const ScopedEnv aOneRasterizerThread("LP_NUM_THREADS", "1");
 #endif
 	const pid_t aFirstChild =
 		StartChild("play1", [&](RunRecord& r) { PlayBack(aDemo, mTemp.File("save-play1"), r); });
 	const pid_t aSecondChild =
 		StartChild("play2", [&](RunRecord& r) { PlayBack(aDemo, mTemp.File("save-play2"), r); });
+	const auto aProgramStart = std::chrono::steady_clock::now();
 	const ProgramResult aProgram =
 		RunProgram("-play '" + aDemo + "' -resdir '" + mResDir + "' -savedir '" + mTemp.File("save-program") + "'",
 			400);
+	const auto aProgramMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+		std::chrono::steady_clock::now() - aProgramStart).count();
+#ifndef TARVON_PLAYBACK_SKIP_WAITS
+	// The stretch in real time took its time: no update came before the clock reached it.
+	EXPECT_GE(aProgramMs, kRealTimeMs);
+#else
+	(void)aProgramMs;
+#endif
 	const RunRecord aFirst = CollectChild("play1", aFirstChild);
 	const RunRecord aSecond = CollectChild("play2", aSecondChild);
 	for (const RunRecord* aPlayed : { &aFirst, &aSecond })

@@ -168,6 +168,47 @@ protected:
 	// click that misses because the packet fell on is a person's miss: the play looks again, up
 	// to theTries times. The packet held, its seed in *theSeed.
 	testing::AssertionResult CatchFallingPacket(SeedType* theSeed, int theReaction = 30, int theTries = 4);
+
+	// ---- Winning a level and a stage ----
+public:
+	// A cell a player keeps planted with theSeed; one for the boss only before the boss comes and
+	// while it stands on the lawn past its entry, its next stomp (which would crush the right
+	// columns) well after its head goes down.
+	struct LawnSpot
+	{
+		SeedType seed;
+		int col;
+		int row;
+		bool forTheBoss = false;
+	};
+	// How a player keeps a lawn: its spots, planted again whenever one stands empty, the first
+	// empty spot first; one-shot plants set in front of the strongest zombie nearing the house
+	// (those for the boss kept for it while it lives); and one-shot plants set by the boss while
+	// its head is down, the only time it can be hurt.
+	struct LawnPlan
+	{
+		std::vector<LawnSpot> spots;
+		std::vector<SeedType> answers;
+		std::vector<SeedType> bossAnswers;
+		// A zombie left of this x counts as nearing the house.
+		float nearX = 420.0f;
+	};
+
+protected:
+	// One move of a player keeping the lawn by thePlan: money picked up, else a one-shot plant
+	// where it is wanted, else an empty spot planted; false when nothing was done.
+	bool KeepTheLawn(const LawnPlan& thePlan);
+	// PlayUntil with KeepTheLawn as the move; a failure when the zombies win first.
+	testing::AssertionResult HoldTheLawn(const LawnPlan& thePlan, const std::function<bool()>& theDone, int theMaxSteps,
+		std::string_view theWhat);
+	// The survival stage held by thePlan until its waves end it: the stage's advice, the flags
+	// counted and kept on disk, and the chooser back for the next stage on the same board.
+	testing::AssertionResult StageEndedByItsWaves(const LawnPlan& thePlan, int theMaxSteps);
+	// The plan's figures for the reason of a failure: wave, boss health, zombies, packets.
+	std::string LawnText();
+	// theSeed clicked in the bank and on the cell when it is ready, affordable and takes the
+	// cell; whether it was planted.
+	bool TryPlant(SeedType theSeed, int theCol, int theRow);
 };
 
 } // namespace TarvonTest

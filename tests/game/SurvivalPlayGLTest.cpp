@@ -4,9 +4,11 @@
 // intro watched, Escape pausing it into the options and back; the stage's advice names its flags,
 // the first wave's zombies walk in, and the place's own rule is met with clicks: graves at night
 // that take no plant, a lily pad that lets a shooter stand on the water, the fog over the right
-// columns, a flower pot that lets a shooter stand on the roof. One place's first stage is brought
-// to its end by a tester's key, after which the chooser returns for the next stage and the flags
-// are in the profile on disk.
+// columns, a flower pot that lets a shooter stand on the roof. The night's, the pool's and the
+// fog's first stages are held on Easy by a player's plan, which fells the boss with squashes, a
+// cherry bomb and a jalapeno while its head is down, until the stage's own waves end it; the
+// chooser returns for the next stage, whose picks start it with the plants kept, and the flag is
+// in the profile on disk.
 #include "game/VoveApp.h"
 
 #include "effects/TarvStringFile.h"
@@ -42,8 +44,12 @@ struct SurvivalRow
 	std::vector<SeedType> picks;
 	// The place's own rule, met by clicks.
 	PlaceCheck check;
-	// Whether the first stage is brought to its end and the next one started.
-	bool toTheEnd = false;
+	// How the player keeps the lawn through the first stage, which its waves end, and starts the
+	// next one; an empty plan stops after the place's rule.
+	ModePlayTest::LawnPlan plan = {};
+	// The difficulty chosen in the options (-1 keeps Normal). On Easy the boss's timers run at
+	// half speed, so its drops stay plain and coneheads until the plan's plants fell it.
+	int difficulty = -1;
 };
 
 // The row as test listings show it.
@@ -66,10 +72,9 @@ protected:
 	testing::AssertionResult AdviceNamesTheFlags();
 	// A zombie of the first wave (not the boss, which stands at the right end) walks in.
 	testing::AssertionResult AZombieOfTheFirstWaveWalks();
-	// Past the first waves, a tester's key ends the stage (the player of these plays does not
-	// hold the day lawn against the boss and the gargantuars the waves bring through a whole
-	// stage): its advice, the flag counted and kept on disk, the chooser back on the same board
-	// and its picks starting the next stage with the plants kept.
+	// The lawn kept by the row's plan until the stage's own waves end it: its advice, the flag
+	// counted and kept on disk, the chooser back on the same board and its picks starting the
+	// next stage with the plants kept.
 	testing::AssertionResult StageToItsEnd();
 };
 
@@ -168,31 +173,14 @@ testing::AssertionResult SurvivalPlayGLTest::Roof()
 testing::AssertionResult SurvivalPlayGLTest::StageToItsEnd()
 {
 	Board* aBoard = &TheBoard();
-	if (auto r = SwitchDeveloperKeys(); !r)
+	if (auto r = StageEndedByItsWaves(GetParam().plan, 200000); !r)
 		return r;
-	PushText("!");
-	TakeEvents();
-	if (aBoard->nextSurvivalStageCounter <= 0)
-		return testing::AssertionFailure() << "the key did not end the stage (wave " << aBoard->currentWave << " of "
-										   << aBoard->numWaves << ")";
-	if (AdviceShown() != TarvStringTranslate("[ADVICE_MORE_RIRIRAS]"))
-		return testing::AssertionFailure() << "the won stage says \"" << AdviceShown() << "\"";
-	if (aBoard->GetSurvivalFlagsCompleted() != 1)
-		return testing::AssertionFailure() << aBoard->GetSurvivalFlagsCompleted() << " flags after the first stage";
+	if (aBoard->GetSurvivalFlagsCompleted() != 1 || SavedProfile().ChallengeRecord(App().gameMode) != 1)
+		return testing::AssertionFailure() << aBoard->GetSurvivalFlagsCompleted() << " flags after the first stage, "
+										   << SavedProfile().ChallengeRecord(App().gameMode) << " on disk";
+	if (aBoard->challenge->survivalStage != 1)
+		return testing::AssertionFailure() << "the next stage is stage " << aBoard->challenge->survivalStage;
 	const int aPlants = CountPlants();
-	auto aChooserBack = [&]
-	{
-		SeedChooserScreen* aChooser = App().seedChooserScreen;
-		return App().gameScene == APP_SCENE_LEVEL_INTRO && aChooser != nullptr && aChooser->mMouseVisible &&
-			aChooser->mY == 0 && aChooser->chooserState == CHOOSER_STATE_CHOOSING;
-	};
-	if (auto r = PlayUntil(aChooserBack, 3000, "the chooser of the next stage"); !r)
-		return r;
-	if (App().board != aBoard || aBoard->challenge->survivalStage != 1)
-		return testing::AssertionFailure() << "the next stage is not the second on the same board";
-	if (SavedProfile().ChallengeRecord(App().gameMode) != 1)
-		return testing::AssertionFailure() << "the profile on disk keeps "
-										   << SavedProfile().ChallengeRecord(App().gameMode) << " flags";
 	if (auto r = IntoPlay(GetParam().picks); !r)
 		return r;
 	if (CountPlants() != aPlants || aBoard->currentWave != 0)
@@ -204,11 +192,11 @@ testing::AssertionResult SurvivalPlayGLTest::StageToItsEnd()
 TEST_P(SurvivalPlayGLTest, PlayedAsAPersonPlaysIt)
 {
 	const SurvivalRow& aRow = GetParam();
-	ASSERT_TRUE(PlayMode(aRow.mode, aRow.picks));
+	ASSERT_TRUE(PlayMode(aRow.mode, aRow.picks, aRow.difficulty));
 	EXPECT_TRUE(AdviceNamesTheFlags());
 	EXPECT_TRUE(PauseByEscape());
 	EXPECT_TRUE((this->*aRow.check)());
-	if (aRow.toTheEnd)
+	if (!aRow.plan.spots.empty())
 	{
 		EXPECT_TRUE(StageToItsEnd());
 	}
@@ -216,17 +204,75 @@ TEST_P(SurvivalPlayGLTest, PlayedAsAPersonPlaysIt)
 	App().Shutdown();
 }
 
+// NOTE: the picks leave no warning of the chooser to answer: a sun maker, the pool's water plant,
+// the roof's pot. The places whose stage is held bring a squash, a cherry bomb and a jalapeno: set
+// by the boss while its head is down, they fell it before its drops overrun the lawn.
 const std::vector<SeedType> kSurvivalDayPicks = {SUNFLOWER, PEASHOOTER, SQUASH, JALAPENO, CHERRY_BOMB, SNOW_PEA};
-const std::vector<SeedType> kSurvivalNightPicks = {SUN_SHROOM, PUFF_SHROOM, GRAVE_BUSTER, WALL_NUT, CHERRY_BOMB, FUME_SHROOM};
-const std::vector<SeedType> kSurvivalPoolPicks = {SUNFLOWER, LILY_PAD, PEASHOOTER, WALL_NUT, CHERRY_BOMB, SQUASH};
-const std::vector<SeedType> kSurvivalFogPicks = {SUN_SHROOM, LILY_PAD, PUFF_SHROOM, PLANTERN, WALL_NUT, CHERRY_BOMB};
+const std::vector<SeedType> kSurvivalNightPicks = {SUN_SHROOM, PUFF_SHROOM, SQUASH, JALAPENO, CHERRY_BOMB, FUME_SHROOM};
+const std::vector<SeedType> kSurvivalPoolPicks = {SUNFLOWER, LILY_PAD, PEASHOOTER, SQUASH, CHERRY_BOMB, JALAPENO};
+const std::vector<SeedType> kSurvivalFogPicks = {SUN_SHROOM, LILY_PAD, PUFF_SHROOM, SQUASH, CHERRY_BOMB, JALAPENO};
 const std::vector<SeedType> kSurvivalRoofPicks = {SUNFLOWER, FLOWER_POT, PEASHOOTER, CABBAGE_PULT, WALL_NUT, CHERRY_BOMB};
 
+// The night lawn: sun-shrooms in the first column, the boss's squashes in the last, puff- and
+// fume-shrooms between.
+ModePlayTest::LawnPlan NightPlan()
+{
+	ModePlayTest::LawnPlan aPlan;
+	aPlan.spots = {{SUN_SHROOM, 0, 2}, {SQUASH, 8, 2, true}, {SUN_SHROOM, 0, 1}, {SQUASH, 8, 1, true}, {PUFF_SHROOM, 1, 2},
+		{SUN_SHROOM, 0, 3}, {SQUASH, 8, 3, true}, {SQUASH, 8, 0, true}, {SQUASH, 8, 4, true}};
+	for (int aRow : {1, 3, 0, 4})
+		aPlan.spots.push_back({PUFF_SHROOM, 1, aRow});
+	for (int aRow : {0, 4})
+		aPlan.spots.push_back({SUN_SHROOM, 0, aRow});
+	for (int aRow : {2, 1, 3, 0, 4})
+		aPlan.spots.push_back({FUME_SHROOM, 2, aRow});
+	for (int aRow : {2, 1, 3, 0, 4})
+		aPlan.spots.push_back({SUN_SHROOM, 3, aRow});
+	aPlan.answers = {CHERRY_BOMB, JALAPENO, SQUASH};
+	aPlan.bossAnswers = {CHERRY_BOMB, JALAPENO, SQUASH};
+	aPlan.nearX = 400.0f;
+	return aPlan;
+}
+
+// The pool's places: lily pads first on the water rows 2 and 3.
+ModePlayTest::LawnPlan PoolPlan(SeedType theSun, SeedType theShooter)
+{
+	ModePlayTest::LawnPlan aPlan;
+	auto aSpot = [&](SeedType theSeed, int theCol, int theRow)
+	{
+		const bool aForTheBoss = theSeed == SQUASH;
+		if (theRow == 2 || theRow == 3)
+			aPlan.spots.push_back({LILY_PAD, theCol, theRow, aForTheBoss});
+		aPlan.spots.push_back({theSeed, theCol, theRow, aForTheBoss});
+	};
+	aSpot(theSun, 0, 1);
+	aSpot(SQUASH, 8, 1);
+	aSpot(theSun, 0, 4);
+	aSpot(SQUASH, 8, 4);
+	aSpot(theShooter, 1, 1);
+	aSpot(theSun, 0, 0);
+	aSpot(SQUASH, 8, 0);
+	aSpot(SQUASH, 8, 2);
+	aSpot(SQUASH, 8, 5);
+	for (int aRow : {4, 0, 5, 2, 3})
+		aSpot(theShooter, 1, aRow);
+	for (int aRow : {5, 2, 3})
+		aSpot(theSun, 0, aRow);
+	for (int aRow : {1, 4, 0, 5, 2, 3})
+		aSpot(theShooter, 2, aRow);
+	aPlan.answers = {CHERRY_BOMB, JALAPENO, SQUASH};
+	aPlan.bossAnswers = {CHERRY_BOMB, JALAPENO, SQUASH};
+	aPlan.nearX = 400.0f;
+	return aPlan;
+}
+
 const SurvivalRow kSurvivalPlaces[] = {
-	{"DayNormal", GAME_MODE_SURVIVAL_DAY_NORMAL, kSurvivalDayPicks, &SurvivalPlayGLTest::Day, true},
-	{"NightNormal", GAME_MODE_SURVIVAL_NIGHT_NORMAL, kSurvivalNightPicks, &SurvivalPlayGLTest::Night},
-	{"PoolNormal", GAME_MODE_SURVIVAL_POOL_NORMAL, kSurvivalPoolPicks, &SurvivalPlayGLTest::Pool},
-	{"FogNormal", GAME_MODE_SURVIVAL_FOG_NORMAL, kSurvivalFogPicks, &SurvivalPlayGLTest::Fog},
+	{"DayNormal", GAME_MODE_SURVIVAL_DAY_NORMAL, kSurvivalDayPicks, &SurvivalPlayGLTest::Day},
+	{"NightNormal", GAME_MODE_SURVIVAL_NIGHT_NORMAL, kSurvivalNightPicks, &SurvivalPlayGLTest::Night, NightPlan(), kEasy},
+	{"PoolNormal", GAME_MODE_SURVIVAL_POOL_NORMAL, kSurvivalPoolPicks, &SurvivalPlayGLTest::Pool,
+		PoolPlan(SUNFLOWER, PEASHOOTER), kEasy},
+	{"FogNormal", GAME_MODE_SURVIVAL_FOG_NORMAL, kSurvivalFogPicks, &SurvivalPlayGLTest::Fog,
+		PoolPlan(SUN_SHROOM, PUFF_SHROOM), kEasy},
 	{"RoofNormal", GAME_MODE_SURVIVAL_ROOF_NORMAL, kSurvivalRoofPicks, &SurvivalPlayGLTest::Roof},
 	{"DayHard", GAME_MODE_SURVIVAL_DAY_HARD, kSurvivalDayPicks, &SurvivalPlayGLTest::Day},
 	{"NightHard", GAME_MODE_SURVIVAL_NIGHT_HARD, kSurvivalNightPicks, &SurvivalPlayGLTest::Night},

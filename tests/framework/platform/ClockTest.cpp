@@ -53,5 +53,38 @@ TEST_F(ClockSkipTest, ASkippedWaitReturnsAtOnceAndTheClockRunsAheadWithoutGoingB
 	EXPECT_GE(ClockGetTicks(), aStopped);
 }
 
+TEST_F(ClockSkipTest, WaitsAreSkippedOnceTheRealTimeStretchHasPassed)
+{
+	SetClockWaitsSkippedAfter(20);
+	// Within the stretch a sleep takes SDL's time.
+	EXPECT_FALSE(ClockWaitsSkipped());
+	const uint32_t aSdlBefore = SDL_GetTicks();
+	const uint32_t aBefore = ClockGetTicks();
+	ClockDelay(5);
+	EXPECT_GE(SDL_GetTicks() - aSdlBefore, 5u);
+	while (SDL_GetTicks() - aSdlBefore < 25)
+	{
+	}
+	// Past it, the clock skips without going back, and a minute's sleep takes none of SDL's time.
+	const uint32_t aPast = ClockGetTicks();
+	EXPECT_TRUE(ClockWaitsSkipped());
+	EXPECT_GE(aPast, aBefore);
+	const uint32_t aSdlPast = SDL_GetTicks();
+	ClockDelay(60000);
+	EXPECT_LT(SDL_GetTicks() - aSdlPast, 30000u);
+	EXPECT_GE(ClockGetTicks() - aPast, 60000u);
+}
+
+TEST_F(ClockSkipTest, SkippingTurnedOffBeforeTheStretchEndsStaysOff)
+{
+	SetClockWaitsSkippedAfter(5);
+	SetClockWaitsSkipped(false);
+	const uint32_t aSdlStart = SDL_GetTicks();
+	while (SDL_GetTicks() - aSdlStart < 10)
+	{
+	}
+	EXPECT_FALSE(ClockWaitsSkipped());
+}
+
 } // namespace
 } // namespace TarvonTest
