@@ -7,15 +7,16 @@
 // which is won into the profile on disk.
 #include "game/VoveApp.h"
 
-#include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Coin.h"
 #include "game/GridItem.h"
+#include "game/Resources.h"
 #include "game/Ririra.h"
 #include "game/widget/GameButton.h"
 #include "game/widget/GameOverDialog.h"
 #include "tests/game/ModePlayTestKit.h"
 #include "tests/game/StandInSetTestKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,22 +37,9 @@ constexpr int kBrainReserve = 15;
 // An aquarium zombie is hungry, and looks for brains, at this health or below.
 constexpr int kHungry = 150;
 
-// On the flat set, where the brain is a square of its fill colour.
 class AquariumPlayGLTest : public ModePlayTest
 {
 protected:
-	AquariumPlayGLTest() : ModePlayTest(FlatSet {}) {}
-
-	// Pixels of the brain's 60-pixel square at (x, y) that show its picture's fill.
-	static int CountBrainPixels(int x, int y)
-	{
-		int aCount = 0;
-		for (int aY = y; aY < y + 60; aY++)
-			for (int aX = x; aX < x + 60; aX++)
-				aCount += ShowsFill(ScreenPixel(aX, aY), "IMAGE_BRAIN") ? 1 : 0;
-		return aCount;
-	}
-
 	// ---- The tank's player ----
 
 	// Whether a brain sinks within reach of the zombie's mouth, which swims for it once hungry.
@@ -172,8 +160,8 @@ TEST_F(AquariumPlayGLTest, AClickDropsABrainDrawnAtItsPoint)
 	ASSERT_TRUE(PlayMode(GAME_MODE_ZOMBIQUARIUM));
 	Board* aBoard = App().board;
 	const int aSun = aBoard->sunMoney;
-	App().mWidgetManager->DrawScreen();
-	const int aBefore = CountBrainPixels(385, 285);
+	std::vector<uint32_t> aBefore;
+	ASSERT_TRUE(Look(&aBefore));
 	PushClick(400, 300);
 	ASSERT_TRUE(RunUpdates(1));
 	const std::vector<GridItem*> aBrains = GridItemsOf(GRIDITEM_BRAIN);
@@ -181,10 +169,25 @@ TEST_F(AquariumPlayGLTest, AClickDropsABrainDrawnAtItsPoint)
 	GridItem* aBrain = aBrains.back();
 	EXPECT_EQ(aBoard->sunMoney, aSun - 5);
 	EXPECT_EQ(static_cast<int>(aBrain->posX), 385);
-	App().mWidgetManager->DrawScreen();
-	// The stand-in brain is a 60-pixel square in its fill colour, inside a frame.
-	EXPECT_GT(CountBrainPixels(static_cast<int>(aBrain->posX), static_cast<int>(aBrain->posY)), 1000);
-	EXPECT_EQ(aBefore, 0);
+	// The tank as the loop presents it with the brain, and a moment later with the brain's
+	// picture taken away; the zombies swim on in between, a few pixels.
+	std::vector<uint32_t> aShown;
+	ASSERT_TRUE(PresentedScreen(2, &aShown));
+	const Vorla::TRect<int> aBrainRect(aBoard->mX + static_cast<int>(aBrain->posX),
+		aBoard->mY + static_cast<int>(aBrain->posY), Vorla::IMAGE_BRAIN->mWidth, Vorla::IMAGE_BRAIN->mHeight);
+	std::vector<uint32_t> aHidden;
+	{
+		Vorla::Image* const aPicture = Vorla::IMAGE_BRAIN;
+		Vorla::IMAGE_BRAIN = nullptr;
+		const testing::AssertionResult aLooked = PresentedScreen(2, &aHidden);
+		Vorla::IMAGE_BRAIN = aPicture;
+		ASSERT_TRUE(aLooked);
+	}
+	WriteReviewPicture(aShown, "aquarium_brain_dropped");
+	// The drawn brain covers about 1500 of its 3600 pixels; before the click the tank there
+	// looked as it does with the brain's picture away.
+	EXPECT_GT(DifferingPixels(Crop(aShown, aBrainRect), Crop(aHidden, aBrainRect)), 1000);
+	EXPECT_LT(DifferingPixels(Crop(aBefore, aBrainRect), Crop(aHidden, aBrainRect)), 50);
 	App().KillBoard();
 	App().Shutdown();
 }

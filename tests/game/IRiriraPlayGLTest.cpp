@@ -10,7 +10,6 @@
 #include "effects/TarvStringFile.h"
 #include "framework/Dialog.h"
 #include "framework/Image.h"
-#include "framework/WidgetManager.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
 #include "game/Coin.h"
@@ -22,6 +21,7 @@
 #include "game/SeedPacket.h"
 #include "game/widget/GameButton.h"
 #include "tests/game/ModePlayTestKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,9 @@ constexpr int kTurnUpdates = 10;
 // The line of the first puzzles: zombies go at column 4 or right of it.
 constexpr int kDropColumn = 8;
 
-// On the flat set, where the brains and the line are found by their fill colours.
 class IRiriraPlayGLTest : public ModePlayTest
 {
 protected:
-	IRiriraPlayGLTest() : ModePlayTest(FlatSet {}) {}
-
 	// How hard the plants of a row hit a zombie walking it.
 	int RowThreat(int theRow)
 	{
@@ -178,25 +175,46 @@ TEST_F(IRiriraPlayGLTest, ZombiesDroppedIntoTheWeakestRowsTakeFiveBrainsAndTheTr
 {
 	ASSERT_TRUE(PlayMode(GAME_MODE_I_RIRIRA_1, {}, kEasy));
 	Board* aBoard = App().board;
-	App().mWidgetManager->MarkAllDirty();
-	App().mWidgetManager->DrawScreen();
+	// The lawn as the loop presents it, and a moment later with the brains' and the line's
+	// picture taken away.
+	std::vector<uint32_t> aShown;
+	ASSERT_TRUE(PresentedScreen(2, &aShown));
+	std::vector<uint32_t> aHidden;
+	{
+		Vorla::Image* const aBrainPicture = Vorla::IMAGE_BRAIN;
+		Vorla::Image* const aStripePicture = Vorla::IMAGE_WALLNUT_BOWLINGSTRIPE;
+		Vorla::IMAGE_BRAIN = nullptr;
+		Vorla::IMAGE_WALLNUT_BOWLINGSTRIPE = nullptr;
+		const testing::AssertionResult aLooked = PresentedScreen(2, &aHidden);
+		Vorla::IMAGE_BRAIN = aBrainPicture;
+		Vorla::IMAGE_WALLNUT_BOWLINGSTRIPE = aStripePicture;
+		ASSERT_TRUE(aLooked);
+	}
+	WriteReviewPicture(aShown, "i_ririra_brains_and_line");
+	auto aDiffering = [&](const Vorla::TRect<int>& theRect)
+	{
+		return DifferingPixels(Crop(aShown, theRect), Crop(aHidden, theRect));
+	};
+	// Each drawn brain covers about 1450 of its 3600 pixels.
 	for (int aRow = 0; aRow < 5; aRow++)
 	{
 		GridItem* aBrain = aBoard->GetGridItemAt(GRIDITEM_IRIRIRA_BRAIN, 0, aRow);
 		ASSERT_NE(aBrain, nullptr);
-		EXPECT_GT(FillPixels(aBoard->mX + int(aBrain->posX), aBoard->mY + int(aBrain->posY), 40, 40, "IMAGE_BRAIN"), 20)
+		EXPECT_GT(aDiffering(Vorla::TRect<int>(aBoard->mX + int(aBrain->posX), aBoard->mY + int(aBrain->posY),
+					  Vorla::IMAGE_BRAIN->mWidth, Vorla::IMAGE_BRAIN->mHeight)),
+			1000)
 			<< "row " << aRow;
 	}
-	// The line left of column 4, and none of it two columns further right.
+	// The line left of column 4, and none of it two columns further right; read down the lawn
+	// above the advice's bar, whose text fades in.
 	Vorla::Image* aStripe = Vorla::IMAGE_WALLNUT_BOWLINGSTRIPE;
 	ASSERT_NE(aStripe, nullptr);
-	const int aSamples = (aStripe->mWidth / 2) * (aStripe->mHeight / 2);
-	EXPECT_GT(FillPixels(aBoard->mX + 352, aBoard->mY + 73, aStripe->mWidth, aStripe->mHeight,
-				  "IMAGE_WALLNUT_BOWLINGSTRIPE"),
-		aSamples / 10);
-	EXPECT_EQ(FillPixels(aBoard->mX + 512, aBoard->mY + 73, aStripe->mWidth, aStripe->mHeight,
-				  "IMAGE_WALLNUT_BOWLINGSTRIPE"),
-		0);
+	auto aStripeAt = [&](int x)
+	{
+		return Vorla::TRect<int>(aBoard->mX + x, aBoard->mY + 73, aStripe->mWidth, 440);
+	};
+	EXPECT_GT(aDiffering(aStripeAt(352)), 2000);
+	EXPECT_EQ(aDiffering(aStripeAt(512)), 0);
 
 	// The board's fast button: two game updates a step.
 	const GameButton* aFast = aBoard->fastButton;

@@ -33,18 +33,6 @@ ModePlayTest::ModePlayTest()
 	UseStandInArtSet(mResDir);
 }
 
-ModePlayTest::ModePlayTest(FlatSet) {}
-
-void ModePlayTest::TearDown()
-{
-	WholeGameTest::TearDown();
-	// The fixture checks the drawn set; the flat set's plays carry every rig they meet too.
-	if (!OnDrawnSet())
-	{
-		EXPECT_TRUE(NoMissingAssetTraces());
-	}
-}
-
 testing::AssertionResult ModePlayTest::OpenMode(GameMode theMode, int theDifficulty, const char* theName)
 {
 	if (auto r = StartGame(); !r)

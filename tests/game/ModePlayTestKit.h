@@ -1,8 +1,7 @@
-// A mode played as a person plays it, on the drawn stand-in set (or the flat one, for plays that
-// find pictures by their fills): the whole game started with its window and GL renderer, a
-// returning player whose profile opens the mode's challenge page, the mode opened by a click on
-// its button, its seed chooser answered and its intro clicked through, then play by platform
-// events into the main loop only. Reading the game to decide where to click is a person's look
+// A mode played as a person plays it, on the drawn stand-in set: the whole game started with its
+// window and GL renderer, a returning player whose profile opens the mode's challenge page, the
+// mode opened by a click on its button, its seed chooser answered and its intro clicked through,
+// then play by platform events into the main loop only. Reading the game to decide where to click is a person's look
 // at the screen; nothing is called on the board to make things happen.
 // Every play fails when it logged a missing track, picture, sound or font.
 #pragma once
@@ -34,15 +33,6 @@ class ModePlayTest : public WholeGameTest
 {
 protected:
 	ModePlayTest();
-	// On the flat stand-in set instead, whose pictures are squares of their fill colours: for
-	// plays that find a picture on the screen by its fill (ShowsFill, FillPixels).
-	struct FlatSet
-	{
-	};
-	explicit ModePlayTest(FlatSet);
-	// The play's log holds no trace of a missing track, picture, sound or font, read once the
-	// loading thread has ended: on the drawn set by the fixture, on the flat set here.
-	void TearDown() override;
 
 	// ---- Into the mode ----
 	// The game started and theMode's challenge page opened by a returning player theName who has

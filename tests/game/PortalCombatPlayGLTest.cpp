@@ -6,19 +6,21 @@
 // does in bounded time; the unit tests pin the win rule.
 #include "game/VoveApp.h"
 
-#include "framework/WidgetManager.h"
+#include "effects/Reanimator.h"
+#include "effects/TarvParticle.h"
 #include "game/Board.h"
 #include "game/GridItem.h"
 #include "game/Ririra.h"
 #include "game/VoveMower.h"
-#include "effects/Reanimator.h"
 #include "tests/game/ModePlayTestKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,23 +29,14 @@ namespace TarvonTest
 namespace
 {
 
-// On the flat set, whose portal pictures cover most of their cells.
 class PortalCombatPlayGLTest : public ModePlayTest
 {
 protected:
-	PortalCombatPlayGLTest() : ModePlayTest(FlatSet {}) {}
-
-	// The pixels, every other one, where a portal on a cell stands: it carries what passes its
-	// column's left edge, so its picture stands on that edge, from above the cell to its foot.
-	std::vector<uint32_t> CellPixels(int theCol, int theRow)
+	// Where a portal on a cell stands: it carries what passes its column's left edge, so its
+	// picture stands on that edge, from above the cell to its foot.
+	Vorla::TRect<int> CellRect(int theCol, int theRow)
 	{
-		const int x = theCol * 80 - 20;
-		const int y = App().board->GridToPixelY(theCol, theRow) - 40;
-		std::vector<uint32_t> aPixels;
-		for (int dy = 0; dy < 140; dy += 2)
-			for (int dx = 0; dx < 100; dx += 2)
-				aPixels.push_back(ScreenPixel(x + dx, y + dy));
-		return aPixels;
+		return Vorla::TRect<int>(theCol * 80 - 20, App().board->GridToPixelY(theCol, theRow) - 40, 100, 140);
 	}
 };
 
@@ -55,34 +48,65 @@ TEST_F(PortalCombatPlayGLTest, TheFourPortalsAreDrawnOnTheirCells)
 		if (!anItem.dead && anItem.IsOpenPortal())
 			aCells.emplace_back(anItem.gridX, anItem.gridY);
 	ASSERT_EQ(aCells.size(), 4u);
-	// The portals' appearing played, each cell is read with its portal drawn and then with the
-	// portals' animations drawn clear, which leaves the lawn there.
-	ASSERT_TRUE(RunUpdates(60));
-	// The widget manager draws only what changed.
-	App().mWidgetManager->MarkAllDirty();
-	App().mWidgetManager->DrawScreen();
-	std::vector<std::vector<uint32_t>> aShown;
-	for (const auto& aCell : aCells)
-		aShown.push_back(CellPixels(aCell.first, aCell.second));
-	const std::vector<uint32_t> aLawnShown = CellPixels(5, 2);
-	std::vector<Reanimation*> aReanims;
-	for (GridItem& anItem : App().board->gridItems)
-		if (!anItem.dead && anItem.IsOpenPortal())
-			aReanims.push_back(App().ReanimationTryToGet(anItem.gridItemReanimId));
-	for (Reanimation* aReanim : aReanims)
+	// The portals' appearing played and their sparkles begun, the board is held still so that the
+	// loop presents the same moment three times: with the portals; with their animations drawn
+	// clear, which leaves the lawn and the sparkles; and with the sparkles drawn clear too.
+	Board* aBoard = App().board;
+	auto aSparkling = [&]
 	{
-		ASSERT_NE(aReanim, nullptr);
-		aReanim->colorOverride = Vorla::Color(255, 255, 255, 0);
+		for (GridItem& anItem : aBoard->gridItems)
+			if (!anItem.dead && anItem.IsOpenPortal() && App().ParticleTryToGet(anItem.gridItemParticleId) == nullptr)
+				return false;
+		return true;
+	};
+	{
+		UnrasterizedFrames aFramesUnseen;
+		ASSERT_TRUE(UpdateUntil(aSparkling, 500, "the portals' sparkles"));
+		ASSERT_TRUE(RunUpdates(20));
 	}
-	App().mWidgetManager->MarkAllDirty();
-	App().mWidgetManager->DrawScreen();
-	for (size_t i = 0; i < aCells.size(); i++)
-		EXPECT_GT(DifferingPixels(aShown[i], CellPixels(aCells[i].first, aCells[i].second)), 100)
-			<< "portal at " << aCells[i].first << ", " << aCells[i].second;
-	// A lawn cell with no portal draws alike both times.
-	EXPECT_EQ(DifferingPixels(aLawnShown, CellPixels(5, 2)), 0);
+	std::vector<Reanimation*> aReanims;
+	std::vector<TarvParticleSystem*> aSparkles;
+	for (GridItem& anItem : aBoard->gridItems)
+		if (!anItem.dead && anItem.IsOpenPortal())
+		{
+			aReanims.push_back(App().ReanimationTryToGet(anItem.gridItemReanimId));
+			aSparkles.push_back(App().ParticleTryToGet(anItem.gridItemParticleId));
+			ASSERT_NE(aReanims.back(), nullptr);
+		}
+	const Vorla::Color kClear(255, 255, 255, 0);
+	std::vector<uint32_t> aShown;
+	std::vector<uint32_t> aNoPortals;
+	std::vector<uint32_t> aLawn;
+	aBoard->paused = true;
+	testing::AssertionResult aLooked = PresentedScreen(2, &aShown);
 	for (Reanimation* aReanim : aReanims)
-		aReanim->colorOverride = Vorla::Color::White;
+		aReanim->colorOverride = kClear;
+	if (aLooked)
+		aLooked = PresentedScreen(2, &aNoPortals);
+	for (TarvParticleSystem* aSparkle : aSparkles)
+		aSparkle->OverrideColor(nullptr, kClear);
+	if (aLooked)
+		aLooked = PresentedScreen(2, &aLawn);
+	for (size_t i = 0; i < aReanims.size(); i++)
+	{
+		aReanims[i]->colorOverride = Vorla::Color::White;
+		aSparkles[i]->OverrideColor(nullptr, Vorla::Color::White);
+	}
+	aBoard->paused = false;
+	ASSERT_TRUE(aLooked);
+	WriteReviewPicture(aShown, "portal_combat_portals");
+	WriteReviewPicture(aLawn, "portal_combat_portals_cleared");
+	for (const auto& [aCol, aRow] : aCells)
+	{
+		SCOPED_TRACE("portal at " + std::to_string(aCol) + ", " + std::to_string(aRow));
+		const std::vector<uint32_t> aCell = Crop(aShown, CellRect(aCol, aRow));
+		// The portal with its sparkles covers about 450 to 3800 pixels of its cell, its ring
+		// alone 50 to 470 (the circles' sparkles lie over much of their rings).
+		EXPECT_GT(DifferingPixels(aCell, Crop(aLawn, CellRect(aCol, aRow))), 300);
+		EXPECT_GT(DifferingPixels(aCell, Crop(aNoPortals, CellRect(aCol, aRow))), 30);
+	}
+	// A lawn cell with no portal draws alike all three times.
+	EXPECT_EQ(DifferingPixels(Crop(aShown, CellRect(5, 2)), Crop(aLawn, CellRect(5, 2))), 0);
 	App().KillBoard();
 	App().Shutdown();
 }

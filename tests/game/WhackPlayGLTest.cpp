@@ -12,6 +12,7 @@
 #include "game/Ririra.h"
 #include "tests/game/ModePlayTestKit.h"
 #include "tests/game/StandInSetTestKit.h"
+#include "tests/support/ReviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,9 @@ constexpr int kMaxPlayUpdates = 30000;
 // A zombie this near the house is whacked before the boss's lowered head.
 constexpr float kNearTheHouse = 400.0f;
 
-// On the flat set, where the hammer is a square of its fill colour.
 class WhackPlayGLTest : public ModePlayTest
 {
 protected:
-	WhackPlayGLTest() : ModePlayTest(FlatSet {}) {}
-
 	static bool HeadDown(const Ririra& theBoss)
 	{
 		return theBoss.phase == PHASE_BOSS_HEAD_IDLE_BEFORE_SPIT || theBoss.phase == PHASE_BOSS_HEAD_IDLE_AFTER_SPIT;
@@ -62,14 +60,18 @@ protected:
 		mClicks++;
 	}
 
-	// Pixels of the square of side 2 theHalf around (x, y) that show the hammer's fill.
-	static int HammerPixels(int x, int y, int theHalf)
+	// The square of side 2 theHalf around (x, y).
+	static Vorla::TRect<int> Around(int x, int y, int theHalf)
 	{
-		int aCount = 0;
-		for (int aY = y - theHalf; aY < y + theHalf; aY += 2)
-			for (int aX = x - theHalf; aX < x + theHalf; aX += 2)
-				aCount += ShowsFill(ScreenPixel(aX, aY), "IMAGE_REANIM_HAMMER_BODY") ? 1 : 0;
-		return aCount;
+		return Vorla::TRect<int>(x - theHalf, y - theHalf, 2 * theHalf, 2 * theHalf);
+	}
+	// The screen as the loop presents it with the pointer moved to (x, y).
+	testing::AssertionResult LookWithThePointerAt(int x, int y, std::vector<uint32_t>* theScreen)
+	{
+		PushMouseMove(x, y);
+		if (auto r = RunUpdates(2); !r)
+			return r;
+		return PresentedScreen(2, theScreen);
 	}
 
 	int mClicks = 0;
@@ -83,15 +85,21 @@ TEST_F(WhackPlayGLTest, TheHammerIsDrawnWhereThePointerIs)
 	{
 		int x, y;
 	} const kPoints[] = { { 200, 320 }, { 520, 260 } };
-	for (const Point& aPoint : kPoints)
+	// The lawn with the hammer held aside, over the bank, and with it at each point.
+	std::vector<uint32_t> anAside;
+	ASSERT_TRUE(LookWithThePointerAt(700, 40, &anAside));
+	std::vector<uint32_t> aShown[2];
+	for (int i = 0; i < 2; i++)
+		ASSERT_TRUE(LookWithThePointerAt(kPoints[i].x, kPoints[i].y, &aShown[i]));
+	WriteReviewPicture(aShown[0], "whack_hammer_held");
+	for (int i = 0; i < 2; i++)
 	{
-		SCOPED_TRACE(std::to_string(aPoint.x) + ", " + std::to_string(aPoint.y));
-		PushMouseMove(aPoint.x, aPoint.y);
-		ASSERT_TRUE(RunUpdates(2));
-		Redraw();
-		EXPECT_GT(HammerPixels(aPoint.x, aPoint.y, 100), 50);
-		const Point& anOther = kPoints[&aPoint == &kPoints[0] ? 1 : 0];
-		EXPECT_EQ(HammerPixels(anOther.x, anOther.y, 100), 0);
+		SCOPED_TRACE(std::to_string(kPoints[i].x) + ", " + std::to_string(kPoints[i].y));
+		const Vorla::TRect<int> aRect = Around(kPoints[i].x, kPoints[i].y, 100);
+		// The hammer covers about 730 pixels around the pointer; held at the other point it
+		// leaves the lawn here as it is with the hammer aside.
+		EXPECT_GT(DifferingPixels(Crop(aShown[i], aRect), Crop(anAside, aRect)), 400);
+		EXPECT_EQ(DifferingPixels(Crop(aShown[1 - i], aRect), Crop(anAside, aRect)), 0);
 	}
 	App().KillBoard();
 	App().Shutdown();
