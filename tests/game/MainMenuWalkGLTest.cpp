@@ -61,8 +61,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	PushMouseMove(795, 595);
 	ASSERT_TRUE(RunUpdates(20));
 	aFramesUnseen.reset();
-	anApp.mWidgetManager->MarkAllDirty();
-	anApp.mWidgetManager->DrawScreen();
+	ASSERT_TRUE(ShowPresentedScreen());
 	EXPECT_GT(FillPixels(Vorla::TRect<int>(0, 0, 800, 600), "IMAGE_REANIM_SELECTORSCREEN_BG"), 0);
 	// NOTE: the stand-in menu puts its tablets on top of each other; the points of the tablet's
 	// quadrilateral where the widget manager finds the tablet itself are where it shows.
@@ -144,8 +143,7 @@ TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyT
 	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(aMenu->optionsButton); }, 3000, "the menu's options"));
 	PushMouseMove(795, 595);
 	ASSERT_TRUE(RunUpdates(60));
-	anApp.mWidgetManager->MarkAllDirty();
-	anApp.mWidgetManager->DrawScreen();
+	ASSERT_TRUE(ShowPresentedScreen());
 
 	const std::pair<NewVoveButton*, const char*> kDoors[] = {
 		{ aMenu->storeButton, "IMAGE_SELECTORSCREEN_STORE" },

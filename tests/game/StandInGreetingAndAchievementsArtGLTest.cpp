@@ -97,7 +97,7 @@ TEST_F(StandInAchievementsPageGLTest, TheListOfNewAchievementsLeavesTheTrophysCo
 	ASSERT_TRUE(anAward->showingAchievements);
 	// Both rows in place.
 	RunUpdates(400);
-	const std::vector<uint32_t> aScreen = ReadScreen(anApp.mWidgetManager);
+	const std::vector<uint32_t> aScreen = ReadPresentedScreen(anApp.mWidgetManager);
 	WriteReviewPicture("achievements-page");
 
 	// The wall's dark planks, their lines and knots, and nothing lighter, where the challenge

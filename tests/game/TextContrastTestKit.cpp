@@ -175,9 +175,11 @@ TextedScreen ReadTextedScreen(Vorla::WidgetManager* theManager)
 	gTextWatch = &aWatch;
 	const Vorla::DrawStringHook anOld = std::exchange(Vorla::gDrawStringHook, WatchString);
 	TextedScreen aScreen;
-	aScreen.mWith = ReadScreen(theManager);
+	// NOTE: whole redraws on purpose: the screen with its texts and without them must show one
+	// moment, which no two presented frames do.
+	aScreen.mWith = ReadRedrawnScreen(theManager);
 	aWatch.mRecording = false;
-	aScreen.mWithout = ReadScreen(theManager);
+	aScreen.mWithout = ReadRedrawnScreen(theManager);
 	Vorla::gDrawStringHook = anOld;
 	gTextWatch = nullptr;
 	aScreen.mTexts = std::move(aWatch.mTexts);
