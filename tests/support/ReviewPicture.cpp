@@ -198,11 +198,14 @@ std::vector<uint32_t> ReadPresentedScreen(Vorla::WidgetManager* theManager)
 	return aFrames.Last();
 }
 
-PresentedAndRedrawn ReadPresentedThenRedrawn(Vorla::WidgetManager* theManager, const std::function<void()>& theChange)
+PresentedAndRedrawn ReadPresentedThenRedrawn(Vorla::WidgetManager* theManager, const std::function<void()>& theChange,
+	const std::function<void()>& theBeforeLastFrame)
 {
 	PresentedFrames aFrames;
 	if (!StepToFrame(theManager, aFrames, kPresentedFramesPerReading - 1))
 		return { BlackScreen(), BlackScreen() };
+	if (theBeforeLastFrame)
+		theBeforeLastFrame();
 	aFrames.RedrawAtNextPresent(theManager);
 	gPresentWatch.mBeforeRedraw = theChange;
 	if (!StepToFrame(theManager, aFrames, kPresentedFramesPerReading))

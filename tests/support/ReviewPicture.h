@@ -44,12 +44,14 @@ inline std::vector<uint32_t> ReadScreen(Vorla::WidgetManager* theManager)
 // A with-and-without comparison at one moment: what a player sees (ReadPresentedScreen's frames)
 // in mPresented, and at its present, before any step, theChange made (hiding what the test
 // compares against) and the whole screen drawn anew in mRedrawn. theChange stays made.
+// theBeforeLastFrame, when given, runs between the frames, before the one read is drawn.
 struct PresentedAndRedrawn
 {
 	std::vector<uint32_t> mPresented;
 	std::vector<uint32_t> mRedrawn;
 };
-PresentedAndRedrawn ReadPresentedThenRedrawn(Vorla::WidgetManager* theManager, const std::function<void()>& theChange);
+PresentedAndRedrawn ReadPresentedThenRedrawn(Vorla::WidgetManager* theManager, const std::function<void()>& theChange,
+	const std::function<void()>& theBeforeLastFrame = nullptr);
 // The bound framebuffer's 800 x 600 pixels read back as they are, nothing drawn, laid out as
 // ReadPresentedScreen gives them.
 std::vector<uint32_t> ReadBoundFramebuffer();
