@@ -128,7 +128,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	aNext.Shutdown();
 }
 
-TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyTakeClicks)
+TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacZenGardenAndTheOptionsAreDrawnWhereTheyTakeClicks)
 {
 	ASSERT_TRUE(StartGame());
 	WholeGameApp& anApp = App();
@@ -149,6 +149,7 @@ TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyT
 		{ aMenu->storeButton, "IMAGE_SELECTORSCREEN_STORE" },
 		{ aMenu->almanacButton, "IMAGE_SELECTORSCREEN_ALMANAC" },
 		{ aMenu->zenGardenButton, "IMAGE_SELECTORSCREEN_ZENGARDEN" },
+		{ aMenu->optionsButton, "IMAGE_SELECTORSCREEN_OPTIONS1" },
 	};
 	for (const auto& [aButton, anImage] : kDoors)
 	{
@@ -156,10 +157,12 @@ TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyT
 		ASSERT_TRUE(aButton->mVisible);
 		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(aButton);
 		ASSERT_FALSE(aPoints.empty()) << "the button takes no clicks";
-		// The picture at the button's corner (the zen garden's box is larger than its picture).
+		// The picture at the button's corner (the zen garden's box is larger than its picture),
+		// moved by the button's own offset (the options sign hangs lower).
 		const Vorla::Image* aPicture = aButton->mButtonImage;
 		ASSERT_NE(aPicture, nullptr);
-		const Vorla::TRect<int> aShown(aButton->mX, aButton->mY, aPicture->mWidth, aPicture->mHeight);
+		const Vorla::TRect<int> aShown(aButton->mX + aButton->buttonOffsetX, aButton->mY + aButton->buttonOffsetY,
+			aPicture->mWidth, aPicture->mHeight);
 		int aPictured = 0;
 		int aFill = 0;
 		for (const Vorla::TPoint<int>& aPoint : aPoints)
