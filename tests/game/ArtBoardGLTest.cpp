@@ -35,11 +35,6 @@ class ArtBoardGLTest : public LevelGLTest
 protected:
 	ArtBoardGLTest() { UseStandInArtSet(mResDir); }
 
-	void Redraw()
-	{
-		mApp->mWidgetManager->MarkAllDirty();
-		mApp->mWidgetManager->DrawScreen();
-	}
 
 	// The centre pixel of a planting cell on the screen.
 	uint32_t CellCentre(int theCol, int theRow, int theRowHeight)
@@ -87,7 +82,7 @@ TEST_F(ArtBoardGLTest, LevelOneShowsItsSoddedRowAFallingSunAndFlyingPeas)
 	aFire->ConvertToFireball(5);
 	ASSERT_EQ(aFire->projectileType, PROJECTILE_FIREBALL);
 	RunUpdates(10);
-	Redraw();
+	ShowPresentedScreen();
 	ExpectLawn({2}, 100);
 
 	const uint32_t aSunPixel =
@@ -101,7 +96,7 @@ TEST_F(ArtBoardGLTest, LevelOneShowsItsSoddedRowAFallingSunAndFlyingPeas)
 	// A burning shot is drawn over the lawn from its 21st update on. Its fire's ball lies at the
 	// shot's middle, where the pea was.
 	RunUpdates(15);
-	Redraw();
+	ShowPresentedScreen();
 	const Rgb aFirePixel = RgbOf(ScreenPixel(aBoard.mX + aFire->x + 30, aBoard.mY + aFire->y + 30));
 	EXPECT_GT(aFirePixel.r, 200);
 	EXPECT_GT(aFirePixel.r, aFirePixel.g + 30);
@@ -113,7 +108,7 @@ TEST_F(ArtBoardGLTest, LevelTwoShowsItsThreeSoddedRows)
 	FastStartLevel(2);
 	mApp->board->sodPosition = 1000;
 	RunUpdates(1);
-	Redraw();
+	ShowPresentedScreen();
 	ExpectLawn({1, 2, 3}, 100);
 }
 
@@ -125,9 +120,9 @@ TEST_F(ArtBoardGLTest, TheMenuButtonShowsItsTopEdge)
 	FastStartLevel(1);
 	Board& aBoard = *mApp->board;
 	RunUpdates(1);
-	const std::vector<uint32_t> aWith = ReadScreen(mApp->mWidgetManager);
+	const std::vector<uint32_t> aWith = ReadPresentedScreen(mApp->mWidgetManager);
 	aBoard.menuButton->hidden = true;
-	const std::vector<uint32_t> aWithout = ReadScreen(mApp->mWidgetManager);
+	const std::vector<uint32_t> aWithout = ReadPresentedScreen(mApp->mWidgetManager);
 	aBoard.menuButton->hidden = false;
 	// Left of the label, where only the stone lies.
 	const size_t aColumn = size_t(aBoard.mX + aBoard.menuButton->x + 20);
@@ -147,7 +142,7 @@ TEST_F(ArtBoardGLTest, APoolLevelShowsWaterInThePoolRowsAndGrassBeside)
 	Board& aBoard = *mApp->board;
 	ASSERT_EQ(aBoard.background, BACKGROUND_POOL);
 	RunUpdates(1);
-	Redraw();
+	ShowPresentedScreen();
 	ExpectLawn({0, 1, 4, 5}, 85);
 	for (int aRow : {2, 3})
 		for (int aCol = 0; aCol < 9; aCol++)
@@ -175,7 +170,7 @@ TEST_F(ArtBoardGLTest, AnEatenNutShowsItsCracksAndItsBlinkLeavesThemShowing)
 			RunUpdates(1);
 			if (Reanimation* aBody = anApp.ReanimationTryToGet(aNut->bodyReanimId))
 				aBody->animTime = 0.0f;
-			const std::vector<uint32_t> aScreen = ReadScreen(anApp.mWidgetManager);
+			const std::vector<uint32_t> aScreen = ReadPresentedScreen(anApp.mWidgetManager);
 			TarvonTest::WriteReviewPicture(aScreen, std::string(aSeed == WALL_NUT ? "wall-nut-" : "tall-nut-") + theName);
 			std::vector<uint32_t> aPixels;
 			for (int y = aBoard.mY + aNut->y - 40; y < aBoard.mY + aNut->y + 100; y++)

@@ -116,19 +116,26 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	aRirira->x = aPlant->x;
 	ASSERT_GT(aRirira->renderOrder, aPlant->renderOrder);
 
-	const std::vector<uint32_t> aBoth = ReadScreen(mApp->mWidgetManager);
-	aRirira->visible = false;
-	const std::vector<uint32_t> aPlantOnly = ReadScreen(mApp->mWidgetManager);
-	aRirira->visible = true;
-	aPlant->visible = false;
-	const std::vector<uint32_t> aRiriraOnly = ReadScreen(mApp->mWidgetManager);
-	aRirira->visible = false;
-	const std::vector<uint32_t> aNone = ReadScreen(mApp->mWidgetManager);
-	aRirira->visible = true;
-	aPlant->visible = true;
-	aMower->visible = false;
-	const std::vector<uint32_t> aNoMower = ReadScreen(mApp->mWidgetManager);
+	// The board as presented, and at that moment redrawn with some of its actors hidden.
+	Vorla::WidgetManager* aManager = mApp->mWidgetManager;
+	std::vector<uint32_t> aPlantOnly;
+	std::vector<uint32_t> aRiriraOnly;
+	std::vector<uint32_t> aNone;
+	const PresentedAndRedrawn aRead = ReadPresentedThenRedrawn(aManager, [&] {
+		aRirira->visible = false;
+		aPlantOnly = ReadRedrawnScreen(aManager);
+		aRirira->visible = true;
+		aPlant->visible = false;
+		aRiriraOnly = ReadRedrawnScreen(aManager);
+		aRirira->visible = false;
+		aNone = ReadRedrawnScreen(aManager);
+		aRirira->visible = true;
+		aPlant->visible = true;
+		aMower->visible = false;
+	});
 	aMower->visible = true;
+	const std::vector<uint32_t>& aBoth = aRead.mPresented;
+	const std::vector<uint32_t>& aNoMower = aRead.mRedrawn;
 
 	// The backdrop's own colour on an empty part of the vove (the image stands at x -220).
 	auto* aBackdrop = dynamic_cast<Vorla::MemoryImage*>(Vorla::IMAGE_BACKGROUND1);
@@ -192,9 +199,10 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 			aZombieOnTop += bool(IsNear(ScreenAt(aBoth, x, y), aZombieColor));
 			aPlantOnTop += bool(IsNear(ScreenAt(aBoth, x, y), aPlantColor));
 		}
-	// The zombie's half-transparent edges mix with what lies below them.
+	// The zombie's half-transparent edges mix with what lies below them; how much of the overlap
+	// they take changes with the moment of its walk the frame shows.
 	ASSERT_GT(anOverlap, 10);
-	EXPECT_GT(aZombieOnTop, anOverlap * 3 / 4);
+	EXPECT_GT(aZombieOnTop, anOverlap * 2 / 3);
 	EXPECT_GT(aZombieOnTop, aPlantOnTop * 3);
 
 	// The boss readout in red at the bottom left.
@@ -208,8 +216,10 @@ TEST_F(BoardDrawGLTest, ADayBoardInPlayDrawsItsLayersInOrder)
 	EXPECT_GT(aRed, 10);
 
 	// At the end of the fade the board is white everywhere.
+	// NOTE: a whole redraw on purpose: the counter is set by hand to the fade's last moment, which
+	// the loop's next update would pass.
 	aBoard.boardFadeOutCounter = 0;
-	const std::vector<uint32_t> aFaded = ReadScreen(mApp->mWidgetManager);
+	const std::vector<uint32_t> aFaded = ReadRedrawnScreen(mApp->mWidgetManager);
 	for (int y = 0; y < 600; y += 37)
 		for (int x = 0; x < 800; x += 41)
 			EXPECT_EQ(ScreenAt(aFaded, x, y), 0xFFFFFFFFu) << x << "," << y;

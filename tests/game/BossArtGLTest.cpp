@@ -64,10 +64,10 @@ protected:
 			aCount += theOne[i] != theOther[i] ? 1 : 0;
 		return aCount;
 	}
-	// The pixels of a rectangle of the screen drawn anew.
+	// The pixels of a rectangle of the screen as presented.
 	std::vector<uint32_t> Pixels(int theX, int theY, int theWidth, int theHeight)
 	{
-		const std::vector<uint32_t> aScreen = ReadScreen(mApp->mWidgetManager);
+		const std::vector<uint32_t> aScreen = ReadPresentedScreen(mApp->mWidgetManager);
 		std::vector<uint32_t> aPixels;
 		for (int y = std::max(theY, 0); y < std::min(theY + theHeight, 600); y++)
 			for (int x = std::max(theX, 0); x < std::min(theX + theWidth, 800); x++)
@@ -97,10 +97,12 @@ TEST_F(BossArtGLTest, TheBossLeavesTheButtonsTheBankAndTheCellsLeftOfItsBoxClear
 		Vorla::TRect<int>(aBoard.seedBank->x, aBoard.seedBank->y, aBoard.seedBank->width, aBoard.seedBank->height),
 		Vorla::TRect<int>(40, 80, 700 - 40, 500) };
 	const auto Covered = [&] {
-		const std::vector<uint32_t> aShown = ReadScreen(mApp->mWidgetManager);
-		aBoss.visible = false;
-		const std::vector<uint32_t> aHidden = ReadScreen(mApp->mWidgetManager);
+		// As presented, and at that moment without the boss.
+		const PresentedAndRedrawn aRead =
+			ReadPresentedThenRedrawn(mApp->mWidgetManager, [&] { aBoss.visible = false; });
 		aBoss.visible = true;
+		const std::vector<uint32_t>& aShown = aRead.mPresented;
+		const std::vector<uint32_t>& aHidden = aRead.mRedrawn;
 		Cover aCover;
 		aCover.mInside.assign(aClear.size(), 0);
 		for (int y = 0; y < 600; y++)

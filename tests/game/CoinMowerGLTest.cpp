@@ -124,8 +124,7 @@ TEST_F(CoinMowerGLTest, ASunIsDrawnOverItsPickUpBoxAndAClickOnItsMiddlePicksItUp
 	RunUpdates(1);
 	ASSERT_FALSE(aSun->isBeingCollected);
 
-	anApp.mWidgetManager->MarkAllDirty();
-	anApp.mWidgetManager->DrawScreen();
+	ShowPresentedScreen();
 	const int aBoxX = aBoard.mX + static_cast<int>(aSun->posX);
 	const int aBoxY = aBoard.mY + static_cast<int>(aSun->posY);
 	int aLeft = 800;

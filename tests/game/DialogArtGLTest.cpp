@@ -66,7 +66,7 @@ protected:
 	// panel's colour, each edge and ring named.
 	void ExpectFramed(const Frame& theFrame, bool theBottomRing)
 	{
-		const std::vector<uint32_t> aScreen = ReadScreen(App().mWidgetManager);
+		const std::vector<uint32_t> aScreen = ReadPresentedScreen(App().mWidgetManager);
 		auto aPixel = [&](int x, int y) { return aScreen[size_t(y) * 800 + size_t(x)]; };
 		const int x0 = theFrame.mX;
 		const int y0 = theFrame.mY;
@@ -118,7 +118,7 @@ protected:
 		const int aLineTop =
 			theDialog.mY + aHeaderTop + theDialog.mHeaderFont->GetHeight() + theDialog.mSpaceAfterHeader;
 		const Vorla::Widget& aField = *theDialog.nameEditWidget;
-		const std::vector<uint32_t> aScreen = ReadScreen(App().mWidgetManager);
+		const std::vector<uint32_t> aScreen = ReadPresentedScreen(App().mWidgetManager);
 		int aCovered = 0;
 		int aLetters = 0;
 		for (int y = aLineTop; y < aLineTop + theDialog.mLinesFont->GetHeight(); y++)
@@ -139,10 +139,10 @@ protected:
 		PushText("Bartholomew");
 		ASSERT_TRUE(RunUpdates(2));
 		ASSERT_EQ(aField.mText, "Bartholomew");
-		const std::vector<uint32_t> aTyped = ReadScreen(App().mWidgetManager);
+		const std::vector<uint32_t> aTyped = ReadPresentedScreen(App().mWidgetManager);
 		WriteReviewPicture(App().mWidgetManager, "new-user-dialog-typed");
 		aField.SetText("");
-		const std::vector<uint32_t> anEmpty = ReadScreen(App().mWidgetManager);
+		const std::vector<uint32_t> anEmpty = ReadPresentedScreen(App().mWidgetManager);
 		EXPECT_GE(TextContrast(aTyped, anEmpty, theDialog.mX + aField.mX, theDialog.mY + aField.mY, aField.mWidth,
 					  aField.mHeight),
 			4.5);

@@ -32,8 +32,7 @@ TEST_F(FinalWaveArtGLTest, TheLastWaveIsAnnouncedInOneLargeWordAcrossTheLawn)
 	aBoard.currentWave = aBoard.numWaves - 1;
 	aBoard.NextWaveComing();
 	RunUpdates(6);
-	mApp->mWidgetManager->MarkAllDirty();
-	mApp->mWidgetManager->DrawScreen();
+	ShowPresentedScreen();
 	WriteReviewPicture("final-wave");
 	// The box of the banner's red letters over the lawn's middle (the mowers stay left of it).
 	int aLeft = 800;

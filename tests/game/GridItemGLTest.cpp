@@ -45,11 +45,7 @@ protected:
 		return *mApp->board;
 	}
 
-	void DrawFrame()
-	{
-		mApp->mWidgetManager->MarkAllDirty();
-		mApp->mWidgetManager->DrawScreen();
-	}
+	void DrawFrame() { ShowPresentedScreen(); }
 };
 
 uint32_t PixelOf(Vorla::Image* theImage, int theX, int theY)

@@ -76,6 +76,8 @@ protected:
 		return anApp;
 	}
 	// Steps until the intro's clock shows theTime, then draws the whole screen once more.
+	// NOTE: a whole redraw on purpose: the fast start has no loading thread whose end the loop
+	// notes, and until then a step of the clock's 10 ms is always an update, never a drawn frame.
 	testing::AssertionResult DrawAt(int theTime)
 	{
 		testing::AssertionResult aReached = StepUntil(

@@ -57,6 +57,8 @@ protected:
 	void TakeEvents();
 	void Click(int x, int y);
 
+	// The screen as a player sees it (ReadPresentedScreen), left on the window for ScreenPixel.
+	std::vector<uint32_t> ShowPresentedScreen() { return ReadPresentedScreen(mApp->mWidgetManager); }
 	// The screen as a review picture, when asked (tests/support/ReviewPicture.h).
 	void WriteReviewPicture(const std::string& theName);
 };

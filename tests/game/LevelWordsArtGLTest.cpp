@@ -63,11 +63,6 @@ class LevelWordsArtGLTest : public LevelGLTest
 protected:
 	LevelWordsArtGLTest() { UseStandInArtSet(mResDir); }
 
-	void Redraw()
-	{
-		mApp->mWidgetManager->MarkAllDirty();
-		mApp->mWidgetManager->DrawScreen();
-	}
 };
 
 TEST_F(LevelWordsArtGLTest, ReadySetPlantSaysOneLargeWordAtATimeAcrossTheLawn)
@@ -88,7 +83,7 @@ TEST_F(LevelWordsArtGLTest, ReadySetPlantSaysOneLargeWordAtATimeAcrossTheLawn)
 	{
 		SCOPED_TRACE(aMoment.mName);
 		RunUpdates(aMoment.mUpdates);
-		Redraw();
+		ShowPresentedScreen();
 		WriteReviewPicture(std::string("ready-set-plant-") + aMoment.mName);
 		const Box aWord = BoxOf(60, 200, 680, 250, IsWordRed);
 		// One line across the middle, wider than a cell and no taller than one word.
@@ -120,7 +115,7 @@ TEST_F(LevelWordsArtGLTest, ALostLevelShowsTheBoardUnderTheZombiesNoteAndTheGame
 		RunUpdates(750);
 	}
 	ASSERT_EQ(aBoard.cutScene->sceneTime, 7500);
-	Redraw();
+	ShowPresentedScreen();
 	WriteReviewPicture("zombies-won-note");
 	EXPECT_GT(aLight(ScreenPixel(400, 300)), 60) << "the note";
 	EXPECT_GT(aLight(ScreenPixel(700, 500)), 120) << "the lawn beside the note";
@@ -132,7 +127,7 @@ TEST_F(LevelWordsArtGLTest, ALostLevelShowsTheBoardUnderTheZombiesNoteAndTheGame
 		RunUpdates(4000);
 	}
 	ASSERT_NE(mApp->GetDialog(VOVE_DIALOG_GAME_OVER), nullptr);
-	Redraw();
+	ShowPresentedScreen();
 	WriteReviewPicture("zombies-won-dialog");
 	for (auto [x, y] : { std::pair { 100, 500 }, std::pair { 700, 500 }, std::pair { 700, 150 } })
 	{

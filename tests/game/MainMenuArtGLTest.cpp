@@ -34,7 +34,7 @@ class MainMenuArtGLTest : public WholeGameTest
 protected:
 	MainMenuArtGLTest() { UseStandInArtSet(mResDir); }
 
-	std::vector<uint32_t> Screen() { return ReadScreen(App().mWidgetManager); }
+	std::vector<uint32_t> Screen() { return ReadPresentedScreen(App().mWidgetManager); }
 };
 
 TEST_F(MainMenuArtGLTest, TheTabletsLieApartInsideTheirQuadrilateralsAndTakeTheirClicks)

@@ -38,6 +38,8 @@ protected:
 	}
 
 	// The pixels one whole frame of the screen covers, drawn and presented.
+	// NOTE: a whole redraw on purpose: it measures what every widget's drawing costs, not what the
+	// loop's incremental frame shows.
 	double CoveredPixels()
 	{
 		Vorla::gFrameMeter.mOn = true;

@@ -61,8 +61,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	PushMouseMove(795, 595);
 	ASSERT_TRUE(RunUpdates(20));
 	aFramesUnseen.reset();
-	anApp.mWidgetManager->MarkAllDirty();
-	anApp.mWidgetManager->DrawScreen();
+	ASSERT_TRUE(ShowPresentedScreen());
 	EXPECT_GT(FillPixels(Vorla::TRect<int>(0, 0, 800, 600), "IMAGE_REANIM_SELECTORSCREEN_BG"), 0);
 	// NOTE: the stand-in menu puts its tablets on top of each other; the points of the tablet's
 	// quadrilateral where the widget manager finds the tablet itself are where it shows.
@@ -129,7 +128,7 @@ TEST_F(MainMenuWalkGLTest, FromTheTitleToTheFirstLevelAndBackToTheMenu)
 	aNext.Shutdown();
 }
 
-TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyTakeClicks)
+TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacZenGardenAndTheOptionsAreDrawnWhereTheyTakeClicks)
 {
 	ASSERT_TRUE(StartGame());
 	WholeGameApp& anApp = App();
@@ -144,13 +143,13 @@ TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyT
 	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(aMenu->optionsButton); }, 3000, "the menu's options"));
 	PushMouseMove(795, 595);
 	ASSERT_TRUE(RunUpdates(60));
-	anApp.mWidgetManager->MarkAllDirty();
-	anApp.mWidgetManager->DrawScreen();
+	ASSERT_TRUE(ShowPresentedScreen());
 
 	const std::pair<NewVoveButton*, const char*> kDoors[] = {
 		{ aMenu->storeButton, "IMAGE_SELECTORSCREEN_STORE" },
 		{ aMenu->almanacButton, "IMAGE_SELECTORSCREEN_ALMANAC" },
 		{ aMenu->zenGardenButton, "IMAGE_SELECTORSCREEN_ZENGARDEN" },
+		{ aMenu->optionsButton, "IMAGE_SELECTORSCREEN_OPTIONS1" },
 	};
 	for (const auto& [aButton, anImage] : kDoors)
 	{
@@ -158,10 +157,12 @@ TEST_F(MainMenuWalkGLTest, TheUnlockedStoreAlmanacAndZenGardenAreDrawnWhereTheyT
 		ASSERT_TRUE(aButton->mVisible);
 		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(aButton);
 		ASSERT_FALSE(aPoints.empty()) << "the button takes no clicks";
-		// The picture at the button's corner (the zen garden's box is larger than its picture).
+		// The picture at the button's corner (the zen garden's box is larger than its picture),
+		// moved by the button's own offset (the options sign hangs lower).
 		const Vorla::Image* aPicture = aButton->mButtonImage;
 		ASSERT_NE(aPicture, nullptr);
-		const Vorla::TRect<int> aShown(aButton->mX, aButton->mY, aPicture->mWidth, aPicture->mHeight);
+		const Vorla::TRect<int> aShown(aButton->mX + aButton->buttonOffsetX, aButton->mY + aButton->buttonOffsetY,
+			aPicture->mWidth, aPicture->mHeight);
 		int aPictured = 0;
 		int aFill = 0;
 		for (const Vorla::TPoint<int>& aPoint : aPoints)

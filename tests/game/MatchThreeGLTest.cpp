@@ -236,7 +236,7 @@ TEST_F(MatchThreeGLTest, WithoutMovesZombiesEatGemsIntoCratersAndReachTheHouse)
 							aCovered || (!aRirira.dead && std::abs(aRirira.x - aBoard->GridToPixelX(aCol, aRow)) < 160);
 					if (aCovered)
 						continue;
-					mApp->mWidgetManager->DrawScreen();
+					ASSERT_TRUE(ShowPresentedScreen());
 					const int aLeft = aBoard->mX + aBoard->GridToPixelX(aCol, aRow) - 8;
 					const int aTop = aBoard->mY + aBoard->GridToPixelY(aCol, aRow) + 40;
 					int aCount = 0;

@@ -92,7 +92,7 @@ protected:
 	std::vector<uint32_t> ScreenWithout(const char* theTrack)
 	{
 		Picture()->AssignRenderGroupToTrack(theTrack, -1);
-		std::vector<uint32_t> aScreen = ReadScreen(App().mWidgetManager);
+		std::vector<uint32_t> aScreen = ReadPresentedScreen(App().mWidgetManager);
 		Picture()->AssignRenderGroupToTrack(theTrack, 0);
 		return aScreen;
 	}
@@ -104,7 +104,7 @@ TEST_F(MenuSignsArtGLTest, TheAdventureTabletReadsAreaDashLevel)
 	ASSERT_FALSE(App().gameSelector->showStartButton);
 	ReanimatorTransform anOrigin;
 	Picture()->GetCurrentTransform(Picture()->FindTrackIndex("SelectorScreen_BG_Right"), &anOrigin);
-	const std::vector<uint32_t> aScreen = ReadScreen(App().mWidgetManager);
+	const std::vector<uint32_t> aScreen = ReadPresentedScreen(App().mWidgetManager);
 	if (ReviewPicturesAsked())
 		WriteReviewPicture(App().mWidgetManager, "menu-level-number");
 	// Between the middles of the area's cel (at 486, 20 wide) and the level's (at 509), along the
@@ -133,7 +133,7 @@ TEST_F(MenuSignsArtGLTest, TheNameLiesOnItsBoardAndTheChangeUserButtonOnItsSign)
 {
 	ASSERT_TRUE(AtMenu(3));
 	GameSelector& aMenu = *App().gameSelector;
-	const std::vector<uint32_t> aScreen = ReadScreen(App().mWidgetManager);
+	const std::vector<uint32_t> aScreen = ReadPresentedScreen(App().mWidgetManager);
 	if (ReviewPicturesAsked())
 		WriteReviewPicture(App().mWidgetManager, "menu-signs");
 
@@ -141,7 +141,7 @@ TEST_F(MenuSignsArtGLTest, TheNameLiesOnItsBoardAndTheChangeUserButtonOnItsSign)
 	PlayerInfo& aPlayer = *App().playerInfo;
 	const std::string aName = aPlayer.name;
 	aPlayer.name.clear();
-	const Area aNameArea = Changed(aScreen, ReadScreen(App().mWidgetManager));
+	const Area aNameArea = Changed(aScreen, ReadPresentedScreen(App().mWidgetManager));
 	aPlayer.name = aName;
 	const Area aBoard = Changed(aScreen, ScreenWithout("woodsign1"));
 	ASSERT_GE(aNameArea.mRight, aNameArea.mLeft) << "no name shown";
@@ -155,12 +155,12 @@ TEST_F(MenuSignsArtGLTest, TheNameLiesOnItsBoardAndTheChangeUserButtonOnItsSign)
 	EXPECT_GT(ChangedShare(aScreen, ScreenWithout("woodsign2"), aButton), 0.9);
 	aMenu.changeUserButton->mIsOver = true;
 	ASSERT_TRUE(RunUpdates(1));
-	const std::vector<uint32_t> aHovered = ReadScreen(App().mWidgetManager);
+	const std::vector<uint32_t> aHovered = ReadPresentedScreen(App().mWidgetManager);
 	if (ReviewPicturesAsked())
 		WriteReviewPicture(App().mWidgetManager, "menu-signs-hovered");
 	aMenu.changeUserButton->mIsOver = false;
 	ASSERT_TRUE(RunUpdates(1));
-	EXPECT_GT(ChangedShare(ReadScreen(App().mWidgetManager), aHovered, aButton), 0.6);
+	EXPECT_GT(ChangedShare(ReadPresentedScreen(App().mWidgetManager), aHovered, aButton), 0.6);
 	// The face maker's button is its sign.
 	const NewVoveButton& aFaces = *aMenu.ghoulmaskButton;
 	EXPECT_GT(ChangedShare(aScreen, ScreenWithout("woodsign3"), aFaces), 0.9);

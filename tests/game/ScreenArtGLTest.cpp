@@ -51,10 +51,15 @@ protected:
 	// How many pixels of the rectangle, every other one, theTest holds for.
 	template <typename Test> static int Count(int x, int y, int theWidth, int theHeight, Test theTest)
 	{
+		return CountAt(x, y, theWidth, theHeight, [&](int aX, int aY) { return theTest(ScreenPixel(aX, aY)); });
+	}
+	// The points of the rectangle, every other one, where theTest(x, y) holds.
+	template <typename Test> static int CountAt(int x, int y, int theWidth, int theHeight, Test theTest)
+	{
 		int aCount = 0;
 		for (int aY = y; aY < y + theHeight; aY += 2)
 			for (int aX = x; aX < x + theWidth; aX += 2)
-				aCount += theTest(ScreenPixel(aX, aY)) ? 1 : 0;
+				aCount += theTest(aX, aY) ? 1 : 0;
 		return aCount;
 	}
 };
@@ -76,7 +81,7 @@ TEST_F(ScreenArtGLTest, TheTitleCarriesTheGamesNameAndItsBarGrowsGrassAsLoadingG
 		},
 		3000, "the loading bar's first third"));
 	ASSERT_LT(aTitle->barWidth, aTitle->barWidthFull * 0.8f);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	WriteReviewPicture(App().mWidgetManager, "loading");
 	// The grass strip is laid from 17 pixels above the bar's link, its turf over the dirt's top.
 	auto aTurf = [&](int theFromLeft) {
@@ -86,7 +91,7 @@ TEST_F(ScreenArtGLTest, TheTitleCarriesTheGamesNameAndItsBarGrowsGrassAsLoadingG
 	EXPECT_EQ(aTurf(290), 0);
 	ASSERT_TRUE(StepUntil([&] { return aTitle->loadingComplete && aTitle->barWidth >= aTitle->barWidthFull; }, 2000,
 		"the full bar"));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	WriteReviewPicture(App().mWidgetManager, "title");
 	EXPECT_GT(aTurf(290), 20) << "of 30";
 	// The game's name large above the bar, in yellow.
@@ -97,7 +102,7 @@ TEST_F(ScreenArtGLTest, TheSeedChoosersTitleIsYellowOnItsPanel)
 {
 	ASSERT_TRUE(StartGame());
 	ASSERT_TRUE(OpenSeedChooser("Chooser"));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	WriteReviewPicture(App().mWidgetManager, "seed-chooser");
 	// "Choose your plants" is written at (229, 110) in the yellow font the game draws in white,
 	// over the chooser's wooden panel from y 87.
@@ -124,25 +129,25 @@ class AlmanacArtGLTest : public ScreenArtGLTest
 protected:
 	void AtIndex(AlmanacDialog& theAlmanac)
 	{
-		Redraw();
 		WriteReviewPicture(mApp->mWidgetManager, "almanac-index");
 		ClickButton(*theAlmanac.plantButton);
 	}
 
-	void AtPlants(AlmanacSeen& theSeen)
+	// The plants page as presented (theScreen).
+	void AtPlants(const std::vector<uint32_t>& theScreen, AlmanacSeen& theSeen)
 	{
-		Redraw();
-		WriteReviewPicture(mApp->mWidgetManager, "almanac-plants");
+		WriteReviewPicture(theScreen, "almanac-plants");
 		// The card lies at (459, 86): the day's sky shows through its window from (521, 107)
 		// (between its clouds), its sheet lies under the description from (485, 309).
-		theSeen.mWindowSky = Count(525, 109, 20, 10, IsWater);
-		theSeen.mSheet = Count(480, 440, 60, 40, IsParchment);
+		theSeen.mWindowSky =
+			CountAt(525, 109, 20, 10, [&](int x, int y) { return bool(IsWater(ScreenAt(theScreen, x, y))); });
+		theSeen.mSheet =
+			CountAt(480, 440, 60, 40, [&](int x, int y) { return bool(IsParchment(ScreenAt(theScreen, x, y))); });
 		PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
 	}
 
 	void AtZombies()
 	{
-		Redraw();
 		WriteReviewPicture(mApp->mWidgetManager, "almanac-zombies");
 		PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
 	}
@@ -160,7 +165,7 @@ protected:
 	// At each update while the almanac is open (its wait runs main-loop steps of its own): the
 	// index, its plants button, the plants page read back, back to the index, the zombies page
 	// and out with Escape; theStep counts the steps done.
-	void AlmanacStep(int& theStep, AlmanacSeen& theSeen)
+	void AlmanacStep(int& theStep, AlmanacSeen& theSeen, PresentedLater& theLater)
 	{
 		auto* anAlmanac = static_cast<AlmanacDialog*>(App().GetDialog(VOVE_DIALOG_ALMANAC));
 		if (anAlmanac == nullptr)
@@ -173,8 +178,12 @@ protected:
 		else if (theStep == 1 && anAlmanac->page == ALMANAC_PAGE_PLANTS)
 		{
 			theSeen.mPlants = true;
-			AtPlants(theSeen);
-			theStep = 2;
+			theLater.Ask();
+			if (const std::vector<uint32_t>* aScreen = theLater.Ready())
+			{
+				AtPlants(*aScreen, theSeen);
+				theStep = 2;
+			}
 		}
 		else if (theStep == 2 && anAlmanac->page == ALMANAC_PAGE_INDEX)
 		{
@@ -204,7 +213,9 @@ TEST_F(AlmanacArtGLTest, TheCardShowsTheGroundThroughItsWindowAndASheetUnderItsT
 	ASSERT_TRUE(StepUntil([&] { return ShowsAPoint(aMenu->almanacButton); }, 3000, "the almanac button"));
 	AlmanacSeen aSeen;
 	int aStep = 0;
-	UpdateScript aScript([&] { AlmanacStep(aStep, aSeen); });
+	// The almanac runs its own loop: its pages are read from the frames it presents.
+	PresentedLater aLater;
+	UpdateScript aScript([&] { AlmanacStep(aStep, aSeen, aLater); });
 	App().mWidgetManager->AddWidget(&aScript);
 	PushWindowFocus();
 	ClickMiddleOf(aMenu->almanacButton);
@@ -229,7 +240,7 @@ TEST_F(ScreenArtGLTest, TheChallengeFramesShowTheirThumbnailsOverALightNamePlate
 	ASSERT_TRUE(ReachMainMenu());
 	ASSERT_TRUE(OpenChallengePage(CHALLENGE_PAGE_MINIGAME));
 	ASSERT_TRUE(RunUpdates(5));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	WriteReviewPicture(App().mWidgetManager, "challenge-minigames");
 	// The page's first mode, open: its thumbnail (peas over a lawn) at (13, 4) from the button
 	// shows through the frame, and the plate under its name is light.
@@ -252,7 +263,7 @@ TEST_F(ScreenArtGLTest, TheCreditsNoteCarriesItsWritingOnThePaper)
 	ASSERT_TRUE(OpenCreditsNote());
 	// The note fades in over its first 180 updates.
 	ASSERT_TRUE(RunUpdates(uint32_t(App().awardScreen->fadeInCounter)));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	WriteReviewPicture(App().mWidgetManager, "credits-note");
 	// The note's writing lies stretched over (149, 103, 475, 325), dark violet ink on the paper.
 	auto isInk = [](uint32_t thePixel) {
@@ -273,7 +284,7 @@ TEST_F(ScreenArtGLTest, TheFaceMakersTabsCarryTheirWords)
 	ASSERT_TRUE(StepUntil([&] { return aMenu->slideCounter > 0; }, 20, "the menu's slide"));
 	ASSERT_TRUE(RunUpdates(GAME_SELECTOR_SLIDE_UPDATES + 5));
 	ASSERT_EQ(aMenu->ghoulmaskWidget->state, GHOULMASK_STATE_CREATE);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	WriteReviewPicture(App().mWidgetManager, "face-maker");
 	// The tabs lie at (58, 128 + 36 page), 104 x 39, each with its word in light letters.
 	auto isLetter = [](uint32_t thePixel) {
@@ -303,7 +314,7 @@ TEST_F(ScreenArtGLTest, TheTreeOfWisdomsShopButtonCarriesItsWordInsideItsClickBo
 	ASSERT_NE(App().board, nullptr);
 	ASSERT_TRUE(StepUntil([&] { return App().gameScene == APP_SCENE_PLAYING; }, 3000, "the tree in play"));
 	ASSERT_TRUE(RunUpdates(20));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	WriteReviewPicture(App().mWidgetManager, "tree-of-wisdom");
 	// The board puts the shop button at (678, 33), its picture's width by 40: the plate and its
 	// light word lie inside that box.
@@ -377,7 +388,7 @@ TEST_F(ScreenArtGLTest, TheMoreWaysToPlayPagesBackdropFillsTheScreenUnderButtons
 	EXPECT_EQ(Vorla::IMAGE_SELECTORSCREEN_MOREWAYSTOPLAY_BG->mWidth, 800);
 	EXPECT_EQ(Vorla::IMAGE_SELECTORSCREEN_MOREWAYSTOPLAY_BG->mHeight, 600);
 	App().mWidgetManager->AddWidget(&aPage);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	WriteReviewPicture(App().mWidgetManager, "more-ways-to-play");
 	// Each button's word in white letters across its middle.
 	auto isWhite = [](uint32_t thePixel) {

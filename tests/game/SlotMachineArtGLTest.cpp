@@ -23,11 +23,12 @@ namespace TarvonTest
 namespace
 {
 
-// The lever's knob: a bright red ball, the only such red at the top of a slot-machine board.
+// The lever's knob: a red ball, the only such red at the top of a slot-machine board; bright, or
+// dimmed as the whole machine flashes while it waits for a pull.
 bool IsKnobRed(uint32_t thePixel)
 {
 	const Rgb c = RgbOf(thePixel);
-	return c.r > 200 && c.g < 80 && c.b < 80;
+	return c.r > 90 && c.g * 3 < c.r && c.b * 3 < c.r;
 }
 
 // The prize the reels' faces a, b, c win: how many coins of which type.
@@ -52,7 +53,7 @@ protected:
 	// The centre of the knob's pixels in the top 120 rows; (-1, -1) when none shows.
 	Vorla::TPoint<int> KnobCentre()
 	{
-		const std::vector<uint32_t> aScreen = ReadScreen(mApp->mWidgetManager);
+		const std::vector<uint32_t> aScreen = ReadPresentedScreen(mApp->mWidgetManager);
 		long aSumX = 0, aSumY = 0, aCount = 0;
 		for (int y = 0; y < 120; y++)
 			for (int x = 0; x < 800; x++)
@@ -78,7 +79,7 @@ protected:
 	// The pixels of the three reels.
 	std::vector<uint32_t> Reels(Board& theBoard)
 	{
-		const std::vector<uint32_t> aScreen = ReadScreen(mApp->mWidgetManager);
+		const std::vector<uint32_t> aScreen = ReadPresentedScreen(mApp->mWidgetManager);
 		const SeedBank& aBank = *theBoard.seedBank;
 		std::vector<uint32_t> aReels;
 		for (int y = aBank.y; y < aBank.y + 80; y++)

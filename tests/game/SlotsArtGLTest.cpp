@@ -468,7 +468,7 @@ protected:
 		Board* aBoard = mApp->board;
 		EXPECT_GE(BankIndex(*aBoard, STARFRUIT), 0);
 		EXPECT_GE(BankIndex(*aBoard, SUNFLOWER), 0);
-		Redraw();
+		EXPECT_TRUE(ShowPresentedScreen());
 		const uint32_t aFill = TarvonStandIn::CelColor("IMAGE_REANIM_STARFRUIT_BODY", 0);
 		int aFaint = 0;
 		int aFull = 0;
@@ -504,7 +504,7 @@ class SlotsArtPlayGLTest : public SlotsArtGLTest
 TEST_F(SlotsArtGLTest, TheMachineStandsBesideTheBankInItsOwnColourWhileItRolls)
 {
 	ASSERT_NO_FATAL_FAILURE(StartSlotsAndPullOnce());
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_GT(FillPixels(106, 0, 360, 100, "IMAGE_REANIM_SLOTMACHINE_BODY"), 0);
 	EXPECT_EQ(FillPixels(0, 120, 800, 480, "IMAGE_REANIM_SLOTMACHINE_BODY"), 0);
 }

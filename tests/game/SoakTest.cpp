@@ -630,6 +630,8 @@ TEST_F(SoakTest, AnEveningOfEndlessSurvivalKeepsPoolsMemoryAndSavesSteady)
 		while (mApp->mUpdateCount < aMinuteEnd)
 			ASSERT_TRUE(PlayOn());
 		Sample(aMinute);
+		// Without the loop's drawing, the whole screen is drawn once a minute so that drawing stays
+		// in the evening's memory; nothing is read from it.
 		if (mUndrawn)
 			Redraw();
 		// Ten round trips spread over the evening, each where the level may be saved.

@@ -34,7 +34,7 @@ class StandInBoardMessagesArtGLTest : public LevelGLTest
 protected:
 	StandInBoardMessagesArtGLTest() { UseStandInArtSet(mResDir); }
 
-	std::vector<uint32_t> Screen() { return ReadScreen(mApp->mWidgetManager); }
+	std::vector<uint32_t> Screen() { return ReadPresentedScreen(mApp->mWidgetManager); }
 };
 
 TEST_F(StandInBoardMessagesArtGLTest, TheBigCrowdsRedLettersReadOnTheLawnAndStayOverTheBoss)

@@ -86,8 +86,7 @@ protected:
 
 	std::vector<uint32_t> Screen()
 	{
-		Redraw();
-		return ReadScreen(App().mWidgetManager);
+		return ReadPresentedScreen(App().mWidgetManager);
 	}
 
 	// theBody alone, as the game draws a zombie wearing a made head (its head track's render
@@ -123,12 +122,16 @@ TEST_F(StandInFaceMakerArtGLTest, TheOpeningLineLiesOnTheFieldClearOfTheTabsAndR
 	ASSERT_TRUE(OpenFaceMaker({}));
 	ASSERT_EQ(Maker().state, GHOULMASK_STATE_CREATE);
 	ASSERT_EQ(Maker().page, GHOULMASK_PAGE_SKIN);
-	const std::vector<uint32_t> aWith = Screen();
-	WriteReviewPicture(App().mWidgetManager, "face-maker-skin");
+	// As presented, and at that moment without the line.
 	const std::string aLine = TarvStringListFind("GHOULMASK_START_TEXT");
-	ASSERT_TRUE(TarvStringListReadItems("[GHOULMASK_START_TEXT]\n"));
-	const std::vector<uint32_t> aWithout = Screen();
+	bool isEmptied = false;
+	const PresentedAndRedrawn aRead = ReadPresentedThenRedrawn(
+		App().mWidgetManager, [&] { isEmptied = TarvStringListReadItems("[GHOULMASK_START_TEXT]\n"); });
+	ASSERT_TRUE(isEmptied);
 	ASSERT_TRUE(TarvStringListReadItems(("[GHOULMASK_START_TEXT]\n" + aLine + "\n").c_str()));
+	const std::vector<uint32_t>& aWith = aRead.mPresented;
+	const std::vector<uint32_t>& aWithout = aRead.mRedrawn;
+	WriteReviewPicture(aWith, "face-maker-skin");
 
 	// Every pixel the line draws on lay on the bare field: none on a tab, the border or the
 	// field's rounded corners.
@@ -185,10 +188,12 @@ TEST_F(StandInFaceMakerArtGLTest, ThePreviewZombieHoldsItsFlagWithAnArmNotADoor)
 	// few pixels in the preview box, not a door's.
 	constexpr const char* kArm = "Ririra_innerarm_screendoor";
 	ASSERT_TRUE(aBody->TrackExists(kArm));
-	const std::vector<uint32_t> aWith = Screen();
-	aBody->AssignRenderGroupToTrack(kArm, -1);
-	const std::vector<uint32_t> aWithout = Screen();
+	// As presented, and at that moment without the arm.
+	const PresentedAndRedrawn aRead =
+		ReadPresentedThenRedrawn(App().mWidgetManager, [&] { aBody->AssignRenderGroupToTrack(kArm, -1); });
 	aBody->AssignRenderGroupToTrack(kArm, 0);
+	const std::vector<uint32_t>& aWith = aRead.mPresented;
+	const std::vector<uint32_t>& aWithout = aRead.mRedrawn;
 	int anArm = 0;
 	for (int y = 300; y < 530; y++)
 		for (int x = 594; x < 766; x++)

@@ -42,7 +42,7 @@ TEST_F(StandInGreetingGLTest, ANewPlayersSignSaysWelcomeAlone)
 	ASSERT_TRUE(CreatePlayer("Marguerite"));
 	ASSERT_TRUE(PlayUntil([&] { return App().gameSelector->selectorState == SELECTOR_IDLE; }, 3000, "the menu open"));
 	ASSERT_TRUE(RunUpdates(30));
-	const TextedScreen aScreen = ReadTextedScreen(App().mWidgetManager);
+	const TextedScreen aScreen = ReadPresentedTextedScreen(App().mWidgetManager);
 	WriteReviewPicture(aScreen.mWith, "greeting-new-player");
 
 	// The name, centred 170 right of the sign's corner on the line 102 below it: the sign stands
@@ -97,7 +97,7 @@ TEST_F(StandInAchievementsPageGLTest, TheListOfNewAchievementsLeavesTheTrophysCo
 	ASSERT_TRUE(anAward->showingAchievements);
 	// Both rows in place.
 	RunUpdates(400);
-	const std::vector<uint32_t> aScreen = ReadScreen(anApp.mWidgetManager);
+	const std::vector<uint32_t> aScreen = ReadPresentedScreen(anApp.mWidgetManager);
 	WriteReviewPicture("achievements-page");
 
 	// The wall's dark planks, their lines and knots, and nothing lighter, where the challenge

@@ -125,16 +125,16 @@ TEST_F(StandInMenuStoreGardenArtGLTest, TheMenusTrophySparklesOnItAndEachShadowL
 	// The shadows: the book's under the almanac (from (260, 390), its foot at y 440), the
 	// store's under the store (from (337, 447), its foot at y 497), and none elsewhere.
 	ASSERT_TRUE(aMenu.almanacButton->mVisible && aMenu.storeButton->mVisible);
-	Redraw();
-	const std::vector<uint32_t> aWith = ReadScreen(App().mWidgetManager);
-	WriteReviewPicture(aWith, "menu-trophy-and-shadows");
 	ReanimatorTrackInstance* aShadow = aPicture->GetTrackInstanceByName("almanac_key_shadow");
 	ASSERT_NE(aShadow, nullptr);
 	const int aGroup = aShadow->renderGroup;
-	aShadow->renderGroup = -1;
-	Redraw();
-	const std::vector<uint32_t> aWithout = ReadScreen(App().mWidgetManager);
+	// As presented, and at that moment without the shadows' track.
+	const PresentedAndRedrawn aRead =
+		ReadPresentedThenRedrawn(App().mWidgetManager, [&] { aShadow->renderGroup = -1; });
 	aShadow->renderGroup = aGroup;
+	const std::vector<uint32_t>& aWith = aRead.mPresented;
+	const std::vector<uint32_t>& aWithout = aRead.mRedrawn;
+	WriteReviewPicture(aWith, "menu-trophy-and-shadows");
 	const Vorla::TRect<int> kBookFoot(250, 425, 70, 35);
 	const Vorla::TRect<int> kStoreFoot(325, 482, 80, 30);
 	int aBook = 0;

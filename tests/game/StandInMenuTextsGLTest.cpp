@@ -57,9 +57,9 @@ void ExpectGameButtonReads(Vorla::WidgetManager* theManager, const std::string& 
 	ASSERT_NE(theButton, nullptr) << theWhere;
 	ASSERT_FALSE(theButton->hidden) << theWhere;
 	const std::string aLabel = theButton->label;
-	const std::vector<uint32_t> aWith = ReadScreen(theManager);
+	const std::vector<uint32_t> aWith = ReadPresentedScreen(theManager);
 	theButton->SetLabel("");
-	const std::vector<uint32_t> aWithout = ReadScreen(theManager);
+	const std::vector<uint32_t> aWithout = ReadPresentedScreen(theManager);
 	theButton->SetLabel(aLabel);
 	ExpectReads(theWhere + ": \"" + aLabel + "\"", aWith, aWithout,
 		Vorla::TRect<int>(theOwnerX + theButton->x, theOwnerY + theButton->y, theButton->width, theButton->height),
@@ -75,9 +75,9 @@ protected:
 	void ExpectLabelReads(const std::string& theWhere, Vorla::ButtonWidget* theButton)
 	{
 		const std::string aLabel = theButton->mLabel;
-		const std::vector<uint32_t> aWith = ReadScreen(App().mWidgetManager);
+		const std::vector<uint32_t> aWith = ReadPresentedScreen(App().mWidgetManager);
 		theButton->mLabel.clear();
-		const std::vector<uint32_t> aWithout = ReadScreen(App().mWidgetManager);
+		const std::vector<uint32_t> aWithout = ReadPresentedScreen(App().mWidgetManager);
 		theButton->mLabel = aLabel;
 		const Vorla::TPoint<int> aPos = theButton->GetAbsPos();
 		ExpectReads(theWhere + ": \"" + aLabel + "\"", aWith, aWithout,
@@ -96,7 +96,7 @@ protected:
 			if (aScreen.challengeButtons[i]->mVisible && (theOnly < 0 || theOnly == i))
 				aShown.push_back(i);
 		ASSERT_FALSE(aShown.empty()) << thePage;
-		const std::vector<uint32_t> aWith = ReadScreen(App().mWidgetManager);
+		const std::vector<uint32_t> aWith = ReadPresentedScreen(App().mWidgetManager);
 		std::map<std::string, std::string> aKept;
 		{
 			std::unique_lock aLock(App().mPropertiesMutex);
@@ -109,7 +109,7 @@ protected:
 				App().mStringProperties[aKey] = "";
 			}
 		}
-		const std::vector<uint32_t> aWithout = ReadScreen(App().mWidgetManager);
+		const std::vector<uint32_t> aWithout = ReadPresentedScreen(App().mWidgetManager);
 		{
 			std::unique_lock aLock(App().mPropertiesMutex);
 			for (const auto& [aKey, aText] : aKept)

@@ -73,21 +73,26 @@ TEST_F(StandInStoreAndAlmanacArtGLTest, ZuzoLeavesTheClickToContinueLineClearInT
 	ASSERT_FALSE(App().crazyZuzoMessageText.empty());
 	Reanimation* aZuzo = App().ReanimationTryToGet(App().crazyZuzoReanimId);
 	ASSERT_NE(aZuzo, nullptr);
-	const std::vector<uint32_t> aWith = Screen();
-	WriteReviewPicture(App().mWidgetManager, "store-zuzo-talking");
+	// As presented, and at that moment without him.
 	const Vorla::Color aColor = aZuzo->colorOverride;
-	aZuzo->colorOverride = Vorla::Color(255, 255, 255, 0);
-	const std::vector<uint32_t> aWithout = Screen();
+	const PresentedAndRedrawn aRead = ReadPresentedThenRedrawn(
+		App().mWidgetManager, [&] { aZuzo->colorOverride = Vorla::Color(255, 255, 255, 0); });
 	aZuzo->colorOverride = aColor;
+	const std::vector<uint32_t>& aWith = aRead.mPresented;
+	const std::vector<uint32_t>& aWithout = aRead.mRedrawn;
+	WriteReviewPicture(aWith, "store-zuzo-talking");
 
 	// The line is written centred on x 202 on the baseline y 150 (the store's bubble at
-	// (105, -58) and Zuzo's place (-42, +68) in the store): none of its box's pixels is his.
+	// (105, -58) and Zuzo's place (-42, +68) in the store): none of its box's pixels down to the
+	// baseline is his. NOTE: the brim of his pot, bobbing as he talks, reaches the row two below
+	// the baseline on some frames, where this line has no letter.
 	Vorla::_Font* aFont = Vorla::FONT_PICO129;
 	ASSERT_NE(aFont, nullptr);
 	const std::string aLine = App().GetString("CLICK_TO_CONTINUE", "click to continue");
+	ASSERT_EQ(aLine.find_first_of("gjpqy"), std::string::npos) << "a letter below the baseline: " << aLine;
 	const int aWidth = aFont->StringWidth(aLine);
 	int aCovered = 0;
-	for (int y = 150 - aFont->GetAscent(); y < 150 - aFont->GetAscent() + aFont->GetHeight(); y++)
+	for (int y = 150 - aFont->GetAscent(); y <= 150; y++)
 		for (int x = 202 - aWidth / 2 - 2; x < 202 + aWidth / 2 + 2; x++)
 			aCovered += aWith[size_t(y) * 800 + size_t(x)] != aWithout[size_t(y) * 800 + size_t(x)] ? 1 : 0;
 	EXPECT_EQ(aCovered, 0) << "\"" << aLine << "\" under Revid Zuzo";

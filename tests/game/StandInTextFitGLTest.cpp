@@ -466,7 +466,7 @@ class StandInTextContrastGLTest : public LevelGLTest
 protected:
 	StandInTextContrastGLTest() { UseStandInArtSet(mResDir); }
 
-	std::vector<uint32_t> Screen() { return ReadScreen(mApp->mWidgetManager); }
+	std::vector<uint32_t> Screen() { return ReadPresentedScreen(mApp->mWidgetManager); }
 
 	// A framework button's label, read back with and without it over the button.
 	void AddButton(std::vector<Readable>& theTexts, const std::string& theBox, Vorla::ButtonWidget* theButton,

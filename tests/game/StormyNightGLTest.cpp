@@ -67,7 +67,7 @@ TEST_F(StormyNightGLTest, ADarkSpellHidesTheVoveButNotTheBeltAndAFlashLightsIt)
 	// Play begins in a double flash's dark spell.
 	ASSERT_EQ(C().state, CHALLENGE_STATE_STORM_FLASH_1);
 	ASSERT_GT(C().stateCounter, 300);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	// Below the level start's words, which may still show across the middle.
 	const uint32_t aDark = ScreenPixel(400, 450);
 	EXPECT_TRUE(Channels(aDark, [](int c) { return c == 0; })) << std::hex << aDark;
@@ -75,11 +75,18 @@ TEST_F(StormyNightGLTest, ADarkSpellHidesTheVoveButNotTheBeltAndAFlashLightsIt)
 	// The menu button is too narrow for a middle piece: its two ends meet.
 	EXPECT_GT(FillPixels(684, 0, 54, 30, "IMAGE_BUTTON_LEFT") + FillPixels(744, 0, 54, 30, "IMAGE_BUTTON_RIGHT"), 0);
 
-	// The first flash's peak.
-	ASSERT_TRUE(UpdateUntil([&] { return C().stateCounter <= 299; }, 200, "the first flash"));
-	ASSERT_EQ(C().stateCounter, 299);
-	Redraw();
-	const uint32_t aFlash = ScreenPixel(400, 450);
+	// The first flash's peak (at 299), in the brightest of the frames presented about it.
+	ASSERT_TRUE(UpdateUntil([&] { return C().stateCounter <= 305; }, 200, "the first flash"));
+	std::vector<uint32_t> aFrame;
+	ASSERT_TRUE(PresentedScreen(kPresentedFramesPerReading, &aFrame));
+	uint32_t aFlash = ScreenAt(aFrame, 400, 450);
+	const auto Dimmest = [](uint32_t p) { return std::min({ (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF }); };
+	while (C().state == CHALLENGE_STATE_STORM_FLASH_1 && C().stateCounter >= 290)
+	{
+		ASSERT_TRUE(PresentedScreen(1, &aFrame));
+		if (Dimmest(ScreenAt(aFrame, 400, 450)) > Dimmest(aFlash))
+			aFlash = ScreenAt(aFrame, 400, 450);
+	}
 	EXPECT_TRUE(Channels(aFlash, [](int c) { return c >= 0xE8; })) << std::hex << aFlash;
 	App().KillBoard();
 	App().Shutdown();

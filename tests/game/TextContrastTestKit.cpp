@@ -11,6 +11,7 @@
 #include "tests/support/ReviewPicture.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -168,20 +169,39 @@ std::string FontName(Vorla::_Font* theFont)
 	return "a copy of " + std::to_string(theFont->GetHeight()) + " pixels";
 }
 
-TextedScreen ReadTextedScreen(Vorla::WidgetManager* theManager)
+// theRead's two screens with the texts of the first recorded.
+TextedScreen WatchTexts(Vorla::WidgetManager* theManager,
+	const std::function<void(TextWatch&, TextedScreen&)>& theRead)
 {
 	TextWatch aWatch;
 	aWatch.mScreen = theManager->mScreenImage;
 	gTextWatch = &aWatch;
 	const Vorla::DrawStringHook anOld = std::exchange(Vorla::gDrawStringHook, WatchString);
 	TextedScreen aScreen;
-	aScreen.mWith = ReadScreen(theManager);
-	aWatch.mRecording = false;
-	aScreen.mWithout = ReadScreen(theManager);
+	theRead(aWatch, aScreen);
 	Vorla::gDrawStringHook = anOld;
 	gTextWatch = nullptr;
 	aScreen.mTexts = std::move(aWatch.mTexts);
 	return aScreen;
+}
+
+TextedScreen ReadTextedScreen(Vorla::WidgetManager* theManager)
+{
+	return WatchTexts(theManager, [&](TextWatch& theWatch, TextedScreen& theScreen) {
+		theScreen.mWith = ReadRedrawnScreen(theManager);
+		theWatch.mRecording = false;
+		theScreen.mWithout = ReadRedrawnScreen(theManager);
+	});
+}
+
+TextedScreen ReadPresentedTextedScreen(Vorla::WidgetManager* theManager)
+{
+	return WatchTexts(theManager, [&](TextWatch& theWatch, TextedScreen& theScreen) {
+		PresentedAndRedrawn aRead = ReadPresentedThenRedrawn(
+			theManager, [&] { theWatch.mRecording = false; }, [&] { theWatch.mTexts.clear(); });
+		theScreen.mWith = std::move(aRead.mPresented);
+		theScreen.mWithout = std::move(aRead.mRedrawn);
+	});
 }
 
 uint32_t FillColor(const ScreenText& theText)

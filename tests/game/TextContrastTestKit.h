@@ -26,8 +26,8 @@ double ContrastRatio(uint32_t theA, uint32_t theB);
 // same pixel without it.
 bool Differs(uint32_t theA, uint32_t theB);
 
-// A text's contrast: theWith and theWithout are two 800 x 600 screens (ReadScreen) that differ
-// in the text alone. Over the pixels the text changes inside the rectangle, each pixel's ratio
+// A text's contrast: theWith and theWithout are two 800 x 600 screens (ReadPresentedScreen,
+// ReadPresentedThenRedrawn) that differ in the text alone. Over the pixels the text changes inside the rectangle, each pixel's ratio
 // against the same pixel without the text; the text's is that of its strokes' cores, the ratio
 // a quarter of its pixels reach. With theFill, the colour the text's letters are drawn in, a
 // text with a rim of its own (an outlined font) reads against its rim too: then the text's is
@@ -60,6 +60,7 @@ std::string FontName(Vorla::_Font* theFont);
 // The whole screen drawn anew by theManager twice: once with its texts, each recorded as it is
 // drawn into the screen, and once with none of them (the string hook leaves every text drawn into
 // the screen undrawn; texts drawn into other images are drawn, and left out of the record).
+// It steps nothing, so it may read from inside a dialog's own loop.
 struct TextedScreen
 {
 	std::vector<uint32_t> mWith;
@@ -67,6 +68,9 @@ struct TextedScreen
 	std::vector<ScreenText> mTexts;
 };
 TextedScreen ReadTextedScreen(Vorla::WidgetManager* theManager);
+// What a player sees: the same two screens at one moment, the first as the main loop presents it
+// (ReadPresentedThenRedrawn) with the texts that frame draws, the second drawn anew without them.
+TextedScreen ReadPresentedTextedScreen(Vorla::WidgetManager* theManager);
 
 // The colour a text's letters come out in: the colour asked through its font's last layer, the
 // letters'.

@@ -120,7 +120,7 @@ TEST_F(TreeOfWisdomGLTest, AFedTreeGrowsSpeaksAndKeepsItsHeight)
 	ASSERT_TRUE(StepUntil([&] { return aBoard.challenge->state == CHALLENGE_STATE_TREE_GIVE_WISDOM; }, 400,
 		"the tree's wisdom"));
 	EXPECT_EQ(aBoard.challenge->treeOfWisdomTalkIndex, 1);
-	anApp.mWidgetManager->DrawScreen();
+	ASSERT_TRUE(ShowPresentedScreen());
 	EXPECT_GT(CountBubblePixels(aBoard), 200);
 
 	// The store opens and is left by its main button; the garden tune plays after it, whatever

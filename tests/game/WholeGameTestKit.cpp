@@ -204,9 +204,22 @@ void WholeGameTest::Redraw()
 	mApp->mWidgetManager->DrawScreen();
 }
 
+testing::AssertionResult WholeGameTest::ShowPresentedScreen(std::vector<uint32_t>* theScreen)
+{
+	std::vector<uint32_t> aScreen;
+	return PresentedFrame(kPresentedFramesPerReading, true, theScreen != nullptr ? theScreen : &aScreen);
+}
+
 testing::AssertionResult WholeGameTest::PresentedScreen(int theFrames, std::vector<uint32_t>* theScreen)
 {
+	return PresentedFrame(theFrames, false, theScreen);
+}
+
+testing::AssertionResult WholeGameTest::PresentedFrame(int theFrames, bool theKeep, std::vector<uint32_t>* theScreen)
+{
 	PresentedFrames aFrames;
+	if (theKeep)
+		aFrames.KeepOnWindow(theFrames);
 	for (int aFrame = 1; aFrame <= theFrames; aFrame++)
 		if (auto aResult = StepUntil([&] { return aFrames.Count() >= aFrame; }, 2000,
 				"frame " + std::to_string(aFrame) + " presented");
@@ -416,6 +429,16 @@ int WholeGameTest::FillPixels(int x, int y, int theWidth, int theHeight, std::st
 		for (int aX = x; aX < x + theWidth; aX += 2)
 			aCount += ShowsFill(ScreenPixel(aX, aY), theImage) ? 1 : 0;
 	}
+	return aCount;
+}
+
+int WholeGameTest::FillPixels(const std::vector<uint32_t>& theScreen, int x, int y, int theWidth, int theHeight,
+	std::string_view theImage)
+{
+	int aCount = 0;
+	for (int aY = std::max(y, 0); aY < std::min(y + theHeight, 600); aY += 2)
+		for (int aX = std::max(x, 0); aX < std::min(x + theWidth, 800); aX += 2)
+			aCount += ShowsFill(ScreenAt(theScreen, aX, aY), theImage) ? 1 : 0;
 	return aCount;
 }
 

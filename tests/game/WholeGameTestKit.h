@@ -206,16 +206,30 @@ protected:
 	static int FillPixels(int x, int y, int theWidth, int theHeight, std::string_view theImage);
 	// How many of two equally long pixel reads differ.
 	static int DifferingPixels(const std::vector<uint32_t>& theOne, const std::vector<uint32_t>& theOther);
-	// The whole screen drawn anew.
+	// The whole screen drawn anew at once, nothing updated or presented: for a test that compares
+	// against a whole redraw; its caller says why. What a player sees is ShowPresentedScreen.
 	void Redraw();
+	// The screen as a player sees it, left on the window for ScreenPixel and FillPixels:
+	// kPresentedFramesPerReading frames presented by StepOnce's steps (the first after a whole
+	// redraw is drawn over what it left), the last one not cleared away, and in *theScreen when
+	// given. The game moves on by those steps.
+	testing::AssertionResult ShowPresentedScreen(std::vector<uint32_t>* theScreen = nullptr);
 	// Main-loop steps, StepOnce's, until theFrames more frames have been presented; the last one
 	// in *theScreen as the loop's own update and incremental draw presented it (PresentedFrames:
 	// nothing marked dirty or drawn anew). A failure when the loop presents none for 2000 steps.
+	// NOTE: one frame read right after a whole redraw, or after UnrasterizedFrames, is drawn over
+	// what they left on the window.
 	testing::AssertionResult PresentedScreen(int theFrames, std::vector<uint32_t>* theScreen);
 	// The same for a rectangle.
 	static int FillPixels(const Vorla::TRect<int>& theRect, const char* theImage);
+	// The same in a screen read back (ReadPresentedScreen, PresentedFrames).
+	static int FillPixels(const std::vector<uint32_t>& theScreen, int x, int y, int theWidth, int theHeight,
+		std::string_view theImage);
 
 private:
+	// PresentedScreen's steps for exactly theFrames frames; with theKeep the last stays on the
+	// window.
+	testing::AssertionResult PresentedFrame(int theFrames, bool theKeep, std::vector<uint32_t>* theScreen);
 	// VisiblePoints, or the first of them alone.
 	std::vector<Vorla::TPoint<int>> WidgetPoints(Vorla::Widget* theWidget, bool theFirstOnly);
 };

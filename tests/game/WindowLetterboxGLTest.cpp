@@ -46,7 +46,7 @@ TEST_F(WindowLetterboxGLTest, ThePictureAndTheClicksFollowTheSurfaceThroughAResi
 		"the menu's options button"));
 	PushWindowFocus();
 	ASSERT_TRUE(RunUpdates(2));
-	const std::vector<uint32_t> aBefore = ReadScreen(App().mWidgetManager);
+	const std::vector<uint32_t> aBefore = ReadPresentedScreen(App().mWidgetManager);
 	const Vorla::TRect<int> aSurface(0, 0, 800, 600);
 
 	SDL_SetWindowSize(App().mWindow, 1000, 600);
@@ -55,7 +55,7 @@ TEST_F(WindowLetterboxGLTest, ThePictureAndTheClicksFollowTheSurfaceThroughAResi
 	App().SwitchScreenMode(false);
 	ASSERT_TRUE(RunUpdates(12));
 	EXPECT_EQ(GLViewport(), aSurface) << "full screen";
-	const std::vector<uint32_t> aFull = ReadScreen(App().mWidgetManager);
+	const std::vector<uint32_t> aFull = ReadPresentedScreen(App().mWidgetManager);
 	EXPECT_LT(DifferingPixels(aBefore, aFull), int(aBefore.size() / 10)) << "the menu drawn as before";
 	App().SwitchScreenMode(true);
 	ASSERT_TRUE(RunUpdates(12));

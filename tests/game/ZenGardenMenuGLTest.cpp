@@ -62,7 +62,7 @@ TEST_F(ZenGardenMenuGLTest, AThirstySproutShowsItsDropOnTheMenuAndItsBubbleInThe
 	ASSERT_NE(Vorla::IMAGE_WATERDROP, nullptr);
 	PushMouseMove(795, 595);
 	ASSERT_TRUE(RunUpdates(2));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	const int aButtonX = aMenu->zenGardenButton->mX;
 	const int aButtonY = aMenu->zenGardenButton->mY;
 	const Vorla::TRect<int> aBubble = Box(aButtonX + 106, aButtonY + 36, Vorla::IMAGE_PLANTSPEECHBUBBLE);
@@ -73,7 +73,7 @@ TEST_F(ZenGardenMenuGLTest, AThirstySproutShowsItsDropOnTheMenuAndItsBubbleInThe
 	// Sixteen seconds after the watering the sprout is thirsty again.
 	ASSERT_TRUE(StepUntil([&] { return anApp.zenGarden->PlantsNeedWater(); }, 700, "the sprout's thirst"));
 	EXPECT_EQ(anApp.zenGarden->currentTime, kNow + 6);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_GT(FillPixels(aBubble, "IMAGE_PLANTSPEECHBUBBLE"), 0);
 	EXPECT_GT(FillPixels(aDrop, "IMAGE_WATERDROP"), 0);
 
@@ -91,7 +91,7 @@ TEST_F(ZenGardenMenuGLTest, AThirstySproutShowsItsDropOnTheMenuAndItsBubbleInThe
 		aPlaced += !aPlant.dead && aPlant.pottedPlantIndex == 0 ? 1 : 0;
 	EXPECT_EQ(aPlaced, 1);
 	ASSERT_TRUE(RunUpdates(3));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	const int aSpotX = anApp.zenGarden->GridToPixelX(2, 1) + anApp.board->mX;
 	const int aSpotY = anApp.zenGarden->GridToPixelY(2, 1) + anApp.board->mY;
 	const Vorla::TRect<int> aSpot(aSpotX - 10, aSpotY - 30, 140, 140);

@@ -178,7 +178,7 @@ protected:
 	// + (50, 0), left of the icon drawn over it.
 	int BubblePixels(const Plant* thePlant)
 	{
-		Redraw();
+		EXPECT_TRUE(ShowPresentedScreen());
 		const Board& aBoard = *mApp->board;
 		return FillPixels(thePlant->x + aBoard.mX + 51, thePlant->y + aBoard.mY + 10, 8, 40, "IMAGE_PLANTSPEECHBUBBLE");
 	}
@@ -223,7 +223,7 @@ TEST_F(ZenGardenWalkGLTest, TheLessonGrowsTwoMarigoldsAndLeadsOnToLevelFortyFive
 	ASSERT_EQ(aSprouts.size(), 2u);
 
 	// Both sprouts stand in their pots in columns 2 and up, rows 1 and up.
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	for (Plant* aSprout : aSprouts)
 	{
 		EXPECT_GE(aSprout->column, 2);
@@ -469,7 +469,7 @@ TEST_F(ZenGardenWalkGLTest, TheSnailTakesACoinASproutIsSoldAndTheNextGardensLead
 	EXPECT_EQ(RecordOf(aPlants[0]).seedType, PUFF_SHROOM);
 	EXPECT_EQ(aPlants[0]->pottedPlantIndex, 1);
 	EXPECT_EQ(anApp.zenGarden->GetStinky(), nullptr) << "the snail keeps to the main garden";
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_GT(FillPixels(120, 120, 80, 80, "IMAGE_BACKGROUND_MUSHROOMGARDEN"), 1200) << "of 1600";
 
 	// Again: the tree of wisdom, whose menu button leads back to the main menu.

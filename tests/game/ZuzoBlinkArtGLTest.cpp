@@ -50,8 +50,7 @@ protected:
 
 	std::vector<uint32_t> Screen()
 	{
-		Redraw();
-		return ReadScreen(App().mWidgetManager);
+		return ReadPresentedScreen(App().mWidgetManager);
 	}
 };
 

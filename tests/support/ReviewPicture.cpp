@@ -3,7 +3,10 @@
 
 #include "framework/GLFunctions.h"
 #include "framework/ImageLib.h"
+#include "framework/VorlaAppBase.h"
 #include "framework/WidgetManager.h"
+#include "framework/platform/Clock.h"
+#include "tests/support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +36,9 @@ struct PresentWatch
 	int mCount = 0;
 	std::vector<uint32_t> mLast;
 	Vorla::WidgetManager* mRedrawBy = nullptr;
+	std::function<void()> mBeforeRedraw;
 	std::vector<uint32_t> mLastRedrawn;
+	int mKeptFrame = 0;
 	bool mActive = false;
 };
 PresentWatch gPresentWatch;
@@ -54,7 +59,13 @@ void ClearAfterPresent(GLbitfield theMask)
 		gPresentWatch.mLast = ReadBoundFramebuffer();
 		gPresentWatch.mCount++;
 		if (Vorla::WidgetManager* aManager = std::exchange(gPresentWatch.mRedrawBy, nullptr))
-			gPresentWatch.mLastRedrawn = ReadScreen(aManager);
+		{
+			if (std::function<void()> aChange = std::exchange(gPresentWatch.mBeforeRedraw, nullptr))
+				aChange();
+			gPresentWatch.mLastRedrawn = ReadRedrawnScreen(aManager);
+		}
+		if (gPresentWatch.mCount == gPresentWatch.mKeptFrame)
+			return;
 	}
 	gPresentWatch.mRealClear(theMask);
 }
@@ -96,6 +107,11 @@ const std::vector<uint32_t>& PresentedFrames::Last() const
 void PresentedFrames::RedrawAtNextPresent(Vorla::WidgetManager* theManager)
 {
 	gPresentWatch.mRedrawBy = theManager;
+}
+
+void PresentedFrames::KeepOnWindow(int theFrame)
+{
+	gPresentWatch.mKeptFrame = theFrame;
 }
 
 const std::vector<uint32_t>& PresentedFrames::LastRedrawn() const
@@ -147,7 +163,57 @@ bool ChannelsNear(uint32_t theA, uint32_t theB, int theSlack)
 	return true;
 }
 
-std::vector<uint32_t> ReadScreen(Vorla::WidgetManager* theManager)
+// Main-loop steps of theManager's application, each 10 ms later on the clock, until theFrames
+// frames of the scope have been presented; a failure of the test when they are not in 2000.
+static bool StepToFrame(Vorla::WidgetManager* theManager, const PresentedFrames& theFrames, int theFrame)
+{
+	Vorla::VorlaAppBase* anApp = theManager->mApp;
+	ManualClock* aClock = dynamic_cast<ManualClock*>(&Vorla::GetClockSource());
+	for (int aStep = 0; aStep < 2000 && theFrames.Count() < theFrame; aStep++)
+	{
+		if (aClock != nullptr)
+			aClock->Advance(10);
+		else
+			Vorla::ClockDelay(10);
+		if (anApp == nullptr || !anApp->UpdateAppStep(nullptr))
+			break;
+	}
+	if (theFrames.Count() >= theFrame)
+		return true;
+	ADD_FAILURE() << "the main loop presented " << theFrames.Count() << " of " << theFrame << " frames to read";
+	return false;
+}
+
+static std::vector<uint32_t> BlackScreen()
+{
+	return std::vector<uint32_t>(size_t(kScreenWidth) * kScreenHeight, 0xFF000000u);
+}
+
+std::vector<uint32_t> ReadPresentedScreen(Vorla::WidgetManager* theManager)
+{
+	PresentedFrames aFrames;
+	aFrames.KeepOnWindow(kPresentedFramesPerReading);
+	if (!StepToFrame(theManager, aFrames, kPresentedFramesPerReading))
+		return BlackScreen();
+	return aFrames.Last();
+}
+
+PresentedAndRedrawn ReadPresentedThenRedrawn(Vorla::WidgetManager* theManager, const std::function<void()>& theChange,
+	const std::function<void()>& theBeforeLastFrame)
+{
+	PresentedFrames aFrames;
+	if (!StepToFrame(theManager, aFrames, kPresentedFramesPerReading - 1))
+		return { BlackScreen(), BlackScreen() };
+	if (theBeforeLastFrame)
+		theBeforeLastFrame();
+	aFrames.RedrawAtNextPresent(theManager);
+	gPresentWatch.mBeforeRedraw = theChange;
+	if (!StepToFrame(theManager, aFrames, kPresentedFramesPerReading))
+		return { BlackScreen(), BlackScreen() };
+	return { aFrames.Last(), aFrames.LastRedrawn() };
+}
+
+std::vector<uint32_t> ReadRedrawnScreen(Vorla::WidgetManager* theManager)
 {
 	theManager->MarkAllDirty();
 	theManager->DrawScreen();
@@ -160,7 +226,7 @@ void WriteReviewPicture(Vorla::WidgetManager* theManager, const std::string& the
 	if (aFolder == nullptr)
 		return;
 	ASSERT_NE(theManager, nullptr);
-	WriteReviewPicture(ReadScreen(theManager), theName);
+	WriteReviewPicture(ReadRedrawnScreen(theManager), theName);
 }
 
 void WriteReviewPicture(const std::vector<uint32_t>& thePixels, const std::string& theName)

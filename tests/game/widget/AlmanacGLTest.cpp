@@ -45,14 +45,16 @@ protected:
 		int mUpdates = 0;
 	};
 
-	// The steps an UpdateScript takes at each update while the almanac is open: reads the page,
-	// then clicks or presses the next key, once the previous action has shown.
+	// The steps an UpdateScript takes at each update while the almanac is open: reads the page as
+	// presented, then clicks or presses the next key, once the previous action has shown.
 	class Script
 	{
 	public:
 		AlmanacGLTest* mTest;
 		Seen& mSeen;
 		int mStep = 0;
+		// The almanac runs its own loop: its pages are read from the frames it presents.
+		PresentedLater mLater;
 
 		Script(AlmanacGLTest* theTest, Seen& theSeen) : mTest(theTest), mSeen(theSeen) {}
 
@@ -64,12 +66,18 @@ protected:
 			mSeen.mUpdates++;
 			if (mStep == 0 && anAlmanac->page == ALMANAC_PAGE_INDEX)
 			{
-				mSeen.mIndex = true;
-				mSeen.mIndexTune = gVoveApp->music->currentTune;
-				mSeen.mGroupLoaded = gVoveApp->mResourceManager->IsGroupLoaded("DelayLoad_Almanac");
-				mTest->Redraw();
+				if (!mLater.Asked())
+				{
+					mSeen.mIndex = true;
+					mSeen.mIndexTune = gVoveApp->music->currentTune;
+					mSeen.mGroupLoaded = gVoveApp->mResourceManager->IsGroupLoaded("DelayLoad_Almanac");
+					mLater.Ask();
+				}
+				const std::vector<uint32_t>* aScreen = mLater.Ready();
+				if (aScreen == nullptr)
+					return;
 				// Below the title, left of the zombie, above the buttons.
-				mSeen.mIndexFill = AlmanacGLTest::FillPixels(20, 420, 100, 100, "IMAGE_ALMANAC_INDEXBACK");
+				mSeen.mIndexFill = AlmanacGLTest::FillPixels(*aScreen, 20, 420, 100, 100, "IMAGE_ALMANAC_INDEXBACK");
 				mTest->PushClick(590, 370);
 				mStep = 1;
 			}
@@ -82,12 +90,19 @@ protected:
 			}
 			else if (mStep == 2 && anAlmanac->selectedRirira == FOOTBALL_RIRIRA)
 			{
-				mSeen.mSelected = anAlmanac->selectedRirira;
-				mSeen.mPreview = anAlmanac->previewRirira != nullptr ? anAlmanac->previewRirira->ririraType : RIRIRA_NONE;
-				mSeen.mDescribed = anAlmanac->RiriraHasDescription(FOOTBALL_RIRIRA);
-				mTest->Redraw();
-				mSeen.mCardFill = AlmanacGLTest::FillPixels(457, 80, 56, 56, "IMAGE_ALMANAC_RIRIRACARD");
-				WriteReviewPicture(gVoveApp->mWidgetManager, "almanac-zombie-page");
+				if (!mLater.Asked())
+				{
+					mSeen.mSelected = anAlmanac->selectedRirira;
+					mSeen.mPreview =
+						anAlmanac->previewRirira != nullptr ? anAlmanac->previewRirira->ririraType : RIRIRA_NONE;
+					mSeen.mDescribed = anAlmanac->RiriraHasDescription(FOOTBALL_RIRIRA);
+					mLater.Ask();
+				}
+				const std::vector<uint32_t>* aScreen = mLater.Ready();
+				if (aScreen == nullptr)
+					return;
+				mSeen.mCardFill = AlmanacGLTest::FillPixels(*aScreen, 457, 80, 56, 56, "IMAGE_ALMANAC_RIRIRACARD");
+				WriteReviewPicture(*aScreen, "almanac-zombie-page");
 				AlmanacGLTest::PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
 				mStep = 3;
 			}

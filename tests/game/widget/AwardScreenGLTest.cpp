@@ -23,14 +23,10 @@ namespace
 class AwardScreenGLTest : public LevelGLTest
 {
 protected:
-	// A point of a freshly drawn frame.
+	// A point of the frame the loop presents next.
 	uint32_t DrawnPixel(int x, int y)
 	{
-		mApp->mWidgetManager->MarkAllDirty();
-		mApp->mWidgetManager->DrawScreen();
-		if (Vorla::gGL.Finish != nullptr)
-			Vorla::gGL.Finish();
-		return ScreenPixel(x, y);
+		return ScreenAt(ShowPresentedScreen(), x, y);
 	}
 };
 
@@ -58,10 +54,12 @@ TEST_F(AwardScreenGLTest, AWonFirstLevelFadesInOutOfWhiteAndSpaceStartsTheSecond
 	// buttons and the stand-in's own shape and label.
 	constexpr int kX = 30;
 	constexpr int kY = 570;
-	// The board goes at the end of the frame; the screen's first update leaves the fade nearly whole.
+	// The board goes at the end of the frame; the screen's first updates, up to the frames read,
+	// leave the fade nearly whole.
 	RunUpdates(1);
 	ASSERT_EQ(anApp.awardScreen, aScreen);
-	EXPECT_TRUE(IsNear(DrawnPixel(kX, kY), 0xFFFFFFFFu));
+	const uint32_t aFirst = DrawnPixel(kX, kY);
+	EXPECT_TRUE(ChannelsNear(aFirst, 0xFFFFFFFFu, 16)) << std::hex << aFirst;
 	RunUpdates(179);
 	ASSERT_EQ(anApp.awardScreen, aScreen);
 	EXPECT_EQ(aScreen->fadeInCounter, 0);

@@ -73,7 +73,7 @@ TEST_F(ChallengeScreenGLTest, AReturningPlayerOpensTheMiniGamesSeesTheLockBreakA
 	// The mouse on the empty right edge, away from every button.
 	PushMouseMove(795, 300);
 	ASSERT_TRUE(RunUpdates(2));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_GT(FillPixels(Vorla::TRect<int>(740, 400, 30, 100), "IMAGE_CHALLENGE_BACKGROUND"), 0);
 	// Cell 0's thumbnail shows inside its hollow frame, whose border shows its own fill.
 	const Vorla::TRect<int> aFirst = ButtonRect(15);
@@ -86,7 +86,7 @@ TEST_F(ChallengeScreenGLTest, AReturningPlayerOpensTheMiniGamesSeesTheLockBreakA
 	EXPECT_GT(FillPixels(aLockArea, "IMAGE_LOCK"), 0);
 	ASSERT_TRUE(RunUpdates(150));
 	EXPECT_EQ(aScreen->unlockState, UNLOCK_STATE_OFF);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_EQ(FillPixels(aLockArea, "IMAGE_LOCK"), 0);
 	EXPECT_EQ(FillPixels(aLockArea, "IMAGE_LOCK_OPEN"), 0);
 
@@ -96,7 +96,7 @@ TEST_F(ChallengeScreenGLTest, AReturningPlayerOpensTheMiniGamesSeesTheLockBreakA
 	PushMouseMove(aLocked.mX + 50, aLocked.mY + 60);
 	ASSERT_TRUE(RunUpdates(2));
 	ASSERT_TRUE(aScreen->toolTip->visible);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	const ToolTipWidget& aTip = *aScreen->toolTip;
 	EXPECT_GT(PixelsOf(Vorla::TRect<int>(aLocked.mX + 52 - aTip.width / 2, aLocked.mY, aTip.width, 4), 0xFFFFFFC8u), 0);
 
@@ -104,7 +104,7 @@ TEST_F(ChallengeScreenGLTest, AReturningPlayerOpensTheMiniGamesSeesTheLockBreakA
 	const Vorla::TPoint<int> anEmpty = ChallengeScreenEmptyPoint();
 	ASSERT_GE(anEmpty.mX, 0);
 	const Vorla::TRect<int> aLimboButton(400, 540, 100, 60);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	const int aLabelBefore = PixelsOf(aLimboButton, 0xFFFFF000u);
 	for (int aClick = 0; aClick < 5; aClick++)
 	{
@@ -114,7 +114,7 @@ TEST_F(ChallengeScreenGLTest, AReturningPlayerOpensTheMiniGamesSeesTheLockBreakA
 	ASSERT_TRUE(aScreen->limboPageRevealed);
 	PushMouseMove(795, 300);
 	ASSERT_TRUE(RunUpdates(2));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_EQ(aLabelBefore, 0);
 	EXPECT_GT(PixelsOf(aLimboButton, 0xFFFFF000u), 0);
 	ClickMiddleOf(aScreen->pageButtons[CHALLENGE_PAGE_LIMBO]);

@@ -153,7 +153,7 @@ TEST_F(CreditArtGLTest, TheStageFillsTheWindowAndTheSongsLinesStandApart)
 		ASSERT_TRUE(RunUpdates(5));
 		WriteReviewPicture(App().mWidgetManager, aMoment.mName);
 		// The stage fills the window: no whole-screen fill of the movie's covers it.
-		const std::vector<uint32_t> aPixels = ReadScreen(App().mWidgetManager);
+		const std::vector<uint32_t> aPixels = ReadPresentedScreen(App().mWidgetManager);
 		size_t aWhite = 0;
 		for (uint32_t aPixel : aPixels)
 			aWhite += (aPixel & 0xF0F0F0u) == 0xF0F0F0u ? 1 : 0;

@@ -152,12 +152,12 @@ TEST_F(CreditScreenGLTest, AFinishedPlayerWatchesTheCreditsFromTheOptionsToTheMa
 	ASSERT_TRUE(StepUntil([&] { return Screen().finalScrollCount >= 50; }, 200, "50 final steps"));
 	EXPECT_TRUE(Screen().replayButton->mVisible);
 	EXPECT_TRUE(Screen().mainMenuButton->mVisible);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_EQ(ScreenPixel(400, 300), 0xFF000000u);
 	EXPECT_EQ(aReplayFill(), 0) << "the overlay still covers the replay button";
 
 	ASSERT_TRUE(StepUntil([&] { return Screen().finalScrollCount >= 100; }, 200, "100 final steps"));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_GT(aReplayFill(), 0);
 	// The game-name line, 30 pixels up from the bottom, over the movie's empty last frame.
 	int aWhite = 0;

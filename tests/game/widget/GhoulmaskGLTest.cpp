@@ -44,7 +44,7 @@ protected:
 	// The terms' window on screen, every fourth pixel.
 	std::vector<uint32_t> TermsBand()
 	{
-		Redraw();
+		EXPECT_TRUE(ShowPresentedScreen());
 		std::vector<uint32_t> aPixels;
 		for (int y = 205; y < 365; y += 4)
 			for (int x = 150; x < 585; x += 4)
@@ -93,7 +93,7 @@ TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
 	// The dialog's frame from its own corner: the top-left piece, the first tiles right of and
 	// under it, and the header piece centred over the top; nothing of the corner left of it.
 	ASSERT_TRUE(RunUpdates(3));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	const int aTop = aTerms->mY + 45;
 	Vorla::Image* aCorner = Vorla::IMAGE_DIALOG_TOPLEFT;
 	Vorla::Image* aHeader = Vorla::IMAGE_DIALOG_HEADER;
@@ -137,10 +137,10 @@ TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
 	PushClick(aTerms->mX + anAccept->mX + anAccept->mWidth / 2, aTerms->mY + anAccept->mY + anAccept->mHeight / 2);
 	ASSERT_TRUE(StepUntil([&] { return aTerms->hintOn; }, 20, "the hint"));
 	ASSERT_TRUE(RunUpdates(2));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	const int aDim = Brightness(ScreenPixel(530, 375));
 	ASSERT_TRUE(RunUpdates(40));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_GT(Brightness(ScreenPixel(530, 375)), aDim);
 	EXPECT_GT(aTerms->arrowAlpha, 100);
 
@@ -156,7 +156,7 @@ TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
 	ASSERT_NE(aCreator, nullptr);
 	ASSERT_TRUE(StepUntil([&] { return aCreator->mX == 0; }, GAME_SELECTOR_SLIDE_UPDATES + 200, "the creator"));
 	ASSERT_TRUE(RunUpdates(3));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	// The draft at (592, 115): the blank backdrop untinted, the skin image times palette 0 at the
 	// head's place in its lower right.
 	EXPECT_TRUE(ShowsFill(ScreenPixel(600, 120), "IMAGE_GHOULMASK_BACKGROUND_BLANK"));
@@ -193,7 +193,7 @@ TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
 	ASSERT_TRUE(RunUpdates(2));
 	ASSERT_EQ(aCreator->draftItems[GHOULMASK_PAGE_HAIR], 0);
 	ASSERT_EQ(aCreator->draftColors[GHOULMASK_PAGE_HAIR], 13);
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	const uint32_t aMaskFill = TarvonStandIn::CelColor("IMAGE_GHOULMASK_HAIR_1_MASK", 0);
 	const int aRed[3] = { 199, 53, 53 };
 	int aMasked = 0;
@@ -220,7 +220,7 @@ TEST_F(GhoulmaskGLTest, ANewPlayerReadsAcceptsTheTermsAndMeetsTheCreator)
 	ClickMiddle(aCreator->Button(GHOULMASK_BUTTON_FINISHED));
 	ASSERT_TRUE(StepUntil([&] { return aCreator->state == GHOULMASK_STATE_LIST; }, 20, "the list"));
 	ASSERT_TRUE(RunUpdates(2));
-	Redraw();
+	EXPECT_TRUE(ShowPresentedScreen());
 	EXPECT_TRUE(ShowsFill(ScreenPixel(221 + 8, 175 + 8), "IMAGE_GHOULMASK_BACKGROUND_BLANK"));
 	anApp.Shutdown();
 	mApp.reset();

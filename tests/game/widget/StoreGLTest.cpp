@@ -67,6 +67,8 @@ protected:
 		Seen& mSeen;
 		int mStep = 0;
 		int mWait = 0;
+		// The store runs its own loop: it is read from the frames it presents.
+		PresentedLater mLater;
 
 		Script(StoreGLTest* theTest, Seen& theSeen) : mTest(theTest), mSeen(theSeen) {}
 
@@ -131,16 +133,23 @@ protected:
 				// Revid Zuzo has walked in and says the introduction's first line.
 				if (!theStore.bubbleClick)
 					return;
-				mSeen.mOpened = true;
-				mSeen.mFirstLine = aLine;
-				mSeen.mMainDisabled = theStore.mainMenuButton->mDisabled;
-				mSeen.mGroupTracked = theStore.mTrackedResourceGroups == std::vector<std::string> { "DelayLoad_Store" };
-				mSeen.mGroupLoaded = anApp->mResourceManager->IsGroupLoaded("DelayLoad_Store");
-				mTest->Redraw();
-				// The car's lower half: his bubble, round its text box, covers the car's top.
-				mSeen.mClosedCarFill = FillPixels(196, 168, 60, 30, "IMAGE_STORE_CARCLOSED");
-				mSeen.mLines.push_back(aLine);
-				Next();
+				if (!mLater.Asked())
+				{
+					mSeen.mOpened = true;
+					mSeen.mFirstLine = aLine;
+					mSeen.mMainDisabled = theStore.mainMenuButton->mDisabled;
+					mSeen.mGroupTracked =
+						theStore.mTrackedResourceGroups == std::vector<std::string> { "DelayLoad_Store" };
+					mSeen.mGroupLoaded = anApp->mResourceManager->IsGroupLoaded("DelayLoad_Store");
+					mSeen.mLines.push_back(aLine);
+					mLater.Ask();
+				}
+				if (const std::vector<uint32_t>* aScreen = mLater.Ready())
+				{
+					// The car's lower half: his bubble, round its text box, covers the car's top.
+					mSeen.mClosedCarFill = FillPixels(*aScreen, 196, 168, 60, 30, "IMAGE_STORE_CARCLOSED");
+					Next();
+				}
 				return;
 			case 1:
 				// A click on each line once it shows, up to the one after the gift.
@@ -168,12 +177,20 @@ protected:
 				// The car opens; the buttons come back at the end of the opening.
 				if (theStore.pageTurnTimer != 0 || theStore.bubbleClick || theStore.storeTimer < 120)
 					return;
-				mSeen.mMainEnabledAfterOpening = !theStore.mainMenuButton->mDisabled;
-				mTest->Redraw();
-				mSeen.mOpenCarFill = FillPixels(196, 168, 60, 30, "IMAGE_STORE_CAR");
-				// The sign hangs over the hatchback's left part, up to x 514.
-				mSeen.mHatchbackFill = FillPixels(516, 0, 12, 60, "IMAGE_STORE_HATCHBACKOPEN");
-				mSeen.mPriceTagFill = FillPixels(kSlotX - 3, kSlotY + 70, 60, 30, "IMAGE_STORE_PRICETAG");
+				if (!mLater.Asked())
+				{
+					mSeen.mMainEnabledAfterOpening = !theStore.mainMenuButton->mDisabled;
+					mLater.Ask();
+				}
+				if (const std::vector<uint32_t>* aScreen = mLater.Ready())
+				{
+					mSeen.mOpenCarFill = FillPixels(*aScreen, 196, 168, 60, 30, "IMAGE_STORE_CAR");
+					// The sign hangs over the hatchback's left part, up to x 514.
+					mSeen.mHatchbackFill = FillPixels(*aScreen, 516, 0, 12, 60, "IMAGE_STORE_HATCHBACKOPEN");
+					mSeen.mPriceTagFill = FillPixels(*aScreen, kSlotX - 3, kSlotY + 70, 60, 30, "IMAGE_STORE_PRICETAG");
+				}
+				else
+					return;
 				mTest->PushMouseMove(kSlotX + 20, kSlotY + 30);
 				Next();
 				return;

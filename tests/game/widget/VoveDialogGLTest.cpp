@@ -59,6 +59,8 @@ protected:
 	}
 
 	// Draws every widget and reads the back buffer before anything presents it.
+	// NOTE: a whole redraw on purpose: the dialog stands alone over a hidden title screen and the
+	// test checks where the frame's formulas put each tile, not what the loop's frames show.
 	void DrawAndRead()
 	{
 		mApp->mWidgetManager->MarkAllDirty();
