@@ -31,7 +31,6 @@ namespace TarvonTest
 namespace
 {
 
-constexpr int64_t kGardenNow = 1700000000;
 // Needs of a potted plant as its bubble shows them.
 constexpr int kAsksForWater = 1;
 constexpr int kAsksForFertilizer = 2;
@@ -39,47 +38,6 @@ constexpr int kAsksForFertilizer = 2;
 class GardensPlayGLTest : public ModePlayTest
 {
 protected:
-	// The game started with the wall clock at kGardenNow for a returning player who has finished
-	// the adventure, theEdit changing the profile further; the main menu's zen-garden button
-	// clicked, up to the garden in play.
-	testing::AssertionResult OpenTheGarden(const std::function<void(PlayerInfo&)>& theEdit)
-	{
-		if (auto r = StartGame(); !r)
-			return r;
-		mClock.SetWallSeconds(kGardenNow);
-		UnrasterizedFrames aFramesUnseen;
-		auto aGardener = [&](PlayerInfo& thePlayer)
-		{
-			thePlayer.level = 1;
-			thePlayer.finishedAdventure = 1;
-			theEdit(thePlayer);
-		};
-		if (auto r = ReturningPlayer("Ann", aGardener); !r)
-			return r;
-		if (auto r = ReachMainMenu(); !r)
-			return r;
-		GameSelector* aMenu = App().gameSelector;
-		std::vector<Vorla::TPoint<int>> aPoints;
-		if (auto r = StepUntil(
-				[&]
-				{
-					if (aMenu->zenGardenButton->mVisible)
-						aPoints = VisiblePoints(aMenu->zenGardenButton);
-					return !aPoints.empty();
-				},
-				3000, "the zen garden's button");
-			!r)
-			return r;
-		ClickNow(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		return StepUntil(
-			[&]
-			{
-				return App().board != nullptr && App().gameMode == GAME_MODE_ZEN_GARDEN &&
-					App().gameScene == APP_SCENE_PLAYING;
-			},
-			3000, "the zen garden in play");
-	}
-
 	// A click on what shows theType; a failure when nothing does.
 	testing::AssertionResult ClickOn(GameObjectType theType)
 	{

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,6 +39,25 @@ namespace TarvonTest
 {
 namespace
 {
+
+// The smallest rectangle holding every point added; empty while none is.
+struct PointBounds
+{
+	int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+	void Add(int x, int y)
+	{
+		left = std::min(left, x);
+		top = std::min(top, y);
+		right = std::max(right, x);
+		bottom = std::max(bottom, y);
+	}
+	Vorla::TRect<int> Rect() const
+	{
+		if (right < 0)
+			return {};
+		return { left, top, right - left + 1, bottom - top + 1 };
+	}
+};
 
 // The bank's picks: a water plant and a defence against flying zombies first, so that the chooser
 // has no warning to give on this pool stage.
@@ -93,23 +113,16 @@ protected:
 		Redraw();
 		const std::vector<uint8_t> aHidden = BottomBand();
 		Button().hidden = wasHidden;
-		int aLeft = 800, aTop = 600, aRight = -1, aBottom = -1;
+		PointBounds aBounds;
 		for (int aRow = 0; aRow < kBandHeight; aRow++)
 			for (int x = 0; x < 800; x++)
 			{
 				const size_t i = static_cast<size_t>((aRow * 800 + x) * 4);
-				if (std::equal(&aShown[i], &aShown[i] + 3, &aHidden[i]))
-					continue;
 				// GL's rows run upwards from the bottom of the screen.
-				const int y = 600 - 1 - aRow;
-				aLeft = std::min(aLeft, x);
-				aTop = std::min(aTop, y);
-				aRight = std::max(aRight, x);
-				aBottom = std::max(aBottom, y);
+				if (!std::equal(&aShown[i], &aShown[i] + 3, &aHidden[i]))
+					aBounds.Add(x, 600 - 1 - aRow);
 			}
-		if (aRight < 0)
-			return {};
-		return { aLeft, aTop, aRight - aLeft + 1, aBottom - aTop + 1 };
+		return aBounds.Rect();
 	}
 
 	static constexpr int kBandHeight = 100;
@@ -137,20 +150,13 @@ Vorla::TRect<int> OpaquePart(Vorla::Image* theImage)
 	auto* anImage = dynamic_cast<Vorla::MemoryImage*>(theImage);
 	if (anImage == nullptr)
 		return {};
-	int aLeft = anImage->mWidth, aTop = anImage->mHeight, aRight = -1, aBottom = -1;
+	PointBounds aBounds;
 	const uint32_t* aBits = anImage->GetBits();
 	for (int y = 0; y < anImage->mHeight; y++)
 		for (int x = 0; x < anImage->mWidth; x++)
 			if ((aBits[y * anImage->mWidth + x] >> 24) != 0)
-			{
-				aLeft = std::min(aLeft, x);
-				aTop = std::min(aTop, y);
-				aRight = std::max(aRight, x);
-				aBottom = std::max(aBottom, y);
-			}
-	if (aRight < 0)
-		return {};
-	return {aLeft, aTop, aRight - aLeft + 1, aBottom - aTop + 1};
+				aBounds.Add(x, y);
+	return aBounds.Rect();
 }
 
 // The stone button drawn from its corner at (x, 559) down past the screen's bottom edge, where

@@ -253,21 +253,6 @@ protected:
 		FewerDrawnFrames aFewerDraws(App());
 		return StepUntil([&] { return App().gameScene == APP_SCENE_RIRIRAS_WON; }, 60000, "the zombies-won scene");
 	}
-
-	// A click on theWidget where it shows, then steps until theDone holds.
-	testing::AssertionResult ClickUntil(Vorla::Widget* theWidget, const std::function<bool()>& theDone,
-		std::string_view theWhat)
-	{
-		if (theWidget == nullptr)
-			return testing::AssertionFailure() << "no widget for " << theWhat;
-		const std::vector<Vorla::TPoint<int>> aPoints = VisiblePoints(theWidget);
-		if (aPoints.empty())
-			return testing::AssertionFailure() << "nothing to click for " << theWhat;
-		PushClick(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
-		if (auto r = StepUntil(theDone, 200, theWhat); !r)
-			return r;
-		return RunUpdates(3);
-	}
 };
 
 // On the roof's last level the one zombie that reaches the house ends the level as everywhere:

@@ -557,4 +557,42 @@ testing::AssertionResult ModePlayTest::RefusedOn(SeedType theSeed, int theCol, i
 	return testing::AssertionSuccess();
 }
 
+testing::AssertionResult ModePlayTest::OpenTheGarden(const std::function<void(PlayerInfo&)>& theEdit)
+{
+	if (auto r = StartGame(); !r)
+		return r;
+	mClock.SetWallSeconds(kGardenNow);
+	UnrasterizedFrames aFramesUnseen;
+	auto aGardener = [&](PlayerInfo& thePlayer)
+	{
+		thePlayer.level = 1;
+		thePlayer.finishedAdventure = 1;
+		theEdit(thePlayer);
+	};
+	if (auto r = ReturningPlayer("Ann", aGardener); !r)
+		return r;
+	if (auto r = ReachMainMenu(); !r)
+		return r;
+	GameSelector* aMenu = App().gameSelector;
+	std::vector<Vorla::TPoint<int>> aPoints;
+	if (auto r = StepUntil(
+			[&]
+			{
+				if (aMenu->zenGardenButton->mVisible)
+					aPoints = VisiblePoints(aMenu->zenGardenButton);
+				return !aPoints.empty();
+			},
+			3000, "the zen garden's button");
+		!r)
+		return r;
+	ClickNow(aPoints[aPoints.size() / 2].mX, aPoints[aPoints.size() / 2].mY);
+	return StepUntil(
+		[&]
+		{
+			return App().board != nullptr && App().gameMode == GAME_MODE_ZEN_GARDEN &&
+				App().gameScene == APP_SCENE_PLAYING;
+		},
+		3000, "the zen garden in play");
+}
+
 } // namespace TarvonTest

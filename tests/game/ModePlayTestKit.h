@@ -199,6 +199,14 @@ protected:
 	// theSeed clicked in the bank and on the cell when it is ready, affordable and takes the
 	// cell; whether it was planted.
 	bool TryPlant(SeedType theSeed, int theCol, int theRow);
+
+	// ---- The gardens ----
+	// The wall clock of the garden plays, so that their plants' needs come at known times.
+	static constexpr int64_t kGardenNow = 1700000000;
+	// The game started with the wall clock at kGardenNow for a returning player who has finished
+	// the adventure, theEdit changing the profile further; the main menu's zen-garden button
+	// clicked, up to the garden in play.
+	testing::AssertionResult OpenTheGarden(const std::function<void(PlayerInfo&)>& theEdit);
 };
 
 } // namespace TarvonTest
