@@ -12,6 +12,7 @@
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
 #include "game/system/PlayerInfo.h"
+#include "game/widget/GameButton.h"
 #include "game/widget/SeedChooserScreen.h"
 
 #include <algorithm>
@@ -100,8 +101,10 @@ bool ModePlayTest::KeepTheLawn(const LawnPlan& thePlan)
 		RightClickBoard(aBoard.GridToPixelX(0, 0) + 40, aBoard.GridToPixelY(0, 0) + 50);
 		return true;
 	}
-	// Money picked up where the board itself takes the click (a coin under the menu button is
-	// left: the click would open the menu).
+	// Money picked up where the board itself takes the click (a coin under a widget over the
+	// board, or under the menu button the board draws itself, is left: the release would open the
+	// menu).
+	const GameButton* aMenu = aBoard.menuButton;
 	for (Coin& aCoin : aBoard.coins)
 	{
 		if (aCoin.dead || aCoin.isBeingCollected || aCoin.coinType < COIN_SILVER_DOLLAR || aCoin.coinType > COIN_SUN_LARGE)
@@ -111,6 +114,9 @@ bool ModePlayTest::KeepTheLawn(const LawnPlan& thePlan)
 		int aWidgetX = 0;
 		int aWidgetY = 0;
 		if (App().mWidgetManager->GetWidgetAt(x, y, &aWidgetX, &aWidgetY) != &aBoard)
+			continue;
+		if (aMenu != nullptr && aWidgetX >= aMenu->x && aWidgetX < aMenu->x + aMenu->width && aWidgetY >= aMenu->y &&
+			aWidgetY < aMenu->y + aMenu->height)
 			continue;
 		ClickCoin(aCoin);
 		return true;

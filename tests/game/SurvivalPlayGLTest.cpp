@@ -4,11 +4,11 @@
 // intro watched, Escape pausing it into the options and back; the stage's advice names its flags,
 // the first wave's zombies walk in, and the place's own rule is met with clicks: graves at night
 // that take no plant, a lily pad that lets a shooter stand on the water, the fog over the right
-// columns, a flower pot that lets a shooter stand on the roof. The night's, the pool's and the
-// fog's first stages are held on Easy by a player's plan, which fells the boss with squashes, a
-// cherry bomb and a jalapeno while its head is down, until the stage's own waves end it; the
-// chooser returns for the next stage, whose picks start it with the plants kept, and the flag is
-// in the profile on disk.
+// columns, a flower pot that lets a shooter stand on the roof. The day's, the night's, the pool's
+// and the fog's first stages are held on Easy by a player's plan, which fells the boss with
+// squashes, a cherry bomb and a jalapeno while its head is down, until the stage's own waves end
+// it; the chooser returns for the next stage, whose picks start it with the plants kept, and the
+// flag is in the profile on disk.
 #include "game/VoveApp.h"
 
 #include "effects/TarvStringFile.h"
@@ -206,8 +206,9 @@ TEST_P(SurvivalPlayGLTest, PlayedAsAPersonPlaysIt)
 
 // NOTE: the picks leave no warning of the chooser to answer: a sun maker, the pool's water plant,
 // the roof's pot. The places whose stage is held bring a squash, a cherry bomb and a jalapeno: set
-// by the boss while its head is down, they fell it before its drops overrun the lawn.
-const std::vector<SeedType> kSurvivalDayPicks = {SUNFLOWER, PEASHOOTER, SQUASH, JALAPENO, CHERRY_BOMB, SNOW_PEA};
+// by the boss while its head is down, they fell it before its drops overrun the lawn. The day's
+// potato mines are for the gargantuars after it.
+const std::vector<SeedType> kSurvivalDayPicks = {SUNFLOWER, PEASHOOTER, SQUASH, JALAPENO, CHERRY_BOMB, POTATO_MINE};
 const std::vector<SeedType> kSurvivalNightPicks = {SUN_SHROOM, PUFF_SHROOM, SQUASH, JALAPENO, CHERRY_BOMB, FUME_SHROOM};
 const std::vector<SeedType> kSurvivalPoolPicks = {SUNFLOWER, LILY_PAD, PEASHOOTER, SQUASH, CHERRY_BOMB, JALAPENO};
 const std::vector<SeedType> kSurvivalFogPicks = {SUN_SHROOM, LILY_PAD, PUFF_SHROOM, SQUASH, CHERRY_BOMB, JALAPENO};
@@ -266,8 +267,30 @@ ModePlayTest::LawnPlan PoolPlan(SeedType theSun, SeedType theShooter)
 	return aPlan;
 }
 
+// The day lawn: sunflowers in the first column, the boss's squashes in the last, peashooters
+// between and potato mines in the sixth column, planted again whenever one has gone off: the
+// gargantuars that come once the boss is dead take two of them, or a mine and a one-shot plant.
+ModePlayTest::LawnPlan DayPlan()
+{
+	ModePlayTest::LawnPlan aPlan;
+	aPlan.spots = {{SUNFLOWER, 0, 2}, {SQUASH, 8, 2, true}, {SUNFLOWER, 0, 1}, {SQUASH, 8, 1, true}, {PEASHOOTER, 1, 2},
+		{SUNFLOWER, 0, 3}, {SQUASH, 8, 3, true}, {SQUASH, 8, 0, true}, {SQUASH, 8, 4, true}};
+	for (int aRow : {1, 3, 0, 4})
+		aPlan.spots.push_back({PEASHOOTER, 1, aRow});
+	for (int aRow : {0, 4})
+		aPlan.spots.push_back({SUNFLOWER, 0, aRow});
+	for (int aRow : {2, 1, 3, 0, 4})
+		aPlan.spots.push_back({POTATO_MINE, 5, aRow});
+	for (int aRow : {2, 1, 3, 0, 4})
+		aPlan.spots.push_back({PEASHOOTER, 3, aRow});
+	aPlan.answers = {CHERRY_BOMB, JALAPENO, SQUASH};
+	aPlan.bossAnswers = {CHERRY_BOMB, JALAPENO, SQUASH};
+	aPlan.nearX = 400.0f;
+	return aPlan;
+}
+
 const SurvivalRow kSurvivalPlaces[] = {
-	{"DayNormal", GAME_MODE_SURVIVAL_DAY_NORMAL, kSurvivalDayPicks, &SurvivalPlayGLTest::Day},
+	{"DayNormal", GAME_MODE_SURVIVAL_DAY_NORMAL, kSurvivalDayPicks, &SurvivalPlayGLTest::Day, DayPlan(), kEasy},
 	{"NightNormal", GAME_MODE_SURVIVAL_NIGHT_NORMAL, kSurvivalNightPicks, &SurvivalPlayGLTest::Night, NightPlan(), kEasy},
 	{"PoolNormal", GAME_MODE_SURVIVAL_POOL_NORMAL, kSurvivalPoolPicks, &SurvivalPlayGLTest::Pool,
 		PoolPlan(SUNFLOWER, PEASHOOTER), kEasy},
