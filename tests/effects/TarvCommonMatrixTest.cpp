@@ -2,6 +2,7 @@
 // rotations, inverse and product order, the flashing grey pulse, clamped colour arithmetic, the
 // convex inside test and truncation reported by the bounded formatter.
 #include "effects/TarvCommon.h"
+#include "framework/Common.h"
 
 #include "framework/Color.h"
 #include "framework/VorlaMatrix.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace
@@ -44,7 +44,7 @@ void ExpectNear(const VorlaMatrix3& a, const VorlaMatrix3& b, float theTolerance
 
 TEST(TarvMatrixTest, ExtractScaleGivesTheColumnLengthsAtEveryAngle)
 {
-	constexpr float kPi = std::numbers::pi_v<float>;
+	constexpr float kPi = Vorla::kPiF;
 	for (float anAngle : { 0.0f, kPi / 2, kPi, 3 * kPi / 2, 0.3f, -2.5f })
 	{
 		SCOPED_TRACE(anAngle);
@@ -60,7 +60,7 @@ TEST(TarvMatrixTest, ExtractScaleGivesTheColumnLengthsAtEveryAngle)
 TEST(TarvMatrixTest, ScaleRotateTurnsTheXAxisTowardsNegativeY)
 {
 	VorlaMatrix3 m;
-	TarvScaleRotateTransformMatrix(m, 10, 20, std::numbers::pi_v<float> / 2, 2, 3);
+	TarvScaleRotateTransformMatrix(m, 10, 20, Vorla::kPiF / 2, 2, 3);
 	const VorlaVector2 p = m * VorlaVector2(1, 0);
 	EXPECT_NEAR(p.x, 10.0f, 1e-5f);
 	EXPECT_NEAR(p.y, 18.0f, 1e-5f);

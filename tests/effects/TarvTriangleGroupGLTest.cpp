@@ -2,6 +2,7 @@
 // pixels of batched and clipped cels, the number of driver draws of a long batch, and a cel
 // turned a quarter by the matrix draw on an 800 x 600 screen.
 #include "effects/TarvCommon.h"
+#include "framework/Common.h"
 #include "effects/TarvTriangleGroup.h"
 
 #include "framework/GLImage.h"
@@ -14,7 +15,6 @@
 
 #include <array>
 #include <memory>
-#include <numbers>
 
 namespace TarvonTest
 {
@@ -118,7 +118,7 @@ TEST_F(TarvTriangleGroupGLTest, AMatrixDrawTurnsACelAQuarter)
 	anImage->BitsChanged();
 
 	VorlaMatrix3 m;
-	TarvScaleRotateTransformMatrix(m, 100.5f, 100.5f, std::numbers::pi_v<float> / 2, 1, 1);
+	TarvScaleRotateTransformMatrix(m, 100.5f, 100.5f, Vorla::kPiF / 2, 1, 1);
 	TarvBltMatrix(mGraphics.get(), anImage.get(), m, kScreen, Color::White, 0, TRect<int>(0, 0, 8, 4));
 
 	// Now 4 wide and 8 high about (100, 100): the image's left half points down. The rows where

@@ -2,6 +2,7 @@
 // driver (positions, texture coordinates, sampling bounds, filtering), clipping of matrix
 // blits, sources reaching outside their image, the transform stack, and the pixels drawn.
 #include "framework/Color.h"
+#include "framework/Common.h"
 #include "framework/GLImage.h"
 #include "framework/TextureData.h"
 #include "framework/VorlaMatrix.h"
@@ -200,7 +201,7 @@ TEST_F(GLInterfaceBlitGLTest, RotationTurnsAboutTheCentre)
 	auto anImage = Opaque(20, 10);
 	DrawStateRecorder aRecorder;
 	// A quarter turn about the middle of the image: the x axis turns towards negative y.
-	Renderer().BltRotated(anImage.get(), 40, 40, nullptr, kWhite, 0, 3.14159265358979 / 2, 10, 5,
+	Renderer().BltRotated(anImage.get(), 40, 40, nullptr, kWhite, 0, Vorla::kPi / 2, 10, 5,
 		TRect<int>(0, 0, 20, 10));
 	ASSERT_EQ(aRecorder.Draws().size(), 1u);
 	const std::vector<GLVertex>& aQuad = aRecorder.Draws()[0].mVertices;

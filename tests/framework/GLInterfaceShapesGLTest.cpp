@@ -1,6 +1,7 @@
 // Flat shapes and the polygon clipper on a real offscreen context: the pixels of filled
 // rectangles and polygons in both draw modes, and the vertices each shape hands the driver.
 #include "framework/Color.h"
+#include "framework/Common.h"
 #include "framework/Image.h"
 #include "tests/support/GLRendererTestKit.h"
 
@@ -201,7 +202,7 @@ TEST_F(GLInterfaceShapesGLTest, ALongPolygonMovesToTheHeapAndDraws)
 	std::vector<TPoint<int>> aCircle;
 	for (int i = 0; i < 150; i++)
 	{
-		const double anAngle = 2 * 3.14159265358979 * i / 150;
+		const double anAngle = 2 * Vorla::kPi * i / 150;
 		aCircle.emplace_back(int(50 + 30 * std::cos(anAngle)), int(50 + 30 * std::sin(anAngle)));
 	}
 	const TRect<int> aClip(0, 0, 50, 100);

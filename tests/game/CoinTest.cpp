@@ -33,7 +33,6 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -692,7 +691,7 @@ TEST_F(CoinTest, FiveFannedCoinsSpreadOverAnUpwardHalfCircle)
 	for (int i = 1; i <= 5; i++)
 	{
 		SCOPED_TRACE(i);
-		const float anAngle = static_cast<float>(i) * std::numbers::pi_v<float> / 6.0f + std::numbers::pi_v<float> / 2.0f;
+		const float anAngle = static_cast<float>(i) * Vorla::kPiF / 6.0f + Vorla::kPiF / 2.0f;
 		EXPECT_FLOAT_EQ(aGold[i - 1]->velX, 5.0f * std::sin(anAngle));
 		EXPECT_FLOAT_EQ(aGold[i - 1]->velY, 5.0f * std::cos(anAngle));
 		EXPECT_LT(aGold[i - 1]->velY, 0.0f);

@@ -2,6 +2,7 @@
 // picture, cel and place on each kind of ground, the ladder, what a see-through vase shows, the
 // eaten puzzle brain, and the fog's colour pulse and its doubled last column.
 #include "effects/Reanimator.h"
+#include "framework/Common.h"
 #include "framework/MemoryImage.h"
 #include "game/Board.h"
 #include "game/Challenge.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 namespace TarvonTest
@@ -204,7 +204,7 @@ TEST_F(GridItemDrawTest, CratersTakeThePictureAndCelOfTheirGround)
 		float mDX;
 		float mDY;
 	};
-	const float aBob = float(2.0 * std::sin(std::numbers::pi / 4.0 + 2.0 * std::numbers::pi + std::numbers::pi / 2.0));
+	const float aBob = float(2.0 * std::sin(Vorla::kPi / 4.0 + 2.0 * Vorla::kPi + Vorla::kPi / 2.0));
 	const Case kCases[] = {
 		{ "day grass", BACKGROUND_DAY, 3, 1, false, 9000, &Vorla::IMAGE_CRATER, 0, -8, 40 },
 		{ "day grass fading", BACKGROUND_DAY, 3, 1, false, 8999, &Vorla::IMAGE_CRATER_FADING, 0, -8, 40 },

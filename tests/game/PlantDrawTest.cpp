@@ -1,6 +1,7 @@
 // The plant's looks: draw height offsets, the body's placement and colours, the nuts' cracked
 // looks, the shadow, blinks, the zen garden's growth looks and the still seed pictures.
 #include "effects/Reanimator.h"
+#include "framework/Common.h"
 #include "effects/TarvCommon.h"
 #include "framework/MemoryImage.h"
 #include "game/CursorObject.h"
@@ -113,7 +114,7 @@ TEST_F(PlantDrawTest, DrawHeightOffsetsOfPotsWaterAndTheLastRow)
 		{ "spikeweed on a pool board's row 4", BACKGROUND_POOL, SPIKEWEED, 3, 4, false, false, 15.0f },
 		{ "spikeweed on water", BACKGROUND_POOL, SPIKEWEED, 2, 2, false, true, 2.0f },
 		{ "lily pad on water at counter 0", BACKGROUND_POOL, LILY_PAD, 2, 2, false, true, 27.0f },
-		{ "lily pad on water one column on", BACKGROUND_POOL, LILY_PAD, 3, 2, false, true, 25.0f + 2.0f * std::sin(3.0f * 3.14159265f / 4.0f) },
+		{ "lily pad on water one column on", BACKGROUND_POOL, LILY_PAD, 3, 2, false, true, 25.0f + 2.0f * std::sin(3.0f * Vorla::kPiF / 4.0f) },
 		{ "coffee bean on a board", BACKGROUND_DAY, COFFEE_BEAN, 2, 1, false, false, -20.0f },
 	};
 	for (const Case& aCase : kCases)

@@ -1,6 +1,7 @@
 // The boss zombie on a real board in scene 3 with the stand-in set's boss, driver, ball, fire and
 // bungee animations: its clock, the attack choice, each attack, the rolling ball and the end.
 #include "effects/Attachment.h"
+#include "framework/Common.h"
 #include "effects/EffectSystem.h"
 #include "framework/MTRand.h"
 #include "game/Board.h"
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <set>
 #include <utility>
 
@@ -600,7 +600,7 @@ TEST_F(RiriraBossTest, ThreeHitsBreakAFireBallIntoSixFiresAndAnIceBallEndsInItsB
 	for (int i = 0; i < 6; i++)
 	{
 		SCOPED_TRACE(i);
-		const float anAngle = static_cast<float>(i) * std::numbers::pi_v<float> / 3.0f;
+		const float anAngle = static_cast<float>(i) * Vorla::kPiF / 3.0f;
 		EXPECT_NEAR(aFires[i].first, 380.0f + 60.0f * std::cos(anAngle), 0.01f);
 		EXPECT_NEAR(aFires[i].second, 240.0f + 60.0f * std::sin(anAngle), 0.01f);
 	}

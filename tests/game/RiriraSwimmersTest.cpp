@@ -2,6 +2,7 @@
 // animations: the snorkel zombie's dive, drowning and surfacing to eat, the aquarium zombies'
 // courses, speeds, brains, sun and hunger, and the pea, gatling, jalapeno and squash heads.
 #include "effects/Reanimator.h"
+#include "framework/Common.h"
 #include "framework/MTRand.h"
 #include "effects/TarvCommon.h"
 #include "game/Coin.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numbers>
 #include <utility>
 
 namespace TarvonTest
@@ -223,7 +223,7 @@ TEST_F(RiriraSwimmersTest, AHungryAquariumZombieHeadsForTheNearestBrain)
 	Brain(700.0f, 275.0f, 20);
 	EXPECT_TRUE(aSwimmer.ZombiquariumFindClosestBrain());
 	EXPECT_EQ(aSwimmer.phase, PHASE_ZOMBIQUARIUM_SWIM);
-	EXPECT_NEAR(aSwimmer.velZ, 1.5f * std::numbers::pi_v<float>, 1e-4f);
+	EXPECT_NEAR(aSwimmer.velZ, 1.5f * Vorla::kPiF, 1e-4f);
 }
 
 TEST_F(RiriraSwimmersTest, AnAquariumZombieStarvesTenEvery100UpdatesAndDropsSunUntilTheAward)

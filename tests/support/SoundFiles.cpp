@@ -2,6 +2,7 @@
 // installed libvorbisenc, libvorbis and libogg, so the support library needs no extra link
 // line; the headers give the types.
 #include "tests/support/SoundFiles.h"
+#include "framework/Common.h"
 
 #include <ogg/ogg.h>
 #include <vorbis/vorbisenc.h>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace TarvonTest
 {
@@ -245,7 +245,7 @@ std::vector<int16_t> MakeTone(int theFrames, int theChannels, int theFrequency, 
 	std::vector<int16_t> aSamples(static_cast<size_t>(theFrames) * theChannels);
 	for (int i = 0; i < theFrames; i++)
 	{
-		const double aValue = theAmplitude * std::sin(2.0 * std::numbers::pi * theHz * i / theFrequency);
+		const double aValue = theAmplitude * std::sin(2.0 * Vorla::kPi * theHz * i / theFrequency);
 		for (int c = 0; c < theChannels; c++)
 			aSamples[static_cast<size_t>(i) * theChannels + c] = static_cast<int16_t>(aValue);
 	}

@@ -1,6 +1,7 @@
 // The stand-in sounds: every sound id has a recipe, the families sound different by measure,
 // nothing clips, all peak alike, and two runs give the same bytes.
 #include "tools/standin/StandIn.h"
+#include "framework/Common.h"
 #include "tools/standin/StandInSounds.h"
 #include "tools/standin/StandInSynth.h"
 #include "tools/standin/WavWriter.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -50,14 +50,14 @@ Features Measure(const std::vector<int16_t>& theSamples)
 		const size_t aStart = (theSamples.size() - kFrame) * f / std::max<size_t>(aFrames - 1, 1);
 		std::vector<double> aWindowed(kFrame);
 		for (size_t n = 0; n < kFrame; n++)
-			aWindowed[n] = theSamples[aStart + n] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(n) / kFrame));
+			aWindowed[n] = theSamples[aStart + n] * (0.5 - 0.5 * std::cos(2 * Vorla::kPi * double(n) / kFrame));
 		for (size_t k = 1; k < kFrame / 2; k++)
 		{
 			double aRe = 0;
 			double anIm = 0;
 			for (size_t n = 0; n < kFrame; n++)
 			{
-				const double anAngle = 2 * std::numbers::pi * double(k * n) / kFrame;
+				const double anAngle = 2 * Vorla::kPi * double(k * n) / kFrame;
 				aRe += aWindowed[n] * std::cos(anAngle);
 				anIm -= aWindowed[n] * std::sin(anAngle);
 			}
