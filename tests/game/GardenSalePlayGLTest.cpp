@@ -129,15 +129,9 @@ TEST_F(GardenSalePlayGLTest, TheOfferInRevidZuzosBubbleIsWhatTheMoneyBoxGains)
 		[](PlayerInfo& thePlayer)
 		{
 			thePlayer.coins = 99099;
-			PottedPlant& aRecord = thePlayer.pottedPlants[0];
-			aRecord = PottedPlant();
-			aRecord.seedType = PEASHOOTER;
-			aRecord.whichGarden = GARDEN_MAIN;
-			aRecord.gridX = 3;
-			aRecord.gridY = 1;
+			PottedPlant& aRecord = PotTheOnlyPlant(thePlayer, PEASHOOTER, 3, 1);
 			aRecord.plantAge = 3;
 			aRecord.feedingsPerGrow = 3;
-			thePlayer.numPottedPlants = 1;
 		}));
 	Plant* aPlant = PottedPlantShown();
 	ASSERT_NE(aPlant, nullptr);

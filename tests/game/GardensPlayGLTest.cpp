@@ -135,16 +135,10 @@ TEST_F(GardensPlayGLTest, APlantCaredForAsItsBubbleAsksGivesACoinAndGrows)
 		{
 			thePlayer.coins = 100;
 			thePlayer.purchases[STORE_ITEM_FERTILIZER] = kConsumableBase + 2;
-			PottedPlant& aRecord = thePlayer.pottedPlants[0];
-			aRecord = PottedPlant();
-			aRecord.seedType = PEASHOOTER;
-			aRecord.whichGarden = GARDEN_MAIN;
-			aRecord.gridX = 3;
-			aRecord.gridY = 1;
+			PottedPlant& aRecord = PotTheOnlyPlant(thePlayer, PEASHOOTER, 3, 1);
 			aRecord.plantAge = 1;
 			aRecord.feedingsPerGrow = 3;
 			aRecord.timesFed = 2;
-			thePlayer.numPottedPlants = 1;
 		}));
 	Plant* aPlant = PottedPlantShown();
 	ASSERT_NE(aPlant, nullptr);

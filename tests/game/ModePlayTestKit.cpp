@@ -10,6 +10,7 @@
 #include "game/MessageWidget.h"
 #include "game/Ririra.h"
 #include "game/SeedPacket.h"
+#include "game/ZenGarden.h"
 #include "game/system/PlayerInfo.h"
 #include "game/widget/ExtraOptionsDialog.h"
 #include "game/widget/GameButton.h"
@@ -593,6 +594,18 @@ testing::AssertionResult ModePlayTest::OpenTheGarden(const std::function<void(Pl
 				App().gameScene == APP_SCENE_PLAYING;
 		},
 		3000, "the zen garden in play");
+}
+
+PottedPlant& ModePlayTest::PotTheOnlyPlant(PlayerInfo& thePlayer, SeedType theSeed, int theX, int theY)
+{
+	PottedPlant& aRecord = thePlayer.pottedPlants[0];
+	aRecord = PottedPlant();
+	aRecord.seedType = theSeed;
+	aRecord.whichGarden = GARDEN_MAIN;
+	aRecord.gridX = theX;
+	aRecord.gridY = theY;
+	thePlayer.numPottedPlants = 1;
+	return aRecord;
 }
 
 } // namespace TarvonTest

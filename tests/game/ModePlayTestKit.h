@@ -207,6 +207,9 @@ protected:
 	// the adventure, theEdit changing the profile further; the main menu's zen-garden button
 	// clicked, up to the garden in play.
 	testing::AssertionResult OpenTheGarden(const std::function<void(PlayerInfo&)>& theEdit);
+	// The player's only potted plant: a fresh record of theSeed in the main garden at the cell;
+	// its age and feedings left to the caller.
+	static PottedPlant& PotTheOnlyPlant(PlayerInfo& thePlayer, SeedType theSeed, int theX, int theY);
 };
 
 } // namespace TarvonTest
